@@ -1,0 +1,175 @@
+#include "ephemeris/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace tavrel::eph {
+
+namespace {
+
+bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Formats |x| (finite) with at most `digits` significant digits in the
+// shortest form, switching to exponent form outside [1e-5, 10^digits).
+std::string formatGeneral(double x, int digits, double plainLimit, char sep) {
+    if (x == 0.0) return "0";
+    std::array<char, 64> buf{};
+    const double ax = std::fabs(x);
+    std::to_chars_result res{};
+    // The value rounded to `digits` significant digits decides the form.
+    res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::scientific,
+                        digits - 1);
+    const std::string sci(buf.data(), res.ptr);
+    const auto ePos = sci.find('e');
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    const double rounded = std::stod(sci);  // "C" locale: from our own digits
+    std::string out;
+    if (rounded >= 1e-5 && rounded < plainLimit) {
+        const int decimals = std::max(0, digits - 1 - exponent);
+        res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed,
+                            decimals);
+        out.assign(buf.data(), res.ptr);
+        if (out.find('.') != std::string::npos) {
+            while (!out.empty() && out.back() == '0') out.pop_back();
+            if (!out.empty() && out.back() == '.') out.pop_back();
+        }
+    } else {
+        std::string mant = sci.substr(0, ePos);
+        if (mant.find('.') != std::string::npos) {
+            while (!mant.empty() && mant.back() == '0') mant.pop_back();
+            if (!mant.empty() && mant.back() == '.') mant.pop_back();
+        }
+        const int absExp = exponent < 0 ? -exponent : exponent;
+        std::string expText = std::to_string(absExp);
+        if (expText.size() < 2) expText.insert(0, "0");
+        out = mant + "E" + (exponent < 0 ? "-" : "+") + expText;
+    }
+    for (char& c : out)
+        if (c == '.') c = sep;
+    if (x < 0.0 && out != "0") out.insert(0, "-");
+    return out;
+}
+
+}  // namespace
+
+double leadingNumber(std::string_view text) {
+    std::string clean;
+    clean.reserve(std::min<std::size_t>(text.size(), 64));
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && isSkipped(text[i])) ++i;
+    };
+    skip();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') clean.push_back('-');
+        ++i;
+    }
+    bool anyDigit = false;
+    // Leading zeros carry no value; dropping them keeps the copy short for
+    // any length of input.
+    skip();
+    while (i < text.size() && (isDigit(text[i]) || isSkipped(text[i]))) {
+        if (isDigit(text[i])) {
+            anyDigit = true;
+            clean.push_back(text[i]);
+        }
+        ++i;
+    }
+    skip();
+    if (i < text.size() && text[i] == '.') {
+        clean.push_back('.');
+        ++i;
+        while (i < text.size() && (isDigit(text[i]) || isSkipped(text[i]))) {
+            if (isDigit(text[i])) {
+                anyDigit = true;
+                clean.push_back(text[i]);
+            }
+            ++i;
+        }
+    }
+    if (!anyDigit) return 0.0;
+    skip();
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        while (j < text.size() && isSkipped(text[j])) ++j;
+        std::string expPart = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            expPart.push_back(text[j]);
+            ++j;
+        }
+        bool expDigit = false;
+        while (j < text.size() && (isDigit(text[j]) || isSkipped(text[j]))) {
+            if (isDigit(text[j])) {
+                expDigit = true;
+                // Exponents beyond the double range saturate; keep the text short.
+                if (expPart.size() < 8) expPart.push_back(text[j]);
+            }
+            ++j;
+        }
+        if (expDigit) clean += expPart;
+    }
+    double value = 0.0;
+    const char* first = clean.data();
+    const char* last = clean.data() + clean.size();
+    const bool negative = !clean.empty() && clean.front() == '-';
+    if (negative) ++first;
+    const auto res = std::from_chars(first, last, value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Decide overflow from underflow by the decimal exponent of the digits.
+        // from_chars leaves `value` untouched here, so look at the text.
+        double probe = 0.0;
+        std::string digitsOnly(first, last);
+        const auto ePos = digitsOnly.find('e');
+        long exponent = 0;
+        if (ePos != std::string::npos) exponent = std::strtol(digitsOnly.c_str() + ePos + 1, nullptr, 10);
+        std::string mant = digitsOnly.substr(0, ePos);
+        const auto dot = mant.find('.');
+        std::string intPart = mant.substr(0, dot);
+        std::size_t lead = intPart.find_first_not_of('0');
+        long magnitude = 0;
+        if (lead != std::string::npos) {
+            magnitude = static_cast<long>(intPart.size() - lead) - 1;
+        } else if (dot != std::string::npos) {
+            const std::string frac = mant.substr(dot + 1);
+            const std::size_t nz = frac.find_first_not_of('0');
+            magnitude = nz == std::string::npos ? -10000 : -static_cast<long>(nz) - 1;
+        }
+        probe = (magnitude + exponent) > 0 ? std::numeric_limits<double>::max() : 0.0;
+        value = probe;
+    } else if (res.ec != std::errc()) {
+        value = 0.0;
+    }
+    return negative ? -value : value;
+}
+
+std::string textOfDouble(double x, char decimalSeparator) {
+    if (std::isnan(x)) return "0";
+    if (std::isinf(x)) x = x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    return formatGeneral(x, 15, 1e15, decimalSeparator);
+}
+
+std::string textOfSingle(float x, char decimalSeparator) {
+    if (std::isnan(x)) return "0";
+    if (std::isinf(x)) x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    return formatGeneral(static_cast<double>(x), 7, 1e7, decimalSeparator);
+}
+
+double floorOf(double x) { return std::floor(x); }
+
+double nearestEven(double x) {
+    if (!std::isfinite(x)) return x;
+    return std::nearbyint(x);  // the default rounding mode: to nearest, ties to even
+}
+
+std::int16_t nearest(double x) {
+    if (std::isnan(x)) return 0;
+    if (x <= -32768.0) return std::numeric_limits<std::int16_t>::min();
+    if (x >= 32767.0) return std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(std::nearbyint(x));
+}
+
+}  // namespace tavrel::eph

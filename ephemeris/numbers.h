@@ -1,0 +1,53 @@
+#pragma once
+// Number conversions shared by every computation and every window.
+//
+// They never depend on the C or C++ locale: the decimal separator of a text
+// that is shown to the user is passed in by the caller, and "." is the only
+// decimal point the leading-number reading accepts.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrel::eph {
+
+/// Leading-number reading of a text (the value of a box).
+/// Blanks, tabs, carriage returns and line feeds are skipped wherever they
+/// stand ("1 5" reads 15); what remains is read as an optional sign, digits,
+/// an optional "." with fraction digits and an optional exponent ("E" or "e",
+/// optional sign, digits), up to the first character that cannot continue the
+/// number. A text with no leading number reads 0. Never fails:
+///  - a magnitude beyond the double range reads as +/- the largest finite
+///    double (1.7976931348623157e308);
+///  - a magnitude below the smallest subnormal reads as 0 (subnormals are kept);
+///  - "nan", "inf", "0x1A" read 0 (no digits), 0 and 0 (the "x" ends it).
+double leadingNumber(std::string_view text);
+
+/// Default text of a double: the shortest decimal form with at most 15
+/// significant digits, a leading "-" for negatives, no blanks, no trailing
+/// zeros and no separator for whole values ("65", "14.5", "-3"). Magnitudes
+/// from 1e-5 up to, but not including, 1e15 are written in plain notation,
+/// others in exponent form ("1E+15", "1.5E-07"). A negative zero is "0".
+/// A NaN is written "0" and an infinity as the largest finite double, so no
+/// text ever reads "nan" or "inf".
+std::string textOfDouble(double x, char decimalSeparator);
+
+/// Default text of a single-precision value: as textOfDouble with at most 7
+/// significant digits (plain notation from 1e-5 up to 1e7).
+std::string textOfSingle(float x, char decimalSeparator);
+
+/// floor(x): the greatest whole number not above x (toward minus infinity).
+/// Non-finite values are returned unchanged.
+double floorOf(double x);
+
+/// nearest(x): the nearest whole number, a half going to the even neighbour
+/// (2.5 gives 2, -0.5 gives 0), in the 16-bit signed range. Values beyond the
+/// range are clamped to -32768 or 32767; a NaN gives 0.
+std::int16_t nearest(double x);
+
+/// Nearest whole number with halves to even, as a double, for values that
+/// need more than 16 bits (for example minutes of a huge year). Non-finite
+/// values are returned unchanged.
+double nearestEven(double x);
+
+}  // namespace tavrel::eph

@@ -1,0 +1,11 @@
+#include "runtime_surface/message_sink.h"
+
+#include <QMessageBox>
+
+namespace tavrel::ui {
+
+void MessageBoxSink::warn(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+}  // namespace tavrel::ui

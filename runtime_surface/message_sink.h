@@ -1,0 +1,25 @@
+#pragma once
+// Where the program tells the user that something went wrong (a settings
+// file that cannot be read or written, a printer that refuses). Tests record
+// the messages instead of showing boxes.
+
+#include <QString>
+
+class QWidget;
+
+namespace tavrel::ui {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    /// One warning with a single OK button; `title` is the window title.
+    virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+/// Shows a modal QMessageBox.
+class MessageBoxSink final : public MessageSink {
+public:
+    void warn(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+}  // namespace tavrel::ui
