@@ -1,0 +1,237 @@
+#pragma once
+// The main window `Orvenna`: the date and time the user works with, the time
+// reference, the observer values read from "Imp.txt", the ticks that decide
+// what is drawn, the planet view `Tavrel`, the numeric results and the menus.
+//
+// Every computing routine is a method that reads its inputs from the window's
+// boxes (their leading numbers) and state afresh, calls the ephemeris and
+// writes its results back as texts; nothing computed survives from one run to
+// the next. One thread: every handler runs to its end.
+
+#include <QColor>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <map>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tavrel::settings {
+class SettingsFolder;
+class Coordinate;
+class Colore;
+}  // namespace tavrel::settings
+
+namespace tavrel::satellites {
+class frmSatelliti;
+}
+
+namespace tavrel::ui {
+class Clock;
+class DrawingSurface;
+class MessageSink;
+class PrinterProvider;
+}  // namespace tavrel::ui
+
+namespace tavrel::planet {
+
+/// What the window needs from the outside world; none is owned and all must
+/// outlive the window.
+struct OrvennaServices {
+    settings::SettingsFolder* settings = nullptr;  ///< the three settings files
+    ui::Clock* clock = nullptr;                    ///< local date and time for "Tempo reale"
+    ui::MessageSink* messages = nullptr;           ///< faults of settings files and printing
+    ui::PrinterProvider* printers = nullptr;       ///< the printer for the two printouts
+};
+
+/// The twelve outputs of `Ombre`, picture units (S = 126), satellites in the
+/// order Io, Europa, Ganymede, Callisto.
+struct OmbreOutputs {
+    std::array<double, 4> Xs{};  ///< shadows' offsets across the disk, sin(u - psi) r
+    std::array<double, 4> u{};   ///< orbit angles after correction, degrees [0, 360)
+    std::array<double, 4> Ys{};  ///< shadows' offsets up the disk (the satellites' own Y)
+};
+
+class Orvenna : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit Orvenna(const OrvennaServices& services, QWidget* parent = nullptr);
+    ~Orvenna() override;
+
+    /// The window's load handler: the speed scroll bar, "Imp.txt" (items 1-5),
+    /// "IOra.txt" (selects "Ora Estiva" or "Tempo Medio" with the full effect
+    /// of a click) and then "Tempo reale".
+    void load();
+
+    // Computing routines, also run by the animation.
+
+    /// Computes and draws the planet view for the boxes' instant and ends by
+    /// rewriting the five date and time boxes in normal form.
+    void Meridiano();
+    /// The animation ("Animazione"). Not built yet: does nothing.
+    void MeridianoA();
+    /// Writes `Giorno`, `Mese`, `Anno`, `Ore`, `Minuti` from a Julian-Day-path
+    /// date (day with the UT fraction, month, year; month and year in-out) and
+    /// a clock time (UT hour, minutes, the animation's frame number `step`).
+    void TEMPOM(double step, double day, double& month, double& year, double hour, double minutes);
+    /// `DiametroA` := Jupiter's apparent diameter (seconds of arc, one decimal)
+    /// for 0h UT of the date in the date boxes.
+    void DIAMETRO();
+    /// `Culmine`, `Sorgere`, `Tramonto` and the satellite window's
+    /// `Elevazione` for the date boxes and the site (degrees and minutes,
+    /// east and north positive, each part with its own sign).
+    void Transito(double longGradi, double longPrimi, double latGradi, double latPrimi);
+    /// `AltezzaSole` := the Sun's altitude (degrees) at the site for the
+    /// boxes' instant.
+    void Sole();
+    /// Satellites and shadows on the disk; writes `De`.
+    OmbreOutputs Ombre();
+
+    // Handlers that other routines call directly.
+
+    /// The latitude grid over the current picture, without clearing it.
+    void Tavrel_Click();
+    /// Shows the satellite window (creating it when needed) and draws the
+    /// satellite diagram; writes `De` and sets `Eclisse` on an eclipse note.
+    void mSatelliti_Click();
+    /// Redraws the satellite diagram for paper and prints it.
+    void mSatelliti2_Click();
+    /// Switches the picture's border off and prints the window's image.
+    void mStampa_Click();
+
+    // Window-level state, read by the animation and the tests.
+
+    float fuso() const { return Fuso; }
+    float fusoGiorni() const { return FusoGiorni; }
+    float fusoOre() const { return FusoOre; }
+    double altezzaSole() const { return AltezzaSole; }
+    std::int16_t eclisse() const { return Eclisse; }
+    void setEclisse(std::int16_t value) { Eclisse = value; }
+
+    /// The satellite window, or nullptr when it does not exist (never opened,
+    /// or closed by the user).
+    satellites::frmSatelliti* satelliteWindow() const;
+    /// The planet view.
+    ui::DrawingSurface& picture() const { return *Tavrel; }
+
+  signals:
+    /// "I&nformazioni" was clicked: the About window is to be shown.
+    void informazioniRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenus();
+
+    // Handlers.
+    void OE_Click();
+    void TM_Click();
+    void TU_Click();
+    void TReale_Click();
+    void stepMinutes(double delta);
+    void Calcola_Click();
+    void Tavrel_DblClick();
+    void Rotazione_Click();
+    void Velocita_Change();
+    void satelliteTick_Click(QCheckBox* box);
+    void mCoordinate_Click();
+    void mColori_Click();
+    void endProgram();
+
+    /// The satellite window, created hidden when it does not exist.
+    satellites::frmSatelliti& satelliteWindowCreated();
+    /// The user's decimal separator (QLocale()).
+    char decimalSeparator() const;
+    /// Leading number of a box's text.
+    static double boxValue(const QComboBox* box);
+    static double boxValue(const QLineEdit* box);
+    void writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
+                       const QString& ore, const QString& minuti);
+
+    /// Reports a settings fault once: `key` names the file and the operation;
+    /// an empty message (the operation went fine) forgets an earlier fault, so
+    /// that it is reported again when it comes back.
+    void reportFault(const QString& key, const QString& message);
+    void printImageOf(const QImage& image);
+
+    OrvennaServices services_;
+
+    // Window-level state (zero at creation: "Tempo Medio").
+    float Fuso = 0;          ///< hours relative to Central European mean time
+    float FusoGiorni = 0;    ///< Fuso / 24, days
+    float FusoOre = 0;       ///< copy of Fuso, hours
+    double AltezzaSole = 0;  ///< the Sun's altitude, degrees
+    double LongGradi = 0, LongPrimi = 0, LatGradi = 0;
+    double LatPrimi = 0;
+    std::int16_t Eclisse = 0;  ///< the animation's stop flag
+
+    // Controls, named as the window's design names them.
+    QComboBox* Giorno = nullptr;
+    QComboBox* Mese = nullptr;
+    QComboBox* Anno = nullptr;
+    QComboBox* Ore = nullptr;
+    QComboBox* Minuti = nullptr;
+    QRadioButton* OE = nullptr;
+    QRadioButton* TM = nullptr;
+    QRadioButton* TU = nullptr;
+    QPushButton* Piu = nullptr;
+    QPushButton* Meno = nullptr;
+    QPushButton* Piu10 = nullptr;
+    QPushButton* Meno10 = nullptr;
+    QLineEdit* Longitudine = nullptr;
+    QLineEdit* MC = nullptr;
+    QLineEdit* DiametroA = nullptr;
+    QLineEdit* De = nullptr;
+    QLineEdit* Sorgere = nullptr;
+    QLineEdit* Culmine = nullptr;
+    QLineEdit* Tramonto = nullptr;
+    ui::DrawingSurface* Tavrel = nullptr;
+    QCheckBox* Brisel = nullptr;
+    QCheckBox* Rivoluzione = nullptr;
+    QCheckBox* Griglia = nullptr;
+    QCheckBox* IO = nullptr;
+    QCheckBox* Europa = nullptr;
+    QCheckBox* Ganimede = nullptr;
+    QCheckBox* Callisto = nullptr;
+    QCheckBox* Cielo = nullptr;
+    QScrollBar* Velocita = nullptr;
+    QLineEdit* Massimo = nullptr;
+    QPushButton* Calcola = nullptr;
+    QPushButton* Rotazione = nullptr;
+    QPushButton* TReale = nullptr;
+    QPushButton* Chiudi = nullptr;
+
+    QAction* mStampa = nullptr;
+    QAction* mSatelliti2 = nullptr;
+    QAction* mEsci = nullptr;
+    QAction* mCoordinate = nullptr;
+    QAction* mColori = nullptr;
+    QAction* mSatelliti = nullptr;
+    QAction* mInformazioni = nullptr;
+
+    // Windows opened from here, created on first use.
+    QPointer<satellites::frmSatelliti> satelliti_;
+    QPointer<settings::Coordinate> coordinate_;
+    QPointer<settings::Colore> colore_;
+
+    /// Settings faults already reported, by file and operation.
+    std::map<QString, QString> reportedFaults_;
+    /// A double click's second release is not a click.
+    bool swallowRelease_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace tavrel::planet
