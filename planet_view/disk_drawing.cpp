@@ -1,0 +1,200 @@
+#include "planet_view/disk_drawing.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "runtime_surface/drawing_surface.h"
+
+namespace tavrel::planet {
+
+namespace {
+
+// The planet view's frame: disk centre, equatorial and polar radii.
+constexpr double kCentreX = 134;
+constexpr double kCentreY = 129;
+constexpr double kEquatorialRadius = 126;
+constexpr double kPolarRadius = 117.81;
+
+// The sky rows and the grid's parallels take their angles with this value
+// of pi (degrees * 3.14 / 180); the spot's ellipse takes the ephemeris value.
+constexpr double kPiRows = 3.14;
+constexpr double kPiSpot = 3.141592654;
+
+const QColor kLightGrey{192, 192, 192};   // palette 7
+const QColor kLightCyan{0, 255, 255};     // palette 11
+const QColor kLightMagenta{255, 0, 255};  // palette 13
+const QColor kBlack{0, 0, 0};
+const QColor kYellow{255, 255, 0};
+const QColor kEquatorBlue{0, 0, 255};
+const QColor kParallelBlue{0, 0, 125};
+
+/// One row of the flattened disk at a latitude-like angle a (degrees, taken
+/// as a * 3.14 / 180): rho = 117.81 + (126 - 117.81) cos a is the radius of
+/// the ellipse-like limb in that direction, y = rho sin a the row's offset
+/// from the centre (down positive) and w = sqrt(rho^2 - y^2) its half-width.
+struct LimbRow {
+    double y = 0;
+    double w = 0;
+};
+
+LimbRow limbRow(double degrees) {
+    const double a = degrees * kPiRows / 180;
+    const double rho = kPolarRadius + (kEquatorialRadius - kPolarRadius) * std::cos(a);
+    const double y = rho * std::sin(a);
+    return {y, std::sqrt(rho * rho - y * y)};
+}
+
+/// The sky's 181 rows, i = -90 .. 90 degrees; computed once, since the sky
+/// is painted on every frame of the animation.
+constexpr int kSkyRows = 181;
+const std::array<LimbRow, kSkyRows>& skyRows() {
+    static const std::array<LimbRow, kSkyRows> rows = [] {
+        std::array<LimbRow, kSkyRows> table{};
+        for (int i = -90; i <= 90; ++i) {
+            table[static_cast<std::size_t>(i + 90)] = limbRow(static_cast<double>(i));
+        }
+        return table;
+    }();
+    return rows;
+}
+
+/// The grid's 15 parallels, i = -7 .. 7 at 10 i degrees.
+constexpr int kParallels = 15;
+const std::array<LimbRow, kParallels>& parallelRows() {
+    static const std::array<LimbRow, kParallels> rows = [] {
+        std::array<LimbRow, kParallels> table{};
+        for (int i = -7; i <= 7; ++i) {
+            table[static_cast<std::size_t>(i + 7)] = limbRow(static_cast<double>(10 * i));
+        }
+        return table;
+    }();
+    return rows;
+}
+
+bool finiteSpot(const eph::SpotGeometry& spot) {
+    return std::isfinite(spot.theta) && std::isfinite(spot.asp) && std::isfinite(spot.xs) &&
+           std::isfinite(spot.xd);
+}
+
+// Disc and shadow radii in picture units, Io, Europa, Ganymede, Callisto.
+constexpr std::array<double, 4> kDiscRadius{3.2, 2.8, 4.6, 4.2};
+constexpr std::array<double, 4> kShadowRadius{2.9, 2.3, 3.9, 2.8};
+
+bool onNearHalfFirst(double u) {
+    return 0 <= u && u < 90;
+}
+bool onNearHalfSecond(double u) {
+    return 270 < u && u <= 360;
+}
+
+/// A filled disc at offset (x, y) from the disk centre, north up; offsets
+/// that are not finite draw nothing.
+void disc(ui::DrawingSurface& surface, double x, double y, double radius) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    surface.circle(kCentreX + x, kCentreY - y, radius, kBlack);
+}
+
+}  // namespace
+
+void paintSky(ui::DrawingSurface& surface, const QColor& sky) {
+    // Above and below the disk.
+    surface.setPenWidth(16);
+    surface.line(0, 0, 275, 0, sky);
+    surface.setPenWidth(11);
+    surface.line(0, 255, 275, 255, sky);
+    // Left and right of the limb, one row per degree.
+    surface.setPenWidth(2);
+    for (const LimbRow& row : skyRows()) {
+        const double y = kCentreY + row.y;
+        surface.line(0, y, kCentreX - row.w, y, sky);
+        surface.line(kCentreX + row.w, y, 275, y, sky);
+    }
+    surface.setPenWidth(1);
+}
+
+void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
+    // 1. The central meridian.
+    surface.line(kCentreX, 10, kCentreX, 245, kLightMagenta);
+    // 2. The limb, an open arc 2 pi - 6.27 radians short of a full turn.
+    surface.arc(kCentreX, kCentreY, kEquatorialRadius, kLightCyan, 0, 6.27, 0.935);
+    // 3. The parallels, each with its label at the left: +70 at the top.
+    for (int i = -7; i <= 7; ++i) {
+        const LimbRow& row = parallelRows()[static_cast<std::size_t>(i + 7)];
+        const double y = kCentreY + row.y;
+        surface.line(kCentreX - row.w, y, kCentreX + row.w, y,
+                     i == 0 ? kEquatorBlue : kParallelBlue);
+        surface.point(static_cast<double>(2 * i * i), y, kBlack);
+        surface.printNumber(static_cast<double>(-10 * i), decimalSeparator);
+    }
+}
+
+bool spotVisibleOnDisk(const eph::SpotGeometry& spot) {
+    if (!finiteSpot(spot)) return false;
+    // theta <= 0 (a spot longitude far out of range) is the hidden hemisphere,
+    // where the ellipse's radius would be negative.
+    return spot.theta > 0 && !(spot.theta > 180 || std::fabs(spot.xs) > 111);
+}
+
+void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour) {
+    const double radius = 17.5 * std::sin(spot.theta * kPiSpot / 180);
+    if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) ||
+        !std::isfinite(spot.xs)) {
+        return;
+    }
+    surface.setFillColour(colour);
+    surface.circle(133 + spot.xs, 175, radius, kLightGrey, spot.asp);
+}
+
+bool spotVisibleOnStrip(const eph::SpotGeometry& spot) {
+    if (!finiteSpot(spot)) return false;
+    return spot.theta > 0 && spot.theta < 180 && std::fabs(spot.xd) < 4.5;
+}
+
+void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour) {
+    if (!std::isfinite(xd)) return;
+    strip.setFillColour(colour);
+    strip.circle(135 + xd, 32, 0.8, colour);
+}
+
+void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSatellites& jup,
+                          const eph::SatelliteSet& sat, const eph::ShadowSet& shadows,
+                          const std::array<bool, 4>& ticked) {
+    surface.setPenWidth(1);
+    // 4. Satellites in yellow with a black rim.
+    surface.setFillColour(kYellow);
+    // 5.-6. The near half, in two passes.
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (ticked[i] && onNearHalfFirst(sat.u[i]))
+            disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (ticked[i] && onNearHalfSecond(sat.u[i])) {
+            disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
+        }
+    }
+    // 7. The far half, unless behind the disk or in the planet's shadow cone.
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double u = sat.u[i];
+        const double conePlace = 180 + jup.psi;
+        const bool besideDisk =
+            sat.X[i] * sat.X[i] + sat.Y[i] * sat.Y[i] > kEquatorialRadius * kEquatorialRadius;
+        const bool outsideCone =
+            (90 <= u && u < conePlace - sat.w[i]) || (u < 270 && u > conePlace + sat.w[i]);
+        if (ticked[i] && besideDisk && outsideCone)
+            disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
+    }
+    // 9.-11. Shadows in black, after every satellite, near half only.
+    surface.setFillColour(kBlack);
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (ticked[i] && onNearHalfFirst(sat.u[i])) {
+            disc(surface, shadows.Xs[i], shadows.Ys[i], kShadowRadius[i]);
+        }
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (ticked[i] && onNearHalfSecond(sat.u[i])) {
+            disc(surface, shadows.Xs[i], shadows.Ys[i], kShadowRadius[i]);
+        }
+    }
+}
+
+}  // namespace tavrel::planet
