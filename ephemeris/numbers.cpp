@@ -15,7 +15,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Formats |x| (finite) with at most `digits` significant digits in the
 // shortest form, switching to exponent form outside [1e-5, 10^digits).
-std::string formatGeneral(double x, int digits, double plainLimit, char sep) {
+std::string formatGeneral(double x, int digits, char sep) {
     if (x == 0.0) return "0";
     std::array<char, 64> buf{};
     const double ax = std::fabs(x);
@@ -25,10 +25,15 @@ std::string formatGeneral(double x, int digits, double plainLimit, char sep) {
                         digits - 1);
     const std::string sci(buf.data(), res.ptr);
     const auto ePos = sci.find('e');
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    const double rounded = std::stod(sci);  // "C" locale: from our own digits
+    // The rounded mantissa lies in [1, 10), so its decimal exponent alone
+    // places the value against 1e-5 and 10^digits. (Reading the rounded text
+    // back with std::stod would follow the C locale's decimal point and throw
+    // for a rounding above the largest double or for a subnormal.)
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0),
+                    sci.data() + sci.size(), exponent);
     std::string out;
-    if (rounded >= 1e-5 && rounded < plainLimit) {
+    if (exponent >= -5 && exponent < digits) {
         const int decimals = std::max(0, digits - 1 - exponent);
         res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed,
                             decimals);
@@ -44,7 +49,9 @@ std::string formatGeneral(double x, int digits, double plainLimit, char sep) {
             if (!mant.empty() && mant.back() == '.') mant.pop_back();
         }
         const int absExp = exponent < 0 ? -exponent : exponent;
-        std::string expText = std::to_string(absExp);
+        std::array<char, 8> expBuf{};
+        std::string expText(expBuf.data(),
+                            std::to_chars(expBuf.data(), expBuf.data() + expBuf.size(), absExp).ptr);
         if (expText.size() < 2) expText.insert(0, "0");
         out = mant + "E" + (exponent < 0 ? "-" : "+") + expText;
     }
@@ -105,8 +112,11 @@ double leadingNumber(std::string_view text) {
         while (j < text.size() && (isDigit(text[j]) || isSkipped(text[j]))) {
             if (isDigit(text[j])) {
                 expDigit = true;
-                // Exponents beyond the double range saturate; keep the text short.
-                if (expPart.size() < 8) expPart.push_back(text[j]);
+                // Exponents beyond the double range saturate; keep the text
+                // short. Leading zeros carry no value and do not count.
+                const bool leadingZero =
+                    text[j] == '0' && expPart.find_first_of("123456789") == std::string::npos;
+                if (!leadingZero && expPart.size() < 8) expPart.push_back(text[j]);
             }
             ++j;
         }
@@ -149,13 +159,13 @@ double leadingNumber(std::string_view text) {
 std::string textOfDouble(double x, char decimalSeparator) {
     if (std::isnan(x)) return "0";
     if (std::isinf(x)) x = x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
-    return formatGeneral(x, 15, 1e15, decimalSeparator);
+    return formatGeneral(x, 15, decimalSeparator);
 }
 
 std::string textOfSingle(float x, char decimalSeparator) {
     if (std::isnan(x)) return "0";
     if (std::isinf(x)) x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
-    return formatGeneral(static_cast<double>(x), 7, 1e7, decimalSeparator);
+    return formatGeneral(static_cast<double>(x), 7, decimalSeparator);
 }
 
 double floorOf(double x) { return std::floor(x); }
