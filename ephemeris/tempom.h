@@ -19,15 +19,26 @@ struct DateTimeTexts {
 ///  - hour: the UT hour, minutes: the minutes, step: the animation's frame
 ///    number (0 outside the animation), each frame 8.273294495 minutes;
 ///  - fusoOre, fusoGiorni: the time reference offset in hours and in days
-///    (single precision, as the main window holds them).
+///    (single precision, as the main window holds them);
+///  - decimalSeparator: the user's separator, seen only in the exponent form
+///    of a whole number of 1e15 or more.
 /// The date is found by the Julian Day of the same instant in the selected
 /// civil time (with the single-precision 1/24 and fusoGiorni terms), the time
 /// by wrapping the civil hour into [0, 24) with minutes rounded half to even,
 /// 60 shown as 59. The way back uses the Gregorian calendar for every date,
 /// the calendar the way in uses, so a date before 1582 is kept as set.
-/// Non-finite or out-of-range inputs give finite texts (see tempom.cpp).
+///
+/// Out-of-range inputs never stop or fail the routine and never give a "nan"
+/// or "inf" text:
+///  - a date or time part that is not finite (a box holding 1e308 makes
+///    floor(365.25 year) infinite, for instance) is written "0";
+///  - a huge but finite part is written as textOfDouble writes it
+///    ("1E+20"); the calendar arithmetic has lost its meaning there, but the
+///    texts are finite and the same on every machine;
+///  - any finite civil hour is wrapped into [0, 24) (by an exact fmod, so a
+///    huge hour does not loop) and its minutes lie in 0..59.
 DateTimeTexts TEMPOM(double step, double day, double& month, double& year, double hour,
-                     double minutes, float fusoOre, float fusoGiorni);
+                     double minutes, float fusoOre, float fusoGiorni, char decimalSeparator = '.');
 
 /// Length of one animation step in minutes: 1/72 of a System II rotation.
 inline constexpr double kAnimationStepMinutes = 8.273294495;
