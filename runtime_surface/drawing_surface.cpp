@@ -1,0 +1,433 @@
+#include "runtime_surface/drawing_surface.h"
+
+#include <qdrawutil.h>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPen>
+#include <QRectF>
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "ephemeris/numbers.h"
+
+namespace tavrel::ui {
+
+namespace {
+
+// Shapes are drawn only while their device coordinates stay within this many
+// pixels of the inner area: far beyond it they cannot be seen, and the
+// rasteriser's fixed-point arithmetic would overflow.
+constexpr double kReachPixels = 1.0e6;
+
+bool finite(double a) {
+    return std::isfinite(a);
+}
+bool finite(QPointF p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// A double pixel index clamped to [lo, hi] and made an int (no overflow for
+// any input, NaN included, which goes to lo).
+int clampIndex(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (v > hi) return hi;
+    return static_cast<int>(v);
+}
+
+// Liang-Barsky: clips the segment a-b to `box`; false when nothing is left.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& box) {
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
+                         box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return false;
+    }
+    const QPointF start = a;
+    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    return true;
+}
+
+// The pixel indices a stroke of `width` pixels centred on p covers across
+// its direction: those whose centres j + 0.5 lie in (p - width/2, p + width/2];
+// exactly `width` of them, the middle one (for odd widths) being floor(p).
+void acrossRange(double p, int width, double& first, double& last) {
+    first = std::floor(p - 0.5 * width - 0.5) + 1.0;
+    last = first + width - 1.0;
+}
+
+// The pixel indices along a stroke from lo to hi (flat ends): those whose
+// centres lie in [lo, hi]; when no centre does, the pixel holding the middle.
+void alongRange(double lo, double hi, double& first, double& last) {
+    first = std::ceil(lo - 0.5);
+    last = std::floor(hi - 0.5);
+    if (first > last) first = last = std::floor(0.5 * (lo + hi));
+}
+
+}  // namespace
+
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    backgroundColour_ = palette().color(QPalette::Button);
+    textColour_ = palette().color(QPalette::WindowText);
+    font_ = QFont(QStringLiteral("MS Sans Serif"));
+    font_.setStyleHint(QFont::SansSerif);
+    font_.setPixelSize(11);  // 8.25 point at 96 dots an inch
+    setFont(font_);
+}
+
+// --- properties ---------------------------------------------------------
+
+void DrawingSurface::setBackgroundPicture(const QImage& picture) {
+    background_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    clear();
+}
+
+void DrawingSurface::setBackgroundColour(const QColor& colour) {
+    backgroundColour_ = colour.isValid() ? colour.toRgb() : QColor(0, 0, 0);
+    clear();
+}
+
+QColor DrawingSurface::backgroundColour() const {
+    return backgroundColour_;
+}
+
+void DrawingSurface::setBorder(bool on) {
+    if (on == border_) return;
+    border_ = on;
+    fitCanvas();
+    update();
+}
+
+bool DrawingSurface::hasBorder() const {
+    return border_;
+}
+
+QSize DrawingSurface::innerSize() const {
+    const int b = border_ ? 2 * kBorderPixels : 0;
+    return {std::max(0, width() - b), std::max(0, height() - b)};
+}
+
+void DrawingSurface::setScale(float x1, float y1, float x2, float y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
+        return;
+    }
+    // The span is taken in double so that two different huge floats never
+    // give an infinite or zero span.
+    if (static_cast<double>(x2) - static_cast<double>(x1) == 0.0 ||
+        static_cast<double>(y2) - static_cast<double>(y1) == 0.0) {
+        return;
+    }
+    scale_ = UserScale{x1, y1, x2, y2};
+    scaleSet_ = true;
+}
+
+UserScale DrawingSurface::scale() const {
+    if (scaleSet_) return scale_;
+    const QSize s = innerSize();
+    return UserScale{0.0F, 0.0F, static_cast<float>(std::max(1, s.width())),
+                     static_cast<float>(std::max(1, s.height()))};
+}
+
+void DrawingSurface::setPenWidth(int pixels) {
+    penWidth_ = std::clamp(pixels, 1, 1000);
+}
+int DrawingSurface::penWidth() const {
+    return penWidth_;
+}
+void DrawingSurface::setFillColour(const QColor& colour) {
+    fillColour_ = colour;
+}
+QColor DrawingSurface::fillColour() const {
+    return fillColour_;
+}
+void DrawingSurface::setTextColour(const QColor& colour) {
+    textColour_ = colour;
+}
+QColor DrawingSurface::textColour() const {
+    return textColour_;
+}
+QFont DrawingSurface::textFont() const {
+    return font_;
+}
+
+double DrawingSurface::currentX() const {
+    return curX_;
+}
+double DrawingSurface::currentY() const {
+    return curY_;
+}
+
+QPointF DrawingSurface::toPixels(double x, double y) const {
+    return scale().toPixels(x, y, innerSize());
+}
+
+// --- the retained image -------------------------------------------------
+
+void DrawingSurface::paintBackground(QImage& target) const {
+    target.fill(backgroundColour_);
+    if (!background_.isNull()) {
+        QPainter p(&target);
+        p.drawImage(0, 0, background_);
+    }
+}
+
+void DrawingSurface::fitCanvas() {
+    const QSize s = innerSize();
+    if (canvas_.size() == s) return;
+    if (s.isEmpty()) {
+        canvas_ = QImage();
+        return;
+    }
+    QImage fresh(s, QImage::Format_RGB32);
+    paintBackground(fresh);
+    if (!canvas_.isNull()) {
+        QPainter p(&fresh);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, canvas_);
+    }
+    canvas_ = std::move(fresh);
+}
+
+void DrawingSurface::clear() {
+    curX_ = 0.0;
+    curY_ = 0.0;
+    const QSize s = innerSize();
+    if (s.isEmpty()) {
+        canvas_ = QImage();
+    } else {
+        if (canvas_.size() != s) canvas_ = QImage(s, QImage::Format_RGB32);
+        paintBackground(canvas_);
+    }
+    update();
+}
+
+QImage DrawingSurface::picture() const {
+    const QSize s = innerSize();
+    if (canvas_.size() == s) return canvas_;
+    // Resized while hidden and not drawn on since: the image as it will be.
+    if (s.isEmpty()) return {};
+    QImage fitted(s, QImage::Format_RGB32);
+    paintBackground(fitted);
+    if (!canvas_.isNull()) {
+        QPainter p(&fitted);
+        p.drawImage(0, 0, canvas_);
+    }
+    return fitted;
+}
+
+void DrawingSurface::repaintNow() {
+    repaint();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent* /*event*/) {
+    QPainter p(this);
+    const int b = border_ ? kBorderPixels : 0;
+    const QRect inner = rect().adjusted(b, b, -b, -b);
+    if (canvas_.size() != inner.size()) p.fillRect(inner, backgroundColour_);
+    p.drawImage(inner.topLeft(), canvas_);
+    if (border_) qDrawWinPanel(&p, rect(), palette(), true, nullptr);
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent* event) {
+    fitCanvas();
+    QWidget::resizeEvent(event);
+}
+
+// --- drawing ------------------------------------------------------------
+
+void DrawingSurface::line(double x1, double y1, double x2, double y2, const QColor& colour) {
+    if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
+    curX_ = x2;
+    curY_ = y2;
+    fitCanvas();
+    if (canvas_.isNull()) return;
+    QPointF a = toPixels(x1, y1);
+    QPointF b = toPixels(x2, y2);
+    if (!finite(a) || !finite(b)) return;
+    const int w = penWidth_;
+
+    if (a == b) {
+        // No length: a pen-width dot, as point() draws.
+        double x0 = 0.0, xn = 0.0, y0 = 0.0, yn = 0.0;
+        acrossRange(a.x(), w, x0, xn);
+        acrossRange(a.y(), w, y0, yn);
+        fillPixels(x0, xn, y0, yn, colour);
+    } else if (a.y() == b.y()) {
+        // Horizontal or vertical: set the covered pixels directly.
+        double x0 = 0.0, xn = 0.0, y0 = 0.0, yn = 0.0;
+        alongRange(std::min(a.x(), b.x()), std::max(a.x(), b.x()), x0, xn);
+        acrossRange(a.y(), w, y0, yn);
+        fillPixels(x0, xn, y0, yn, colour);
+    } else if (a.x() == b.x()) {
+        double x0 = 0.0, xn = 0.0, y0 = 0.0, yn = 0.0;
+        acrossRange(a.x(), w, x0, xn);
+        alongRange(std::min(a.y(), b.y()), std::max(a.y(), b.y()), y0, yn);
+        fillPixels(x0, xn, y0, yn, colour);
+    } else {
+        const double m = w + 2.0;
+        const QRectF reach(-m, -m, canvas_.width() + 2.0 * m, canvas_.height() + 2.0 * m);
+        if (!clipSegment(a, b, reach)) return;
+        QPainter p(&canvas_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour, w, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(a, b);
+    }
+    update();
+}
+
+QSizeF DrawingSurface::semiAxes(double r, double aspect) const {
+    const double horizontal = std::abs(r) * std::abs(scale().pixelsPerUnit(innerSize()).width());
+    const double asp = std::abs(aspect);
+    if (asp < 1.0) return {horizontal, asp * horizontal};
+    if (asp > 1.0) return {horizontal / asp, horizontal};
+    return {horizontal, horizontal};
+}
+
+void DrawingSurface::circle(double x, double y, double r, const QColor& colour, double aspect) {
+    if (!finite(x) || !finite(y) || !finite(r) || !finite(aspect)) return;
+    curX_ = x;
+    curY_ = y;
+    fitCanvas();
+    if (canvas_.isNull()) return;
+    const QPointF c = toPixels(x, y);
+    const QSizeF axes = semiAxes(r, aspect);
+    if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
+        !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
+        return;
+    }
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, penWidth_));
+    p.setBrush(fillColour_);
+    p.drawEllipse(c, axes.width(), axes.height());
+    update();
+}
+
+void DrawingSurface::arc(double x, double y, double r, const QColor& colour, double start,
+                         double end, double aspect) {
+    if (!finite(x) || !finite(y) || !finite(r) || !finite(aspect) || !finite(start) ||
+        !finite(end)) {
+        return;
+    }
+    curX_ = x;
+    curY_ = y;
+    fitCanvas();
+    if (canvas_.isNull()) return;
+    const QPointF c = toPixels(x, y);
+    const QSizeF axes = semiAxes(r, aspect);
+    if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
+        !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
+        return;
+    }
+    constexpr double turn = 2.0 * std::numbers::pi;
+    double from = std::fmod(start, turn);
+    if (from < 0.0) from += turn;
+    double to = std::fmod(end, turn);
+    if (to < 0.0) to += turn;
+    double sweep = to - from;
+    if (sweep <= 0.0) sweep += turn;
+    constexpr double degrees = 180.0 / std::numbers::pi;
+    const QRectF box(c.x() - axes.width(), c.y() - axes.height(), 2.0 * axes.width(),
+                     2.0 * axes.height());
+    // Qt's angles run counter-clockwise on the screen from 3 o'clock, as here.
+    QPainterPath path;
+    path.arcMoveTo(box, from * degrees);
+    path.arcTo(box, from * degrees, sweep * degrees);
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(path, QPen(colour, penWidth_, Qt::SolidLine, Qt::FlatCap));
+    update();
+}
+
+void DrawingSurface::point(double x, double y, const QColor& colour) {
+    if (!finite(x) || !finite(y)) return;
+    curX_ = x;
+    curY_ = y;
+    fitCanvas();
+    if (canvas_.isNull()) return;
+    const QPointF c = toPixels(x, y);
+    if (!finite(c)) return;
+    double x0 = 0.0, xn = 0.0, y0 = 0.0, yn = 0.0;
+    acrossRange(c.x(), penWidth_, x0, xn);
+    acrossRange(c.y(), penWidth_, y0, yn);
+    fillPixels(x0, xn, y0, yn, colour);
+    update();
+}
+
+void DrawingSurface::fillPixels(double x0, double xn, double y0, double yn, const QColor& colour) {
+    const int cw = canvas_.width();
+    const int ch = canvas_.height();
+    if (xn < 0.0 || yn < 0.0 || x0 >= cw || y0 >= ch) return;
+    const int i0 = clampIndex(x0, 0, cw - 1);
+    const int i1 = clampIndex(xn, 0, cw - 1);
+    const int j0 = clampIndex(y0, 0, ch - 1);
+    const int j1 = clampIndex(yn, 0, ch - 1);
+    const QRgb value = colour.rgb();
+    for (int j = j0; j <= j1; ++j) {
+        QRgb* row = reinterpret_cast<QRgb*>(canvas_.scanLine(j));
+        std::fill(row + i0, row + i1 + 1, value);
+    }
+}
+
+// --- text ---------------------------------------------------------------
+
+void DrawingSurface::nextLine() {
+    const UserScale s = scale();
+    const double unitsPerLine =
+        QFontMetricsF(font_).height() / s.pixelsPerUnit(innerSize()).height();
+    curX_ = static_cast<double>(s.left);
+    if (std::isfinite(unitsPerLine)) curY_ += unitsPerLine;
+}
+
+void DrawingSurface::drawText(const QString& text, double indentPixels) {
+    fitCanvas();
+    const QPointF at = toPixels(curX_, curY_);
+    if (!canvas_.isNull() && !text.isEmpty() && finite(at) && std::abs(at.x()) < kReachPixels &&
+        std::abs(at.y()) < kReachPixels) {
+        QPainter p(&canvas_);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font_);
+        p.setPen(textColour_);
+        p.drawText(QPointF(at.x() + indentPixels, at.y() + QFontMetricsF(font_).ascent()), text);
+        update();
+    }
+    nextLine();
+}
+
+void DrawingSurface::printNumber(double value, char decimalSeparator) {
+    const QString digits = QString::fromStdString(eph::textOfDouble(value, decimalSeparator));
+    const QString text = digits.startsWith(QLatin1Char('-'))
+                             ? digits + QLatin1Char(' ')
+                             : QLatin1Char(' ') + digits + QLatin1Char(' ');
+    drawText(text, 0.0);
+}
+
+void DrawingSurface::printText(const QString& text, bool indent) {
+    drawText(text, indent ? 2.0 * QFontMetricsF(font_).averageCharWidth() : 0.0);
+}
+
+void DrawingSurface::printLine() {
+    nextLine();
+}
+
+}  // namespace tavrel::ui
