@@ -1,0 +1,72 @@
+#pragma once
+// Helpers shared by the settings tests: a temporary settings folder, raw file
+// access, a locale switch and a message recorder.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <vector>
+
+#include "runtime_surface/message_sink.h"
+#include "settings/settings_files.h"
+
+namespace tavrel::settings::test {
+
+/// A fresh, empty settings folder for one test.
+class TempFolder {
+  public:
+    TempFolder() : folder_(dir_.path()) {}
+    bool valid() const { return dir_.isValid(); }
+    const QDir& dir() const { return folder_; }
+    SettingsFolder settings() const { return SettingsFolder(folder_); }
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    void put(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+    }
+    QByteArray get(const QString& name) const {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
+    }
+    /// Every entry of the folder, hidden ones and leftovers included.
+    QStringList entries() const {
+        return folder_.entryList(
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QDir folder_;
+};
+
+/// Makes `locale` the user's locale for the life of the guard.
+class LocaleGuard {
+  public:
+    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleGuard() { QLocale::setDefault(saved_); }
+    LocaleGuard(const LocaleGuard&) = delete;
+    LocaleGuard& operator=(const LocaleGuard&) = delete;
+
+  private:
+    QLocale saved_;
+};
+
+/// Records the warnings a window would show.
+class RecordingSink final : public ui::MessageSink {
+  public:
+    struct Message {
+        QString title, text;
+    };
+    void warn(QWidget*, const QString& title, const QString& text) override {
+        messages.push_back({title, text});
+    }
+    std::vector<Message> messages;
+};
+
+}  // namespace tavrel::settings::test
