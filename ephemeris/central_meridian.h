@@ -3,6 +3,10 @@
 // revolutions) and the longitude of the central meridian in System II,
 // corrected for light time; the place of the Great Red Spot on the disk.
 // Time scale: dynamical days d since J2000.0 (GiornoGiulianoJ2000).
+//
+// π is taken as 3.14159265 in the position and pole computations and as
+// 3.141592654 in the spot geometry, as the routine has always done; the texts
+// it writes depend on those last digits at the rounding ties.
 
 #include <string>
 
@@ -10,28 +14,43 @@ namespace tavrel::eph {
 
 /// Jupiter's place, steps 1-6 (radians and astronomical units).
 struct JupiterPlace {
-    double T = 0;        ///< Julian centuries from 1900
-    double lambda = 0;   ///< geocentric ecliptic longitude
-    double beta = 0;     ///< geocentric ecliptic latitude
-    double Delta = 0;    ///< Earth-Jupiter distance, AU
-    double alpha = 0;    ///< right ascension
-    double delta = 0;    ///< declination
+    double T = 0;          ///< Julian centuries from 1900
+    double lambda = 0;     ///< geocentric ecliptic longitude (not reduced)
+    double beta = 0;       ///< geocentric ecliptic latitude
+    double Delta = 0;      ///< Earth-Jupiter distance, AU
+    double alpha = 0;      ///< right ascension (in (-π/2, 3π/2), not reduced)
+    double delta = 0;      ///< declination
     double lambdaSun = 0;  ///< the Sun's true longitude
-    double R = 0;        ///< Sun-Earth distance, AU
+    double R = 0;          ///< Sun-Earth distance, AU
 };
 
-/// Position of Jupiter at d dynamical days from J2000.0 (steps 1-6).
+/// atan(num/den), plus π (3.14159265) when den < 0: the quadrant rule of the
+/// position steps. Radians. When den is exactly 0 the quotient has no value;
+/// the limiting angle is taken as atan2 gives it: ±π/2 for num ≠ 0 (the sign
+/// of num), 0 for 0/+0 and π for 0/-0.
+double arcTangentQuadrant(double num, double den);
+
+/// Position of Jupiter at d dynamical days from J2000.0 (steps 1-6). Valid as
+/// the series are, a few centuries around 1900. Results stay finite for |d|
+/// up to about 1e150 days; far beyond, Delta overflows to infinity.
 JupiterPlace jupiterPlace(double d);
 
 /// Central meridian, System II, degrees in [0, 360], rounded to two decimals
-/// (steps 7-9). A raw value just below 360 can round to 360.00.
+/// (steps 7-9), for the same d the place was computed for. A raw value just
+/// below 360 can round to 360.00. When X of step 8 is exactly 0 the angle ξ is
+/// (180/π) atan2(Y, X), the limit of atan(Y/X) plus 180 for X < 0 from
+/// either side. A d that is not finite, or so large that the rotation angle
+/// overflows, gives a NaN, which mcText writes "0" and spotGeometry places
+/// where the spot is not drawn.
 double centralMeridian(double d, const JupiterPlace& place);
 
 /// Step 10's fold: CM - 360 when CM > 360 (exactly 360 stays).
 double foldCentralMeridian(double CM);
 
-/// Step 10: the `MC` text, CM to one decimal: nearest(10 CM) halves to even,
-/// divided by 10 in single precision, default single-precision text.
+/// Step 10: the `MC` text, CM to one decimal: the fold above, nearest(10 CM)
+/// with halves to the even neighbour (175.85 gives "175.8", 245.55 gives
+/// "245.6"), divided by 10 in single precision, default single-precision text
+/// with the user's decimal separator. A NaN gives "0".
 std::string mcText(double CM, char decimalSeparator);
 
 /// Step 11: where the spot of System II longitude L lies for a CM.
@@ -41,6 +60,14 @@ struct SpotGeometry {
     double xs = 0;     ///< horizontal offset on the planet view, 121 cos theta
     double xd = 0;     ///< horizontal offset on the satellite strip, 5 cos theta
 };
+
+/// Step 11 (CM and L in degrees). θ = 180 - ((CM - L) + 90), 0 replaced by
+/// 0.000001, negatives raised by 360; asp from that θ; then one fold of θ
+/// above 360. θ is 0 also when CM - L is exactly 450 (the +360 lands on it);
+/// it is replaced by 0.000001 there too, so asp stays finite. A NaN CM, or a
+/// spot longitude so large (beyond about 1e306) that θ·π overflows, gives the
+/// right-limb geometry of θ = 0.000001, where the spot is not drawn. Every
+/// result is finite.
 SpotGeometry spotGeometry(double CM, double L);
 
 }  // namespace tavrel::eph

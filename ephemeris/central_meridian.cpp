@@ -1,0 +1,157 @@
+#include "ephemeris/central_meridian.h"
+
+#include <cmath>
+
+#include "ephemeris/numbers.h"
+
+namespace tavrel::eph {
+
+namespace {
+
+// π as the position and pole computations take it, and as the spot geometry
+// takes it.
+constexpr double kPi = 3.14159265;
+constexpr double kTwoPi = 2 * kPi;
+constexpr double kDegToRad = kPi / 180;
+constexpr double kRadToDeg = 180 / kPi;
+constexpr double kPiSpot = 3.141592654;
+
+// Seconds of arc per radian, as the series use it.
+constexpr double kArcsecPerRadian = 206265;
+
+// A mean argument in revolutions, reduced to one turn and turned into radians.
+double revolutionsToRadians(double x) {
+    return (x - std::floor(x)) * kTwoPi;
+}
+
+// An angle in degrees reduced to [0, 360): x/360, minus its floor, times 360.
+double reduce360(double x) {
+    x = x / 360;
+    x = x - std::floor(x);
+    return x * 360;
+}
+
+// arcsin written as atan(u / sqrt(1 - u^2)). Rounding can bring |u| to 1 or a
+// hair above it only for a body at the pole of the frame; the limit ±π/2 is
+// taken there instead of a division by zero or the root of a negative number.
+double arcsinByTangent(double u) {
+    const double c = 1 - u * u;
+    if (!(c > 0)) return std::atan2(u, 0.0);
+    return std::atan(u / std::sqrt(c));
+}
+
+}  // namespace
+
+double arcTangentQuadrant(double num, double den) {
+    if (den == 0) return std::atan2(num, den);
+    double q = std::atan(num / den);
+    if (den < 0) q = q + kPi;
+    return q;
+}
+
+JupiterPlace jupiterPlace(double d) {
+    JupiterPlace p;
+    // 1. Julian centuries from 1900.
+    const double T = d / 36525 + 1;
+    p.T = T;
+    // 2. Mean arguments in revolutions, then radians.
+    const double Ls = revolutionsToRadians(0.779072 + 0.00273790931 * d);
+    const double g = revolutionsToRadians(0.993126 + 0.0027377785 * d);
+    const double L5 = revolutionsToRadians(0.089608 + 0.00023080893 * d);
+    const double g5 = revolutionsToRadians(0.056531 + 0.00023080893 * d);
+    const double g6 = revolutionsToRadians(0.882987 + 9.294371e-05 * d);
+    // 3. The Sun: true longitude and distance.
+    const double S =
+        6910 * std::sin(g) + 72 * std::sin(2 * g) - 17 * T * std::sin(g) - 7 * std::cos(g - g5);
+    p.R = 1.00014 - 0.01675 * std::cos(g) - 0.00014 * std::cos(2 * g);
+    p.lambdaSun = Ls + S / kArcsecPerRadian;
+    // 4. Jupiter, heliocentric (P and Q in seconds of arc).
+    const double P = 19934 * std::sin(g5) + 5023 * T + 2511 + 1093 * std::cos(2 * g5 - 5 * g6) +
+                     601 * std::sin(2 * g5) - 479 * std::sin(2 * g5 - 5 * g6) -
+                     185 * std::sin(2 * g5 - 2 * g6) + 137 * std::sin(3 * g5 - 5 * g6) -
+                     131 * std::sin(g5 - 2 * g6);
+    const double Q = -4692 * std::cos(g5) + 259 * std::sin(g5) + 227 - 227 * std::cos(2 * g5) +
+                     30 * T * std::sin(g5);
+    const double r = 5.20883 - 0.25122 * std::cos(g5) - 0.00604 * std::cos(2 * g5) +
+                     0.0026 * std::cos(2 * g5 - 2 * g6) - 0.0017 * std::cos(3 * g5 - 5 * g6) -
+                     0.00106 * std::sin(2 * g5 - 2 * g6) - 0.00091 * T * std::sin(g5) -
+                     0.00084 * T * std::cos(g5);
+    const double l = L5 + P / kArcsecPerRadian;
+    const double b = Q / kArcsecPerRadian;
+    // 5. Geocentric ecliptic longitude, distance and latitude.
+    const double y = r * std::cos(b) * std::sin(l - p.lambdaSun);
+    const double x = r * std::cos(b) * std::cos(l - p.lambdaSun) + p.R;
+    p.lambda = arcTangentQuadrant(y, x) + p.lambdaSun;
+    const double z = r * std::sin(b);
+    p.Delta = std::sqrt(x * x + y * y + z * z);
+    p.beta = arcsinByTangent(z / p.Delta);
+    // 6. Equatorial, with the obliquity of the date.
+    const double eps = (84428 - 47 * T) / kArcsecPerRadian;
+    const double a = std::sin(p.lambda) * std::cos(eps) - std::tan(p.beta) * std::sin(eps);
+    const double c = std::cos(p.lambda);
+    p.alpha = arcTangentQuadrant(a, c);
+    const double v =
+        std::sin(p.beta) * std::cos(eps) + std::cos(p.beta) * std::sin(eps) * std::sin(p.lambda);
+    p.delta = arcsinByTangent(v);
+    return p;
+}
+
+double centralMeridian(double d, const JupiterPlace& place) {
+    // 7. Centuries from J2000; the pole of Jupiter of the date.
+    const double T = place.T - 1;
+    const double alpha0 = reduce360(268.05 + 0.107 * T) * kDegToRad;
+    const double delta0 = reduce360(64.49 + (-0.015) * T) * kDegToRad;
+    // 8. Angle ξ (degrees) of the planet's prime direction seen from the Earth.
+    const double X = std::cos(place.delta) * std::sin(alpha0 - place.alpha);
+    const double Y = std::sin(delta0) * std::cos(place.delta) * std::cos(alpha0 - place.alpha) -
+                     std::cos(delta0) * std::sin(place.delta);
+    double xi = 0;
+    if (X == 0) {
+        xi = kRadToDeg * std::atan2(Y, X);
+    } else {
+        xi = kRadToDeg * std::atan(Y / X);
+        if (X < 0) xi = xi + 180;
+    }
+    // 9. System II rotation, light time 0.0057755 days per AU; two decimals.
+    const double W = 43.3 + 870.27 * (d - 0.0057755 * place.Delta) + 1.291 * T;
+    double CM = reduce360(W - xi);
+    CM = std::floor(100 * CM + 0.5) / 100;
+    return CM;
+}
+
+double foldCentralMeridian(double CM) {
+    if (CM > 360) CM = CM - 360;
+    return CM;
+}
+
+std::string mcText(double CM, char decimalSeparator) {
+    // 10. Tenths, halves to the even neighbour, then n/10 in single precision.
+    CM = foldCentralMeridian(CM);
+    const std::int16_t n = nearest(10 * CM);
+    return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+}
+
+SpotGeometry spotGeometry(double CM, double L) {
+    SpotGeometry s;
+    // 11. θ = 90 when the spot is on the central meridian.
+    double theta = 180 - ((CM - L) + 90);
+    if (theta == 0) theta = 0.000001;
+    if (theta < 0) theta = theta + 360;
+    // θ = -360 (CM - L = 450) lands on 0 here: the same replacement keeps the
+    // division below finite.
+    if (theta == 0) theta = 0.000001;
+    s.asp = 0.53 / std::fabs(std::sin(theta * kPiSpot / 180));
+    if (theta > 360) theta = theta - 360;
+    s.theta = theta;
+    s.xs = 121 * std::cos(theta * kPiSpot / 180);
+    s.xd = 5 * std::cos(theta * kPiSpot / 180);
+    if (!std::isfinite(s.asp) || !std::isfinite(s.xs)) {
+        // A CM that is not a number, or a spot longitude so large that θ·π
+        // overflows: the spot is placed as on the right limb, where it is not
+        // drawn.
+        s = spotGeometry(90, 0);
+    }
+    return s;
+}
+
+}  // namespace tavrel::eph

@@ -1,0 +1,221 @@
+// Central meridian in System II, the MC text and the spot geometry.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/julian_day.h"
+
+namespace {
+
+using tavrel::eph::arcTangentQuadrant;
+using tavrel::eph::centralMeridian;
+using tavrel::eph::GiornoGiulianoJ2000;
+using tavrel::eph::jupiterPlace;
+using tavrel::eph::mcText;
+using tavrel::eph::spotGeometry;
+
+// Signed difference a - b of two angles in degrees, wrapped to [-180, 180).
+double angleError(double a, double b) {
+    double e = std::fmod(a - b, 360.0);
+    if (e >= 180) e -= 360;
+    if (e < -180) e += 360;
+    return e;
+}
+
+double cmAt(double D, double M, double Y, double H, double N, float fuso, double deltaT) {
+    const auto j = GiornoGiulianoJ2000(D, M, Y, H, N, fuso, deltaT);
+    return centralMeridian(j.d, jupiterPlace(j.d));
+}
+
+// Meeus, Astronomical Algorithms (2nd ed.), chapter 43, the method of lower
+// accuracy: an independent theory of Jupiter's System II central meridian.
+// jde is the Julian Ephemeris Day. Returns the geometric value (light time
+// included) in degrees and the correction for phase that turns it into the
+// central meridian of the illuminated disk that Meeus tabulates.
+struct MeeusCM {
+    double geometric, phaseCorrection;
+};
+MeeusCM meeusLowerAccuracySystemII(double jde) {
+    const double rad = std::acos(-1.0) / 180;
+    const double d = jde - 2451545;
+    const double V = 172.74 + 0.00111588 * d;
+    const double M = 357.529 + 0.9856003 * d;
+    const double N = 20.02 + 0.0830853 * d + 0.329 * std::sin(V * rad);
+    const double J = 66.115 + 0.9025179 * d - 0.329 * std::sin(V * rad);
+    const double A = 1.915 * std::sin(M * rad) + 0.020 * std::sin(2 * M * rad);
+    const double B = 5.555 * std::sin(N * rad) + 0.168 * std::sin(2 * N * rad);
+    const double K = J + A - B;
+    const double R = 1.00014 - 0.01671 * std::cos(M * rad) - 0.00014 * std::cos(2 * M * rad);
+    const double r = 5.20872 - 0.25208 * std::cos(N * rad) - 0.00611 * std::cos(2 * N * rad);
+    const double Delta = std::sqrt(r * r + R * R - 2 * r * R * std::cos(K * rad));
+    const double psi = std::asin(R / Delta * std::sin(K * rad)) / rad;
+    const double omega2 = 187.23 + 870.1869088 * (d - Delta / 173) + psi - B;
+    double c = std::pow(std::sin(psi * rad / 2), 2) / rad;
+    if (std::sin(K * rad) > 0) c = -c;
+    return {std::fmod(std::fmod(omega2, 360) + 360, 360), c};
+}
+
+TEST(CentralMeridian, AgreesWithMeeusExample43a) {
+    // 1992 December 16, 0h UT = JDE 2448972.50068 (Delta T 59 s). Meeus's
+    // example 43.a gives the System II meridian of the illuminated disk as
+    // 72.74 (full theory) and example 43.b as 72.79 (lower accuracy).
+    const auto meeus = meeusLowerAccuracySystemII(2448972.50068);
+    EXPECT_NEAR(meeus.geometric + meeus.phaseCorrection, 72.79, 0.005);  // the helper as published
+    // Our routine gives the geometric meridian: Meeus's 72.74 less the phase
+    // correction (+0.43 degrees on that day). The two agree to 0.05 degrees.
+    const double cm = cmAt(16, 12, 1992, 0, 0, -1.0f, 59);
+    EXPECT_NEAR(angleError(cm, 72.74 - meeus.phaseCorrection), 0, 0.05);
+}
+
+TEST(CentralMeridian, FollowsMeeusLowerAccuracyTheoryFrom1950To2050) {
+    // Two different low-precision theories; they stay within a quarter of a
+    // degree of each other over the century (0.19 at most at these dates).
+    for (int y = 1950; y <= 2050; y += 4) {
+        for (int m : {2, 6, 11}) {
+            SCOPED_TRACE(testing::Message() << "1/" << m << "/" << y << " 21h UT");
+            const auto j = GiornoGiulianoJ2000(1, m, y, 21, 0, -1.0f, 60);
+            const double cm = centralMeridian(j.d, jupiterPlace(j.d));
+            const auto meeus = meeusLowerAccuracySystemII(j.J + j.F + 60.0 / 86400);
+            EXPECT_NEAR(angleError(cm, meeus.geometric), 0, 0.25);
+            EXPECT_GE(cm, 0);
+            EXPECT_LE(cm, 360);
+            EXPECT_EQ(cm, std::round(cm * 100) / 100);  // two decimals
+        }
+    }
+}
+
+TEST(CentralMeridian, RotatesAt870DegreesPerDay) {
+    // One minute later the meridian has moved by 870.27/1440 = 0.604 degrees,
+    // less a trace of the change of light time and of the planet's place.
+    const double a = cmAt(7, 3, 2003, 21, 0, 0.0f, 64);
+    const double b = cmAt(7, 3, 2003, 21, 1, 0.0f, 64);
+    EXPECT_NEAR(angleError(b, a), 0.604, 0.011);
+}
+
+TEST(CentralMeridian, ZeroXInStep8TakesTheAtan2Limit) {
+    // A place exactly in the direction of the pole's right ascension makes X
+    // exactly 0. With d = 0 (T = 1 from 1900), declination 0 and distance
+    // 5 AU, Y = sin(delta0) > 0 and xi is 90 degrees, the limit of atan(Y/X)
+    // from both sides: CM = 43.3 - 870.27 * 0.0288775 - 90 + 360 = 288.17.
+    tavrel::eph::JupiterPlace place;
+    place.T = 1;
+    place.delta = 0;
+    place.Delta = 5;
+    place.alpha = ((268.05 / 360) * 360) * (3.14159265 / 180);  // the pole's own value
+    EXPECT_EQ(centralMeridian(0, place), 288.17);
+    // Neighbours on either side agree with the limit.
+    place.alpha += 1e-12;
+    EXPECT_NEAR(centralMeridian(0, place), 288.17, 0.011);
+    place.alpha -= 2e-12;
+    EXPECT_NEAR(centralMeridian(0, place), 288.17, 0.011);
+}
+
+TEST(ArcTangentQuadrant, AddsPiForNegativeDenominatorsAndTakesTheLimitAtZero) {
+    const double kPi = 3.14159265;
+    const double halfPi = std::acos(-1.0) / 2;
+    const struct {
+        const char* name;
+        double num, den, angle;
+    } cases[] = {
+        {"first quadrant", 1, 1, std::atan(1.0)},
+        {"second quadrant", 1, -1, -std::atan(1.0) + kPi},
+        {"third quadrant", -1, -1, std::atan(1.0) + kPi},
+        {"fourth quadrant", -1, 1, -std::atan(1.0)},
+        {"zero denominator, positive numerator", 2, 0, halfPi},
+        {"zero denominator, negative numerator", -2, 0, -halfPi},
+        {"negative zero denominator", 2, -0.0, halfPi},
+        {"both zero", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(arcTangentQuadrant(c.num, c.den), c.angle, 1e-12);
+    }
+    // The limit matches the values just beside it (to the 1e-9 by which
+    // 3.14159265 falls short of pi).
+    EXPECT_NEAR(arcTangentQuadrant(1, 1e-300), halfPi, 1e-12);
+    EXPECT_NEAR(arcTangentQuadrant(1, -1e-300), halfPi, 1e-8);
+}
+
+TEST(McText, OneDecimalWithHalvesToEven) {
+    const struct {
+        const char* name;
+        double CM;
+        char sep;
+        const char* text;
+    } cases[] = {
+        {"tie 1758.5 goes down to the even 1758", 175.85, '.', "175.8"},
+        {"tie 2455.5 goes up to the even 2456", 245.55, '.', "245.6"},
+        {"tie at 0.05 gives 0", 0.05, '.', "0"},
+        {"tie at 0.15 gives 0.2", 0.15, '.', "0.2"},
+        {"no tie", 72.33, '.', "72.3"},
+        {"just below 360 shows 360", 359.95, '.', "360"},
+        {"exactly 360 stays 360", 360, '.', "360"},
+        {"above 360 is folded", 362.5, '.', "2.5"},
+        {"comma separator", 175.85, ',', "175,8"},
+        {"whole value has no separator", 88.0, ',', "88"},
+        {"not a number", std::nan(""), '.', "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mcText(c.CM, c.sep), c.text);
+    }
+}
+
+TEST(McText, TiesAndThe360RoundingArriveFromRealInstants) {
+    // About one meridian in ten ends in 5 at the second decimal. 1992
+    // December 16 at 0:26 and 0:03 UT (Delta T 59 s) give 88.05 and 74.15.
+    EXPECT_EQ(cmAt(16, 12, 1992, 0, 26, -1.0f, 59), 88.05);
+    EXPECT_EQ(mcText(88.05, '.'), "88");
+    EXPECT_EQ(cmAt(16, 12, 1992, 0, 3, -1.0f, 59), 74.15);
+    EXPECT_EQ(mcText(74.15, '.'), "74.2");
+    // A raw value just below 360 rounds to 360.00 and stays 360.
+    const double cm = cmAt(7, 3, 2003, 0, 889.45, 0.0f, 64);
+    EXPECT_EQ(cm, 360);
+    EXPECT_EQ(mcText(cm, '.'), "360");
+}
+
+TEST(SpotGeometry, PlacesTheSpotAcrossTheDisk) {
+    // θ = 180 - ((CM - L) + 90); xs = 121 cos θ, xd = 5 cos θ, asp = 0.53/|sin θ|.
+    const struct {
+        const char* name;
+        double CM, L;
+        double theta, xs, xd, asp;  // asp < 0: only "very large" is checked
+    } cases[] = {
+        {"on the central meridian", 200, 200, 90, 0, 0, 0.53},
+        {"45 degrees past it, towards the west limb", 245, 200, 45, 85.560, 3.536, 0.7495},
+        {"45 degrees before it, towards the east limb", 155, 200, 135, -85.560, -3.536, 0.7495},
+        {"on the far side, raised by 360", 200, 10, 260, -21.011, -0.868, 0.5382},
+        {"CM - L = 90: theta 0 replaced", 100, 10, 0.000001, 121, 5, -1},
+        {"CM - L = -90: left limb", 10, 100, 180, -121, -5, -1},
+        {"CM - L = 450: theta lands on 0 after +360", 360, -90, 0.000001, 121, 5, -1},
+        {"L above 360: theta stays above 360 after one fold", 0, 700, 430, 41.384, 1.710, 0.5640},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = spotGeometry(c.CM, c.L);
+        EXPECT_NEAR(s.theta, c.theta, 1e-9);
+        EXPECT_NEAR(s.xs, c.xs, 1e-3);
+        EXPECT_NEAR(s.xd, c.xd, 1e-3);
+        if (c.asp > 0) {
+            EXPECT_NEAR(s.asp, c.asp, 1e-4);
+        } else {
+            EXPECT_GT(s.asp, 1e6);
+            EXPECT_TRUE(std::isfinite(s.asp));
+        }
+    }
+}
+
+TEST(SpotGeometry, AbsurdInputsGiveTheHiddenRightLimb) {
+    for (const auto& [CM, L] :
+         {std::pair{std::nan(""), 0.0}, std::pair{10.0, 1.7e308}, std::pair{10.0, -1.7e308}}) {
+        const auto s = spotGeometry(CM, L);
+        EXPECT_EQ(s.theta, 0.000001);
+        EXPECT_NEAR(s.xs, 121, 1e-9);
+        EXPECT_TRUE(std::isfinite(s.asp));
+        EXPECT_TRUE(std::isfinite(s.xd));
+    }
+}
+
+}  // namespace
