@@ -1,0 +1,30 @@
+// One QApplication for every test of the start-up windows, with the
+// program's default font so that the layouts are measured as they are shown.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <memory>
+
+#include "startup/window_style.h"
+
+namespace {
+
+class QtApplication final : public testing::Environment {
+  public:
+    void SetUp() override {
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        QApplication::setFont(tavrel::startup::defaultApplicationFont());
+    }
+    void TearDown() override { application_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[14] = "startup_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace
