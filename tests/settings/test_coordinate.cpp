@@ -1,0 +1,308 @@
+// The observer dialog `Coordinate`: layout, load, "Salva", "OK", opening.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <array>
+#include <memory>
+
+#include "runtime_surface/twips.h"
+#include "settings/coordinate.h"
+#include "tests/settings/gui_test_support.h"
+#include "tests/settings/test_support.h"
+
+namespace tavrel::settings {
+namespace {
+
+using test::LocaleGuard;
+using test::RecordingSink;
+using test::TempFolder;
+
+constexpr char kTextBoxes[6][6] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
+
+class CoordinateTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::guiApplication();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        ASSERT_TRUE(folder.valid());
+    }
+    void TearDown() override {
+        delete window.data();
+        test::runDeferredDeletes();
+    }
+
+    Coordinate& openWindow() {
+        Coordinate::open(window, settings, messages);
+        return *window;
+    }
+    QLineEdit& box(const char* name) const {
+        auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    std::array<QString, 6> boxTexts() const {
+        std::array<QString, 6> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = box(kTextBoxes[i]).text();
+        return texts;
+    }
+    void type(const std::array<QString, 6>& texts) const {
+        for (std::size_t i = 0; i < texts.size(); ++i) box(kTextBoxes[i]).setText(texts[i]);
+    }
+    bool windowShown() const {
+        const Coordinate* w = window.data();
+        return w != nullptr && w->isVisible();
+    }
+    void click(const char* name) const {
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+
+    TempFolder folder;
+    SettingsFolder settings = folder.settings();
+    RecordingSink messages;
+    QPointer<Coordinate> window;
+};
+
+TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
+    const Coordinate& w = openWindow();
+    EXPECT_EQ(w.objectName(), "Coordinate");
+    EXPECT_EQ(w.windowTitle(), "Osservatore - Orvenna - Delta T");
+    EXPECT_TRUE(w.isWindow());
+    EXPECT_TRUE(w.isVisible());
+    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(4575));
+    EXPECT_EQ(w.size(), size);
+    EXPECT_EQ(w.minimumSize(), size);
+    EXPECT_EQ(w.maximumSize(), size);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    const QPoint centre = w.screen()->availableGeometry().center();
+    EXPECT_LE((w.frameGeometry().center() - centre).manhattanLength(), 2);
+}
+
+TEST_F(CoordinateTest, ControlsHaveTheirCaptionsColoursTooltipsAndPlaces) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        int left, top, width, height;  // twips
+        QColor colour;
+        const char* tooltip;
+    };
+    const QColor red(255, 0, 0), blue(0, 0, 255), violet(192, 0, 192);
+    // Label2, Label3, Label6 and Label7 have a little more room than first
+    // laid out (1095 x 375, 1215 x 375, 375 x 255, 375 x 255) so that their
+    // captions show whole.
+    const Row labels[] = {
+        {"Label1", "Longitudine della Orvenna (II)", 600, 600, 1455, 495, red, ""},
+        {"Label4", "Gradi", 2880, 360, 495, 255, red, ""},
+        {"Label2", "Longitudine dell'osservatore", 600, 1320, 1215, 405, blue, ""},
+        {"Label5", "Gradi", 2400, 1080, 495, 255, blue, ""},
+        {"Label6", "Primi", 3360, 1080, 495, 255, blue, ""},
+        {"Label3", "Latitudine dell'osservatore", 600, 2040, 1215, 405, blue, ""},
+        {"Label7", "Gradi", 2400, 1800, 495, 255, blue, ""},
+        {"Label8", "Primi", 3360, 1800, 495, 255, blue, ""},
+        {"Label10", "Secondi", 2760, 2520, 615, 255, violet, ""},
+        {"Label9", "Delta T=TE-TU", 600, 2880, 1215, 375, violet,
+         "Differenza tra il Tempo delle Effemeridi ed il Tempo Universale "},
+    };
+    const Row buttons[] = {
+        {"OK", "OK", 600, 3480, 1215, 495, QColor(), ""},
+        {"Salva", "Salva", 2520, 3480, 1215, 495, QColor(), "Per salvare le impostazioni "},
+    };
+    const Row boxes[] = {
+        {"Text1", "", 2760, 600, 615, 375, QColor(), ""},
+        {"Text2", "", 2280, 1320, 615, 375, QColor(), ""},
+        {"Text3", "", 3240, 1320, 615, 375, QColor(), ""},
+        {"Text4", "", 2280, 2040, 615, 375, QColor(), ""},
+        {"Text5", "", 3240, 2040, 615, 375, QColor(), ""},
+        {"Text6", "", 2760, 2760, 615, 375, QColor(), ""},
+    };
+    const Coordinate& w = openWindow();
+    const auto place = [](const Row& r) {
+        return QRect(ui::twipsToPixels(r.left), ui::twipsToPixels(r.top),
+                     ui::twipsToPixels(r.width), ui::twipsToPixels(r.height));
+    };
+    for (const Row& r : labels) {
+        SCOPED_TRACE(r.name);
+        const auto* label = w.findChild<QLabel*>(r.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(label->geometry(), place(r));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), r.colour);
+        EXPECT_EQ(label->toolTip(), QString::fromUtf8(r.tooltip));
+    }
+    for (const Row& r : buttons) {
+        SCOPED_TRACE(r.name);
+        const auto* button = w.findChild<QPushButton*>(r.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(button->geometry(), place(r));
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(r.tooltip));
+    }
+    for (const Row& r : boxes) {
+        SCOPED_TRACE(r.name);
+        const auto* edit = w.findChild<QLineEdit*>(r.name);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->geometry(), place(r));
+    }
+}
+
+TEST_F(CoordinateTest, LoadFillsTheBoxesByTheConversions) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* file;  // nullptr: no file
+        std::array<QString, 6> shown;
+    };
+    const QLocale point = QLocale::c();
+    const QLocale comma(QLocale::Italian, QLocale::Italy);
+    const Case cases[] = {
+        {"the documented record",
+         point,
+         "65,12,30,45,0,64\r\n",
+         {"65", "12", "30", "45", "0", "64"}},
+        {"west and south: signed minutes",
+         point,
+         "26,-3,-30,-45.25,-0.5,69.2\r\n",
+         {"26", "-3", "-30", "-45.25", "-0.5", "69.2"}},
+        {"point separator keeps 40.5 in both",
+         point,
+         "105,40.5,29,40.5,54,69.5\r\n",
+         {"105", "40.5", "29", "40.5", "54", "69.5"}},
+        // The leading number of "40,5" stops at the comma; item 4 is shown once.
+        {"comma separator: 40 in Text2, 40,5 in Text4",
+         comma,
+         "105,40.5,29,40.5,54,69.5\r\n",
+         {"105", "40", "29", "40,5", "54", "69"}},
+        {"short file", point, "65\r\n", {"65", "0", "0", "0", "0", "0"}},
+        {"missing file", point, nullptr, {"0", "0", "0", "0", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocaleGuard locale(c.locale);
+        const TempFolder here;
+        if (c.file != nullptr) here.put("Imp.txt", c.file);
+        RecordingSink sink;
+        Coordinate dialog(here.settings(), sink);
+        window = &dialog;
+        EXPECT_EQ(boxTexts(), c.shown);
+        // Only a missing file is told; a short one reads its zeros quietly.
+        EXPECT_EQ(sink.messages.size(), c.file == nullptr ? 1u : 0u);
+        window = nullptr;
+    }
+}
+
+TEST_F(CoordinateTest, AnUnreadableFileShowsZerosAndOneMessage) {
+    ASSERT_TRUE(folder.dir().mkdir("Imp.txt"));
+    openWindow();
+    EXPECT_EQ(boxTexts(), (std::array<QString, 6>{"0", "0", "0", "0", "0", "0"}));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].title, "Osservatore - Orvenna - Delta T");
+    EXPECT_TRUE(messages.messages[0].text.startsWith("Impossibile leggere il file Imp.txt:"));
+}
+
+TEST_F(CoordinateTest, SalvaWritesTheLeadingNumberOfEachBox) {
+    struct Case {
+        const char* name;
+        std::array<QString, 6> typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"the documented record", {"65", "12", "30", "45", "0", "64"}, "65,12,30,45,0,64\r\n"},
+        {"12abc, empty, 1 5 and other leading numbers",
+         {"12abc", "", "1 5", "  -3", "4,5", "abc"},
+         "12,0,15,-3,4,0\r\n"},
+        {"decimals and exponents",
+         {"1e2", "0.5", ".25", "-0", "7.", "1E-07"},
+         "100,0.5,0.25,0,7,1E-07\r\n"},
+        {"out of range values saved as typed",
+         {"400", "-200", "75", "95", "61", "-1"},
+         "400,-200,75,95,61,-1\r\n"},
+    };
+    openWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(c.typed);
+        click("Salva");
+        EXPECT_EQ(folder.get("Imp.txt"), QByteArray(c.written));
+    }
+    // Twice: the same single line; the window stays open.
+    click("Salva");
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("400,-200,75,95,61,-1\r\n"));
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(messages.messages.size(), 1u);  // only the load's missing file
+}
+
+TEST_F(CoordinateTest, CommaLocaleLoadThenSalvaStores40ForBoth) {
+    const LocaleGuard comma(QLocale(QLocale::Italian, QLocale::Italy));
+    folder.put("Imp.txt", "105,40.5,29,40.5,54,69\r\n");
+    openWindow();
+    click("Salva");
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("105,40,29,40,54,69\r\n"));
+}
+
+TEST_F(CoordinateTest, SalvaReplacesADifferentlySpelledFile) {
+    folder.put("IMP.TXT", "65,12,30,45,0,64\r\n");
+    openWindow();
+    EXPECT_EQ(box("Text1").text(), "65");
+    box("Text1").setText("70");
+    click("Salva");
+    EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("70,12,30,45,0,64\r\n"));
+}
+
+TEST_F(CoordinateTest, AFailedSalvaTellsTheUserAndKeepsTheWindowOpen) {
+    ASSERT_TRUE(folder.dir().mkdir("Imp.txt"));
+    openWindow();
+    messages.messages.clear();
+    type({"65", "12", "30", "45", "0", "64"});
+    click("Salva");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.startsWith("Impossibile scrivere il file Imp.txt:"));
+    EXPECT_TRUE(windowShown());
+    EXPECT_EQ(box("Text1").text(), "65");
+}
+
+TEST_F(CoordinateTest, OkAndTheTitleBarCloseWithoutWriting) {
+    const char* record = "65,12,30,45,0,64\r\n";
+    folder.put("Imp.txt", record);
+    openWindow();
+    box("Text1").setText("99");
+    click("OK");
+    test::runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray(record));
+
+    openWindow();
+    box("Text2").setText("99");
+    window->close();
+    test::runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray(record));
+}
+
+TEST_F(CoordinateTest, OpeningAgainRaisesTheOpenWindowOrReloadsAfterAClose) {
+    folder.put("Imp.txt", "65,12,30,45,0,64\r\n");
+    Coordinate* first = &openWindow();
+    box("Text1").setText("typed");
+    EXPECT_EQ(&openWindow(), first);
+    EXPECT_EQ(box("Text1").text(), "typed");  // the typed text is kept
+
+    folder.put("Imp.txt", "70,12,30,45,0,64\r\n");
+    window->close();
+    test::runDeferredDeletes();
+    ASSERT_TRUE(window.isNull());
+    openWindow();
+    EXPECT_EQ(box("Text1").text(), "70");  // a new opening starts from the file
+}
+
+}  // namespace
+}  // namespace tavrel::settings
