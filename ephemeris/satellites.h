@@ -2,7 +2,25 @@
 // Posizioni: the low-accuracy theory of the four Galilean satellites
 // (J. Meeus, Astronomical Formulae for Calculators), epoch 1900 January 0.5
 // (JD 2415020), Universal Time. Angles in degrees; sines and cosines take
-// a * 3.141592654 / 180.
+// a * 3.141592654 / 180, the ten-digit π the theory has always used.
+//
+// The callers run PosizioniJupiter (steps 1-18), write De into the `De` box,
+// read it back and finish with PosizioniSatellites (steps 19-23) using the
+// value they read ("De used"): the 15-digit text read back for the planet
+// view and the printout, the two-decimal display value for the satellite
+// diagram.
+//
+// Accuracy: against Meeus's worked example (Astronomical Algorithms, example
+// 44.a) the offsets agree to 0.03 equatorial radii, and the mid-times of
+// shadow transits, eclipses and occultations predicted by the IMCCE fall
+// within a few minutes of where this theory puts them.
+//
+// Inputs out of range: a date whose Julian Day is not finite or beyond about
+// 1e305 days (a year box of 1e308) gives NaN results; every visibility
+// comparison of the callers is then false (nothing drawn, no eclipse) and
+// textOfDouble writes such a De as "0". Callers must not convert a NaN offset
+// to an integer. Any smaller Julian Day gives finite results, and reduced
+// angles stay in [0, 360).
 
 #include <array>
 #include <string>
@@ -11,8 +29,8 @@ namespace tavrel::eph {
 
 /// Steps 1-18: Jupiter and the Earth. Independent of the scale and of De used.
 struct JupiterForSatellites {
-    double JD = 0;      ///< Julian Day, UT
-    double d = 0;       ///< JD - 2415020
+    double JD = 0;  ///< Julian Day, UT
+    double d = 0;   ///< JD - 2415020
     double V = 0, M = 0, N = 0, J = 0, A = 0, B = 0, K = 0;
     double R = 0;       ///< Sun-Earth, AU
     double r = 0;       ///< Sun-Jupiter, AU
@@ -23,7 +41,11 @@ struct JupiterForSatellites {
     double De = 0;      ///< jovicentric declination of the Earth
 };
 
-/// Steps 1-18 for the box values of the date and time and the reference.
+/// Steps 1-18 for the box values of the date and time and the reference
+/// offset fuso (hours relative to Central European mean time, -1, 0 or +1).
+/// The UT hour hour - 1 - fuso and the minutes enter the Julian Day directly
+/// (GiornoGiuliano with the time of day, Gregorian calendar always); the month
+/// shift for January and February works on copies.
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
                                       double minute, float fuso);
 
@@ -37,12 +59,13 @@ struct SatelliteSet {
     double G = 0, H = 0;        ///< the perturbation arguments of step 19
 };
 
-/// Steps 19-23 with the scale S (drawing units per equatorial radius) and the
-/// De with which the vertical offsets are computed.
+/// Steps 19-23 with the scale S (drawing units per equatorial radius, 5 or
+/// 126) and the De (degrees) with which the vertical offsets are computed.
+/// w is 0 when |Y| >= S (the satellite passes wholly above or below the disk).
 SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed);
 
 /// Shadow offsets on the disk, Xs = sin(u - psi) r and Ys = Y (the same Y as
-/// the satellite's own), drawing units.
+/// the satellite's own, with cos u), drawing units.
 struct ShadowSet {
     std::array<double, 4> Xs{};
     std::array<double, 4> Ys{};
@@ -50,12 +73,16 @@ struct ShadowSet {
 ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat, double deUsed);
 
 /// The De display rule: the box's number times 100, nearest with ties to
-/// even, divided by 100 in single precision.
+/// even (nearest(), so within the 16-bit range: a box beyond ±327.67 shows
+/// ±327.67 and a NaN 0), divided by 100 in single precision.
 float deDisplayValue(double deBoxValue);
-/// The same as its default single-precision text ("2.35").
+/// The same as its default single-precision text (2.349 gives "2.35").
 std::string deDisplayText(double deBoxValue, char decimalSeparator);
 
-/// Reduction of an angle to [0, 360): x - 360 floor(x / 360).
+/// Reduction of an angle to [0, 360): x - 360 floor(x / 360) (-10 gives 350).
+/// Where rounding would leave that outside the range (a tiny negative x
+/// gives 360, a huge x a remainder the product no longer holds), the exact
+/// remainder fmod(x, 360) brought into [0, 360) is taken. A NaN stays NaN.
 double reduceDegrees(double x);
 
 }  // namespace tavrel::eph

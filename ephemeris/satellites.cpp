@@ -1,0 +1,129 @@
+#include "ephemeris/satellites.h"
+
+#include <cmath>
+
+#include "ephemeris/julian_day.h"
+#include "ephemeris/numbers.h"
+
+namespace tavrel::eph {
+
+namespace {
+
+// π as the satellite theory takes it: ten digits, not the double's value.
+constexpr double kPi = 3.141592654;
+
+double sinDeg(double a) {
+    return std::sin(kPi * a / 180);
+}
+double cosDeg(double a) {
+    return std::cos(kPi * a / 180);
+}
+
+}  // namespace
+
+double reduceDegrees(double x) {
+    const double r = x - 360 * std::floor(x / 360);
+    if (r >= 0 && r < 360) return r;
+    if (!std::isfinite(x)) return r;  // NaN stays NaN
+    // A tiny negative x rounds to 360 above; a huge x leaves a remainder that
+    // the multiple of 360 no longer represents. The exact remainder instead.
+    double e = std::fmod(x, 360.0);
+    if (e < 0) e = e + 360;
+    if (e >= 360) e = 0;
+    return e;
+}
+
+JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
+                                      double minute, float fuso) {
+    JupiterForSatellites j;
+    // 1-3. UT hour, Julian Day with the time of day (Gregorian calendar, the
+    //      month shift on GiornoGiuliano's own copies), days from 1900 Jan 0.5.
+    const double h = universalHour(hour, fuso);
+    j.JD = GiornoGiuliano(day, month, year, h, minute);
+    // 4.
+    j.d = j.JD - 2415020;
+    const double d = j.d;
+    // 5-8. Mean arguments.
+    j.V = reduceDegrees(134.63 + 0.00111587 * d);
+    j.M = reduceDegrees(358.476 + 0.9856003 * d);
+    j.N = reduceDegrees(225.328 + 0.0830853 * d + 0.33 * sinDeg(j.V));
+    j.J = reduceDegrees(221.647 + 0.9025179 * d - 0.33 * sinDeg(j.V));
+    // 9-10. Equations of the centre of the Earth and of Jupiter.
+    j.A = 1.916 * sinDeg(j.M) + 0.02 * sinDeg(j.M * 2);
+    j.B = 5.552 * sinDeg(j.N) + 0.167 * sinDeg(j.N * 2);
+    // 11. Not reduced: only its sine and cosine are used.
+    j.K = j.J + j.A - j.B;
+    // 12-14. Distances, astronomical units.
+    j.R = 1.00014 - 0.01672 * cosDeg(j.M) - 0.00014 * cosDeg(j.M * 2);
+    j.r = 5.20867 - 0.25192 * cosDeg(j.N) - 0.0061 * cosDeg(j.N * 2);
+    j.Delta = std::sqrt(j.R * j.R + j.r * j.r - cosDeg(j.K) * (j.R * (j.r * 2)));
+    // 15. Phase angle as an arcsine, keeping the sign of sin K.
+    const double s = sinDeg(j.K) * j.R / j.Delta;
+    j.psi = std::atan(s / std::sqrt(1 - s * s)) * 180 / kPi;
+    // 16-18. Heliocentric longitude and the jovicentric declinations.
+    j.lambda = reduceDegrees(238.05 + 0.083091 * d + 0.33 * sinDeg(j.V) + j.B);
+    j.Ds = 3.07 * sinDeg(j.lambda + 44.5);
+    j.De = j.Ds - 2.15 * sinDeg(j.psi) * cosDeg(j.lambda + 24) -
+           sinDeg(j.lambda - 99.4) * ((j.r / j.Delta - 1) * 1.31);
+    return j;
+}
+
+SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed) {
+    SatelliteSet out;
+    auto& u = out.u;
+    // 19. Orbit angles from the point nearest the Earth, light time included.
+    const double t = jup.d - jup.Delta / 173;
+    u[0] = reduceDegrees(84.5506 + 203.405863 * t + jup.psi - jup.B);
+    u[1] = reduceDegrees(41.5015 + 101.2916323 * t + jup.psi - jup.B);
+    u[2] = reduceDegrees(109.977 + 50.2345169 * t + jup.psi - jup.B);
+    u[3] = reduceDegrees(176.3586 + 21.4879802 * t + jup.psi - jup.B);
+    out.G = reduceDegrees(187.3 + 50.310674 * t);
+    out.H = reduceDegrees(311.1 + 21.569229 * t);
+    // 20. Orbit radii from the uncorrected angles, times the scale.
+    out.r[0] = (5.9061 - 0.0244 * cosDeg((u[0] - u[1]) * 2)) * S;
+    out.r[1] = (9.3972 - 0.0889 * cosDeg((u[1] - u[2]) * 2)) * S;
+    out.r[2] = (14.9894 - 0.0227 * cosDeg(out.G)) * S;
+    out.r[3] = (26.3649 - 0.1944 * cosDeg(out.H)) * S;
+    // 21. Mutual perturbations, each from angles no correction has changed.
+    const double c0 = 0.472 * sinDeg((u[0] - u[1]) * 2);
+    const double c1 = 1.073 * sinDeg((u[1] - u[2]) * 2);
+    const double c2 = 0.174 * sinDeg(out.G);
+    const double c3 = 0.845 * sinDeg(out.H);
+    u[0] = reduceDegrees(u[0] + c0);
+    u[1] = reduceDegrees(u[1] + c1);
+    u[2] = reduceDegrees(u[2] + c2);
+    u[3] = reduceDegrees(u[3] + c3);
+    for (std::size_t i = 0; i < 4; ++i) {
+        // 22. Apparent offsets: X west positive, Y north positive.
+        out.X[i] = sinDeg(u[i]) * out.r[i];
+        out.Y[i] = sinDeg(deUsed) * (cosDeg(u[i]) * (-out.r[i]));
+        // 23. Half-width in orbit angle over the disk's width.
+        if (std::fabs(out.Y[i]) < S) {
+            out.w[i] = std::sqrt(S * S - out.Y[i] * out.Y[i]) * 57.3 / out.r[i];
+        } else {
+            out.w[i] = 0;
+        }
+    }
+    return out;
+}
+
+ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat, double deUsed) {
+    ShadowSet s;
+    for (std::size_t i = 0; i < 4; ++i) {
+        s.Xs[i] = sinDeg(sat.u[i] - jup.psi) * sat.r[i];
+        s.Ys[i] = sinDeg(deUsed) * (cosDeg(sat.u[i]) * (-sat.r[i]));
+    }
+    return s;
+}
+
+float deDisplayValue(double deBoxValue) {
+    // nearest() holds the 16-bit range: a De box beyond ±327.67 (only a hand
+    // edit can put one there) shows ±327.67; a NaN shows 0.
+    return static_cast<float>(nearest(deBoxValue * 100)) / 100.0f;
+}
+
+std::string deDisplayText(double deBoxValue, char decimalSeparator) {
+    return textOfSingle(deDisplayValue(deBoxValue), decimalSeparator);
+}
+
+}  // namespace tavrel::eph
