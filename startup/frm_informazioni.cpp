@@ -1,0 +1,148 @@
+#include "startup/frm_informazioni.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "assets/assets.h"
+#include "runtime_surface/message_sink.h"
+#include "runtime_surface/twips.h"
+#include "startup/config_store.h"
+#include "startup/identity.h"
+#include "startup/window_style.h"
+
+namespace tavrel::startup {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(*label, colour);
+    return label;
+}
+
+/// A solid horizontal line `height` pixels wide from `left` up to, not
+/// including, `right` (pixels of `parent`).
+void addLine(QWidget* parent, int left, int right, int top, int height, const QColor& colour) {
+    auto* line = new QWidget(parent);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setGeometry(left, top, right - left, height);
+}
+
+}  // namespace
+
+frmInformazioni::frmInformazioni(const InformazioniServices& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      services_(services) {
+    setObjectName(QStringLiteral("frmInformazioni"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setWindowIcon(assets::programIcon());
+    setFixedSize(ui::twipsToPixels(5730), ui::twipsToPixels(3555));
+    buildControls();
+}
+
+void frmInformazioni::buildControls() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    ui::placeTwips(Image1, 240, 240, 480, 480);
+    Image1->setPixmap(assets::programIcon().pixmap(Image1->size()));
+
+    lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Titolo applicazione"),
+                         ui::rgb(0, 0, 255));
+    ui::placeTwips(lblTitle, 1050, 240, 3885, 480);
+
+    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Versione"),
+                           ui::rgb(0, 0, 255));
+    ui::placeTwips(lblVersion, 1050, 840, 3885, 225);
+
+    lblDescription = makeLabel(this, QStringLiteral("lblDescription"),
+                               QStringLiteral("Realizzato dal gruppo Tavrel.\n"
+                                              "Per contatti: tavrel@example.org"),
+                               ui::rgb(192, 0, 192));
+    lblDescription->setWordWrap(true);
+    ui::placeTwips(lblDescription, 1200, 1560, 2895, 675);
+
+    // The etched separator: a white line two pixels wide under a grey one,
+    // both at the same height, so that grey shows above white.
+    Line1 = new QWidget(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    const int left = ui::twipsToPixels(90);
+    const int right = ui::twipsToPixels(5654);
+    const int top = ui::twipsToPixels(2520);
+    Line1->setGeometry(left, top, right - left, 2);
+    addLine(Line1, ui::twipsToPixels(105) - left, right - left, 0, 2, ui::rgb(255, 255, 255));
+    addLine(Line1, 0, right - left, 0, 1, ui::rgb(128, 128, 128));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    ui::placeTwips(cmdOK, 840, 2880, 1260, 345);
+    connect(cmdOK, &QPushButton::clicked, this, &frmInformazioni::cmdOK_Click);
+
+    cmdSysInfo = new QPushButton(QStringLiteral("Sistema"), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    ui::placeTwips(cmdSysInfo, 3600, 2880, 1245, 345);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmInformazioni::cmdSysInfo_Click);
+}
+
+void frmInformazioni::load() {
+    setWindowTitle(QStringLiteral("Informazioni su ") + applicationTitle());
+    lblVersion->setText(versionText());
+    lblTitle->setText(applicationTitle());
+    centreOnScreen(*this);
+}
+
+void frmInformazioni::present() {
+    if (!isVisible()) {
+        load();
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void frmInformazioni::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        cmdOK->click();
+        return;
+    }
+    // Enter: the default button, or the button that has the focus.
+    QDialog::keyPressEvent(event);
+}
+
+void frmInformazioni::cmdOK_Click() {
+    close();
+}
+
+void frmInformazioni::cmdSysInfo_Click() {
+    StartSysInfo();
+}
+
+void frmInformazioni::StartSysInfo() {
+    if (services_.messages == nullptr) return;
+    if (services_.store == nullptr || services_.launcher == nullptr) {
+        services_.messages->warn(this, applicationTitle(), sysInfoUnavailableMessage());
+        return;
+    }
+    tavrel::startup::StartSysInfo(*services_.store, *services_.launcher, *services_.messages, this);
+}
+
+void showInformazioni(QPointer<frmInformazioni>& window, const InformazioniServices& services,
+                      QWidget* parent) {
+    if (window == nullptr) window = new frmInformazioni(services, parent);
+    window->present();
+}
+
+}  // namespace tavrel::startup
