@@ -156,6 +156,14 @@ double leadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+double leadingNumber(std::string_view text, char decimalSeparator) {
+    if (decimalSeparator == '.') return leadingNumber(text);
+    std::string copy(text);
+    for (char& c : copy)
+        if (c == decimalSeparator) c = '.';
+    return leadingNumber(copy);
+}
+
 std::string textOfDouble(double x, char decimalSeparator) {
     if (std::isnan(x)) return "0";
     if (std::isinf(x)) x = x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();

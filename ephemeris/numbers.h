@@ -23,6 +23,13 @@ namespace tavrel::eph {
 ///  - "nan", "inf", "0x1A" read 0 (no digits), 0 and 0 (the "x" ends it).
 double leadingNumber(std::string_view text);
 
+/// Leading-number reading of a text that the program itself wrote with the
+/// user's decimal separator: as leadingNumber, with `decimalSeparator`
+/// accepted as the decimal point as well as ".". A box that shows 40,5 in an
+/// Italian locale reads back 40.5, so a value survives being shown and read
+/// back; with "." as separator it is leadingNumber itself.
+double leadingNumber(std::string_view text, char decimalSeparator);
+
 /// Default text of a double: the shortest decimal form with at most 15
 /// significant digits, a leading "-" for negatives, no blanks, no trailing
 /// zeros and no separator for whole values ("65", "14.5", "-3"). Magnitudes

@@ -21,8 +21,11 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-double leadingNumberOf(const QLineEdit& box) {
-    return eph::leadingNumber(box.text().toStdString());
+// The leading number of a box, the user's decimal separator accepted as well
+// as ".": what the dialog shows with a comma reads back whole, so opening the
+// dialog and pressing "Salva" never drops the fraction of a setting.
+double leadingNumberOf(const QLineEdit& box, char separator) {
+    return eph::leadingNumber(box.text().toStdString(), separator);
 }
 
 }  // namespace
@@ -128,7 +131,8 @@ void Coordinate::load() {
     // 2. Default text, leading number of it, default text again.
     const auto threeTimes = [separator](double value) {
         return text(
-            eph::textOfDouble(eph::leadingNumber(eph::textOfDouble(value, separator)), separator));
+            eph::textOfDouble(eph::leadingNumber(eph::textOfDouble(value, separator), separator),
+                              separator));
     };
     Text1->setText(threeTimes(item.orvenna));
     Text2->setText(threeTimes(item.longGradi));
@@ -146,13 +150,14 @@ void Coordinate::OK_Click() {
 
 void Coordinate::Salva_Click() {
     // 1. The leading number of each box, Text1 to Text6.
+    const char separator = userDecimalSeparator();
     Impostazioni record;
-    record.orvenna = leadingNumberOf(*Text1);
-    record.longGradi = leadingNumberOf(*Text2);
-    record.longPrimi = leadingNumberOf(*Text3);
-    record.latGradi = leadingNumberOf(*Text4);
-    record.latPrimi = leadingNumberOf(*Text5);
-    record.deltaT = leadingNumberOf(*Text6);
+    record.orvenna = leadingNumberOf(*Text1, separator);
+    record.longGradi = leadingNumberOf(*Text2, separator);
+    record.longPrimi = leadingNumberOf(*Text3, separator);
+    record.latGradi = leadingNumberOf(*Text4, separator);
+    record.latPrimi = leadingNumberOf(*Text5, separator);
+    record.deltaT = leadingNumberOf(*Text6, separator);
     // 2. The complete record, replacing the file.
     const WriteResult written = folder_.writeImpostazioni(record);
     if (!written.ok) messages_->warn(this, caption(), written.message);

@@ -144,6 +144,32 @@ TEST(TextOfDouble, ReadsBackToTheSameValueInFifteenDigits) {
     }
 }
 
+TEST(LeadingNumber, TextsShownWithTheUsersSeparatorReadBack) {
+    // A value the program wrote with a comma separator must come back whole;
+    // the plain reading stops at the comma and would drop the fraction.
+    struct Case {
+        const char* name;
+        const char* text;
+        char sep;
+        double value;
+    };
+    const Case cases[] = {
+        {"comma fraction", "40,5", ',', 40.5},
+        {"point still read in a comma locale", "40.5", ',', 40.5},
+        {"negative with comma", "-3,25", ',', -3.25},
+        {"exponent with comma", "1,5E-07", ',', 1.5e-7},
+        {"point locale stops at a comma", "40,5", '.', 40.0},
+        {"second separator ends the number", "1,2,3", ',', 1.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text, c.sep), c.value);
+    }
+    for (double x : {40.5, -0.001, 123456.789012345, 1e-9}) {
+        EXPECT_NEAR(leadingNumber(textOfDouble(x, ','), ','), x, std::fabs(x) * 1e-14) << x;
+    }
+}
+
 TEST(FloorAndNearest, FloorTowardMinusInfinity) {
     EXPECT_EQ(floorOf(2.7), 2);
     EXPECT_EQ(floorOf(-2.1), -3);

@@ -177,11 +177,11 @@ TEST_F(CoordinateTest, LoadFillsTheBoxesByTheConversions) {
          point,
          "105,40.5,29,40.5,54,69.5\r\n",
          {"105", "40.5", "29", "40.5", "54", "69.5"}},
-        // The leading number of "40,5" stops at the comma; item 4 is shown once.
-        {"comma separator: 40 in Text2, 40,5 in Text4",
+        // Every box shows the user's separator and keeps the fraction.
+        {"comma separator: 40,5 in Text2 and Text4",
          comma,
          "105,40.5,29,40.5,54,69.5\r\n",
-         {"105", "40", "29", "40,5", "54", "69"}},
+         {"105", "40,5", "29", "40,5", "54", "69,5"}},
         {"short file", point, "65\r\n", {"65", "0", "0", "0", "0", "0"}},
         {"missing file", point, nullptr, {"0", "0", "0", "0", "0", "0"}},
     };
@@ -241,12 +241,17 @@ TEST_F(CoordinateTest, SalvaWritesTheLeadingNumberOfEachBox) {
     EXPECT_EQ(messages.messages.size(), 1u);  // only the load's missing file
 }
 
-TEST_F(CoordinateTest, CommaLocaleLoadThenSalvaStores40ForBoth) {
+TEST_F(CoordinateTest, CommaLocaleLoadThenSalvaKeepsTheFractions) {
+    // Opening the dialog and saving at once must not change the settings.
     const LocaleGuard comma(QLocale(QLocale::Italian, QLocale::Italy));
     folder.put("Imp.txt", "105,40.5,29,40.5,54,69\r\n");
     openWindow();
     click("Salva");
-    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("105,40,29,40,54,69\r\n"));
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("105,40.5,29,40.5,54,69\r\n"));
+    // A fraction typed with a comma is read as one; "." is read too.
+    type({"105,25", "12.5", "29", "41", "54", "69"});
+    click("Salva");
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("105.25,12.5,29,41,54,69\r\n"));
 }
 
 TEST_F(CoordinateTest, SalvaReplacesADifferentlySpelledFile) {
