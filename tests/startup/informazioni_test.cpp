@@ -75,14 +75,24 @@ TEST_F(InformazioniTest, LoadSetsCaptionTitleAndVersion) {
 }
 
 TEST_F(InformazioniTest, EscAndEnterPressOkWhichClosesIt) {
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        SCOPED_TRACE(QTest::toString(key));
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const KeyCase cases[] = {
+        {"Esc", Qt::Key_Escape, Qt::NoModifier},
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
         frmInformazioni* window = open();
         ASSERT_NE(window, nullptr);
         QPushButton* ok = control<QPushButton>("cmdOK");
         EXPECT_TRUE(ok->isDefault());
 
-        QTest::keyClick(window, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(window, c.key, c.modifiers);
 
         EXPECT_TRUE(discarded());
     }
