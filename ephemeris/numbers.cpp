@@ -10,8 +10,12 @@ namespace tavrel::eph {
 
 namespace {
 
-bool isSkipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSkipped(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Formats |x| (finite) with at most `digits` significant digits in the
 // shortest form, switching to exponent form outside [1e-5, 10^digits).
@@ -30,8 +34,8 @@ std::string formatGeneral(double x, int digits, char sep) {
     // back with std::stod would follow the C locale's decimal point and throw
     // for a rounding above the largest double or for a subnormal.)
     int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0),
-                    sci.data() + sci.size(), exponent);
+    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                    exponent);
     std::string out;
     if (exponent >= -5 && exponent < digits) {
         const int decimals = std::max(0, digits - 1 - exponent);
@@ -50,8 +54,8 @@ std::string formatGeneral(double x, int digits, char sep) {
         }
         const int absExp = exponent < 0 ? -exponent : exponent;
         std::array<char, 8> expBuf{};
-        std::string expText(expBuf.data(),
-                            std::to_chars(expBuf.data(), expBuf.data() + expBuf.size(), absExp).ptr);
+        std::string expText(
+            expBuf.data(), std::to_chars(expBuf.data(), expBuf.data() + expBuf.size(), absExp).ptr);
         if (expText.size() < 2) expText.insert(0, "0");
         out = mant + "E" + (exponent < 0 ? "-" : "+") + expText;
     }
@@ -135,7 +139,8 @@ double leadingNumber(std::string_view text) {
         std::string digitsOnly(first, last);
         const auto ePos = digitsOnly.find('e');
         long exponent = 0;
-        if (ePos != std::string::npos) exponent = std::strtol(digitsOnly.c_str() + ePos + 1, nullptr, 10);
+        if (ePos != std::string::npos)
+            exponent = std::strtol(digitsOnly.c_str() + ePos + 1, nullptr, 10);
         std::string mant = digitsOnly.substr(0, ePos);
         const auto dot = mant.find('.');
         std::string intPart = mant.substr(0, dot);
@@ -166,17 +171,21 @@ double leadingNumber(std::string_view text, char decimalSeparator) {
 
 std::string textOfDouble(double x, char decimalSeparator) {
     if (std::isnan(x)) return "0";
-    if (std::isinf(x)) x = x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    if (std::isinf(x))
+        x = x > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     return formatGeneral(x, 15, decimalSeparator);
 }
 
 std::string textOfSingle(float x, char decimalSeparator) {
     if (std::isnan(x)) return "0";
-    if (std::isinf(x)) x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    if (std::isinf(x))
+        x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     return formatGeneral(static_cast<double>(x), 7, decimalSeparator);
 }
 
-double floorOf(double x) { return std::floor(x); }
+double floorOf(double x) {
+    return std::floor(x);
+}
 
 double nearestEven(double x) {
     if (!std::isfinite(x)) return x;

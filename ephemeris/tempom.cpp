@@ -28,6 +28,11 @@ double wrapHour(double h) {
     if (h < 0) {
         h = std::fmod(h, 24.0);
         if (h < 0) h = h + 24;
+        // A hair below midnight rounds up to exactly 24 in that addition.
+        // That is midnight to the minute, and the date part (with its
+        // single-precision 1/24, a little over 1/24) already names the new
+        // day: show "0:0", never "24:0".
+        if (h >= 24) h = 0;
     }
     return h;
 }

@@ -130,9 +130,8 @@ void Coordinate::load() {
     const char separator = userDecimalSeparator();
     // 2. Default text, leading number of it, default text again.
     const auto threeTimes = [separator](double value) {
-        return text(
-            eph::textOfDouble(eph::leadingNumber(eph::textOfDouble(value, separator), separator),
-                              separator));
+        return text(eph::textOfDouble(
+            eph::leadingNumber(eph::textOfDouble(value, separator), separator), separator));
     };
     Text1->setText(threeTimes(item.orvenna));
     Text2->setText(threeTimes(item.longGradi));

@@ -219,6 +219,17 @@ bool isNumberText(const std::string& s) {
     return true;
 }
 
+TEST(Tempom, AnInstantAHairBeforeMidnightIsShownAsMidnight) {
+    // 2003-05-10 0h in mean time (UT hour -1) less a crumb of minutes: the
+    // civil hour is -1e-16, which a plain addition wraps to exactly 24.
+    double month = 5, year = 2003;
+    const double tinyMinutes = -6e-15;
+    const auto t = TEMPOM(0, 10 + (-1.0) / 24, month, year, -1, tinyMinutes, 0.0f, 0.0f);
+    EXPECT_EQ(t.ore, "0");
+    EXPECT_EQ(t.minuti, "0");
+    EXPECT_EQ(t.giorno, "10");
+}
+
 TEST(Tempom, OutOfRangeInputsGiveFiniteTexts) {
     const struct {
         const char* name;
@@ -242,7 +253,7 @@ TEST(Tempom, OutOfRangeInputsGiveFiniteTexts) {
             EXPECT_TRUE(isNumberText(*text)) << '"' << *text << '"';
         const double ore = tavrel::eph::leadingNumber(t.ore);
         const double minuti = tavrel::eph::leadingNumber(t.minuti);
-        EXPECT_TRUE(ore >= 0 && ore <= 24) << t.ore;
+        EXPECT_TRUE(ore >= 0 && ore <= 23) << t.ore;
         EXPECT_TRUE(minuti >= 0 && minuti <= 59) << t.minuti;
     }
     // Which texts: a part that is not finite is written "0".
