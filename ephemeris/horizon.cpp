@@ -1,0 +1,343 @@
+#include "ephemeris/horizon.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ephemeris/horizon_steps.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/numbers.h"
+
+namespace tavrel::eph {
+
+namespace horizon_steps {
+
+namespace {
+
+/// The value atan approaches at +infinity (the true pi/2, not the decimal).
+constexpr double kAtanLimit = 1.5707963267948966;
+
+/// The loops that add half turns never need more than a few in the centuries
+/// the mean elements describe; a thousand is reached only far beyond.
+constexpr int kMaxHalfTurns = 1000;
+
+/// atan(num / den) in radians, with the limit of atan where den is 0.
+double atanOfRatio(double num, double den) {
+    if (den == 0) {
+        if (num == 0) return 0;
+        const bool positive = (num > 0) == !std::signbit(den);
+        return positive ? kAtanLimit : -kAtanLimit;
+    }
+    return std::atan(num / den);
+}
+
+}  // namespace
+
+double toRadians(double x) {
+    return x * kPi / 180;
+}
+double toDegrees(double x) {
+    return x * 180 / kPi;
+}
+
+double reduce360(double x) {
+    return x - 360 * std::floor(x / 360);
+}
+
+double subtract360Once(double x) {
+    return x >= 360 ? x - 360 : x;
+}
+
+double siteLongitude(const Site& site) {
+    return site.longGradi + site.longPrimi / 60;
+}
+double siteLatitude(const Site& site) {
+    return site.latGradi + site.latPrimi / 60;
+}
+
+double angleOfSine(double s) {
+    if (std::isnan(s)) return s;
+    const double c2 = 1 - s * s;
+    if (!(c2 > 0)) return s >= 0 ? kAtanLimit : -kAtanLimit;
+    return std::atan(s / std::sqrt(c2));
+}
+
+bool addHalfTurnsToward(double target, double& angle) {
+    for (int turns = 0;; ++turns) {
+        const double gap = target - angle;
+        if (!std::isfinite(gap)) return false;
+        if (std::fabs(gap) < kHalfPi) return true;
+        // Adding pi only moves the angle further above a target below it.
+        if (gap < 0 || turns == kMaxHalfTurns) return false;
+        angle = angle + kPi;
+    }
+}
+
+Anomalies anomalyRule(double Ma, double e) {
+    Anomalies out;
+    if (!std::isfinite(Ma) || !(std::fabs(e) < 1)) return out;
+    const double m = toRadians(Ma);
+    out.E = atanOfRatio(std::sin(m), std::cos(m) - e);
+    if (!addHalfTurnsToward(m, out.E)) return out;
+    out.v = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(out.E / 2));
+    if (!addHalfTurnsToward(out.E, out.v)) return out;
+    out.valid = true;
+    return out;
+}
+
+double adjustDayFraction(double m) {
+    if (m > 0) return m - std::floor(m);
+    if (m < 0) return (m + 1) - nearest(m);
+    return m;
+}
+
+double interpolate3(double y1, double y2, double y3, double n) {
+    const double a = y2 - y1;
+    const double b = y3 - y2;
+    const double c = y1 + y3 - 2 * y2;
+    return y2 + (n / 2) * (a + b + n * c);
+}
+
+std::array<double, 3> continuousRightAscensions(double alpha1, double alpha2, double alpha3) {
+    auto near2 = [alpha2](double a) {
+        if (a - alpha2 > 180) return a - 360;
+        if (a - alpha2 < -180) return a + 360;
+        return a;
+    };
+    return {near2(alpha1), alpha2, near2(alpha3)};
+}
+
+double risingHourAngle(double c) {
+    if (c == 0) return 90;
+    if (c == -1) return 180;
+    double H0 = toDegrees(std::atan(std::sqrt(1 - c * c) / c));
+    if (H0 < 0) H0 = H0 + 180;
+    return H0;
+}
+
+double correctionStep(double h, double delta, double phiRadians, double H) {
+    const double den =
+        360 * std::cos(toRadians(delta)) * std::cos(phiRadians) * std::sin(toRadians(H));
+    if (den == 0) return 0;
+    return (h + 0.5667) / den;
+}
+
+double eventHours(double m, float z) {
+    return (static_cast<double>(z) + 1) + 24 * m;
+}
+
+double wrapEventTime(double t) {
+    if (t >= 24) t = t - 24 + 3.6 / 60;
+    if (t < 0) t = t + 24;
+    if (std::isfinite(t) && !(t >= 0 && t < 24)) {
+        t = t - 24 * std::floor(t / 24);
+        if (!(t >= 0 && t < 24)) t = 0;  // rounding at magnitudes where hours lose meaning
+    }
+    return t;
+}
+
+std::string clockText(double t) {
+    if (!std::isfinite(t)) return kNoTime;
+    const double hours = std::floor(t);
+    int mm = nearest(60 * (t - hours));
+    if (mm == 60) mm = 59;
+    return textOfDouble(hours, '.') + ":" + textOfDouble(mm, '.');
+}
+
+std::string tenthsText(double x, char decimalSeparator) {
+    const float tenths = static_cast<float>(nearest(10 * x) / 10.0);
+    return textOfSingle(tenths, decimalSeparator);
+}
+
+std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
+    if (!cielo) return "";
+    if (!std::isfinite(h)) return "Altezza = --";
+    return "Altezza = " + tenthsText(h, decimalSeparator) + "°";
+}
+
+double siderealDegrees(double T, double ut) {
+    double theta = 6.6460656 + 2400.051262 * T + 0.00002581 * T * T + 1.002737908 * ut;
+    theta = 15 * (theta - 24 * std::floor(theta / 24));
+    return theta;
+}
+
+}  // namespace horizon_steps
+
+using namespace horizon_steps;
+
+double quadrantAngle(double y, double x) {
+    if (std::isnan(y) || std::isnan(x)) return std::numeric_limits<double>::quiet_NaN();
+    // The four written cases.
+    if (x > 0 && y > 0) return std::atan(y / x);
+    if (x < 0 && y > 0) return std::atan(y / x) + kPi;
+    if (x > 0 && y < 0) return std::atan(y / x) + kTwoPi;
+    if (x < 0 && y < 0) return std::atan(y / x) + kPi;
+    // On an axis: the limiting angle.
+    if (y == 0) return x < 0 ? kPi : 0.0;
+    return y > 0 ? kHalfPi : kPi + kHalfPi;  // x == 0
+}
+
+JupiterHorizonPlace jupiterHorizonPlace(double JD) {
+    JupiterHorizonPlace p;
+    if (!std::isfinite(JD)) return p;
+
+    // Step 2: Julian centuries from 1900 January 0.5.
+    const double T = (JD - 2415020) / 36525;
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    p.T = T;
+
+    // Step 3: sidereal time at Greenwich at 0h UT.
+    p.theta0 = siderealDegrees(T, 0);
+
+    // Step 4: the Sun.
+    const double e = 0.01675104 - 0.0000418 * T - 0.000000126 * T2;
+    const double L = reduce360(279.69668 + 36000.76892 * T + 0.0003025 * T2);
+    const double Ms = reduce360(358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3);
+    const Anomalies sun = anomalyRule(Ms, e);
+    if (!sun.valid) return p;
+    const double sunLongitude = toRadians(L) + sun.v - toRadians(Ms);  // not reduced
+    const double R = 1.0000002 * (1 - e * std::cos(sun.E));
+    p.R = R;
+
+    // Step 5: Jupiter.
+    const double Lj = reduce360(238.049257 + 3036.301986 * T + 0.0003347 * T2 - 0.00000165 * T3);
+    const double Mj = reduce360(225.32833 + 3034.69202 * T - 0.000722 * T2);
+    const double i = toRadians(1.308736 - 0.0056961 * T + 0.0000039 * T2);
+    const double ej = 0.04833475 + 0.00016418 * T - 0.0000004676 * T2 - 0.0000000017 * T3;
+    const double node = 99.443414 + 1.01053 * T + 0.00035222 * T2 - 0.00000851 * T3;
+    const Anomalies jup = anomalyRule(Mj, ej);
+    if (!jup.valid) return p;
+    double u = toRadians(Lj) + jup.v - toRadians(Mj) - toRadians(node);
+    if (u < 0) u = u + kTwoPi;
+    const double b = angleOfSine(std::sin(u) * std::sin(i));
+    const double r = 5.202561 * (1 - ej * std::cos(jup.E));
+    double w = std::atan(std::cos(i) * std::tan(u));
+    if (!addHalfTurnsToward(u, w)) return p;
+    const double l = toRadians(node) + w;
+
+    // Step 6: distance from the Earth.
+    const double lSun = l - sunLongitude;
+    const double Delta = std::sqrt(r * r + R * R + 2 * r * R * std::cos(b) * std::cos(lSun));
+    p.Delta = Delta;
+    if (!(Delta > 0) || !std::isfinite(Delta)) return p;
+
+    // Step 7: geocentric ecliptic coordinates.
+    const double beta = angleOfSine(std::sin(b) * r / Delta);
+    const double y = r * std::cos(b) * std::sin(lSun);
+    const double x = R + r * std::cos(b) * std::cos(lSun);
+    const double lambda = sunLongitude + quadrantAngle(y, x);
+
+    // Step 8: equatorial coordinates with the fixed obliquity.
+    const double eps = 73.63670473472757 / 180;
+    p.alpha = toDegrees(quadrantAngle(
+        std::sin(lambda) * std::cos(eps) - std::sin(eps) * std::tan(beta), std::cos(lambda)));
+    p.delta = toDegrees(angleOfSine(std::sin(beta) * std::cos(eps) +
+                                    std::cos(beta) * std::sin(eps) * std::sin(lambda)));
+    p.valid = std::isfinite(p.theta0) && std::isfinite(p.alpha) && std::isfinite(p.delta) &&
+              std::isfinite(p.R);
+    return p;
+}
+
+TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, float fuso,
+                       bool cielo, const Site& site, char decimalSeparator) {
+    TransitoTexts out;
+    const double z = static_cast<double>(fuso);
+    const double lambdaS = siteLongitude(site);
+    const double phiDeg = siteLatitude(site);
+
+    // Step 1: Julian Day of 0h UT of the civil date.
+    const double JD = GiornoGiuliano(D, M, Y);
+
+    // Step 9: steps 2-8 for the day, the day before and the day after.
+    const JupiterHorizonPlace p2 = jupiterHorizonPlace(JD);
+    const JupiterHorizonPlace p1 = jupiterHorizonPlace(JD - 1);
+    const JupiterHorizonPlace p3 = jupiterHorizonPlace(JD + 1);
+    if (!p1.valid || !p2.valid || !p3.valid || !std::isfinite(lambdaS) || !std::isfinite(phiDeg) ||
+        !std::isfinite(z)) {
+        out.culmine = out.sorgere = out.tramonto = kNoTime;
+        out.elevazione =
+            altitudeCaption(std::numeric_limits<double>::quiet_NaN(), cielo, decimalSeparator);
+        return out;
+    }
+    const double phi = toRadians(phiDeg);
+    const double theta0 = p2.theta0;
+    const std::array<double, 3> ra = continuousRightAscensions(p1.alpha, p2.alpha, p3.alpha);
+    auto alphaAt = [&ra](double n) { return reduce360(interpolate3(ra[0], ra[1], ra[2], n)); };
+    auto deltaAt = [&](double n) { return interpolate3(p1.delta, p2.delta, p3.delta, n); };
+
+    // Step 10: hour angle at rising; |cos H0| > 1 means no rising or setting.
+    const double num =
+        std::sin(toRadians(kRisingAltitude)) - std::sin(phi) * std::sin(toRadians(p2.delta));
+    const double den = std::cos(phi) * std::cos(toRadians(p2.delta));
+    const double cosH0 = den != 0 ? num / den : (num < 0 ? -2.0 : 2.0);
+    out.circumpolar = cosH0 < -1;
+    out.neverRises = cosH0 > 1;
+    const bool risesAndSets = !out.circumpolar && !out.neverRises;
+    const double H0 = risesAndSets ? risingHourAngle(cosH0) : 0.0;
+
+    // Step 11: first estimates as fractions of the UT day.
+    double m0 = (p2.alpha - lambdaS - theta0) / 360;
+    double m1 = m0 - H0 / 360;
+    double m2 = m0 + H0 / 360;
+    m0 = adjustDayFraction(m0);
+    m1 = adjustDayFraction(m1);
+    m2 = adjustDayFraction(m2);
+
+    // Step 12: sidereal times at the estimates.
+    const double S0 = subtract360Once(theta0 + 360.985647 * m0);
+    const double S1 = subtract360Once(theta0 + 360.985647 * m1);
+    const double S2 = subtract360Once(theta0 + 360.985647 * m2);
+
+    // Step 14: culmination. Without a setting the altitude uses this place.
+    const double alphaCulm = alphaAt(m0);
+    double alphaAlt = alphaCulm;
+    double deltaAlt = deltaAt(m0);
+    m0 = m0 - subtract360Once(S0 + lambdaS - alphaCulm) / 360;
+
+    // Step 15: rising, then setting, with one correction each.
+    if (risesAndSets) {
+        auto correct = [&](double m, double S, double& alpha, double& delta) {
+            alpha = alphaAt(m);
+            delta = deltaAt(m);
+            const double H = subtract360Once(S + lambdaS - alpha);
+            const double sinh = std::sin(phi) * std::sin(toRadians(delta)) +
+                                std::cos(phi) * std::cos(toRadians(delta)) * std::cos(toRadians(H));
+            const double h = toDegrees(angleOfSine(sinh));
+            return m + correctionStep(h, delta, phi, H);
+        };
+        double alphaRise = 0, deltaRise = 0;
+        m1 = correct(m1, S1, alphaRise, deltaRise);
+        m2 = correct(m2, S2, alphaAlt, deltaAlt);
+    }
+
+    // Step 16: clock times and texts. A site longitude of astronomical size
+    // (1e300) overflows the interpolation and leaves no time at all.
+    if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) {
+        out.culmine = out.sorgere = out.tramonto = kNoTime;
+        out.circumpolar = out.neverRises = false;
+        out.elevazione =
+            altitudeCaption(std::numeric_limits<double>::quiet_NaN(), cielo, decimalSeparator);
+        return out;
+    }
+    out.culmine = clockText(wrapEventTime(eventHours(m0, fuso)));
+    if (risesAndSets) {
+        out.sorgere = clockText(wrapEventTime(eventHours(m1, fuso)));
+        out.tramonto = clockText(wrapEventTime(eventHours(m2, fuso)));
+    } else {
+        out.sorgere = out.tramonto = out.circumpolar ? kAlwaysUp : kNeverUp;
+    }
+    out.valid = true;
+
+    // Step 17: altitude at the time in the time boxes.
+    const double ut = ore + minuti / 60 - 1 - z;
+    const double theta = siderealDegrees(p2.T, ut);
+    const double H = subtract360Once(theta + lambdaS - alphaAlt);
+    const double sinh = std::sin(phi) * std::sin(toRadians(deltaAlt)) +
+                        std::cos(phi) * std::cos(toRadians(deltaAlt)) * std::cos(toRadians(H));
+    const double h = toDegrees(angleOfSine(sinh));
+    out.altitude = std::isfinite(h) ? h : 0.0;
+    out.elevazione = altitudeCaption(h, cielo, decimalSeparator);
+    return out;
+}
+
+}  // namespace tavrel::eph

@@ -1,0 +1,652 @@
+// Transito: Jupiter's rising, culmination and setting, and its altitude.
+//
+// The reference times and altitudes below were computed independently with
+// libnova 0.16 (VSOP87 planetary theory, positions precessed to the date):
+// the altitude of Jupiter scanned every 30 s through the civil day, rising and
+// setting where it passes the standard altitude -0.5667 deg, culmination at
+// its highest. The method here is the classical low-precision one, good to a
+// few minutes within a century or so of 2000.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "ephemeris/horizon.h"
+#include "ephemeris/horizon_steps.h"
+#include "ephemeris/julian_day.h"
+
+namespace {
+
+using tavrel::eph::GiornoGiuliano;
+using tavrel::eph::jupiterHorizonPlace;
+using tavrel::eph::quadrantAngle;
+using tavrel::eph::Site;
+using tavrel::eph::Transito;
+using tavrel::eph::TransitoTexts;
+namespace steps = tavrel::eph::horizon_steps;
+
+constexpr float kTU = -1.0f;  // "Tempo Universale"
+constexpr float kTM = 0.0f;   // "Tempo Medio"
+constexpr float kOE = 1.0f;   // "Ora Estiva"
+
+/// Minutes after midnight of an "h:m" text; -1 when the text is no time.
+int minutesOfText(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return -1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i != colon && (text[i] < '0' || text[i] > '9')) return -1;
+    }
+    return std::atoi(text.c_str()) * 60 + std::atoi(text.c_str() + colon + 1);
+}
+
+/// Signed difference of two clock times in minutes, wrapped to [-720, 720).
+double clockDifference(double a, double b) {
+    double d = std::fmod(a - b, 1440.0);
+    if (d < -720) d += 1440;
+    if (d >= 720) d -= 1440;
+    return d;
+}
+
+/// Signed difference of two angles in degrees, wrapped to [-180, 180).
+double angleDifference(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d < -180) d += 360;
+    if (d >= 180) d -= 360;
+    return d;
+}
+
+/// A text a time box can show: "h:m" with h in 0-23 and m in 0-59, no
+/// leading zeros.
+bool isClockText(const std::string& text) {
+    const int m = minutesOfText(text);
+    if (m < 0 || m >= 24 * 60 || m % 60 > 59) return false;
+    const auto colon = text.find(':');
+    const bool hourLeadingZero = colon > 1 && text[0] == '0';
+    const bool minuteLeadingZero = text.size() - colon > 2 && text[colon + 1] == '0';
+    return !hourLeadingZero && !minuteLeadingZero;
+}
+
+// ---------------------------------------------------------------------------
+// The small steps.
+
+TEST(HorizonSteps, ClockTimesAndTheirTexts) {
+    struct Case {
+        const char* name;
+        double t;  // hours, before step 16.2
+        const char* text;
+    };
+    const Case cases[] = {
+        {"less than half a minute before the hour stays in the hour", 21.0 + 59.6 / 60, "21:59"},
+        {"59.4 minutes round down to 59", 21.0 + 59.4 / 60, "21:59"},
+        {"one digit for hours and minutes below 10", 9.0 + 5.0 / 60, "9:5"},
+        {"midnight", 0.0, "0:0"},
+        {"24.5 h is 0.5 h plus 3.6 minutes", 24.5, "0:34"},
+        {"-0.25 h is 23:45", -0.25, "23:45"},
+        {"just below 24 h is not carried", 23.0 + 59.9 / 60, "23:59"},
+        {"beyond 48 h: the wrap of step 16.2 and whole days", 48.5, "0:34"},
+        {"below -24 h: brought in by whole days", -30.0, "18:0"},
+        {"a huge value still gives a clock time", 1e300, nullptr},
+        {"no value", std::numeric_limits<double>::quiet_NaN(), "--:--"},
+        {"infinity", std::numeric_limits<double>::infinity(), "--:--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = steps::clockText(steps::wrapEventTime(c.t));
+        if (c.text != nullptr) {
+            EXPECT_EQ(text, c.text);
+        } else {
+            EXPECT_TRUE(isClockText(text)) << text;
+        }
+    }
+}
+
+TEST(HorizonSteps, DayFractionAdjustment) {
+    struct Case {
+        const char* name;
+        double m, adjusted;
+    };
+    const Case cases[] = {
+        {"between -1 and -0.5 becomes m + 2", -0.7, 1.3},
+        {"between -0.5 and 0 becomes m + 1", -0.3, 0.7},
+        {"-0.5 takes nearest 0 (half to even)", -0.5, 0.5},
+        {"below -1 by the nearest integer", -1.6, 1.4},
+        {"positive keeps its fraction", 1.75, 0.75},
+        {"in [0, 1) unchanged", 0.4, 0.4},
+        {"zero is neither positive nor negative", 0.0, 0.0},
+        {"a whole positive day becomes 0", 2.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(steps::adjustDayFraction(c.m), c.adjusted, 1e-12);
+    }
+    // Steps 12-16 then work with 1.3: the UT clock time 31.2 h becomes 7.2 h
+    // plus 3.6 minutes ("7:16"), where 0.3 would have given "7:12".
+    EXPECT_EQ(steps::clockText(
+                  steps::wrapEventTime(steps::eventHours(steps::adjustDayFraction(-0.7), kTU))),
+              "7:16");
+}
+
+TEST(HorizonSteps, SiteDegreesAndMinutesKeepTheirSigns) {
+    struct Case {
+        const char* name;
+        Site site;
+        double longitude, latitude;
+    };
+    const Case cases[] = {
+        {"-5 and -30 is 5.5 west", {-5, -30, 45, 0}, -5.5, 45},
+        {"-5 and 30 is 4.5 west", {-5, 30, 45, 0}, -4.5, 45},
+        {"east and north", {12, 30, 41, 54}, 12.5, 41.9},
+        {"-40 and 30 is 39.5 south", {0, 0, -40, 30}, 0, -39.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(steps::siteLongitude(c.site), c.longitude, 1e-12);
+        EXPECT_NEAR(steps::siteLatitude(c.site), c.latitude, 1e-12);
+    }
+}
+
+TEST(HorizonSteps, QuadrantRuleCoversAxesWithLimitingAngles) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double y, x, angle;  // radians
+    };
+    const Case cases[] = {
+        {"first quadrant", 1, 1, std::atan(1.0)},
+        {"second quadrant", 1, -1, steps::kPi - std::atan(1.0)},
+        {"third quadrant", -1, -1, steps::kPi + std::atan(1.0)},
+        {"fourth quadrant", -1, 1, steps::kTwoPi - std::atan(1.0)},
+        {"positive x axis", 0, 1, 0},
+        {"negative zero y on the positive x axis is 0, not 2 pi", -0.0, 1, 0},
+        {"positive y axis", 1, 0, steps::kHalfPi},
+        {"negative x axis", 0, -1, steps::kPi},
+        {"negative y axis", -1, 0, steps::kPi + steps::kHalfPi},
+        {"origin", 0, 0, 0},
+        {"a quotient beyond the double range", 1e300, 1e-300, std::atan(1e300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double q = quadrantAngle(c.y, c.x);
+        EXPECT_NEAR(q, c.angle, 1e-12);
+        EXPECT_GE(q, 0.0);
+        EXPECT_LT(q, steps::kTwoPi);
+    }
+    EXPECT_TRUE(std::isnan(quadrantAngle(nan, 1)));
+    EXPECT_TRUE(std::isnan(quadrantAngle(1, nan)));
+}
+
+TEST(HorizonSteps, AnglesFromSinesAndTheRisingHourAngle) {
+    const double limit = std::atan(std::numeric_limits<double>::infinity());
+    struct SineCase {
+        const char* name;
+        double s, angle;  // radians
+    };
+    const SineCase sines[] = {
+        {"one half", 0.5, std::asin(0.5)},
+        {"minus one half", -0.5, std::asin(-0.5)},
+        {"exactly 1: the limit of atan", 1.0, limit},
+        {"exactly -1", -1.0, -limit},
+        {"rounded just above 1", 1.0000000000000002, limit},
+    };
+    for (const SineCase& c : sines) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(steps::angleOfSine(c.s), c.angle, 1e-12);
+    }
+    EXPECT_TRUE(std::isnan(steps::angleOfSine(std::numeric_limits<double>::quiet_NaN())));
+
+    // H0 = arccos(cos H0) in degrees; the decimal pi makes degrees differ
+    // from the true ones by about 1e-8.
+    struct HourAngleCase {
+        const char* name;
+        double cosH0, H0;
+    };
+    const HourAngleCase hourAngles[] = {
+        {"cos H0 = 0: 90, not a division by zero", 0.0, 90},
+        {"cos H0 = -0", -0.0, 90},
+        {"cos H0 = -1: 180, not atan(-0) = 0", -1.0, 180},
+        {"cos H0 = 1", 1.0, 0},
+        {"cos H0 = 0.5", 0.5, 60},
+        {"cos H0 = -0.5", -0.5, 120},
+    };
+    for (const HourAngleCase& c : hourAngles) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(steps::risingHourAngle(c.cosH0), c.H0, 1e-6);
+    }
+}
+
+TEST(HorizonSteps, AnomalyRuleSolvesKeplerToSecondOrder) {
+    // E - e sin E = M holds to order e^2 for the one-step solution, and v is
+    // the true anomaly of E: cos v = (cos E - e)/(1 - e cos E) and
+    // sin v = sqrt(1 - e^2) sin E/(1 - e cos E), in the half turn of E. The
+    // half turns added are the decimal pi, 4e-10 short of the true one.
+    constexpr double kHalfTurnSlack = 1e-9;
+    for (double e : {0.0, 0.01675, 0.04833}) {
+        for (double Ma : {0.0, 1.0, 89.0, 90.0, 179.0, 181.0, 270.0, 359.5}) {
+            SCOPED_TRACE(testing::Message() << "e " << e << ", M " << Ma);
+            const steps::Anomalies a = steps::anomalyRule(Ma, e);
+            ASSERT_TRUE(a.valid);
+            const double m = steps::toRadians(Ma);
+            EXPECT_NEAR(a.E - e * std::sin(a.E), m, e * e + kHalfTurnSlack);
+            EXPECT_LT(std::fabs(a.v - a.E), 2.5 * e + kHalfTurnSlack);
+            const double q = 1 - e * std::cos(a.E);
+            EXPECT_NEAR(std::cos(a.v), (std::cos(a.E) - e) / q, kHalfTurnSlack);
+            EXPECT_NEAR(std::sin(a.v), std::sqrt(1 - e * e) * std::sin(a.E) / q, kHalfTurnSlack);
+        }
+    }
+    struct Invalid {
+        const char* name;
+        double Ma, e;
+    };
+    const Invalid invalid[] = {
+        {"eccentricity 1", 10, 1.0},
+        {"eccentricity above 1", 10, 1.5},
+        {"eccentricity -1", 10, -1.0},
+        {"mean anomaly not a number", std::numeric_limits<double>::quiet_NaN(), 0.05},
+        {"mean anomaly far below the start", -1e6, 0.05},
+        {"mean anomaly beyond a thousand half turns", 1e6, 0.05},
+    };
+    for (const Invalid& c : invalid) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(steps::anomalyRule(c.Ma, c.e).valid);
+    }
+}
+
+TEST(HorizonSteps, InterpolationAndContinuousRightAscensions) {
+    // Three points fix a parabola: the interpolation reproduces it anywhere.
+    auto parabola = [](double n) { return 2.5 * n * n - 1.25 * n + 7; };
+    for (double n : {-0.5, 0.0, 0.37, 1.0, 1.3}) {
+        EXPECT_NEAR(steps::interpolate3(parabola(-1), parabola(0), parabola(1), n), parabola(n),
+                    1e-12);
+    }
+
+    struct Case {
+        const char* name;
+        double a1, a2, a3;
+        double c1, c3;
+    };
+    const Case cases[] = {
+        {"ordinary day unchanged", 10.0, 11.0, 12.0, 10.0, 12.0},
+        {"passing 0 after the day", 359.7, 359.9, 0.1, 359.7, 360.1},
+        {"passing 0 before the day", 359.9, 0.1, 0.3, -0.1, 0.3},
+        {"retrograde through 0", 0.2, 0.07, 359.95, 0.2, -0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ra = steps::continuousRightAscensions(c.a1, c.a2, c.a3);
+        EXPECT_NEAR(ra[0], c.c1, 1e-12);
+        EXPECT_EQ(ra[1], c.a2);
+        EXPECT_NEAR(ra[2], c.c3, 1e-12);
+    }
+}
+
+TEST(HorizonSteps, CorrectionWithoutValueIsNoCorrection) {
+    const double phi = steps::toRadians(45);
+    EXPECT_EQ(steps::correctionStep(-0.2, 10, phi, 0.0), 0.0);  // sin H = 0
+    EXPECT_EQ(steps::correctionStep(-0.2, 10, phi, -0.0), 0.0);
+    // A small altitude error over a large hour angle is a small correction,
+    // later when Jupiter is still below the standard altitude while rising.
+    const double rising = steps::correctionStep(-0.6667, 10, phi, -80);
+    EXPECT_GT(rising, 0.0);
+    EXPECT_LT(rising, 1.0 / 1440);
+}
+
+TEST(HorizonSteps, AltitudeCaption) {
+    struct Case {
+        const char* name;
+        double h;
+        bool cielo;
+        char separator;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"negative altitude with its sign", -12.34, true, '.', "Altezza = -12.3°"},
+        {"the user's comma", -12.34, true, ',', "Altezza = -12,3°"},
+        {"a half tenth goes to the even tenth", -12.25, true, '.', "Altezza = -12.2°"},
+        {"the other half tenth", 12.75, true, '.', "Altezza = 12.8°"},
+        {"no decimal when it is 0", 45.04, true, ',', "Altezza = 45°"},
+        {"a small negative altitude is 0, not -0", -0.04, true, '.', "Altezza = 0°"},
+        {"Cielo unticked", 30.0, false, '.', ""},
+        {"no value", std::numeric_limits<double>::quiet_NaN(), true, '.', "Altezza = --"},
+        {"no value, Cielo unticked", std::numeric_limits<double>::quiet_NaN(), false, '.', ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(steps::altitudeCaption(c.h, c.cielo, c.separator), c.caption);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Jupiter's place and the whole routine against the independent reference.
+
+TEST(HorizonPlace, AgreesWithVsop87) {
+    struct Case {
+        const char* name;
+        double D, M, Y;
+        double alpha, delta, Delta;  // libnova: degrees of date, AU
+    };
+    const Case cases[] = {
+        {"1900 January 1", 1, 1, 1900, 239.177, -19.601, 6.1131},
+        {"2022 September 26, opposition", 26, 9, 2022, 4.132, 0.023, 3.9526},
+        {"2024 March 15", 15, 3, 2024, 41.688, 15.174, 5.5963},
+        {"2050 January 1", 1, 1, 2050, 124.035, 20.227, 4.3112},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = jupiterHorizonPlace(GiornoGiuliano(c.D, c.M, c.Y));
+        ASSERT_TRUE(p.valid);
+        EXPECT_NEAR(angleDifference(p.alpha, c.alpha), 0.0, 0.25);
+        EXPECT_NEAR(p.delta, c.delta, 0.1);
+        EXPECT_NEAR(p.Delta, c.Delta, 0.01);
+        EXPECT_GE(p.alpha, 0.0);
+        EXPECT_LT(p.alpha, 360.0);
+    }
+}
+
+struct ReferenceDay {
+    const char* name;
+    double D, M, Y;
+    Site site;
+    float fuso;
+    double ore;              // time box hour, for the altitude
+    double culm, rise, set;  // reference clock times, minutes; -1: no event
+    double altitude;         // reference altitude at ore:00, degrees
+};
+
+// libnova 0.16 references (see the top of the file), in the clock of the
+// selected reference.
+const ReferenceDay kReferenceDays[] = {
+    {"Roma, 2024-03-15, TU",
+     15,
+     3,
+     2024,
+     {12, 30, 41, 54},
+     kTU,
+     21,
+     14 * 60 + 22.5,
+     7 * 60 + 24.0,
+     21 * 60 + 21.5,
+     3.19},
+    {"Milano, 2023-12-07, TU",
+     7,
+     12,
+     2023,
+     {9, 11, 45, 28},
+     kTU,
+     22,
+     20 * 60 + 36.5,
+     13 * 60 + 42.5,
+     3 * 60 + 35.0,
+     52.48},
+    {"Roma, opposition 2022-09-26, TM",
+     26,
+     9,
+     2022,
+     {12, 30, 41, 54},
+     kTM,
+     23,
+     0 * 60 + 7.5,
+     18 * 60 + 1.5,
+     6 * 60 + 10.0,
+     45.71},
+    {"Berlino, 2024-08-20, OE",
+     20,
+     8,
+     2024,
+     {13, 24, 52, 31},
+     kOE,
+     5,
+     8 * 60 + 16.0,
+     0 * 60 + 4.5,
+     16 * 60 + 28.5,
+     41.92},
+    {"London, minutes west, 2023-10-10, TU",
+     10,
+     10,
+     2023,
+     {0, -8, 51, 30},
+     kTU,
+     23,
+     1 * 60 + 33.0,
+     18 * 60 + 10.0,
+     8 * 60 + 52.0,
+     42.51},
+    {"Madrid, degrees and minutes west, 2021-08-20, TU",
+     20,
+     8,
+     2021,
+     {-3, -42, 40, 25},
+     kTU,
+     2,
+     0 * 60 + 20.0,
+     19 * 60 + 1.0,
+     5 * 60 + 35.0,
+     31.23},
+    {"Boise, culmination past midnight, 1995-10-01, TM",
+     1,
+     10,
+     1995,
+     {-115, 0, 45, 0},
+     kTM,
+     1,
+     0 * 60 + 38.5,
+     20 * 60 + 6.0,
+     5 * 60 + 8.5,
+     23.22},
+    {"Tromso, always above the horizon, 2013-12-15, TU",
+     15,
+     12,
+     2013,
+     {18, 57, 69, 39},
+     kTU,
+     12,
+     0 * 60 + 28.0,
+     -1,
+     -1,
+     2.05},
+    {"Tromso, never above the horizon, 2019-06-15, TU",
+     15,
+     6,
+     2019,
+     {18, 57, 69, 39},
+     kTU,
+     12,
+     22 * 60 + 20.0,
+     -1,
+     -1,
+     -40.53},
+};
+
+TEST(Transito, AgreesWithReferenceTimesAndAltitudes) {
+    // These days agree within 2 minutes and 0.1 degree; over 1950-2050 at
+    // random sites the times stay within about 6 minutes of the reference.
+    constexpr double kMinutes = 2.0;
+    constexpr double kDegrees = 0.1;
+    for (const ReferenceDay& r : kReferenceDays) {
+        SCOPED_TRACE(r.name);
+        const TransitoTexts t = Transito(r.D, r.M, r.Y, r.ore, 0, r.fuso, true, r.site, '.');
+        ASSERT_TRUE(t.valid);
+        ASSERT_TRUE(isClockText(t.culmine)) << t.culmine;
+        EXPECT_NEAR(clockDifference(minutesOfText(t.culmine), r.culm), 0.0, kMinutes);
+        if (r.rise >= 0) {
+            ASSERT_TRUE(isClockText(t.sorgere)) << t.sorgere;
+            ASSERT_TRUE(isClockText(t.tramonto)) << t.tramonto;
+            EXPECT_NEAR(clockDifference(minutesOfText(t.sorgere), r.rise), 0.0, kMinutes);
+            EXPECT_NEAR(clockDifference(minutesOfText(t.tramonto), r.set), 0.0, kMinutes);
+        }
+        EXPECT_NEAR(t.altitude, r.altitude, kDegrees);
+        EXPECT_EQ(t.elevazione.rfind("Altezza = ", 0), 0u) << t.elevazione;
+    }
+}
+
+TEST(Transito, WholeDayAboveOrBelowTheHorizon) {
+    const Site tromso{18, 57, 69, 39};
+    const TransitoTexts up = Transito(15, 12, 2013, 12, 0, kTU, true, tromso, ',');
+    EXPECT_TRUE(up.circumpolar);
+    EXPECT_FALSE(up.neverRises);
+    EXPECT_EQ(up.sorgere, "sempre");
+    EXPECT_EQ(up.tramonto, "sempre");
+    EXPECT_EQ(up.elevazione, "Altezza = 2,1°");
+
+    const TransitoTexts down = Transito(15, 6, 2019, 12, 0, kTU, true, tromso, ',');
+    EXPECT_TRUE(down.neverRises);
+    EXPECT_FALSE(down.circumpolar);
+    EXPECT_EQ(down.sorgere, "mai");
+    EXPECT_EQ(down.tramonto, "mai");
+    EXPECT_TRUE(isClockText(down.culmine)) << down.culmine;
+
+    // At the pole itself cos(phi) is not exactly 0 with the decimal pi, but
+    // the texts stay defined there and beyond.
+    for (double lat : {90.0, -90.0, 89.9999, 120.0}) {
+        SCOPED_TRACE(lat);
+        const TransitoTexts t = Transito(15, 12, 2013, 12, 0, kTU, true, {0, 0, lat, 0}, '.');
+        EXPECT_TRUE(isClockText(t.culmine)) << t.culmine;
+        EXPECT_TRUE(t.circumpolar || t.neverRises || isClockText(t.sorgere)) << t.sorgere;
+        EXPECT_NE(t.elevazione.find("°"), std::string::npos) << t.elevazione;
+    }
+}
+
+TEST(Transito, TimeReferencesShiftTheTextsByWholeHours) {
+    // A date whose three events lie well inside the day in every reference.
+    const Site roma{12, 30, 41, 54};
+    const TransitoTexts tu = Transito(15, 3, 2024, 21, 0, kTU, true, roma, '.');
+    const TransitoTexts tm = Transito(15, 3, 2024, 22, 0, kTM, true, roma, '.');
+    const TransitoTexts oe = Transito(15, 3, 2024, 23, 0, kOE, true, roma, '.');
+    for (auto member :
+         {&TransitoTexts::culmine, &TransitoTexts::sorgere, &TransitoTexts::tramonto}) {
+        EXPECT_EQ(minutesOfText(tm.*member) - minutesOfText(tu.*member), 60) << tm.*member;
+        EXPECT_EQ(minutesOfText(oe.*member) - minutesOfText(tu.*member), 120) << oe.*member;
+    }
+    // The same instant in the three references: the same altitude.
+    EXPECT_EQ(tm.elevazione, tu.elevazione);
+    EXPECT_EQ(oe.elevazione, tu.elevazione);
+}
+
+TEST(Transito, SiteSignsAndTheSkyTick) {
+    const TransitoTexts west55 = Transito(15, 3, 2024, 21, 0, kTU, true, {-5, -30, 45, 0}, '.');
+    const TransitoTexts same = Transito(15, 3, 2024, 21, 0, kTU, true, {-5.5, 0, 45, 0}, '.');
+    const TransitoTexts west45 = Transito(15, 3, 2024, 21, 0, kTU, true, {-5, 30, 45, 0}, '.');
+    EXPECT_EQ(west55.culmine, same.culmine);
+    EXPECT_EQ(west55.elevazione, same.elevazione);
+    // One degree further west culminates four minutes later.
+    EXPECT_NEAR(minutesOfText(west55.culmine) - minutesOfText(west45.culmine), 4.0, 1.0);
+
+    const TransitoTexts noSky = Transito(15, 3, 2024, 21, 0, kTU, false, {-5, -30, 45, 0}, '.');
+    EXPECT_EQ(noSky.elevazione, "");
+    EXPECT_EQ(noSky.culmine, west55.culmine);
+    EXPECT_EQ(noSky.sorgere, west55.sorgere);
+    EXPECT_EQ(noSky.tramonto, west55.tramonto);
+}
+
+// Jupiter's right ascension passes 0 between the day before and the day
+// after: 2022 May 8/9 going east, 2010 September 14/15 retrograde (found with
+// jupiterHorizonPlace). The times of these days follow those of their
+// neighbours by the day-to-day drift (3-5 minutes earlier each day here).
+class TransitoAcrossZeroRightAscension : public testing::Test {
+  protected:
+    static constexpr Site kRoma{12, 30, 41, 54};
+
+    static void expectSmoothWeek(double firstDay, double M, double Y) {
+        int previous[3] = {-1, -1, -1};
+        for (double D = firstDay; D < firstDay + 6; ++D) {
+            SCOPED_TRACE(testing::Message() << D << "/" << M << "/" << Y);
+            const TransitoTexts t = Transito(D, M, Y, 12, 0, kTU, true, kRoma, '.');
+            const std::string* texts[3] = {&t.culmine, &t.sorgere, &t.tramonto};
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_TRUE(isClockText(*texts[k])) << *texts[k];
+                const int now = minutesOfText(*texts[k]);
+                if (previous[k] >= 0) {
+                    EXPECT_NEAR(clockDifference(now, previous[k]), -4.0, 2.0) << *texts[k];
+                }
+                previous[k] = now;
+            }
+        }
+    }
+};
+
+TEST_F(TransitoAcrossZeroRightAscension, TheCrossingDaysAreNotTheOddOnesOut) {
+    const auto before = jupiterHorizonPlace(GiornoGiuliano(7, 5, 2022));
+    const auto after = jupiterHorizonPlace(GiornoGiuliano(9, 5, 2022));
+    ASSERT_GT(before.alpha, 359.0);  // the fixture straddles the passage
+    ASSERT_LT(after.alpha, 1.0);
+    expectSmoothWeek(6, 5, 2022);
+    expectSmoothWeek(12, 9, 2010);
+}
+
+TEST_F(TransitoAcrossZeroRightAscension, MatchesTheReferenceOnTheCrossingDays) {
+    struct Case {
+        const char* name;
+        double D, M, Y;
+        double culm, rise, set;  // libnova, UT minutes
+    };
+    const Case cases[] = {
+        {"2022-05-08", 8, 5, 2022, 8 * 60 + 5.5, 2 * 60 + 7.5, 14 * 60 + 3.5},
+        {"2022-05-09", 9, 5, 2022, 8 * 60 + 2.0, 2 * 60 + 4.0, 14 * 60 + 0.5},
+        {"2010-09-14, retrograde", 14, 9, 2010, 23 * 60 + 34.5, 17 * 60 + 39.0, 5 * 60 + 35.0},
+        {"2010-09-15, retrograde", 15, 9, 2010, 23 * 60 + 30.0, 17 * 60 + 35.0, 5 * 60 + 30.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TransitoTexts t = Transito(c.D, c.M, c.Y, 12, 0, kTU, true, kRoma, '.');
+        EXPECT_NEAR(clockDifference(minutesOfText(t.culmine), c.culm), 0.0, 4.0) << t.culmine;
+        EXPECT_NEAR(clockDifference(minutesOfText(t.sorgere), c.rise), 0.0, 4.0) << t.sorgere;
+        EXPECT_NEAR(clockDifference(minutesOfText(t.tramonto), c.set), 0.0, 4.0) << t.tramonto;
+    }
+}
+
+TEST(Transito, ExtremeInputsGiveDefinedTexts) {
+    const double big = std::numeric_limits<double>::max();
+    struct Case {
+        const char* name;
+        double D, M, Y, ore, minuti;
+        Site site;
+        bool timesDefined;  // true: clock texts, false: "--:--"
+        bool altitudeDefined;
+    };
+    const Case cases[] = {
+        {"year at the double limit", 1, 1, big, 12, 0, {12, 30, 41, 54}, false, false},
+        {"day at the double limit", big, 1, 2024, 12, 0, {12, 30, 41, 54}, false, false},
+        {"a million years on: eccentricity beyond 1",
+         1,
+         1,
+         1e6,
+         12,
+         0,
+         {12, 30, 41, 54},
+         false,
+         false},
+        {"longitude beyond the double range", 1, 1, 2024, 12, 0, {big, big, 41, 54}, false, false},
+        {"latitude beyond the double range", 1, 1, 2024, 12, 0, {12, 30, big, big}, false, false},
+        {"hour beyond the double range", 1, 1, 2024, big, big, {12, 30, 41, 54}, true, false},
+        {"a year 1e9 hours box", 1, 1, 2024, 1e9, 0, {12, 30, 41, 54}, true, true},
+        {"longitude of a million degrees", 1, 1, 2024, 12, 0, {1e6, 0, 41, 54}, true, true},
+        {"longitude of 1e300 degrees", 1, 1, 2024, 12, 0, {1e300, 0, 41, 54}, false, false},
+        {"latitude of 1e300 degrees", 1, 1, 2024, 12, 0, {12, 30, 1e300, 0}, true, true},
+        {"all zero boxes", 0, 0, 0, 0, 0, {0, 0, 0, 0}, true, true},
+        {"year -30000", 1, 1, -30000, 12, 0, {12, 30, 41, 54}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TransitoTexts t = Transito(c.D, c.M, c.Y, c.ore, c.minuti, kTM, true, c.site, '.');
+        EXPECT_EQ(t.valid, c.timesDefined);
+        EXPECT_TRUE(std::isfinite(t.altitude));
+        for (const std::string* s : {&t.culmine, &t.sorgere, &t.tramonto}) {
+            if (c.timesDefined) {
+                EXPECT_TRUE(isClockText(*s) || *s == "sempre" || *s == "mai") << *s;
+            } else {
+                EXPECT_EQ(*s, "--:--");
+            }
+        }
+        if (c.altitudeDefined) {
+            EXPECT_NE(t.elevazione.find("°"), std::string::npos) << t.elevazione;
+            EXPECT_EQ(t.elevazione.find("nan"), std::string::npos) << t.elevazione;
+            EXPECT_EQ(t.elevazione.find("inf"), std::string::npos) << t.elevazione;
+        } else {
+            EXPECT_EQ(t.elevazione, "Altezza = --");
+        }
+    }
+}
+
+}  // namespace
