@@ -1,0 +1,100 @@
+#include "ephemeris/twilight.h"
+
+#include <cmath>
+
+#include "ephemeris/horizon.h"
+#include "ephemeris/horizon_steps.h"
+#include "ephemeris/julian_day.h"
+
+namespace tavrel::eph {
+
+using namespace horizon_steps;
+
+double Sole(double D, double M, double Y, double ore, double minuti, const Site& site, float fuso) {
+    // 1. Latitude in radians.
+    const double phi = toRadians(siteLatitude(site));
+    // 2., 3. Julian Day of 0h UT of the civil date, centuries from 1900.
+    const double JD = GiornoGiuliano(D, M, Y);
+    const double T = (JD - 2415020) / 36525;
+    const double T2 = T * T;
+    const double T3 = T2 * T;
+    // 4., 5. Mean longitude and mean anomaly, not reduced.
+    const double L = 279.69668 + 36000.76892 * T + 0.0003025 * T2;
+    const double Ms = toRadians(358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3);
+    // 6. Longitude of the Moon's node, for the apparent longitude.
+    const double node = 259.18 - 1934.142 * T;
+    // 7. Equation of the centre.
+    const double C = (1.91946 - 0.004789 * T - 0.000014 * T2) * std::sin(Ms) +
+                     (0.020094 - 0.0001 * T) * std::sin(2 * Ms) + 0.000293 * std::sin(3 * Ms);
+    // 8. Apparent longitude.
+    const double lambda = toRadians(L + C - 0.00569 - 0.00479 * std::sin(toRadians(node)));
+    // 9. Obliquity of the date.
+    const double eps = toRadians(23.452294 - 0.0130125 * T - 0.00000164 * T2 + 0.000000503 * T3);
+    // 10., 11. Right ascension (degrees) and declination (radians).
+    const double alpha =
+        toDegrees(quadrantAngle(std::cos(eps) * std::sin(lambda), std::cos(lambda)));
+    const double delta = angleOfSine(std::sin(eps) * std::sin(lambda));
+    // 12. Sidereal time at the instant; the UT hour may be negative.
+    const double ut = ore + minuti / 60 - 1 - static_cast<double>(fuso);
+    const double theta = siderealDegrees(T, ut);
+    // 13. Hour angle.
+    const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - alpha);
+    // 14. Altitude.
+    const double sinh =
+        std::sin(delta) * std::sin(phi) + std::cos(phi) * std::cos(delta) * std::cos(toRadians(H));
+    const double h = toDegrees(angleOfSine(sinh));
+    return std::isfinite(h) ? h : kNoSunAltitude;
+}
+
+TwilightBand twilightBand(double h) {
+    if (h > -0.8) return TwilightBand::Giorno;
+    if (-6.8 < h && h < -0.8) return TwilightBand::CrepuscoloCivile;
+    if (-12.8 < h && h < -6.8) return TwilightBand::CrepuscoloNautico;
+    if (-18.8 < h && h < -12.8) return TwilightBand::CrepuscoloAstronomico;
+    if (h < -18.8) return TwilightBand::Notte;
+    return TwilightBand::None;  // exactly on a threshold, or no value
+}
+
+Rgb bandColour(TwilightBand band) {
+    switch (band) {
+        case TwilightBand::Giorno:
+            return {192, 192, 255};
+        case TwilightBand::CrepuscoloCivile:
+            return {128, 128, 255};
+        case TwilightBand::CrepuscoloNautico:
+            return {0, 0, 255};
+        case TwilightBand::CrepuscoloAstronomico:
+            return {0, 0, 192};
+        case TwilightBand::Notte:
+            return {0, 0, 128};
+        case TwilightBand::None:
+            break;
+    }
+    return {0, 0, 0};
+}
+
+std::string_view bandCaption(TwilightBand band) {
+    switch (band) {
+        case TwilightBand::Giorno:
+            return "               Giorno";
+        case TwilightBand::CrepuscoloCivile:
+            return "        Crepuscolo civile";
+        case TwilightBand::CrepuscoloNautico:
+            return "       Crepuscolo nautico";
+        case TwilightBand::CrepuscoloAstronomico:
+            return "    Crepuscolo astronomico";
+        case TwilightBand::Notte:
+            return "               Notte";
+        case TwilightBand::None:
+            break;
+    }
+    return "";
+}
+
+std::string_view bandName(TwilightBand band) {
+    const std::string_view caption = bandCaption(band);
+    const std::size_t first = caption.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : caption.substr(first);
+}
+
+}  // namespace tavrel::eph
