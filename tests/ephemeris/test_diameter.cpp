@@ -1,0 +1,79 @@
+// DIAMETRO: Jupiter's apparent equatorial diameter at 0h UT of the date.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "ephemeris/diameter.h"
+
+namespace {
+
+using tavrel::eph::apparentDiameter;
+using tavrel::eph::diameterText;
+using tavrel::eph::diametroText;
+
+TEST(Diameter, PlausibleThroughTheSynodicPeriod) {
+    struct Case {
+        const char* name;
+        double D, M, Y;
+        double arcsec;     // reference
+        double tolerance;  // arcsec
+    };
+    // Opposition of 2022 September 26, the closest since 1963: 49.9" (Sky &
+    // Telescope, "Jupiter's exceptionally close opposition", 2022); conjunction of 2023 April 11:
+    // libnova 0.16 (VSOP87 distance) 33.06"; opposition of 2023 November 3: libnova 49.44".
+    const Case cases[] = {
+        {"opposition 2022-09-26", 26, 9, 2022, 49.9, 0.3},
+        {"conjunction 2023-04-11", 11, 4, 2023, 33.06, 0.3},
+        {"opposition 2023-11-03", 3, 11, 2023, 49.44, 0.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(apparentDiameter(c.D, c.M, c.Y), c.arcsec, c.tolerance);
+    }
+    EXPECT_EQ(diametroText(26, 9, 2022, ','), "49,8");
+    EXPECT_EQ(diametroText(11, 4, 2023, '.'), "33.1");
+}
+
+TEST(Diameter, FollowsTheDateNumberAsTheBoxesCarryIt) {
+    // Day 32 of January is 1 February; day 0 of March the last of February.
+    EXPECT_EQ(apparentDiameter(32, 1, 2024), apparentDiameter(1, 2, 2024));
+    EXPECT_EQ(apparentDiameter(0, 3, 2024), apparentDiameter(29, 2, 2024));
+    // Near quadrature the distance changes quickly: consecutive days differ.
+    EXPECT_NE(apparentDiameter(1, 2, 2024), apparentDiameter(2, 2, 2024));
+}
+
+TEST(Diameter, TextRounding) {
+    struct Case {
+        const char* name;
+        double arcsec;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one decimal", 45.16, '.', "45.2"},
+        {"the user's comma", 45.16, ',', "45,2"},
+        {"a few hundredths above 45 show as 45", 45.04, '.', "45"},
+        {"a half tenth goes to the even tenth (down)", 45.25, '.', "45.2"},
+        {"a half tenth goes to the even tenth (up)", 45.75, '.', "45.8"},
+        {"no value", 0, '.', "--"},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), '.', "--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(diameterText(c.arcsec, c.separator), c.text);
+    }
+}
+
+TEST(Diameter, DatesWithoutAPlaceShowNoNumber) {
+    const double big = std::numeric_limits<double>::max();
+    for (double year : {big, -big, 1e6}) {
+        SCOPED_TRACE(year);
+        EXPECT_EQ(apparentDiameter(1, 1, year), 0.0);
+        EXPECT_EQ(diametroText(1, 1, year, '.'), "--");
+    }
+    EXPECT_EQ(diametroText(big, 1, 2024, '.'), "--");
+}
+
+}  // namespace
