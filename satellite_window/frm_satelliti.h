@@ -67,6 +67,7 @@ class frmSatelliti : public QWidget {
     SatelliteFrame* frames_[4] = {};
     QLabel* visibilita_ = nullptr;
     QLabel* elevazione_ = nullptr;
+    QColor buttonFace_;  ///< the system's button-face colour when the window was built
 };
 
 }  // namespace tavrel::satellites

@@ -1,0 +1,79 @@
+#include "satellite_window/photograph_window.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+
+#include "assets/assets.h"
+#include "runtime_surface/twips.h"
+
+namespace tavrel::satellites {
+
+namespace {
+
+struct PhotographDesign {
+    const char* objectName;
+    const char* title;
+    int widthTwips;
+    int heightTwips;
+};
+
+constexpr std::array<PhotographDesign, kSatelliteCount> kDesigns{{
+    {"frmIO", "Io", 4245, 3720},
+    {"frmEUROPA", "Europa", 4395, 4275},
+    {"frmGANIMEDE", "Ganimede", 4230, 3795},
+    {"frmCALLISTO", "Callisto", 3390, 4335},
+}};
+
+int validIndex(int index) {
+    return std::clamp(index, 0, kSatelliteCount - 1);
+}
+
+constexpr Qt::WindowFlags kFixedWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+PhotographWindow::PhotographWindow(int index, QWidget* owner) : QWidget(owner, kFixedWindowFlags) {
+    const PhotographDesign& design = kDesigns[static_cast<std::size_t>(validIndex(index))];
+    setObjectName(QString::fromLatin1(design.objectName));
+    setWindowTitle(QString::fromLatin1(design.title));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(ui::twipsToPixels(design.widthTwips), ui::twipsToPixels(design.heightTwips));
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    const QPixmap photograph = QPixmap::fromImage(assets::satellitePhotograph(validIndex(index)));
+    image->setPixmap(photograph);
+    // Natural size: the photograph may overrun the client area by a pixel or
+    // two at the right and bottom, which the window simply clips.
+    image->setGeometry(0, 0, photograph.width(), photograph.height());
+}
+
+PhotographWindow* showPhotographWindow(int index, QWidget* owner) {
+    const QString name =
+        QString::fromLatin1(kDesigns[static_cast<std::size_t>(validIndex(index))].objectName);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* open = qobject_cast<PhotographWindow*>(window);
+        // A closed window is hidden until its deferred deletion; it no longer counts.
+        if (open != nullptr && open->objectName() == name && open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
+    auto* window = new PhotographWindow(index, owner);
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect available = screen->availableGeometry();
+        window->move(available.center() - window->rect().center());
+    }
+    window->show();
+    return window;
+}
+
+}  // namespace tavrel::satellites

@@ -1,0 +1,207 @@
+#include "satellite_window/satellite_diagram.h"
+
+#include <QColor>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "ephemeris/numbers.h"
+#include "ephemeris/satellites.h"
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/twips.h"
+#include "satellite_window/frm_satelliti.h"
+
+namespace tavrel::satellites {
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+/// Drawing units per equatorial radius of Jupiter on the strip.
+constexpr double kScale = 5;
+constexpr double kCentreX = 135;
+constexpr double kCentreY = 30;
+
+constexpr std::array<const char*, 4> kNoteNames{"Io", "Europa", "Ganimede", "Callisto"};
+/// Half-window of the eclipse note around mid-eclipse, degrees of orbit angle.
+constexpr std::array<double, 4> kNoteHalfWindow{2, 0.3, 0.15, 0.07};
+
+constexpr std::array<Rgb, 4> kScreenFill{{{255, 0, 0}, {0, 255, 0}, {0, 200, 255}, {255, 0, 255}}};
+constexpr std::array<Rgb, 4> kPaperFill{{{255, 0, 0}, {0, 255, 0}, {0, 200, 255}, {255, 150, 255}}};
+constexpr Rgb kHiddenFill{255, 255, 255};
+
+QColor colourOf(const Rgb& c) {
+    return ui::rgb(c.r, c.g, c.b);
+}
+
+/// A box's leading number written back as the default text of a double.
+QString fieldText(const QString& box, char decimalSeparator) {
+    return QString::fromStdString(
+        eph::textOfDouble(eph::leadingNumber(box.toStdString()), decimalSeparator));
+}
+
+double boxValue(const QString& box) {
+    return eph::leadingNumber(box.toStdString());
+}
+
+/// Reads back a text written by textOfDouble / textOfSingle with the same
+/// decimal separator: the exact inverse of the writing, whatever the C locale.
+double readBack(std::string text, char decimalSeparator) {
+    if (decimalSeparator != '.') {
+        for (char& c : text) {
+            if (c == decimalSeparator) c = '.';
+        }
+    }
+    return eph::leadingNumber(text);
+}
+
+QString dateText(const DiagramRequest& request) {
+    const char sep = request.decimalSeparator;
+    return fieldText(request.giorno, sep) + QLatin1Char('/') + fieldText(request.mese, sep) +
+           QLatin1Char('/') + fieldText(request.anno, sep);
+}
+
+QString timeText(const DiagramRequest& request) {
+    const char sep = request.decimalSeparator;
+    return fieldText(request.ore, sep) + QLatin1Char(':') + fieldText(request.minuti, sep);
+}
+
+/// The title without an eclipse note: "... per il giorno 7/3/2003 alle ore 21:5".
+QString plainTitle(const DiagramRequest& request) {
+    return QStringLiteral("Posizione dei satelliti per il giorno ") + dateText(request) +
+           QStringLiteral(" alle ore ") + timeText(request);
+}
+
+QString eclipseNote(std::size_t satellite) {
+    return QStringLiteral("        - Eclisse di ") + QString::fromLatin1(kNoteNames[satellite]) +
+           QStringLiteral(" -");
+}
+
+eph::JupiterForSatellites theoryForBoxes(const DiagramRequest& request) {
+    return eph::PosizioniJupiter(boxValue(request.giorno), boxValue(request.mese),
+                                 boxValue(request.anno), boxValue(request.ore),
+                                 boxValue(request.minuti), request.fuso);
+}
+
+/// How the two diagrams differ once the theory has been run.
+struct BodyStyle {
+    double radius;                    ///< satellites' radius, horizontal units
+    const std::array<Rgb, 4>* fills;  ///< normal fills, Io to Callisto
+    QString callistoNoteSuffix;       ///< appended to the Callisto note
+};
+
+/// Jupiter, the belts, the satellites, then the shadow and eclipse-note tests
+/// (steps 7 to 10 of the diagram). Returns whether a note was written; the
+/// title is then the plain title with the last satellite's note.
+bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForSatellites& jup,
+              const eph::SatelliteSet& sat, const BodyStyle& style) {
+    ui::DrawingSurface& drawing = window.drawing();
+    const QColor black = ui::rgb(0, 0, 0);
+
+    // 7. Jupiter.
+    drawing.setFillColour(ui::rgb(255, 255, 255));
+    drawing.circle(kCentreX, kCentreY, kScale, black);
+
+    // 8. The belts; the pen is left at width 1.
+    const QColor belt = ui::rgb(200, 130, 0);
+    drawing.setPenWidth(2);
+    drawing.line(130.5, 28.5, 139.5, 28.5, belt);
+    drawing.line(130.5, 31.5, 139.5, 31.5, belt);
+    drawing.setPenWidth(1);
+    drawing.line(132, 26, 138.5, 26, belt);
+    drawing.line(132, 34, 138.5, 34, belt);
+
+    // A satellite whose offsets are not finite (a meaningless instant far
+    // outside the double range of the theory) has no place to be drawn.
+    auto placed = [&sat](std::size_t i) {
+        return std::isfinite(sat.X[i]) && std::isfinite(sat.Y[i]);
+    };
+    const double limit = kScale * kScale;
+
+    // 9. The satellites: white on the disk when behind it, else their colour.
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!placed(i)) continue;
+        const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
+        const bool hidden = X * X + Y * Y < limit && 90 < u && u < 270;
+        drawing.setFillColour(colourOf(hidden ? kHiddenFill : (*style.fills)[i]));
+        drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
+    }
+
+    // 10. In the shadow: black; near mid-eclipse: the note in the title.
+    bool eclisse = false;
+    const double antisolar = 180 + jup.psi;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!placed(i)) continue;
+        const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
+        const bool besideDisk = std::fabs(Y) < kScale && X * X + Y * Y > limit;
+        if (besideDisk && u > antisolar - sat.w[i] && u < antisolar + sat.w[i]) {
+            drawing.setFillColour(black);
+            drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
+        }
+        const double h = kNoteHalfWindow[i];
+        if (besideDisk && u > antisolar - h && u < antisolar + h) {
+            eclisse = true;
+            QString noted = title + eclipseNote(i);
+            if (i == 3) noted += style.callistoNoteSuffix;
+            window.setWindowTitle(noted);
+        }
+    }
+    return eclisse;
+}
+
+}  // namespace
+
+DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& request) {
+    const char sep = request.decimalSeparator;
+    // 1. Clear to the background colour.
+    window.drawing().clear();
+    // 2. The title.
+    const QString title = plainTitle(request);
+    window.setWindowTitle(title);
+    // 3. The strip's coordinates.
+    window.drawing().setScale(0, 0, 270, 57);
+    // 4. Jupiter and the Earth.
+    const eph::JupiterForSatellites jup = theoryForBoxes(request);
+    // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
+    // the value the box then shows.
+    const std::string deFull = eph::textOfDouble(jup.De, sep);
+    const std::string deShown = eph::deDisplayText(readBack(deFull, sep), sep);
+    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, kScale, readBack(deShown, sep));
+    // 7-10.
+    DiagramOutcome outcome;
+    outcome.deText = QString::fromStdString(deShown);
+    outcome.eclisse = drawBody(window, title, jup, sat, BodyStyle{1, &kScreenFill, QString()});
+    return outcome;
+}
+
+DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest& request) {
+    const char sep = request.decimalSeparator;
+    // 2. White paper: setting the background clears the drawing; the labels
+    // are emptied.
+    window.setSkyColour(ui::rgb(255, 255, 255));
+    window.setVisibilita(QString());
+    window.setElevazione(QString());
+    // 3. Title and coordinates.
+    const QString title = plainTitle(request);
+    window.setWindowTitle(title);
+    window.drawing().setScale(0, 0, 270, 57);
+    // 4. De to 15 significant digits, kept unrounded, used for the offsets.
+    const eph::JupiterForSatellites jup = theoryForBoxes(request);
+    const std::string deFull = eph::textOfDouble(jup.De, sep);
+    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, kScale, readBack(deFull, sep));
+    // 5-7.
+    DiagramOutcome outcome;
+    outcome.deText = QString::fromStdString(deFull);
+    outcome.eclisse = drawBody(window, title, jup, sat,
+                               BodyStyle{2, &kPaperFill, QStringLiteral("De=") + outcome.deText});
+    // 8. Date and time from the last circle's centre, one line down.
+    ui::DrawingSurface& drawing = window.drawing();
+    drawing.printLine();
+    drawing.printText(dateText(request), true);
+    drawing.printText(timeText(request), true);
+    return outcome;
+}
+
+}  // namespace tavrel::satellites
