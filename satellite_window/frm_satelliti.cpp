@@ -42,10 +42,7 @@ class SatelliteFrame : public QWidget {
                    std::function<void()> onClick)
         : QWidget(parent), caption_(caption), colour_(colour), onClick_(std::move(onClick)) {
         setAutoFillBackground(true);
-        setCursor(Qt::ArrowCursor);
     }
-
-    QString caption() const { return caption_; }
 
   protected:
     void paintEvent(QPaintEvent*) override {
