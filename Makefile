@@ -3,10 +3,13 @@
 #   make test   set up, build, run every test headless
 BUILD      ?= build
 BENCHBUILD ?= build-bench
+ASANBUILD  ?= build-asan
+FUZZBUILD  ?= build-fuzz
+FUZZSECONDS ?= 60
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test test-sanitize fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -24,10 +27,27 @@ run: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: setup
+	@cmake -S . -B $(ASANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON \
+	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(ASANBUILD) -j $(JOBS)
+	@cd $(ASANBUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus.
+fuzz: setup
+	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF \
+	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=OFF >/dev/null
+	@cmake --build $(FUZZBUILD) -j $(JOBS)
+	@bash scripts/fuzz.sh $(FUZZBUILD) $(FUZZSECONDS)
+
 bench: setup
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
 	@bash scripts/bench.sh $(BENCHBUILD)
 
 clean:
-	@rm -rf $(BUILD) $(BENCHBUILD)
+	@rm -rf $(BUILD) $(BENCHBUILD) $(ASANBUILD) $(FUZZBUILD)
