@@ -45,8 +45,8 @@ class PrinterProvider;
 
 namespace tavrel::planet {
 
-/// What the window needs from the outside world; none is owned and all must
-/// outlive the window.
+/// What the window needs from the outside world; none is owned, none may be
+/// null, and all must outlive the window.
 struct OrvennaServices {
     settings::SettingsFolder* settings = nullptr;  ///< the three settings files
     ui::Clock* clock = nullptr;                    ///< local date and time for "Tempo reale"

@@ -1,0 +1,633 @@
+#include "planet_view/orvenna.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "assets/assets.h"
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/diameter.h"
+#include "ephemeris/horizon.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/numbers.h"
+#include "ephemeris/satellites.h"
+#include "ephemeris/site.h"
+#include "ephemeris/tempom.h"
+#include "ephemeris/twilight.h"
+#include "planet_view/disk_drawing.h"
+#include "runtime_surface/clock.h"
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/message_sink.h"
+#include "runtime_surface/printing.h"
+#include "runtime_surface/twips.h"
+#include "satellite_window/frm_satelliti.h"
+#include "satellite_window/satellite_diagram.h"
+#include "settings/colore.h"
+#include "settings/coordinate.h"
+#include "settings/settings_files.h"
+
+namespace tavrel::planet {
+
+namespace {
+
+/// The client area below the menu bar, twips.
+constexpr int kClientWidthTwips = 9510;
+constexpr int kClientHeightTwips = 6540;
+
+/// The planet view's user scale.
+constexpr float kPictureWidth = 275;
+constexpr float kPictureHeight = 255;
+
+/// Title of the window's messages.
+const QString& messageTitle() {
+    static const QString title = QStringLiteral("Tavrel");
+    return title;
+}
+
+/// The window's font: 8.25-point "MS Sans Serif" at 96 dpi is 11 pixels;
+/// Liberation Sans (Arial's metrics) stands in where it is missing.
+QFont windowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// Two digits with a leading zero ("08"); the year with four.
+QString digits(int value, int width) {
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+/// An option button whose caption wraps onto the lines its height gives, as
+/// a caption too long for one line does in the window's fixed layout.
+class WrappingRadioButton final : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        option.text = caption;
+        const QRect textRect =
+            style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                             palette(), isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
+}  // namespace
+
+Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services) {
+    setObjectName(QStringLiteral("Orvenna"));
+    setWindowTitle(
+        QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
+                       "galileiani (Quenmoor)"));
+    setWindowIcon(assets::programIcon());
+    setFont(windowFont());
+    // Fixed single border with a minimize box and no maximize box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ui::twipsToPixels(kClientWidthTwips),
+                         ui::twipsToPixels(kClientHeightTwips));
+    setCentralWidget(client);
+
+    buildControls();
+    buildMenus();
+
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+Orvenna::~Orvenna() = default;
+
+void Orvenna::buildControls() {
+    QWidget* client = centralWidget();
+    const QColor blue(0, 0, 255), red(255, 0, 0), magenta(192, 0, 192), green(0, 128, 0),
+        purple(128, 0, 128), tickRed(192, 0, 0), brown(128, 64, 0);
+
+    const auto combo = [client](const char* name, QStringList items, const QString& text, int left,
+                                int top) {
+        auto* box = new QComboBox(client);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->addItems(items);
+        box->setEditText(text);
+        ui::placeTwips(box, left, top, 975, 315);
+        return box;
+    };
+    const auto numbers = [](int first, int last, int step) {
+        QStringList list;
+        for (int i = first; i <= last; i += step) list << QString::number(i);
+        return list;
+    };
+    Giorno = combo("Giorno", numbers(1, 31, 1), QString(), 600, 480);
+    Mese = combo("Mese", numbers(1, 12, 1), QString(), 2400, 480);
+    Anno = combo("Anno", numbers(1998, 2010, 1), QStringLiteral("1999"), 4200, 480);
+    Ore = combo("Ore", numbers(0, 23, 1), QStringLiteral("0"), 6000, 480);
+    Minuti = combo("Minuti", numbers(0, 55, 5), QStringLiteral("0"), 7800, 480);
+
+    const auto label = [client](const char* name, const QString& caption, int left, int top,
+                                int width, int height, const QColor& colour) {
+        auto* l = new QLabel(caption, client);
+        l->setObjectName(QString::fromUtf8(name));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setWordWrap(true);
+        l->setMargin(0);
+        ui::placeTwips(l, left, top, width, height);
+        setTextColour(l, colour);
+        return l;
+    };
+    label("Label2", QStringLiteral("Giorno"), 840, 120, 975, 255, blue);
+    label("Label3", QStringLiteral("Mese"), 2640, 120, 1215, 255, blue);
+    label("Label4", QStringLiteral("Anno"), 4440, 120, 615, 255, blue);
+    label("Label5", QStringLiteral("Ore"), 6240, 120, 495, 255, red);
+    label("Label6", QStringLiteral("Minuti"), 7800, 120, 615, 255, red);
+
+    const auto option = [client, magenta](QRadioButton* button, const char* name,
+                                          const QString& caption, int left, int top, int width,
+                                          int height) {
+        button->setParent(client);
+        button->setObjectName(QString::fromUtf8(name));
+        button->setText(caption);
+        ui::placeTwips(button, left, top, width, height);
+        setTextColour(button, magenta);
+        return button;
+    };
+    OE = option(new QRadioButton, "OE", QStringLiteral("Ora Estiva"), 7800, 1320, 1215, 495);
+    OE->setToolTip(QStringLiteral("Ora legale estiva dell'Europa centrale"));
+    TM = option(new QRadioButton, "TM", QStringLiteral("Tempo Medio"), 7800, 1920, 1455, 375);
+    TM->setToolTip(QStringLiteral("Tempo medio Europa centrale"));
+    TM->setChecked(true);
+    TU = option(new WrappingRadioButton, "TU", QStringLiteral("Tempo Universale"), 7800, 2400, 1215,
+                495);
+
+    const auto button = [client](const char* name, const QString& caption, int left, int top,
+                                 int width, int height, const QString& tip) {
+        auto* b = new QPushButton(caption, client);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setAutoDefault(false);
+        ui::placeTwips(b, left, top, width, height);
+        if (!tip.isEmpty()) b->setToolTip(tip);
+        return b;
+    };
+    Piu = button("Più", QStringLiteral("+1"), 6720, 1920, 615, 375,
+                 QStringLiteral("Incremento di 1 minuto"));
+    Meno = button("Meno", QStringLiteral("-1"), 6720, 2520, 615, 375,
+                  QStringLiteral("Decremento di 1 minuto"));
+    Piu10 = button("Più10", QStringLiteral("+10"), 6720, 3840, 615, 375,
+                   QStringLiteral("Incremento di 10 minuti"));
+    Meno10 = button("Meno10", QStringLiteral("-10"), 6720, 4440, 615, 375,
+                    QStringLiteral("Decremento di 10 minuti"));
+
+    const auto textBox = [client](const char* name, int left, int top, int width, int height,
+                                  const QString& tip) {
+        auto* box = new QLineEdit(client);
+        box->setObjectName(QString::fromUtf8(name));
+        ui::placeTwips(box, left, top, width, height);
+        if (!tip.isEmpty()) box->setToolTip(tip);
+        return box;
+    };
+    // "Longitudine della Orvenna(II)" needs two lines of 83 pixels: the label
+    // starts 120 twips left of its design place (level with "Tramonta") and
+    // is as wide as the room up to the next label allows.
+    label("Label1", QStringLiteral("Longitudine della Orvenna(II)"), 360, 1080, 1305, 495, green);
+    Longitudine = textBox("Longitudine", 600, 1560, 615, 375,
+                          QStringLiteral("Longitudine in gradi della orvenna nel sistema II"));
+    label("Label11", QStringLiteral("Longitudine del M.C.(II)"), 1680, 1080, 855, 495, green);
+    MC = textBox(
+        "MC", 1800, 1560, 615, 375,
+        QStringLiteral("Longitudine in gradi del meridiano centrale di Tavrel nel sistema II"));
+    label("Label9",
+          QStringLiteral("Diametro angolare (") + QLatin1Char('"') + QStringLiteral(") / De (°)"),
+          480, 2040, 2175, 255, magenta);
+    DiametroA = textBox("DiametroA", 600, 2280, 615, 375,
+                        QStringLiteral("Diametro angolare di Tavrel in secondi d'arco"));
+    De = textBox("De", 1800, 2280, 615, 375, QStringLiteral("Declinazione della Terra in gradi"));
+    // "Culmina (hh:mm)" and "Tramonta (hh:mm)" are wider than their design
+    // widths in this font: each label reaches to the left edge of its box.
+    label("Label10", QStringLiteral("Sorge (hh:mm)"), 600, 3000, 1215, 255, purple);
+    label("Label12", QStringLiteral("Culmina (hh:mm)"), 480, 3480, 1320, 255, purple);
+    label("Label13", QStringLiteral("Tramonta (hh:mm)"), 360, 3960, 1440, 255, purple);
+    Sorgere = textBox("Sorgere", 1800, 2880, 615, 375, QString());
+    Culmine = textBox("Culmine", 1800, 3360, 615, 375, QString());
+    Tramonto = textBox("Tramonto", 1800, 3840, 615, 375, QString());
+    label("Label7", QStringLiteral("Polo   N"), 4440, 1440, 735, 255, QColor(128, 0, 0));
+
+    Tavrel = new ui::DrawingSurface(client);
+    Tavrel->setObjectName(QStringLiteral("Tavrel"));
+    ui::placeTwips(Tavrel, 3120, 1800, 3375, 3135);
+    Tavrel->setBackgroundPicture(assets::planetPhotograph());
+    Tavrel->setBorder(true);
+    Tavrel->setTextColour(QColor(224, 224, 224));
+    Tavrel->setFillColour(QColor(255, 128, 0));
+    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
+    Tavrel->installEventFilter(this);
+
+    const auto check = [client](const char* name, const QString& caption, int left, int top,
+                                int width, int height, bool ticked, const QColor& colour) {
+        auto* box = new QCheckBox(caption, client);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setChecked(ticked);
+        ui::placeTwips(box, left, top, width, height);
+        setTextColour(box, colour);
+        return box;
+    };
+    Brisel = check("Brisel", QStringLiteral("Orvenna"), 840, 4440, 1575, 255, true, red);
+    Rivoluzione = check("Rivoluzione", QStringLiteral("Rivoluzione dei satelliti"), 840, 4800, 2055,
+                        255, true, QColor(64, 64, 0));
+    Griglia = check("Griglia", QStringLiteral("Griglia delle latitudini "), 840, 5160, 1935, 255,
+                    false, brown);
+    IO = check("IO", QStringLiteral("Io"), 4560, 5160, 1215, 255, true, tickRed);
+    IO->setToolTip(QStringLiteral("Per visualizzare l'ombra dei satelliti"));
+    Europa = check("Europa", QStringLiteral("Europa"), 4560, 5400, 1215, 495, true, tickRed);
+    Ganimede = check("Ganimede", QStringLiteral("Ganimede"), 4560, 5760, 1215, 375, true, tickRed);
+    Callisto = check("Callisto", QStringLiteral("Callisto"), 4560, 6120, 1215, 375, true, tickRed);
+    Cielo = check("Cielo", QStringLiteral("Colore del cielo"), 6840, 3240, 1575, 255, true,
+                  QColor(0, 128, 128));
+
+    Velocita = new QScrollBar(Qt::Vertical, client);
+    Velocita->setObjectName(QStringLiteral("Velocità"));
+    ui::placeTwips(Velocita, 7800, 3840, 255, 975);
+    // Two lines of this font take 26 pixels: one more than the design's 375 twips.
+    auto* label8 =
+        label("Label8", QStringLiteral("Velocità animazione"), 8280, 3960, 855, 390, brown);
+    label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label8->setToolTip(QStringLiteral("Per variare la velocità dell'animazione"));
+    Massimo = textBox("Massimo", 8400, 4440, 495, 285, QString());
+
+    Calcola = button("Calcola", QStringLiteral("Calcola"), 720, 5640, 1095, 495,
+                     QStringLiteral("Calcola per la data fissata"));
+    Rotazione =
+        button("Rotazione", QStringLiteral("Animazione"), 2520, 5640, 1095, 495,
+               QStringLiteral("Simula la rivoluzione dei satelliti e la rotazione di Tavrel"));
+    TReale = button("TReale", QStringLiteral("Tempo reale"), 6120, 5640, 1095, 495,
+                    QStringLiteral("Calcola per quest'istante"));
+    Chiudi = button("Chiudi", QStringLiteral("Chiudi"), 7800, 5640, 1095, 495, QString());
+
+    connect(OE, &QRadioButton::clicked, this, &Orvenna::OE_Click);
+    connect(TM, &QRadioButton::clicked, this, &Orvenna::TM_Click);
+    connect(TU, &QRadioButton::clicked, this, &Orvenna::TU_Click);
+    connect(TReale, &QPushButton::clicked, this, &Orvenna::TReale_Click);
+    connect(Piu, &QPushButton::clicked, this, [this] { stepMinutes(1); });
+    connect(Meno, &QPushButton::clicked, this, [this] { stepMinutes(-1); });
+    connect(Piu10, &QPushButton::clicked, this, [this] { stepMinutes(10); });
+    connect(Meno10, &QPushButton::clicked, this, [this] { stepMinutes(-10); });
+    connect(Calcola, &QPushButton::clicked, this, &Orvenna::Calcola_Click);
+    connect(Rotazione, &QPushButton::clicked, this, &Orvenna::Rotazione_Click);
+    connect(Chiudi, &QPushButton::clicked, this, &Orvenna::endProgram);
+    connect(Velocita, &QScrollBar::valueChanged, this, &Orvenna::Velocita_Change);
+    for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
+        connect(box, &QCheckBox::clicked, this, [this, box] { satelliteTick_Click(box); });
+    }
+}
+
+void Orvenna::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromUtf8(name));
+        return action;
+    };
+
+    QMenu* mFile = bar->addMenu(QStringLiteral("&File"));
+    mFile->setObjectName(QStringLiteral("mFile"));
+    mStampa = item(mFile, "mStampa", QStringLiteral("Stampa Tavrel"));
+    mSatelliti2 = item(mFile, "mSatelliti2", QStringLiteral("Stampa satelliti"));
+    mFile->addSeparator()->setObjectName(QStringLiteral("S1"));
+    mEsci = item(mFile, "mEsci", QStringLiteral("Esci"));
+
+    QMenu* mImpostazioni = bar->addMenu(QStringLiteral("&Impostazioni"));
+    mImpostazioni->setObjectName(QStringLiteral("mImpostazioni"));
+    mCoordinate =
+        item(mImpostazioni, "mCoordinate", QStringLiteral("Osservatore - Orvenna - Delta T"));
+    mImpostazioni->addSeparator()->setObjectName(QStringLiteral("S2"));
+    mColori = item(mImpostazioni, "mColori", QStringLiteral("Colore della Orvenna"));
+
+    // Top-level items that act when clicked.
+    mSatelliti = bar->addAction(QStringLiteral("&Satelliti"));
+    mSatelliti->setObjectName(QStringLiteral("mSatelliti"));
+    mInformazioni = bar->addAction(QStringLiteral("I&nformazioni"));
+    mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
+
+    connect(mStampa, &QAction::triggered, this, &Orvenna::mStampa_Click);
+    connect(mSatelliti2, &QAction::triggered, this, &Orvenna::mSatelliti2_Click);
+    connect(mEsci, &QAction::triggered, this, &Orvenna::endProgram);
+    connect(mCoordinate, &QAction::triggered, this, &Orvenna::mCoordinate_Click);
+    connect(mColori, &QAction::triggered, this, &Orvenna::mColori_Click);
+    connect(mSatelliti, &QAction::triggered, this, &Orvenna::mSatelliti_Click);
+    connect(mInformazioni, &QAction::triggered, this, &Orvenna::informazioniRequested);
+}
+
+// ---------------------------------------------------------------------------
+// Load and the handlers.
+
+void Orvenna::load() {
+    // 1. The speed scroll bar.
+    Velocita->setMinimum(1);
+    Velocita->setMaximum(100);
+    Velocita->setSingleStep(1);
+    Velocita->setPageStep(10);
+    // 2.
+    Massimo->setText(QStringLiteral("100"));
+    Velocita->setValue(100);
+    // 3. "Imp.txt", items 1-5.
+    const auto imp = services_.settings->readImpostazioni();
+    reportFault(QStringLiteral("Imp.txt lettura"),
+                imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
+    LongGradi = imp.value.longGradi;
+    LongPrimi = imp.value.longPrimi;
+    LatGradi = imp.value.latGradi;
+    LatPrimi = imp.value.latPrimi;
+    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, decimalSeparator())));
+    // 4. "IOra.txt": 1 selects "Ora Estiva", 0 "Tempo Medio", with the
+    // effect of a click; any other value, or a file that could not be read,
+    // selects nothing.
+    const auto ora = services_.settings->readSceltaOra();
+    reportFault(QStringLiteral("IOra.txt lettura"),
+                ora.status == settings::ReadStatus::Ok ? QString() : ora.message);
+    if (ora.status == settings::ReadStatus::Ok) {
+        if (ora.value == 1) {
+            OE->setChecked(true);
+            OE_Click();
+        } else if (ora.value == 0) {
+            TM->setChecked(true);
+            TM_Click();
+        }
+    }
+    // 5.
+    TReale_Click();
+}
+
+void Orvenna::OE_Click() {
+    const auto written = services_.settings->writeSceltaOra(1);
+    reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
+    Fuso = 1;
+    FusoOre = 1;
+    FusoGiorni = 1.0F / 24.0F;
+}
+
+void Orvenna::TM_Click() {
+    const auto written = services_.settings->writeSceltaOra(0);
+    reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
+    Fuso = 0;
+    FusoOre = 0;
+    FusoGiorni = 0;
+}
+
+void Orvenna::TU_Click() {
+    // "IOra.txt" keeps the last of summer and mean time.
+    Fuso = -1;
+    FusoOre = -1;
+    FusoGiorni = -1.0F / 24.0F;
+}
+
+void Orvenna::TReale_Click() {
+    // The clock's local date and time, whatever reference is selected.
+    const QDateTime now = services_.clock->localNow();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    Mese->setEditText(digits(date.month(), 2));
+    Anno->setEditText(digits(date.year(), 4));
+    Giorno->setEditText(digits(date.day(), 2));
+    Ore->setEditText(digits(time.hour(), 2));
+    Minuti->setEditText(digits(time.minute(), 2));
+    Meridiano();
+}
+
+void Orvenna::stepMinutes(double delta) {
+    // The minutes in the user's number format; a text that is not a number
+    // there counts as its leading number, as in every computation.
+    bool ok = false;
+    double minutes = QLocale().toDouble(Minuti->currentText(), &ok);
+    if (!ok || !std::isfinite(minutes)) minutes = boxValue(Minuti);
+    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, decimalSeparator())));
+    Meridiano();
+    if (Rivoluzione->isChecked()) mSatelliti_Click();
+    Meridiano();
+}
+
+void Orvenna::Calcola_Click() {
+    Meridiano();
+}
+
+void Orvenna::Tavrel_DblClick() {
+    Meridiano();
+}
+
+void Orvenna::Tavrel_Click() {
+    drawLatitudeGrid(*Tavrel, decimalSeparator());
+}
+
+void Orvenna::Rotazione_Click() {
+    MeridianoA();
+}
+
+void Orvenna::MeridianoA() {}
+
+void Orvenna::Velocita_Change() {
+    Massimo->setText(QString::number(Velocita->value()));
+}
+
+void Orvenna::satelliteTick_Click(QCheckBox* box) {
+    // Unticking colours the caption; ticking again leaves the colour.
+    if (!box->isChecked()) setTextColour(box, QColor(200, 0, 0));
+}
+
+void Orvenna::mStampa_Click() {
+    Tavrel->setBorder(false);
+    printImageOf(centralWidget()->grab().toImage());
+}
+
+void Orvenna::mSatelliti_Click() {
+    satellites::frmSatelliti& window = satelliteWindowCreated();
+    window.show();
+    const satellites::DiagramRequest request{Giorno->currentText(), Mese->currentText(),
+                                             Anno->currentText(),   Ore->currentText(),
+                                             Minuti->currentText(), Fuso,
+                                             decimalSeparator()};
+    const satellites::DiagramOutcome outcome = satellites::drawSatelliteDiagram(window, request);
+    De->setText(outcome.deText);
+    if (outcome.eclisse) Eclisse = 1;
+}
+
+void Orvenna::mSatelliti2_Click() {
+    satellites::frmSatelliti& window = satelliteWindowCreated();
+    window.show();
+    const satellites::DiagramRequest request{Giorno->currentText(), Mese->currentText(),
+                                             Anno->currentText(),   Ore->currentText(),
+                                             Minuti->currentText(), Fuso,
+                                             decimalSeparator()};
+    const satellites::DiagramOutcome outcome = satellites::drawSatellitePrintout(window, request);
+    De->setText(outcome.deText);
+    if (outcome.eclisse) Eclisse = 1;
+    printImageOf(window.clientImage());
+}
+
+void Orvenna::mCoordinate_Click() {
+    settings::Coordinate::open(coordinate_, *services_.settings, *services_.messages, this);
+}
+
+void Orvenna::mColori_Click() {
+    settings::Colore::open(colore_, *services_.settings, *services_.messages, this);
+}
+
+void Orvenna::endProgram() {
+    close();
+}
+
+void Orvenna::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, whatever else is open.
+    event->accept();
+    if (closing_) return;
+    closing_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) window->close();
+    }
+    QCoreApplication::quit();
+}
+
+bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Tavrel) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                swallowRelease_ = true;
+                Tavrel_DblClick();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) {
+                if (swallowRelease_) {
+                    swallowRelease_ = false;
+                } else if (Tavrel->rect().contains(mouse->position().toPoint())) {
+                    Tavrel_Click();
+                }
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// The computing routines.
+
+void Orvenna::Meridiano() {}
+
+void Orvenna::TEMPOM(double, double, double&, double&, double, double) {}
+
+void Orvenna::DIAMETRO() {}
+
+void Orvenna::Transito(double, double, double, double) {}
+
+void Orvenna::Sole() {}
+
+OmbreOutputs Orvenna::Ombre() { return {}; }
+
+// ---------------------------------------------------------------------------
+// Helpers.
+
+satellites::frmSatelliti* Orvenna::satelliteWindow() const {
+    return satelliti_.data();
+}
+
+satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
+    if (!satelliti_) satelliti_ = new satellites::frmSatelliti(this);
+    return *satelliti_;
+}
+
+char Orvenna::decimalSeparator() const {
+    const QString point = QLocale().decimalPoint();
+    const QChar first = point.isEmpty() ? QLatin1Char('.') : point.front();
+    // The ephemeris texts take one ASCII character; others fall back to ".".
+    return first.unicode() < 128 ? static_cast<char>(first.unicode()) : '.';
+}
+
+double Orvenna::boxValue(const QComboBox* box) {
+    return eph::leadingNumber(box->currentText().toStdString());
+}
+
+double Orvenna::boxValue(const QLineEdit* box) {
+    return eph::leadingNumber(box->text().toStdString());
+}
+
+void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
+                            const QString& ore, const QString& minuti) {
+    Giorno->setEditText(giorno);
+    Mese->setEditText(mese);
+    Anno->setEditText(anno);
+    Ore->setEditText(ore);
+    Minuti->setEditText(minuti);
+}
+
+void Orvenna::reportFault(const QString& key, const QString& message) {
+    if (message.isEmpty()) {
+        reportedFaults_.erase(key);
+        return;
+    }
+    const auto found = reportedFaults_.find(key);
+    if (found != reportedFaults_.end() && found->second == message) return;
+    reportedFaults_[key] = message;
+    services_.messages->warn(this, messageTitle(), message);
+}
+
+void Orvenna::printImageOf(const QImage& image) {
+    const std::unique_ptr<QPrinter> printer = services_.printers->printer(this);
+    if (!printer) return;  // cancelled: nothing is printed
+    const QString message = ui::printImage(image, *printer);
+    if (!message.isEmpty()) services_.messages->warn(this, messageTitle(), message);
+}
+
+}  // namespace tavrel::planet
