@@ -87,6 +87,19 @@ void setTextColour(QWidget* widget, const QColor& colour) {
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor toQColor(const eph::Rgb& c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+/// A colour component from a settings item: nearest whole number, halves to
+/// even, kept in 0..255 (a value beyond the range takes the nearest end).
+int colourComponent(double item) {
+    return std::clamp(static_cast<int>(eph::nearest(item)), 0, 255);
+}
 
 /// Two digits with a leading zero ("08"); the year with four.
 QString digits(int value, int width) {
@@ -564,17 +577,154 @@ bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------------------
 // The computing routines.
 
-void Orvenna::Meridiano() {}
+void Orvenna::Meridiano() {
+    const char separator = decimalSeparator();
 
-void Orvenna::TEMPOM(double, double, double&, double&, double, double) {}
+    // 1. Twilight, the satellite window's colours and the diagram.
+    QColor coloreCielo(0, 0, 0);  // unset: black, when no band applies
+    if (Rivoluzione->isChecked()) {
+        Sole();
+        const eph::TwilightBand band = eph::twilightBand(AltezzaSole);
+        if (band != eph::TwilightBand::None) {
+            satellites::frmSatelliti& window = satelliteWindowCreated();
+            if (Cielo->isChecked()) {
+                const QColor sky = toQColor(eph::bandColour(band));
+                window.setSkyColour(sky);
+                window.setVisibilita(qs(eph::bandCaption(band)));
+                coloreCielo = sky;
+            } else {
+                window.setButtonFaceColour();
+                window.setVisibilita(QString());
+            }
+        }
+        mSatelliti_Click();
+    } else if (satelliti_) {
+        satelliti_->hide();
+    }
 
-void Orvenna::DIAMETRO() {}
+    // 2. The border back on (after "Stampa Tavrel").
+    Tavrel->setBorder(true);
 
-void Orvenna::Transito(double, double, double, double) {}
+    // 3. "Imp.txt", all six items.
+    const auto imp = services_.settings->readImpostazioni();
+    reportFault(QStringLiteral("Imp.txt lettura"),
+                imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
+    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, separator)));
+    LongGradi = imp.value.longGradi;
+    LongPrimi = imp.value.longPrimi;
+    LatGradi = imp.value.latGradi;
+    LatPrimi = imp.value.latPrimi;
+    const double deltaT = imp.value.deltaT;
 
-void Orvenna::Sole() {}
+    // 4. The spot colour, "Colore.txt" items 1-3.
+    const auto colore = services_.settings->readColore();
+    reportFault(QStringLiteral("Colore.txt lettura"),
+                colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
+    const QColor spotColour(colourComponent(colore.value.r), colourComponent(colore.value.g),
+                            colourComponent(colore.value.b));
 
-OmbreOutputs Orvenna::Ombre() { return {}; }
+    // 5. The planet view's frame.
+    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
+
+    // 6. The spot's longitude as the box holds it.
+    const double L = boxValue(Longitudine);
+
+    // 7., 8.
+    DIAMETRO();
+    Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
+
+    // 9. Julian Day and the central meridian.
+    const double D = boxValue(Giorno), M = boxValue(Mese), Y = boxValue(Anno), H = boxValue(Ore),
+                 N = boxValue(Minuti);
+    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, deltaT);
+    const eph::JupiterPlace place = eph::jupiterPlace(jd.d);
+    double CM = eph::centralMeridian(jd.d, place);
+
+    // 10.-12. Clear, sky, grid.
+    Tavrel->clear();
+    if (Cielo->isChecked() && Rivoluzione->isChecked()) paintSky(*Tavrel, coloreCielo);
+    if (Griglia->isChecked()) Tavrel_Click();
+
+    // 13. `MC` and the spot's geometry.
+    CM = eph::foldCentralMeridian(CM);
+    MC->setText(qs(eph::mcText(CM, separator)));
+    const eph::SpotGeometry spot = eph::spotGeometry(CM, L);
+
+    // 14. The spot's mark on the satellite strip.
+    if (Brisel->isChecked() && Rivoluzione->isChecked() && spotVisibleOnStrip(spot)) {
+        drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, spotColour);
+    }
+
+    // 15. The spot's ellipse on the disk.
+    if (Brisel->isChecked() && spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, spotColour);
+
+    // 16. Satellites and shadows; the outputs are for the animation.
+    Ombre();
+
+    // 17. The five boxes in normal form.
+    double month = M, year = Y;
+    TEMPOM(0, jd.Dd, month, year, jd.H_UT, N);
+}
+
+void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
+                     double minutes) {
+    const eph::DateTimeTexts texts =
+        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni);
+    writeDateTime(qs(texts.giorno), qs(texts.mese), qs(texts.anno), qs(texts.ore),
+                  qs(texts.minuti));
+}
+
+void Orvenna::DIAMETRO() {
+    DiametroA->setText(qs(
+        eph::diametroText(boxValue(Giorno), boxValue(Mese), boxValue(Anno), decimalSeparator())));
+}
+
+void Orvenna::Transito(double longGradi, double longPrimi, double latGradi, double latPrimi) {
+    const eph::Site site{longGradi, longPrimi, latGradi, latPrimi};
+    const eph::TransitoTexts texts =
+        eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
+                      boxValue(Minuti), Fuso, Cielo->isChecked(), site, decimalSeparator());
+    Culmine->setText(qs(texts.culmine));
+    Sorgere->setText(qs(texts.sorgere));
+    Tramonto->setText(qs(texts.tramonto));
+    satelliteWindowCreated().setElevazione(qs(texts.elevazione));
+}
+
+void Orvenna::Sole() {
+    const eph::Site site{LongGradi, LongPrimi, LatGradi, LatPrimi};
+    AltezzaSole = eph::Sole(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
+                            boxValue(Minuti), site, Fuso);
+}
+
+OmbreOutputs Orvenna::Ombre() {
+    const char separator = decimalSeparator();
+    const QLocale locale;
+    // The box's number, read back in the user's format it was written in.
+    const auto deBox = [this, &locale](double fallback) {
+        bool ok = false;
+        const double value = locale.toDouble(De->text(), &ok);
+        return ok && std::isfinite(value) ? value : fallback;
+    };
+
+    // 1. Jupiter and the Earth.
+    const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
+        boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
+    // 2. De with up to 15 significant digits.
+    De->setText(qs(eph::textOfDouble(jup.De, separator)));
+    // 3. The satellites, with De as the box holds it.
+    const double deUsed = deBox(jup.De);
+    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
+    // 8. Shadow places.
+    const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
+    // 4.-11. Satellites, then shadows.
+    const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
+                                     Callisto->isChecked()};
+    drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
+    // 12. De to two decimals.
+    De->setText(qs(eph::deDisplayText(deBox(deUsed), separator)));
+
+    return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
+}
 
 // ---------------------------------------------------------------------------
 // Helpers.
