@@ -1,0 +1,987 @@
+// The main window Orvenna: its controls and menus, the start-up, the handlers
+// and the planet view that "Calcola" computes and draws, with known settings
+// files in a temporary folder, a fixed clock, a recording message sink and a
+// printer that writes PDF files.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/satellites.h"
+#include "planet_view/orvenna.h"
+#include "runtime_surface/clock.h"
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/message_sink.h"
+#include "runtime_surface/printing.h"
+#include "runtime_surface/twips.h"
+#include "satellite_window/frm_satelliti.h"
+#include "settings/settings_files.h"
+
+namespace tavrel::planet {
+namespace {
+
+/// The application object of the whole test program, destroyed when the
+/// tests end and not at exit, after the toolkit's own statics (the pointing
+/// device that mouse events create would outlive it otherwise).
+class ApplicationEnvironment final : public ::testing::Environment {
+  public:
+    static QApplication& application() {
+        if (!app_) {
+            static int argc = 1;
+            static char name[] = "planet_view_orvenna";
+            static char* argv[] = {name, nullptr};
+            app_ = std::make_unique<QApplication>(argc, argv);
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    static inline std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] const ::testing::Environment* const kApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+QApplication& application() {
+    return ApplicationEnvironment::application();
+}
+
+class FixedClock final : public ui::Clock {
+  public:
+    QDateTime now;
+    QDateTime localNow() const override { return now; }
+};
+
+class RecordingSink final : public ui::MessageSink {
+  public:
+    std::vector<QString> texts;
+    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
+};
+
+/// Prints into a PDF file, or cancels as a user closing the dialog would.
+class PdfPrinters final : public ui::PrinterProvider {
+  public:
+    QString file;
+    bool cancel = false;
+    int asked = 0;
+    std::unique_ptr<QPrinter> printer(QWidget*) override {
+        ++asked;
+        if (cancel) return nullptr;
+        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(file);
+        return pdf;
+    }
+};
+
+// Settings used by most tests: the spot at 65 degrees of System II, a site at
+// 12°30' E, 45°0' N, Delta T 64 s, the spot red, mean time chosen last.
+const QByteArray kImp = "65,12,30,45,0,64\r\n";
+const QByteArray kColore = "255,0,0,1\r\n";
+const QByteArray kIOra = "0\r\n";
+
+/// The clock of most tests: 7 March 2003, 21:05 local time.
+const QDateTime kNow(QDate(2003, 3, 7), QTime(21, 5, 0));
+
+class OrvennaTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        application();
+        savedLocale_ = QLocale();
+        QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+        clock_.now = kNow;
+        printers_.file = dir_.filePath(QStringLiteral("stampa.pdf"));
+    }
+
+    void TearDown() override {
+        window_.reset();
+        QLocale::setDefault(savedLocale_);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& name) const {
+        QFile file(dir_.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    void writeStandardSettings() {
+        writeFile(QStringLiteral("Imp.txt"), kImp);
+        writeFile(QStringLiteral("Colore.txt"), kColore);
+        writeFile(QStringLiteral("IOra.txt"), kIOra);
+    }
+
+    /// The window, built and not yet loaded.
+    Orvenna& make() {
+        window_ =
+            std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &clock_, &sink_, &printers_});
+        return *window_;
+    }
+    /// The window after its load handler, with the standard settings.
+    Orvenna& started() {
+        writeStandardSettings();
+        make().load();
+        return *window_;
+    }
+
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = window_->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const {
+        if (auto* combo = window_->findChild<QComboBox*>(QString::fromUtf8(name))) {
+            return combo->currentText();
+        }
+        return control<QLineEdit>(name)->text();
+    }
+    void setText(const char* name, const QString& value) {
+        if (auto* combo = window_->findChild<QComboBox*>(QString::fromUtf8(name))) {
+            combo->setEditText(value);
+        } else {
+            control<QLineEdit>(name)->setText(value);
+        }
+    }
+    void setBoxes(const char* giorno, const char* mese, const char* anno, const char* ore,
+                  const char* minuti) {
+        setText("Giorno", QString::fromUtf8(giorno));
+        setText("Mese", QString::fromUtf8(mese));
+        setText("Anno", QString::fromUtf8(anno));
+        setText("Ore", QString::fromUtf8(ore));
+        setText("Minuti", QString::fromUtf8(minuti));
+    }
+    QString dateTime() const {
+        return text("Giorno") + u'/' + text("Mese") + u'/' + text("Anno") + u' ' + text("Ore") +
+               u':' + text("Minuti");
+    }
+    void click(const char* name) { control<QAbstractButton>(name)->click(); }
+    void tick(const char* name, bool on) {
+        auto* box = control<QCheckBox>(name);
+        if (box->isChecked() != on) box->click();
+    }
+
+    /// Left-button events at one point of a widget, as the window system
+    /// sends them (a double click: press, release, press, double click,
+    /// release).
+    static void mouse(QWidget& widget, std::initializer_list<QEvent::Type> events) {
+        const QPointF at(40, 40);
+        for (const QEvent::Type type : events) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+    }
+
+    /// The colour of the planet view at a point of its user scale.
+    QColor pixelAt(double x, double y) const {
+        const ui::DrawingSurface& surface = window_->picture();
+        const QPointF p = surface.toPixels(x, y);
+        return surface.picture().pixelColor(static_cast<int>(std::floor(p.x())),
+                                            static_cast<int>(std::floor(p.y())));
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<settings::SettingsFolder> folder_;
+    FixedClock clock_;
+    RecordingSink sink_;
+    PdfPrinters printers_;
+    std::unique_ptr<Orvenna> window_;
+    QLocale savedLocale_;
+};
+
+// ---------------------------------------------------------------------------
+// Layout: controls, captions, places, menus.
+
+struct ControlCase {
+    const char* name;
+    const char* caption;           // text, caption or initial text
+    int left, top, width, height;  // twips
+};
+
+TEST_F(OrvennaTest, EveryControlHasItsNameCaptionAndPlace) {
+    make();
+    // Positions in twips as designed, except four labels made larger (and one
+    // moved left) so that their captions show whole in the window's font.
+    const ControlCase cases[] = {
+        {"Giorno", "", 600, 480, 975, 315},
+        {"Mese", "", 2400, 480, 975, 315},
+        {"Anno", "1999", 4200, 480, 975, 315},
+        {"Ore", "0", 6000, 480, 975, 315},
+        {"Minuti", "0", 7800, 480, 975, 315},
+        {"Label2", "Giorno", 840, 120, 975, 255},
+        {"Label3", "Mese", 2640, 120, 1215, 255},
+        {"Label4", "Anno", 4440, 120, 615, 255},
+        {"Label5", "Ore", 6240, 120, 495, 255},
+        {"Label6", "Minuti", 7800, 120, 615, 255},
+        {"OE", "Ora Estiva", 7800, 1320, 1215, 495},
+        {"TM", "Tempo Medio", 7800, 1920, 1455, 375},
+        {"TU", "Tempo Universale", 7800, 2400, 1215, 495},
+        {"Più", "+1", 6720, 1920, 615, 375},
+        {"Meno", "-1", 6720, 2520, 615, 375},
+        {"Più10", "+10", 6720, 3840, 615, 375},
+        {"Meno10", "-10", 6720, 4440, 615, 375},
+        {"Label1", "Longitudine della Orvenna(II)", 360, 1080, 1305, 495},
+        {"Longitudine", "", 600, 1560, 615, 375},
+        {"Label11", "Longitudine del M.C.(II)", 1680, 1080, 855, 495},
+        {"MC", "", 1800, 1560, 615, 375},
+        {"Label9", "Diametro angolare (\") / De (°)", 480, 2040, 2175, 255},
+        {"DiametroA", "", 600, 2280, 615, 375},
+        {"De", "", 1800, 2280, 615, 375},
+        {"Label10", "Sorge (hh:mm)", 600, 3000, 1215, 255},
+        {"Label12", "Culmina (hh:mm)", 480, 3480, 1320, 255},
+        {"Label13", "Tramonta (hh:mm)", 360, 3960, 1440, 255},
+        {"Sorgere", "", 1800, 2880, 615, 375},
+        {"Culmine", "", 1800, 3360, 615, 375},
+        {"Tramonto", "", 1800, 3840, 615, 375},
+        {"Label7", "Polo   N", 4440, 1440, 735, 255},
+        {"Tavrel", "", 3120, 1800, 3375, 3135},
+        {"Brisel", "Orvenna", 840, 4440, 1575, 255},
+        {"Rivoluzione", "Rivoluzione dei satelliti", 840, 4800, 2055, 255},
+        {"Griglia", "Griglia delle latitudini ", 840, 5160, 1935, 255},
+        {"IO", "Io", 4560, 5160, 1215, 255},
+        {"Europa", "Europa", 4560, 5400, 1215, 495},
+        {"Ganimede", "Ganimede", 4560, 5760, 1215, 375},
+        {"Callisto", "Callisto", 4560, 6120, 1215, 375},
+        {"Cielo", "Colore del cielo", 6840, 3240, 1575, 255},
+        {"Velocità", "", 7800, 3840, 255, 975},
+        {"Label8", "Velocità animazione", 8280, 3960, 855, 390},
+        {"Massimo", "", 8400, 4440, 495, 285},
+        {"Calcola", "Calcola", 720, 5640, 1095, 495},
+        {"Rotazione", "Animazione", 2520, 5640, 1095, 495},
+        {"TReale", "Tempo reale", 6120, 5640, 1095, 495},
+        {"Chiudi", "Chiudi", 7800, 5640, 1095, 495},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* widget = control<QWidget>(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), window_->centralWidget());
+        EXPECT_EQ(widget->geometry(),
+                  QRect(ui::twipsToPixels(c.left), ui::twipsToPixels(c.top),
+                        ui::twipsToPixels(c.width), ui::twipsToPixels(c.height)));
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) shown = combo->currentText();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown = edit->text();
+        EXPECT_EQ(shown, QString::fromUtf8(c.caption));
+    }
+    EXPECT_NE(window_->findChild<ui::DrawingSurface*>(QStringLiteral("Tavrel")), nullptr);
+    EXPECT_NE(window_->findChild<QScrollBar*>(QStringLiteral("Velocità")), nullptr);
+}
+
+TEST_F(OrvennaTest, ListsTooltipsColoursAndInitialTicks) {
+    make();
+    const auto items = [](QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+        return list.join(u' ');
+    };
+    EXPECT_EQ(items(control<QComboBox>("Giorno")).section(u' ', 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(control<QComboBox>("Giorno")->count(), 31);
+    EXPECT_EQ(control<QComboBox>("Mese")->count(), 12);
+    EXPECT_EQ(items(control<QComboBox>("Anno")),
+              QStringLiteral("1998 1999 2000 2001 2002 2003 2004 2005 2006 2007 2008 2009 2010"));
+    EXPECT_EQ(control<QComboBox>("Ore")->itemText(23), QStringLiteral("23"));
+    EXPECT_EQ(items(control<QComboBox>("Minuti")),
+              QStringLiteral("0 5 10 15 20 25 30 35 40 45 50 55"));
+    for (const char* name : {"Giorno", "Mese", "Anno", "Ore", "Minuti"}) {
+        EXPECT_TRUE(control<QComboBox>(name)->isEditable()) << name;
+    }
+
+    const struct {
+        const char* name;
+        const char* tip;
+    } tips[] = {
+        {"OE", "Ora legale estiva dell'Europa centrale"},
+        {"TM", "Tempo medio Europa centrale"},
+        {"Più", "Incremento di 1 minuto"},
+        {"Meno", "Decremento di 1 minuto"},
+        {"Più10", "Incremento di 10 minuti"},
+        {"Meno10", "Decremento di 10 minuti"},
+        {"Longitudine", "Longitudine in gradi della orvenna nel sistema II"},
+        {"MC", "Longitudine in gradi del meridiano centrale di Tavrel nel sistema II"},
+        {"DiametroA", "Diametro angolare di Tavrel in secondi d'arco"},
+        {"De", "Declinazione della Terra in gradi"},
+        {"IO", "Per visualizzare l'ombra dei satelliti"},
+        {"Label8", "Per variare la velocità dell'animazione"},
+        {"Calcola", "Calcola per la data fissata"},
+        {"Rotazione", "Simula la rivoluzione dei satelliti e la rotazione di Tavrel"},
+        {"TReale", "Calcola per quest'istante"},
+    };
+    for (const auto& t : tips) {
+        EXPECT_EQ(control<QWidget>(t.name)->toolTip(), QString::fromUtf8(t.tip)) << t.name;
+    }
+
+    const struct {
+        const char* name;
+        QColor colour;
+    } colours[] = {
+        {"Label2", {0, 0, 255}},      {"Label4", {0, 0, 255}},   {"Label5", {255, 0, 0}},
+        {"Label6", {255, 0, 0}},      {"OE", {192, 0, 192}},     {"TU", {192, 0, 192}},
+        {"Label1", {0, 128, 0}},      {"Label11", {0, 128, 0}},  {"Label9", {192, 0, 192}},
+        {"Label13", {128, 0, 128}},   {"Label7", {128, 0, 0}},   {"Brisel", {255, 0, 0}},
+        {"Rivoluzione", {64, 64, 0}}, {"Griglia", {128, 64, 0}}, {"Callisto", {192, 0, 0}},
+        {"Cielo", {0, 128, 128}},     {"Label8", {128, 64, 0}},
+    };
+    for (const auto& c : colours) {
+        EXPECT_EQ(control<QWidget>(c.name)->palette().color(QPalette::WindowText), c.colour)
+            << c.name;
+    }
+
+    const struct {
+        const char* name;
+        bool ticked;
+    } ticks[] = {{"TM", true},          {"OE", false},      {"TU", false},  {"Brisel", true},
+                 {"Rivoluzione", true}, {"Griglia", false}, {"IO", true},   {"Europa", true},
+                 {"Ganimede", true},    {"Callisto", true}, {"Cielo", true}};
+    for (const auto& t : ticks) {
+        EXPECT_EQ(control<QAbstractButton>(t.name)->isChecked(), t.ticked) << t.name;
+    }
+
+    const ui::DrawingSurface& picture = window_->picture();
+    EXPECT_TRUE(picture.hasBorder());
+    EXPECT_EQ(window_->fuso(), 0.0F);
+}
+
+TEST_F(OrvennaTest, WindowHasItsCaptionFixedClientAreaAndMinimizeOnly) {
+    make();
+    EXPECT_EQ(window_->objectName(), QStringLiteral("Orvenna"));
+    EXPECT_EQ(window_->windowTitle(),
+              QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei "
+                             "satelliti galileiani (Quenmoor)"));
+    EXPECT_EQ(window_->centralWidget()->size(), QSize(634, 436));
+    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+    EXPECT_TRUE(window_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
+    make();
+    const auto names = [](const QList<QAction*>& actions) {
+        QStringList list;
+        for (const QAction* a : actions) {
+            list << (a->isSeparator() ? a->objectName() + QStringLiteral("(-)")
+                                      : a->objectName() + u'=' + a->text());
+        }
+        return list.join(u' ');
+    };
+    auto* file = control<QMenu>("mFile");
+    auto* settingsMenu = control<QMenu>("mImpostazioni");
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(settingsMenu, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("&File"));
+    EXPECT_EQ(
+        names(file->actions()),
+        QStringLiteral("mStampa=Stampa Tavrel mSatelliti2=Stampa satelliti S1(-) mEsci=Esci"));
+    EXPECT_EQ(settingsMenu->title(), QStringLiteral("&Impostazioni"));
+    EXPECT_EQ(names(settingsMenu->actions()),
+              QStringLiteral("mCoordinate=Osservatore - Orvenna - Delta T S2(-) "
+                             "mColori=Colore della Orvenna"));
+    // The menu bar: two menus, then two items that act when clicked.
+    const QList<QAction*> top = window_->menuBar()->actions();
+    ASSERT_EQ(top.size(), 4);
+    EXPECT_EQ(top[0]->menu(), file);
+    EXPECT_EQ(top[1]->menu(), settingsMenu);
+    EXPECT_EQ(top[2]->objectName() + u'=' + top[2]->text(),
+              QStringLiteral("mSatelliti=&Satelliti"));
+    EXPECT_EQ(top[2]->menu(), nullptr);
+    EXPECT_EQ(top[3]->objectName() + u'=' + top[3]->text(),
+              QStringLiteral("mInformazioni=I&nformazioni"));
+    EXPECT_EQ(top[3]->menu(), nullptr);
+}
+
+/// The room a caption takes when laid out in `width` pixels: the widest
+/// line and the lines' total height, both in (fractional) pixels.
+QSizeF laidOut(const QFont& font, const QString& text, int width, bool wrap) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double widest = 0, height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+        height += line.height();
+    }
+    layout.endLayout();
+    return {widest, height};
+}
+
+TEST_F(OrvennaTest, EveryCaptionShowsWhole) {
+    make();
+    QWidget* client = window_->centralWidget();
+    for (QLabel* label : client->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QSizeF needed = laidOut(label->font(), label->text(), label->width(), true);
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+    }
+    for (QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement room = QStyle::SE_PushButtonContents;
+        bool wrap = false;
+        if (qobject_cast<QCheckBox*>(button)) {
+            room = QStyle::SE_CheckBoxContents;
+        } else if (qobject_cast<QRadioButton*>(button)) {
+            room = QStyle::SE_RadioButtonContents;
+            wrap = true;  // "Tempo Universale" takes the two lines of its height
+        }
+        const QRect rect = button->style()->subElementRect(room, &option, button);
+        // A trailing blank is not seen.
+        const QSizeF needed = laidOut(button->font(), button->text().trimmed(), rect.width(), wrap);
+        EXPECT_LE(needed.width(), rect.width());
+        EXPECT_LE(needed.height(), rect.height());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and the time reference.
+
+TEST_F(OrvennaTest, LoadSetsTheScrollBarTheSpotLongitudeAndTheClockTime) {
+    writeStandardSettings();
+    writeFile(QStringLiteral("Imp.txt"), "65.25,12,30,45,0,64\r\n");
+    make().load();
+    auto* speed = control<QScrollBar>("Velocità");
+    EXPECT_EQ(speed->minimum(), 1);
+    EXPECT_EQ(speed->maximum(), 100);
+    EXPECT_EQ(speed->singleStep(), 1);
+    EXPECT_EQ(speed->pageStep(), 10);
+    EXPECT_EQ(speed->value(), 100);
+    EXPECT_EQ(text("Massimo"), QStringLiteral("100"));
+    speed->setValue(37);
+    EXPECT_EQ(text("Massimo"), QStringLiteral("37"));
+
+    EXPECT_EQ(text("Longitudine"), QStringLiteral("65.25"));
+    // The clock's 07/03/2003 21:05, then the normal form of the computation.
+    EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
+    EXPECT_FALSE(text("MC").isEmpty());
+    EXPECT_TRUE(sink_.texts.empty());
+}
+
+TEST_F(OrvennaTest, StoredReferenceIsSelectedAtLoadWithTheEffectOfAClick) {
+    const struct {
+        const char* name;
+        QByteArray stored;
+        const char* selected;
+        float fuso;
+        QByteArray storedAfter;
+    } cases[] = {
+        {"1 selects Ora Estiva", "1\r\n", "OE", 1, "1\r\n"},
+        {"0 selects Tempo Medio, whose click writes 0 again", "0", "TM", 0, "0\r\n"},
+        {"2 selects nothing and leaves the file", "2\r\n", "TM", 0, "2\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStandardSettings();
+        writeFile(QStringLiteral("IOra.txt"), c.stored);
+        make().load();
+        for (const char* option : {"OE", "TM", "TU"}) {
+            EXPECT_EQ(control<QRadioButton>(option)->isChecked(), std::string(option) == c.selected)
+                << option;
+        }
+        EXPECT_EQ(window_->fuso(), c.fuso);
+        EXPECT_EQ(window_->fusoOre(), c.fuso);
+        EXPECT_EQ(window_->fusoGiorni(), c.fuso / 24.0F);
+        EXPECT_EQ(readFile(QStringLiteral("IOra.txt")), c.storedAfter);
+    }
+}
+
+TEST_F(OrvennaTest, OptionClicksSetTheOffsetAndOnlySummerAndMeanTimeAreStored) {
+    started();
+    click("OE");
+    EXPECT_EQ(window_->fuso(), 1.0F);
+    EXPECT_EQ(window_->fusoGiorni(), 1.0F / 24.0F);
+    EXPECT_EQ(readFile(QStringLiteral("IOra.txt")), QByteArray("1\r\n"));
+    click("TU");
+    EXPECT_EQ(window_->fuso(), -1.0F);
+    EXPECT_EQ(window_->fusoOre(), -1.0F);
+    EXPECT_EQ(window_->fusoGiorni(), -1.0F / 24.0F);
+    EXPECT_EQ(readFile(QStringLiteral("IOra.txt")), QByteArray("1\r\n"));
+    // Nothing is recomputed by a click.
+    setText("MC", QStringLiteral("unchanged"));
+    click("TM");
+    EXPECT_EQ(text("MC"), QStringLiteral("unchanged"));
+    EXPECT_EQ(readFile(QStringLiteral("IOra.txt")), QByteArray("0\r\n"));
+    click("TU");
+
+    // The next start comes back with the last of summer and mean time.
+    make().load();
+    EXPECT_TRUE(control<QRadioButton>("TM")->isChecked());
+    EXPECT_EQ(window_->fuso(), 0.0F);
+}
+
+// ---------------------------------------------------------------------------
+// "Calcola": every result box for one instant.
+
+struct ResultTexts {
+    const char *MC, *DiametroA, *De, *Sorgere, *Culmine, *Tramonto, *Elevazione;
+};
+
+TEST_F(OrvennaTest, CalcolaWritesEveryResultInTheUsersNumberFormat) {
+    // 7 March 2003, 21:05 Central European mean time (20:05 UT), the spot at
+    // 65 degrees, the site 12°30' E 45° N, Delta T 64 s. Checked by eye: the
+    // central meridian is 227.0 in Meeus's lower-accuracy theory (Astronomical
+    // Algorithms, ch. 43) too; Jupiter, a month past opposition at 4.5 AU,
+    // shows 43.8"; at declination +17.5° it culminates at 62.5° altitude
+    // shortly before 22h CET and stays up 14.8 hours.
+    const struct {
+        const char* name;
+        QLocale locale;
+        ResultTexts expected;
+    } cases[] = {
+        {"decimal point",
+         QLocale::c(),
+         {"227", "43.8", "0.16", "14:35", "21:57", "5:23", "Altezza = 61.6°"}},
+        {"decimal comma",
+         QLocale(QLocale::Italian),
+         {"227", "43,8", "0,16", "14:35", "21:57", "5:23", "Altezza = 61,6°"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        started();
+        setBoxes("07", "03", "2003", "21", "05");
+        click("Calcola");
+        EXPECT_EQ(text("MC"), QString::fromUtf8(c.expected.MC));
+        EXPECT_EQ(text("DiametroA"), QString::fromUtf8(c.expected.DiametroA));
+        EXPECT_EQ(text("De"), QString::fromUtf8(c.expected.De));
+        EXPECT_EQ(text("Sorgere"), QString::fromUtf8(c.expected.Sorgere));
+        EXPECT_EQ(text("Culmine"), QString::fromUtf8(c.expected.Culmine));
+        EXPECT_EQ(text("Tramonto"), QString::fromUtf8(c.expected.Tramonto));
+        ASSERT_NE(window_->satelliteWindow(), nullptr);
+        EXPECT_EQ(window_->satelliteWindow()->elevazione(),
+                  QString::fromUtf8(c.expected.Elevazione));
+        EXPECT_EQ(text("Longitudine"), QStringLiteral("65"));
+        // The boxes in normal form.
+        EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
+    }
+}
+
+TEST_F(OrvennaTest, TheReferenceMovesTheInstantButNotTheDiameter) {
+    started();
+    setBoxes("7", "3", "2003", "21", "5");
+    click("Calcola");
+    const QString mcMeanTime = text("MC"), diameter = text("DiametroA");
+    click("TU");
+    click("Calcola");
+    // One hour later in UT: System II turns by 870.27 / 24 = 36.26 degrees
+    // (each MC to a tenth).
+    const double turned = std::fmod(text("MC").toDouble() - mcMeanTime.toDouble() + 360, 360);
+    EXPECT_NEAR(turned, 36.26, 0.11);
+    EXPECT_EQ(text("DiametroA"), diameter);
+    EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
+}
+
+// ---------------------------------------------------------------------------
+// The minute buttons and the carries of the normal form.
+
+TEST_F(OrvennaTest, MinuteButtonsCarryIntoHoursDaysMonthsAndYears) {
+    const struct {
+        const char* name;
+        const char *giorno, *mese, *anno, *ore, *minuti;
+        const char* button;  // nullptr: "Calcola"
+        const char* expected;
+    } cases[] = {
+        {"59 + 1 is the next hour", "7", "3", "2003", "21", "59", "Più", "7/3/2003 22:0"},
+        {"23:59 + 1 is the next year", "31", "12", "2003", "23", "59", "Più", "1/1/2004 0:0"},
+        {"0:00 - 1 at midnight is the day before", "1", "3", "2003", "0", "0", "Meno",
+         "28/2/2003 23:59"},
+        {"55 + 10", "7", "3", "2003", "21", "55", "Più10", "7/3/2003 22:5"},
+        {"5 - 10", "7", "3", "2003", "21", "5", "Meno10", "7/3/2003 20:55"},
+        {"minutes that are no number count as 0", "7", "3", "2003", "21", "abc", "Più",
+         "7/3/2003 21:1"},
+        {"minutes with a unit count as their number", "7", "3", "2003", "21", "12 min", "Più",
+         "7/3/2003 21:13"},
+        {"day 31 of a 30-day month is the 1st of the next", "31", "4", "2003", "12", "0", nullptr,
+         "1/5/2003 12:0"},
+        {"leading zeros are harmless", "08", "09", "2003", "07", "06", nullptr, "8/9/2003 7:6"},
+    };
+    started();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBoxes(c.giorno, c.mese, c.anno, c.ore, c.minuti);
+        click(c.button ? c.button : "Calcola");
+        EXPECT_EQ(dateTime(), QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(OrvennaTest, MinuteButtonsReadTheMinutesInTheUsersFormat) {
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    started();
+    setBoxes("7", "3", "2003", "21", "10");
+    click("Più10");
+    EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:20"));
+    EXPECT_TRUE(sink_.texts.empty());
+}
+
+// ---------------------------------------------------------------------------
+// The planet view.
+
+TEST_F(OrvennaTest, SpotIsDrawnInItsColourOnlyWhenItFacesUs) {
+    started();
+    setBoxes("7", "3", "2003", "21", "5");
+    click("Calcola");
+    const double cm = text("MC").toDouble();
+    const QColor red(255, 0, 0);
+    const struct {
+        const char* name;
+        double fromMeridian;  // the spot's longitude less the central meridian, degrees
+        bool brisel;
+        bool drawn;
+    } cases[] = {
+        {"on the central meridian", 0, true, true},
+        {"60 degrees towards the left limb", 60, true, true},
+        {"70 degrees: too near the limb", 70, true, false},
+        {"on the far side", 180, true, false},
+        {"facing us with its tick off", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("Imp.txt"),
+                  QByteArray::number(cm + c.fromMeridian, 'f', 2) + ",12,30,45,0,64\r\n");
+        tick("Brisel", c.brisel);
+        setBoxes("7", "3", "2003", "21", "5");
+        click("Calcola");
+        // Where the ellipse's centre is, or would be: (133 + 121 cos theta, 175)
+        // with theta = 90 + (spot longitude - central meridian).
+        const double theta = (90 + c.fromMeridian) * 3.141592654 / 180;
+        EXPECT_EQ(pixelAt(133 + 121 * std::cos(theta), 175) == red, c.drawn);
+    }
+}
+
+TEST_F(OrvennaTest, ClickDrawsTheGridAndDoubleClickRecomputesWithoutIt) {
+    started();
+    setBoxes("7", "3", "2003", "21", "5");
+    const QColor magenta(255, 0, 255);
+    ui::DrawingSurface& picture = window_->picture();
+    click("Calcola");
+    EXPECT_NE(pixelAt(134, 40), magenta);
+    // A click adds the central meridian over the picture.
+    mouse(picture, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
+    EXPECT_EQ(pixelAt(134, 40), magenta);
+    EXPECT_EQ(pixelAt(134, 220), magenta);
+    // A double click recomputes, which clears it.
+    mouse(picture, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease});
+    EXPECT_NE(pixelAt(134, 40), magenta);
+    // With "Griglia" ticked every computation draws it.
+    tick("Griglia", true);
+    click("Calcola");
+    EXPECT_EQ(pixelAt(134, 40), magenta);
+}
+
+TEST_F(OrvennaTest, SkyTakesTheTwilightColourAroundTheDisk) {
+    started();
+    const QColor photographCorner = [&] {
+        tick("Rivoluzione", false);
+        click("Calcola");
+        return pixelAt(1, 1);
+    }();
+    tick("Rivoluzione", true);
+    // 21:05 in March at 45° N: night.
+    setBoxes("7", "3", "2003", "21", "5");
+    click("Calcola");
+    EXPECT_EQ(pixelAt(1, 1), QColor(0, 0, 128));
+    EXPECT_EQ(window_->satelliteWindow()->visibilita(), QStringLiteral("               Notte"));
+    EXPECT_TRUE(window_->satelliteWindow()->isVisible());
+    // At noon: day.
+    setBoxes("7", "3", "2003", "12", "0");
+    click("Calcola");
+    EXPECT_EQ(pixelAt(1, 1), QColor(192, 192, 255));
+    EXPECT_EQ(window_->satelliteWindow()->visibilita(), QStringLiteral("               Giorno"));
+    // "Colore del cielo" off: no sky, an empty phase.
+    tick("Cielo", false);
+    click("Calcola");
+    EXPECT_EQ(pixelAt(1, 1), photographCorner);
+    EXPECT_EQ(window_->satelliteWindow()->visibilita(), QString());
+    EXPECT_EQ(window_->satelliteWindow()->elevazione(), QString());
+    // "Rivoluzione dei satelliti" off: the satellite window is hidden.
+    tick("Cielo", true);
+    tick("Rivoluzione", false);
+    click("Calcola");
+    EXPECT_FALSE(window_->satelliteWindow()->isVisible());
+    EXPECT_EQ(pixelAt(1, 1), photographCorner);
+}
+
+TEST_F(OrvennaTest, IoAndItsShadowAreDrawnWhereTheTheoryPutsThem) {
+    // 8 March 2003, 13:00 UT: Io in front of the disk, west of the centre,
+    // its shadow near the middle of the disk.
+    started();
+    setBoxes("8", "3", "2003", "13", "0");
+    click("TU");
+    click("Calcola");
+    const eph::JupiterForSatellites jup = eph::PosizioniJupiter(8, 3, 2003, 13, 0, -1.0F);
+    const double deUsed = jup.De;
+    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
+    const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
+    const QColor yellow(255, 255, 0), black(0, 0, 0);
+    const double satX = 134 + sat.X[0], satY = 129 - sat.Y[0];
+    const double shadowX = 134 + shadows.Xs[0], shadowY = 129 - shadows.Ys[0];
+    EXPECT_EQ(pixelAt(satX, satY), yellow);
+    EXPECT_EQ(pixelAt(shadowX, shadowY), black);
+    // The De box shows De to two decimals.
+    EXPECT_EQ(text("De"), QString::fromStdString(eph::deDisplayText(jup.De, '.')));
+
+    // Io's tick off: neither disc; the caption turns (200,0,0) and stays so.
+    click("IO");
+    EXPECT_EQ(control<QCheckBox>("IO")->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    setBoxes("8", "3", "2003", "13", "0");
+    click("Calcola");
+    EXPECT_NE(pixelAt(satX, satY), yellow);
+    EXPECT_NE(pixelAt(shadowX, shadowY), black);
+    click("IO");
+    EXPECT_EQ(control<QCheckBox>("IO")->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+}
+
+TEST_F(OrvennaTest, EclipseNoteOfTheDiagramSetsTheStopFlag) {
+    started();
+    click("TU");
+    window_->setEclisse(0);
+    setBoxes("7", "3", "2003", "20", "5");
+    click("Calcola");
+    EXPECT_EQ(window_->eclisse(), 0);
+    // 1 May 2003, 12:45 UT: Io in Jupiter's shadow, near mid-eclipse.
+    setBoxes("1", "5", "2003", "12", "45");
+    click("Calcola");
+    EXPECT_EQ(window_->eclisse(), 1);
+    EXPECT_TRUE(window_->satelliteWindow()->windowTitle().endsWith(
+        QStringLiteral("        - Eclisse di Io -")));
+    // The flag is never cleared here.
+    setBoxes("7", "3", "2003", "20", "5");
+    click("Calcola");
+    EXPECT_EQ(window_->eclisse(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Printing.
+
+TEST_F(OrvennaTest, StampaTavrelPrintsAPageWithoutThePicturesBorder) {
+    started();
+    control<QAction>("mStampa")->trigger();
+    EXPECT_FALSE(window_->picture().hasBorder());
+    QFile pdf(printers_.file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_GT(QFileInfo(printers_.file).size(), 1000);
+    EXPECT_TRUE(sink_.texts.empty());
+    // The border stays off until the next computation.
+    click("TU");
+    EXPECT_FALSE(window_->picture().hasBorder());
+    click("Calcola");
+    EXPECT_TRUE(window_->picture().hasBorder());
+}
+
+TEST_F(OrvennaTest, CancelledOrFailingPrinterPrintsNothing) {
+    started();
+    printers_.cancel = true;
+    control<QAction>("mStampa")->trigger();
+    EXPECT_EQ(printers_.asked, 1);
+    EXPECT_FALSE(QFileInfo::exists(printers_.file));
+    EXPECT_TRUE(sink_.texts.empty());
+    // A printer that cannot start: its message is shown.
+    printers_.cancel = false;
+    printers_.file = dir_.filePath(QStringLiteral("no/such/folder/stampa.pdf"));
+    control<QAction>("mSatelliti2")->trigger();
+    ASSERT_EQ(sink_.texts.size(), 1U);
+    EXPECT_TRUE(sink_.texts[0].startsWith(QStringLiteral("Impossibile stampare")));
+}
+
+TEST_F(OrvennaTest, StampaSatellitiPrintsTheDiagramWithTheUnroundedDe) {
+    started();
+    setBoxes("7", "3", "2003", "21", "5");
+    click("Calcola");
+    const QString rounded = text("De");
+    control<QAction>("mSatelliti2")->trigger();
+    EXPECT_TRUE(QFileInfo(printers_.file).size() > 1000);
+    ASSERT_NE(window_->satelliteWindow(), nullptr);
+    EXPECT_TRUE(window_->satelliteWindow()->isVisible());
+    // 15 significant digits, of which the shown two decimals are the rounding.
+    EXPECT_GT(text("De").size(), rounded.size());
+    EXPECT_NEAR(text("De").toDouble(), rounded.toDouble(), 0.005);
+}
+
+// ---------------------------------------------------------------------------
+// Settings files that are missing, short or in the way.
+
+TEST_F(OrvennaTest, MissingFileIsReportedOnceAndTheWindowGoesOn) {
+    for (const char* missing : {"Imp.txt", "Colore.txt", "IOra.txt"}) {
+        SCOPED_TRACE(missing);
+        const QString name = QString::fromUtf8(missing);
+        writeStandardSettings();
+        ASSERT_TRUE(QFile::remove(dir_.filePath(name)));
+        sink_.texts.clear();
+        make().load();
+        ASSERT_EQ(sink_.texts.size(), 1U);
+        EXPECT_TRUE(sink_.texts[0].contains(name));
+        EXPECT_FALSE(text("MC").isEmpty());
+        EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
+        // Not again on the next computations.
+        click("Calcola");
+        click("Più");
+        EXPECT_EQ(sink_.texts.size(), 1U);
+        // The window creates no file of its own.
+        EXPECT_FALSE(QFileInfo::exists(dir_.filePath(name)));
+    }
+}
+
+TEST_F(OrvennaTest, MissingImpReadsZeroAndAFaultThatComesBackIsReportedAgain) {
+    writeStandardSettings();
+    QFile::remove(dir_.filePath(QStringLiteral("Imp.txt")));
+    make().load();
+    EXPECT_EQ(text("Longitudine"), QStringLiteral("0"));
+    ASSERT_EQ(sink_.texts.size(), 1U);
+    writeFile(QStringLiteral("Imp.txt"), kImp);
+    click("Calcola");
+    EXPECT_EQ(text("Longitudine"), QStringLiteral("65"));
+    EXPECT_EQ(sink_.texts.size(), 1U);
+    QFile::remove(dir_.filePath(QStringLiteral("Imp.txt")));
+    click("Calcola");
+    EXPECT_EQ(sink_.texts.size(), 2U);
+}
+
+TEST_F(OrvennaTest, ShortFileReadsItsMissingItemsAsZeroWithoutComplaint) {
+    writeStandardSettings();
+    writeFile(QStringLiteral("Imp.txt"), "65.5\r\n");
+    writeFile(QStringLiteral("Colore.txt"), "0,0\r\n");  // blue missing: black
+    make().load();
+    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_EQ(text("Longitudine"), QStringLiteral("65.5"));
+    EXPECT_FALSE(text("Sorgere").isEmpty());
+}
+
+TEST_F(OrvennaTest, FolderInPlaceOfAFileGivesOneMessagePerFault) {
+    writeStandardSettings();
+    QFile::remove(dir_.filePath(QStringLiteral("Colore.txt")));
+    QFile::remove(dir_.filePath(QStringLiteral("IOra.txt")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Colore.txt")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("IOra.txt")));
+    make().load();
+    // Reading "IOra.txt" and "Colore.txt" failed: one message each.
+    ASSERT_EQ(sink_.texts.size(), 2U);
+    click("Calcola");
+    EXPECT_EQ(sink_.texts.size(), 2U);
+    // Choosing summer time cannot store it: one more message, once; the
+    // choice still takes effect.
+    click("OE");
+    click("OE");
+    ASSERT_EQ(sink_.texts.size(), 3U);
+    EXPECT_TRUE(sink_.texts[2].contains(QStringLiteral("IOra.txt")));
+    EXPECT_EQ(window_->fuso(), 1.0F);
+}
+
+// ---------------------------------------------------------------------------
+// Other windows and the end of the program.
+
+TEST_F(OrvennaTest, SatelliteWindowIsCreatedAgainAfterTheUserClosesIt) {
+    started();
+    QPointer<satellites::frmSatelliti> first = window_->satelliteWindow();
+    ASSERT_NE(first, nullptr);
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(window_->satelliteWindow(), nullptr);
+    control<QAction>("mSatelliti")->trigger();
+    ASSERT_NE(window_->satelliteWindow(), nullptr);
+    EXPECT_TRUE(window_->satelliteWindow()->isVisible());
+    EXPECT_FALSE(text("De").isEmpty());
+}
+
+TEST_F(OrvennaTest, InformazioniIsAskedForAndDialogsOpenOnce) {
+    started();
+    int about = 0;
+    QObject::connect(window_.get(), &Orvenna::informazioniRequested, [&about] { ++about; });
+    control<QAction>("mInformazioni")->trigger();
+    EXPECT_EQ(about, 1);
+
+    for (const char* item : {"mCoordinate", "mColori"}) {
+        SCOPED_TRACE(item);
+        const auto before = QApplication::topLevelWidgets().size();
+        control<QAction>(item)->trigger();
+        QWidget* dialog = QApplication::activeModalWidget();
+        EXPECT_EQ(dialog, nullptr);  // modeless
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+        control<QAction>(item)->trigger();
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+    }
+}
+
+TEST_F(OrvennaTest, ChiudiEndsTheProgramWithItsWindows) {
+    for (const char* how : {"Chiudi", "title bar"}) {
+        SCOPED_TRACE(how);
+        started();
+        window_->show();
+        satellites::frmSatelliti* shown = window_->satelliteWindow();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        const QPointer<satellites::frmSatelliti> satellites = shown;
+        bool timedOut = false;
+        QTimer::singleShot(0, window_.get(), [&] {
+            if (std::string(how) == "Chiudi") {
+                click("Chiudi");
+            } else {
+                window_->close();
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(timedOut);
+        EXPECT_FALSE(window_->isVisible());
+        const satellites::frmSatelliti* after = satellites.data();
+        EXPECT_TRUE(after == nullptr || !after->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace tavrel::planet
