@@ -8,7 +8,6 @@
 // writes its results back as texts; nothing computed survives from one run to
 // the next. One thread: every handler runs to its end.
 
-#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
