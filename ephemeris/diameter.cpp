@@ -8,10 +8,10 @@ namespace tavrel::eph {
 
 double apparentDiameter(double D, double M, double Y) {
     // 1. The Earth-Jupiter distance at 0h UT of the civil date.
-    const JupiterHorizonPlace place = jupiterHorizonPlace(GiornoGiuliano(D, M, Y));
-    if (!place.valid) return 0;
+    const double Delta = jupiterDistance(GiornoGiuliano(D, M, Y));
+    if (!(Delta > 0)) return 0;
     // 2. 196.94" is the equatorial diameter seen from 1 AU.
-    return 196.94 / place.Delta;
+    return 196.94 / Delta;
 }
 
 std::string diameterText(double arcsec, char decimalSeparator) {

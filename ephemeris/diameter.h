@@ -1,7 +1,7 @@
 #pragma once
 // DIAMETRO: Jupiter's apparent equatorial diameter at 0h UT of the civil date.
 // The Earth-Jupiter distance is that of the horizon routine's low-precision
-// place (jupiterHorizonPlace, steps 1, 2, 4-6), pi the decimal 3.141592654.
+// place (jupiterDistance, steps 1, 2, 4-6), pi the decimal 3.141592654.
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace tavrel::eph {
 
 /// Seconds of arc: 196.94 / Delta, Delta in AU at 0h UT of D/M/Y (box
 /// values; the time of day, the reference and the site play no part).
-/// 0 when the date gives no finite place (see JupiterHorizonPlace::valid).
+/// 0 when the date gives no finite place (see jupiterDistance).
 double apparentDiameter(double D, double M, double Y);
 
 /// The text of a diameter in seconds of arc: nearest(10 d)/10 in single

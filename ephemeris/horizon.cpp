@@ -1,5 +1,6 @@
 #include "ephemeris/horizon.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,6 +29,16 @@ double atanOfRatio(double num, double den) {
         return positive ? kAtanLimit : -kAtanLimit;
     }
     return std::atan(num / den);
+}
+
+/// A whole number as plain decimal digits (no separator is ever needed):
+/// std::to_chars, which does not depend on any locale, for the hours and
+/// minutes of a clock, the shared default text for anything larger.
+std::string wholeText(double whole) {
+    if (!(whole >= 0 && whole < 1e6)) return textOfDouble(whole, '.');
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(whole)).ptr;
+    return std::string(digits, end);
 }
 
 }  // namespace
@@ -140,7 +151,7 @@ std::string clockText(double t) {
     const double hours = std::floor(t);
     int mm = nearest(60 * (t - hours));
     if (mm == 60) mm = 59;
-    return textOfDouble(hours, '.') + ":" + textOfDouble(mm, '.');
+    return wholeText(hours) + ":" + wholeText(mm);
 }
 
 std::string tenthsText(double x, char decimalSeparator) {
@@ -176,8 +187,23 @@ double quadrantAngle(double y, double x) {
     return y > 0 ? kHalfPi : kPi + kHalfPi;  // x == 0
 }
 
-JupiterHorizonPlace jupiterHorizonPlace(double JD) {
-    JupiterHorizonPlace p;
+namespace {
+
+/// Steps 2 and 4-6 for one Julian Day: the heliocentric places of the Earth
+/// and of Jupiter, and their distance, shared by the horizon and the diameter.
+struct SolarSystemPlace {
+    double T = 0;             ///< Julian centuries from 1900
+    double sunLongitude = 0;  ///< the Sun's true longitude, radians, not reduced
+    double R = 0;             ///< Sun-Earth, AU
+    double r = 0;             ///< Sun-Jupiter, AU
+    double b = 0;             ///< Jupiter's heliocentric latitude, radians
+    double l = 0;             ///< Jupiter's heliocentric longitude, radians
+    double Delta = 0;         ///< Earth-Jupiter, AU
+    bool valid = false;
+};
+
+SolarSystemPlace solarSystemPlace(double JD) {
+    SolarSystemPlace p;
     if (!std::isfinite(JD)) return p;
 
     // Step 2: Julian centuries from 1900 January 0.5.
@@ -186,18 +212,14 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     const double T3 = T2 * T;
     p.T = T;
 
-    // Step 3: sidereal time at Greenwich at 0h UT.
-    p.theta0 = siderealDegrees(T, 0);
-
     // Step 4: the Sun.
     const double e = 0.01675104 - 0.0000418 * T - 0.000000126 * T2;
     const double L = reduce360(279.69668 + 36000.76892 * T + 0.0003025 * T2);
     const double Ms = reduce360(358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3);
     const Anomalies sun = anomalyRule(Ms, e);
     if (!sun.valid) return p;
-    const double sunLongitude = toRadians(L) + sun.v - toRadians(Ms);  // not reduced
-    const double R = 1.0000002 * (1 - e * std::cos(sun.E));
-    p.R = R;
+    p.sunLongitude = toRadians(L) + sun.v - toRadians(Ms);
+    p.R = 1.0000002 * (1 - e * std::cos(sun.E));
 
     // Step 5: Jupiter.
     const double Lj = reduce360(238.049257 + 3036.301986 * T + 0.0003347 * T2 - 0.00000165 * T3);
@@ -209,33 +231,55 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     if (!jup.valid) return p;
     double u = toRadians(Lj) + jup.v - toRadians(Mj) - toRadians(node);
     if (u < 0) u = u + kTwoPi;
-    const double b = angleOfSine(std::sin(u) * std::sin(i));
-    const double r = 5.202561 * (1 - ej * std::cos(jup.E));
+    p.b = angleOfSine(std::sin(u) * std::sin(i));
+    p.r = 5.202561 * (1 - ej * std::cos(jup.E));
     double w = std::atan(std::cos(i) * std::tan(u));
     if (!addHalfTurnsToward(u, w)) return p;
-    const double l = toRadians(node) + w;
+    p.l = toRadians(node) + w;
 
     // Step 6: distance from the Earth.
-    const double lSun = l - sunLongitude;
-    const double Delta = std::sqrt(r * r + R * R + 2 * r * R * std::cos(b) * std::cos(lSun));
-    p.Delta = Delta;
-    if (!(Delta > 0) || !std::isfinite(Delta)) return p;
+    p.Delta = std::sqrt(p.r * p.r + p.R * p.R +
+                        2 * p.r * p.R * std::cos(p.b) * std::cos(p.l - p.sunLongitude));
+    p.valid = p.Delta > 0 && std::isfinite(p.Delta) && std::isfinite(p.R);
+    return p;
+}
+
+}  // namespace
+
+double jupiterDistance(double JD) {
+    const SolarSystemPlace p = solarSystemPlace(JD);
+    return p.valid ? p.Delta : 0.0;
+}
+
+JupiterHorizonPlace jupiterHorizonPlace(double JD) {
+    JupiterHorizonPlace out;
+    const SolarSystemPlace p = solarSystemPlace(JD);
+    out.T = p.T;
+    out.R = p.R;
+    out.Delta = p.Delta;
+    if (!p.valid) return out;
+
+    // Step 3: sidereal time at Greenwich at 0h UT.
+    out.theta0 = siderealDegrees(p.T, 0);
 
     // Step 7: geocentric ecliptic coordinates.
-    const double beta = angleOfSine(std::sin(b) * r / Delta);
-    const double y = r * std::cos(b) * std::sin(lSun);
-    const double x = R + r * std::cos(b) * std::cos(lSun);
-    const double lambda = sunLongitude + quadrantAngle(y, x);
+    const double cosB = std::cos(p.b);
+    const double beta = angleOfSine(std::sin(p.b) * p.r / p.Delta);
+    const double y = p.r * cosB * std::sin(p.l - p.sunLongitude);
+    const double x = p.R + p.r * cosB * std::cos(p.l - p.sunLongitude);
+    const double lambda = p.sunLongitude + quadrantAngle(y, x);
 
     // Step 8: equatorial coordinates with the fixed obliquity.
     const double eps = 73.63670473472757 / 180;
-    p.alpha = toDegrees(quadrantAngle(
-        std::sin(lambda) * std::cos(eps) - std::sin(eps) * std::tan(beta), std::cos(lambda)));
-    p.delta = toDegrees(angleOfSine(std::sin(beta) * std::cos(eps) +
-                                    std::cos(beta) * std::sin(eps) * std::sin(lambda)));
-    p.valid = std::isfinite(p.theta0) && std::isfinite(p.alpha) && std::isfinite(p.delta) &&
-              std::isfinite(p.R);
-    return p;
+    const double sinEps = std::sin(eps);
+    const double cosEps = std::cos(eps);
+    const double sinLambda = std::sin(lambda);
+    out.alpha =
+        toDegrees(quadrantAngle(sinLambda * cosEps - sinEps * std::tan(beta), std::cos(lambda)));
+    out.delta =
+        toDegrees(angleOfSine(std::sin(beta) * cosEps + std::cos(beta) * sinEps * sinLambda));
+    out.valid = std::isfinite(out.theta0) && std::isfinite(out.alpha) && std::isfinite(out.delta);
+    return out;
 }
 
 TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, float fuso,

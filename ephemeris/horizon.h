@@ -31,6 +31,11 @@ struct JupiterHorizonPlace {
 /// Steps 2-8 for the Julian Day JD (UT, 0h of a date).
 JupiterHorizonPlace jupiterHorizonPlace(double JD);
 
+/// Steps 2 and 4-6 alone, the same computation as above: the Earth-Jupiter
+/// distance in AU at the Julian Day JD (UT); 0 when the date gives no finite
+/// place (see JupiterHorizonPlace::valid).
+double jupiterDistance(double JD);
+
 /// Quadrant rule q(y, x): an angle in [0, 2 pi) (pi = 3.141592654): atan(y/x),
 /// + pi when x < 0, + 2 pi when x > 0 and y < 0. Where x or y is exactly 0
 /// the limiting angle is taken, as atan2 gives it, with the decimal pi:
