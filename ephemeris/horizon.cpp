@@ -310,6 +310,8 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
     auto deltaAt = [&](double n) { return interpolate3(p1.delta, p2.delta, p3.delta, n); };
 
     // Step 10: hour angle at rising; |cos H0| > 1 means no rising or setting.
+    // Where cos phi cos delta is exactly 0 the sign of the numerator alone
+    // tells which of the two whole-day cases holds.
     const double num =
         std::sin(toRadians(kRisingAltitude)) - std::sin(phi) * std::sin(toRadians(p2.delta));
     const double den = std::cos(phi) * std::cos(toRadians(p2.delta));
