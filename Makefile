@@ -8,8 +8,9 @@ FUZZBUILD  ?= build-fuzz
 FUZZSECONDS ?= 60
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test test-sanitize fuzz bench clean
+.PHONY: setup configure build run test install test-sanitize fuzz bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -26,6 +27,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The program, its desktop entry and its icon under PREFIX (/usr/local unless
+# given: make install PREFIX=$HOME/.local for one user).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
