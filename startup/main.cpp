@@ -6,12 +6,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QObject>
-#include <QPointer>
-#include <QString>
 #include <memory>
 
-#include "assets/assets.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/message_sink.h"
@@ -21,17 +17,13 @@
 #include "startup/frm_informazioni.h"
 #include "startup/frm_splash.h"
 #include "startup/identity.h"
-#include "startup/version.h"
-#include "startup/window_style.h"
+#include "startup/program.h"
 
 int main(int argc, char* argv[]) {
     using namespace tavrel;
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(startup::applicationTitle());
-    QApplication::setApplicationVersion(QString::fromLatin1(startup::kVersionString));
-    QApplication::setWindowIcon(assets::programIcon());
-    QApplication::setFont(startup::defaultApplicationFont());
+    startup::setUpApplication();
 
     ui::SystemClock clock;
     ui::MessageBoxSink messages;
@@ -46,26 +38,14 @@ int main(int argc, char* argv[]) {
     const settings::WriteResult created = settingsFolder.createMissing(summerTimeNow);
     if (!created.ok) messages.warn(nullptr, startup::applicationTitle(), created.message);
 
-    QPointer<planet::Orvenna> orvenna;
-    QPointer<startup::frmInformazioni> informazioni;
-    const auto showOrvenna = [&]() -> QWidget* {
-        if (orvenna == nullptr) {
-            orvenna = new planet::Orvenna(
-                planet::OrvennaServices{&settingsFolder, &clock, &messages, &printers});
-            QObject::connect(orvenna, &planet::Orvenna::informazioniRequested, orvenna, [&] {
-                startup::showInformazioni(informazioni, informazioniServices, orvenna);
-            });
-            orvenna->load();
-        }
-        orvenna->show();
-        return orvenna;
-    };
-
-    startup::frmSplash splash(showOrvenna);
+    startup::MainWindowFactory mainWindow(
+        planet::OrvennaServices{&settingsFolder, &clock, &messages, &printers},
+        informazioniServices);
+    startup::frmSplash splash([&mainWindow] { return mainWindow.showOrvenna(); });
     splash.load();
     splash.show();
 
-    const int status = QApplication::exec();
-    delete orvenna;  // with the About window it owns, before the services go
-    return status;
+    // The main window and the windows it owns go with `mainWindow`, before
+    // the services.
+    return QApplication::exec();
 }

@@ -1,0 +1,41 @@
+#include "startup/program.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QString>
+
+#include "assets/assets.h"
+#include "startup/identity.h"
+#include "startup/version.h"
+#include "startup/window_style.h"
+
+namespace tavrel::startup {
+
+void setUpApplication() {
+    QApplication::setApplicationName(applicationTitle());
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
+    QApplication::setWindowIcon(assets::programIcon());
+    QApplication::setFont(defaultApplicationFont());
+}
+
+MainWindowFactory::MainWindowFactory(const planet::OrvennaServices& services,
+                                     const InformazioniServices& informazioniServices)
+    : services_(services), informazioniServices_(informazioniServices) {}
+
+MainWindowFactory::~MainWindowFactory() {
+    delete orvenna_.data();
+}
+
+QWidget* MainWindowFactory::showOrvenna() {
+    if (orvenna_ == nullptr) {
+        orvenna_ = new planet::Orvenna(services_);
+        QObject::connect(orvenna_, &planet::Orvenna::informazioniRequested, orvenna_, [this] {
+            showInformazioni(informazioni_, informazioniServices_, orvenna_);
+        });
+        orvenna_->load();
+    }
+    orvenna_->show();
+    return orvenna_;
+}
+
+}  // namespace tavrel::startup

@@ -1,0 +1,48 @@
+#pragma once
+// The program's start as its entry wires it, shared with the start-up
+// benchmark so that what is timed is what the user starts: the application's
+// identity and font, and the main window made on demand, as the splash
+// window's load asks for it.
+
+#include <QPointer>
+
+#include "planet_view/orvenna.h"
+#include "startup/frm_informazioni.h"
+
+class QWidget;
+
+namespace tavrel::startup {
+
+/// The application's name, version, window icon and default font. Needs the
+/// QApplication.
+void setUpApplication();
+
+/// The first showOrvenna() creates `Orvenna` with its services, wires its
+/// "I&nformazioni" to the About window and runs its load (the settings, the
+/// clock's instant and the first `Meridiano`); every call shows it.
+class MainWindowFactory {
+  public:
+    /// The services are not owned; they must outlive the factory.
+    MainWindowFactory(const planet::OrvennaServices& services,
+                      const InformazioniServices& informazioniServices);
+    /// Deletes the main window, with the windows it owns (the About window,
+    /// the satellite window, the dialogs), before the services go.
+    ~MainWindowFactory();
+    MainWindowFactory(const MainWindowFactory&) = delete;
+    MainWindowFactory& operator=(const MainWindowFactory&) = delete;
+
+    /// Creates and loads the main window when there is none, shows it and
+    /// returns it: the splash window's `showMainWindow`.
+    QWidget* showOrvenna();
+
+    /// The main window, or nullptr before the first showOrvenna().
+    planet::Orvenna* orvenna() const { return orvenna_.data(); }
+
+  private:
+    planet::OrvennaServices services_;
+    InformazioniServices informazioniServices_;
+    QPointer<planet::Orvenna> orvenna_;
+    QPointer<frmInformazioni> informazioni_;
+};
+
+}  // namespace tavrel::startup

@@ -1,0 +1,129 @@
+// The main-window factory the splash window's load calls: one main window,
+// loaded once, its "I&nformazioni" wired to the About window, and deleted
+// with the factory.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QByteArray>
+#include <QComboBox>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTime>
+#include <memory>
+
+#include "fakes.h"
+#include "planet_view/orvenna.h"
+#include "runtime_surface/clock.h"
+#include "runtime_surface/printing.h"
+#include "settings/settings_files.h"
+#include "startup/frm_informazioni.h"
+#include "startup/program.h"
+
+namespace tavrel::startup {
+namespace {
+
+using testing::FakeLauncher;
+using testing::FakeStore;
+using testing::RecordingSink;
+
+class FixedClock final : public ui::Clock {
+  public:
+    QDateTime localNow() const override { return QDateTime(QDate(2003, 3, 7), QTime(21, 5)); }
+};
+
+class NoPrinters final : public ui::PrinterProvider {
+  public:
+    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
+};
+
+class MainWindowFactoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        // Summer time chosen last: the load selects "Ora Estiva".
+        write(settings::kImpostazioniName, "65,12,30,45,0,64\r\n");
+        write(settings::kColoreName, "255,0,0,1\r\n");
+        write(settings::kSceltaOraName, "1\r\n");
+        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+        factory_ = std::make_unique<MainWindowFactory>(
+            planet::OrvennaServices{folder_.get(), &clock_, &messages_, &printers_},
+            InformazioniServices{&store_, &launcher_, &messages_});
+    }
+
+    void write(const char* name, const QByteArray& bytes) {
+        QFile file(QDir(dir_.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    template <typename T>
+    static T* control(const QWidget* window, const char* name) {
+        T* found = window->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<settings::SettingsFolder> folder_;
+    FixedClock clock_;
+    RecordingSink messages_;
+    NoPrinters printers_;
+    FakeStore store_;
+    FakeLauncher launcher_;
+    std::unique_ptr<MainWindowFactory> factory_;
+};
+
+TEST_F(MainWindowFactoryTest, FirstCallCreatesAndLoadsTheMainWindowLaterCallsOnlyShowIt) {
+    EXPECT_EQ(factory_->orvenna(), nullptr);
+
+    QWidget* shown = factory_->showOrvenna();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, factory_->orvenna());
+    EXPECT_TRUE(shown->isVisible());
+    // The load ran: the stored reference, the clock's date and a computed view.
+    EXPECT_TRUE(control<QRadioButton>(shown, "OE")->isChecked());
+    auto* giorno = control<QComboBox>(shown, "Giorno");
+    EXPECT_EQ(giorno->currentText(), "7");
+    EXPECT_FALSE(control<QLineEdit>(shown, "MC")->text().isEmpty());
+    EXPECT_TRUE(messages_.messages.empty());
+
+    // Shown again, hidden or not, it is not loaded again: the boxes keep
+    // what the user typed.
+    giorno->setEditText(QStringLiteral("12"));
+    shown->hide();
+    EXPECT_EQ(factory_->showOrvenna(), shown);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(giorno->currentText(), "12");
+}
+
+TEST_F(MainWindowFactoryTest, InformazioniOpensOneAboutWindowOwnedByTheMainWindow) {
+    factory_->showOrvenna();
+    planet::Orvenna* orvenna = factory_->orvenna();
+    ASSERT_NE(orvenna, nullptr);
+
+    emit orvenna->informazioniRequested();
+    emit orvenna->informazioniRequested();
+
+    const QList<frmInformazioni*> about = orvenna->findChildren<frmInformazioni*>();
+    ASSERT_EQ(about.size(), 1);
+    EXPECT_TRUE(about.front()->isVisible());
+    EXPECT_EQ(about.front()->windowTitle(), "Informazioni su Tavrel");
+}
+
+TEST_F(MainWindowFactoryTest, TheMainWindowGoesWithTheFactory) {
+    const QPointer<planet::Orvenna> orvenna =
+        qobject_cast<planet::Orvenna*>(factory_->showOrvenna());
+    ASSERT_FALSE(orvenna.isNull());
+    factory_.reset();
+    EXPECT_TRUE(orvenna.isNull());
+}
+
+}  // namespace
+}  // namespace tavrel::startup
