@@ -22,6 +22,54 @@ bool isBlank(char c) {
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether eph::leadingNumber finds a number at the start of `item` (rather
+// than reading 0 for the lack of one): blanks anywhere, an optional sign,
+// then a digit before or after an optional ".".
+bool beginsWithNumber(std::string_view item) {
+    std::size_t i = 0;
+    const auto skip = [&] {
+        while (i < item.size() && (isBlank(item[i]) || isLineEnd(item[i]))) ++i;
+    };
+    const auto digits = [&] {
+        bool any = false;
+        while (i < item.size() && (isDigit(item[i]) || isBlank(item[i]) || isLineEnd(item[i]))) {
+            any = any || isDigit(item[i]);
+            ++i;
+        }
+        return any;
+    };
+    skip();
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+    bool any = digits();
+    if (i < item.size() && item[i] == '.') {
+        ++i;
+        any = digits() || any;
+    }
+    return any;
+}
+
+// What is wrong with a record that was read: the first item that is not a
+// number, else how many items it lacks.
+QString damageReason(const ItemsFound& found, std::size_t wanted) {
+    if (found.firstNotNumber != 0) {
+        return wanted == 1
+                   ? QStringLiteral("il valore non è un numero")
+                   : QStringLiteral("il valore n. %1 non è un numero").arg(found.firstNotNumber);
+    }
+    if (found.count == 0) {
+        return wanted == 1
+                   ? QStringLiteral("non contiene nessun valore")
+                   : QStringLiteral("non contiene nessuno dei %1 valori attesi").arg(wanted);
+    }
+    return found.count == 1 ? QStringLiteral("contiene un solo valore dei %1 attesi").arg(wanted)
+                            : QStringLiteral("contiene solo %1 dei %2 valori attesi")
+                                  .arg(found.count)
+                                  .arg(wanted);
+}
 
 QString folderLine(const QDir& folder) {
     return QStringLiteral("\nCartella: %1").arg(QDir::toNativeSeparators(folder.absolutePath()));
@@ -114,7 +162,15 @@ ReadResult<std::array<double, N>> readFile(const QDir& folder, const QString& na
     ReadResult<std::array<double, N>> result;
     result.status = raw.status;
     result.message = std::move(raw.message);
-    result.value = readItems<N>(raw.bytes);  // empty on failure: all 0
+    const ItemsFound found = readItemsInto(raw.bytes, result.value);  // empty on failure: all 0
+    if (raw.status == ReadStatus::Ok && (found.count < N || found.firstNotNumber != 0)) {
+        result.status = ReadStatus::Damaged;
+        result.message = QStringLiteral(
+                             "Il file %1 è danneggiato: %2; i valori mancanti o non numerici "
+                             "valgono 0.")
+                             .arg(name, damageReason(found, N)) +
+                         folderLine(folder);
+    }
     return result;
 }
 
@@ -195,7 +251,8 @@ void appendItem(QByteArray& out, double value) {
 
 }  // namespace
 
-void readItemsInto(QByteArrayView text, std::span<double> out) {
+ItemsFound readItemsInto(QByteArrayView text, std::span<double> out) {
+    ItemsFound found;
     for (double& item : out) item = 0;
     std::string_view rest(text.data(), static_cast<std::size_t>(text.size()));
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
@@ -207,7 +264,10 @@ void readItemsInto(QByteArrayView text, std::span<double> out) {
         const bool atEnd = i == rest.size();
         const char c = atEnd ? '\n' : rest[i];
         if (c == ',' || (isLineEnd(c) && hasContent)) {
-            out[index++] = eph::leadingNumber(rest.substr(begin, i - begin));
+            const std::string_view item = rest.substr(begin, i - begin);
+            if (found.firstNotNumber == 0 && !beginsWithNumber(item))
+                found.firstNotNumber = index + 1;
+            out[index++] = eph::leadingNumber(item);
             begin = i + 1;
             hasContent = false;
         } else if (isLineEnd(c)) {
@@ -216,6 +276,8 @@ void readItemsInto(QByteArrayView text, std::span<double> out) {
             hasContent = true;
         }
     }
+    found.count = index;
+    return found;
 }
 
 QByteArray impostazioniRecord(const Impostazioni& record) {

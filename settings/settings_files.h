@@ -32,10 +32,14 @@
 // and never loses the previous one. An existing file that is read-only is not
 // replaced.
 //
-// Faults are values: a read reports Missing or Unreadable with one Italian
-// message naming the file; a write reports ok = false with its message. A
-// directory, a pipe or a device in a file's place is unreadable and cannot be
-// written.
+// Faults are values: a read reports Missing, Unreadable or Damaged with one
+// Italian message naming the file; a write reports ok = false with its
+// message. A directory, a pipe or a device in a file's place is unreadable and
+// cannot be written. A file that was read but holds fewer items than the
+// reader takes (an empty or cut-off file) or an item that does not begin with
+// a number (garbage, binary bytes, an empty item between commas) is Damaged:
+// its items are still returned, the missing and non-numeric ones as 0, so the
+// program keeps working and the user learns why the values are wrong.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -68,9 +72,10 @@ struct ColoreScelto {
 
 /// How a read went. A missing or damaged item reads 0 in every case.
 enum class ReadStatus {
-    Ok,          ///< the file was read (it may hold fewer items than asked: those read 0)
+    Ok,          ///< the file was read and holds every item asked, each a number
     Missing,     ///< no such file under any spelling of its name
     Unreadable,  ///< exists but cannot be read (a directory, no permission, not a plain file)
+    Damaged,     ///< read, but short of items or with an item that is not a number
 };
 
 template <typename T>
@@ -139,9 +144,17 @@ QByteArray coloreRecord(const ColoreScelto& record);
 /// "0\r\n", "1\r\n".
 QByteArray sceltaOraRecord(int value);
 
+/// What readItemsInto found: how many of the items asked the text holds
+/// (an empty item between commas counts), and the first of them, counted
+/// from 1, that does not begin with a number (0 when each does).
+struct ItemsFound {
+    std::size_t count = 0;
+    std::size_t firstNotNumber = 0;
+};
+
 /// Reads the first out.size() items of a record text into `out` by the rules
 /// above; items the text lacks are 0.
-void readItemsInto(QByteArrayView text, std::span<double> out);
+ItemsFound readItemsInto(QByteArrayView text, std::span<double> out);
 
 /// The first N items of a record text (see readItemsInto).
 template <std::size_t N>

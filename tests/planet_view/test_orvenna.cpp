@@ -885,12 +885,15 @@ TEST_F(OrvennaTest, MissingImpReadsZeroAndAFaultThatComesBackIsReportedAgain) {
     EXPECT_EQ(sink_.texts.size(), 2U);
 }
 
-TEST_F(OrvennaTest, ShortFileReadsItsMissingItemsAsZeroWithoutComplaint) {
+TEST_F(OrvennaTest, ShortFileReadsItsMissingItemsAsZeroAndIsToldOnce) {
     writeStandardSettings();
     writeFile(QStringLiteral("Imp.txt"), "65.5\r\n");
     writeFile(QStringLiteral("Colore.txt"), "0,0\r\n");  // blue missing: black
     make().load();
-    EXPECT_TRUE(sink_.texts.empty());
+    // One message for each damaged file, not one for each reading of it.
+    ASSERT_EQ(sink_.texts.size(), 2U);
+    EXPECT_TRUE(sink_.texts[0].contains(QStringLiteral("Imp.txt")));
+    EXPECT_TRUE(sink_.texts[1].contains(QStringLiteral("Colore.txt")));
     EXPECT_EQ(text("Longitudine"), QStringLiteral("65.5"));
     EXPECT_FALSE(text("Sorgere").isEmpty());
 }

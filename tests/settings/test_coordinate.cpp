@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "runtime_surface/twips.h"
 #include "settings/coordinate.h"
@@ -194,8 +195,9 @@ TEST_F(CoordinateTest, LoadFillsTheBoxesByTheConversions) {
         Coordinate dialog(here.settings(), sink);
         window = &dialog;
         EXPECT_EQ(boxTexts(), c.shown);
-        // Only a missing file is told; a short one reads its zeros quietly.
-        EXPECT_EQ(sink.messages.size(), c.file == nullptr ? 1u : 0u);
+        // A missing or short file is told once; its missing items read 0.
+        const bool complete = c.file != nullptr && std::string_view(c.file) != "65\r\n";
+        EXPECT_EQ(sink.messages.size(), complete ? 0u : 1u);
         window = nullptr;
     }
 }

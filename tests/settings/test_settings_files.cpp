@@ -246,7 +246,7 @@ TEST(SettingsFolderRead, OnlyABoundedPrefixIsRead) {
     // An item that starts beyond the first kReadLimit bytes is not seen.
     folder.put("Imp.txt", "65," + QByteArray(kReadLimit, ' ') + "12\r\n");
     const auto imp = folder.settings().readImpostazioni();
-    EXPECT_EQ(imp.status, ReadStatus::Ok);
+    EXPECT_EQ(imp.status, ReadStatus::Damaged);  // one item of six within the prefix
     EXPECT_EQ(imp.value.orvenna, 65);
     EXPECT_EQ(imp.value.longGradi, 0);
 
