@@ -1,0 +1,350 @@
+#include "ephemeris/events.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/horizon.h"
+#include "ephemeris/horizon_steps.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/numbers.h"
+#include "ephemeris/satellites.h"
+#include "ephemeris/tempom.h"
+
+namespace tavrel::eph {
+
+namespace {
+
+using horizon_steps::angleOfSine;
+using horizon_steps::interpolate3;
+using horizon_steps::siderealDegrees;
+using horizon_steps::siteLatitude;
+using horizon_steps::siteLongitude;
+using horizon_steps::subtract360Once;
+using horizon_steps::toDegrees;
+using horizon_steps::toRadians;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+/// The planet view's scale: one equatorial radius in picture units.
+constexpr double kScale = 126;
+/// The stepping of the theory and the length of the night, seconds.
+constexpr int kStepSeconds = 60;
+constexpr int kNightSeconds = 86400;
+/// The clock hour of the noon that starts the night.
+constexpr double kNoonHour = 12;
+/// The four satellite tests, in the order of EventKind.
+constexpr int kSatelliteKinds = 4;
+/// The spot's angle on the central meridian, and the half-width of the band
+/// around it in which a shadow makes a combination (the animation's stop).
+constexpr double kMeridianTheta = 90;
+constexpr double kMeridianBand = 2.5;
+/// Observable: Jupiter above this altitude and the Sun below the other.
+constexpr double kJupiterAboveHorizon = 0;
+constexpr double kSunBelowForObserving = -6;
+
+constexpr std::array<const char*, kEventSatellites> kSatelliteNames{"Io", "Europa", "Ganimede",
+                                                                    "Callisto"};
+
+std::size_t slot(int i) {
+    return static_cast<std::size_t>(i);
+}
+std::size_t slot(EventKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+/// The four tests of every satellite, and the spot's angle, at one instant.
+struct Snapshot {
+    std::array<std::array<bool, kEventSatellites>, kSatelliteKinds> on{};  ///< [kind][satellite]
+    double theta = 0;
+    bool test(EventKind kind, int satellite) const { return on[slot(kind)][slot(satellite)]; }
+};
+
+bool onNearHalf(double u) {
+    return (0 <= u && u < 90) || (270 < u && u <= 360);
+}
+
+bool insideDisk(double x, double y) {
+    return x * x + y * y < kScale * kScale;
+}
+
+/// The night: the request and the evaluation of the tests at a second.
+class Night {
+  public:
+    explicit Night(const NightRequest& request) : r_(request) {}
+
+    /// The tests at s seconds after noon (s may lie outside the night).
+    Snapshot at(int s) const {
+        Snapshot snap;
+        const double minutes = s / 60.0;
+        // The satellites as the planet view computes them: De written with 15
+        // significant digits and read back.
+        const JupiterForSatellites jup =
+            PosizioniJupiter(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso);
+        const double deUsed = leadingNumber(textOfDouble(jup.De, '.'));
+        const SatelliteSet sat = PosizioniSatellites(jup, kScale, deUsed);
+        const ShadowSet shadow = shadowOffsets(jup, sat, deUsed);
+        const double antisolar = 180 + jup.psi;
+        for (std::size_t i = 0; i < kEventSatellites; ++i) {
+            const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
+            const bool near = onNearHalf(u);
+            const bool overDisk = insideDisk(X, Y);
+            snap.on[slot(EventKind::Transit)][i] = near && overDisk;
+            snap.on[slot(EventKind::ShadowTransit)][i] =
+                near && insideDisk(shadow.Xs[i], shadow.Ys[i]);
+            snap.on[slot(EventKind::Eclipse)][i] =
+                std::fabs(Y) < kScale && X * X + Y * Y > kScale * kScale &&
+                u > antisolar - sat.w[i] && u < antisolar + sat.w[i];
+            snap.on[slot(EventKind::Occultation)][i] = overDisk && 90 < u && u < 270;
+        }
+        // The spot as the planet view places it: dynamical time, the central
+        // meridian to two decimals and folded as the `MC` step folds it.
+        const GiornoJ2000 jd =
+            GiornoGiulianoJ2000(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso, r_.deltaT);
+        const double CM = foldCentralMeridian(centralMeridian(jd.d, jupiterPlace(jd.d)));
+        snap.theta = spotGeometry(CM, r_.spotLongitude).theta;
+        return snap;
+    }
+
+    /// The UT Julian Day of s seconds after noon, as the satellite theory
+    /// forms it.
+    double jdAt(int s) const {
+        return GiornoGiuliano(r_.day, r_.month, r_.year, universalHour(kNoonHour, r_.fuso),
+                              s / 60.0);
+    }
+
+  private:
+    NightRequest r_;
+};
+
+/// The first second in (lo, hi] at which `test` holds, given that it does not
+/// hold at lo and holds at hi.
+template <typename Test>
+int firstSecond(int lo, int hi, const Test& test) {
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (test(mid)) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    return hi;
+}
+
+/// The spot passes the central meridian between two samples of theta: from
+/// above 90 to 90 or below, without the jump from 0 to 360 at the right limb.
+bool spotCrosses(double thetaBefore, double thetaAfter) {
+    return thetaBefore > kMeridianTheta && thetaAfter <= kMeridianTheta &&
+           thetaBefore - thetaAfter < 180;
+}
+
+struct Found {
+    int second;
+    EventKind kind;
+    int satellite;
+    bool begins;
+};
+
+/// Every change of a test, and every passage of the spot, in (0, 86400].
+std::vector<Found> findChanges(const Night& night) {
+    std::vector<Found> found;
+    Snapshot before = night.at(0);
+    for (int lo = 0; lo < kNightSeconds; lo += kStepSeconds) {
+        const int hi = lo + kStepSeconds;
+        const Snapshot after = night.at(hi);
+        for (int k = 0; k < kSatelliteKinds; ++k) {
+            const auto kind = static_cast<EventKind>(k);
+            for (int i = 0; i < kEventSatellites; ++i) {
+                const bool now = after.test(kind, i);
+                if (now == before.test(kind, i)) continue;
+                const int s =
+                    firstSecond(lo, hi, [&](int t) { return night.at(t).test(kind, i) == now; });
+                found.push_back({s, kind, i, now});
+            }
+        }
+        if (spotCrosses(before.theta, after.theta)) {
+            const int s =
+                firstSecond(lo, hi, [&](int t) { return night.at(t).theta <= kMeridianTheta; });
+            found.push_back({s, EventKind::SpotOnMeridian, kNoSatellite, false});
+        }
+        before = after;
+    }
+    return found;
+}
+
+/// Drops the pairs where the satellite passes from the planet's shadow to
+/// behind the disk, or from behind the disk into the shadow, within a second:
+/// it stays hidden and the observer sees neither change.
+void dropHiddenHandovers(std::vector<Found>& found) {
+    std::vector<bool> drop(found.size(), false);
+    for (std::size_t a = 0; a < found.size(); ++a) {
+        for (std::size_t b = 0; b < found.size(); ++b) {
+            const Found& x = found[a];
+            const Found& y = found[b];
+            if (drop[a] || drop[b] || x.satellite != y.satellite) continue;
+            // x ends, y starts: eclipse -> occultation or occultation -> eclipse.
+            const bool handover =
+                (x.kind == EventKind::Eclipse && y.kind == EventKind::Occultation) ||
+                (x.kind == EventKind::Occultation && y.kind == EventKind::Eclipse);
+            if (handover && !x.begins && y.begins && std::abs(x.second - y.second) <= 1) {
+                drop[a] = drop[b] = true;
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t a = 0; a < found.size(); ++a) {
+        if (!drop[a]) found[kept++] = found[a];
+    }
+    found.resize(kept);
+}
+
+bool finiteRequest(const NightRequest& r) {
+    for (double v :
+         {r.day, r.month, r.year, static_cast<double>(r.fuso), r.site.longGradi, r.site.longPrimi,
+          r.site.latGradi, r.site.latPrimi, r.spotLongitude, r.deltaT}) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+/// The date text of the civil day `dayOffset` days after the night's date, in
+/// the request's reference, read at its noon (far from a change of date).
+std::string dateText(const NightRequest& r, int dayOffset) {
+    const double hourUT = universalHour(kNoonHour, r.fuso);
+    double month = r.month, year = r.year;
+    const DateTimeTexts texts =
+        TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso, r.fuso / 24.0f);
+    return texts.giorno + "/" + texts.mese + "/" + texts.anno;
+}
+
+}  // namespace
+
+std::string eventText(EventKind kind, int satellite, bool begins) {
+    if (kind == EventKind::SpotOnMeridian) return "Orvenna al meridiano centrale";
+    if (satellite < 0 || satellite >= kEventSatellites) return "";
+    const std::string name = kSatelliteNames[slot(satellite)];
+    const std::string phase = begins ? "inizio" : "fine";
+    switch (kind) {
+        case EventKind::Transit:
+            return name + ": " + phase + " transito";
+        case EventKind::ShadowTransit:
+            return "Ombra di " + name + ": " + phase + " transito";
+        case EventKind::Eclipse:
+            return name + ": " + phase + " eclisse";
+        case EventKind::Occultation:
+            return name + ": " + phase + " occultazione";
+        case EventKind::SpotOnMeridian:
+            break;
+    }
+    return "";
+}
+
+EventClockTexts eventClockTexts(const NightRequest& request, int secondsAfterNoon) {
+    const int seconds = std::clamp(secondsAfterNoon, 0, kNightSeconds);
+    // Minutes from noon, half a minute up; then minutes from the date's
+    // midnight, which pass 1440 after midnight.
+    const int minutes = (seconds + 30) / 60 + static_cast<int>(kNoonHour) * 60;
+    const int dayOffset = minutes / 1440;
+    const int ofDay = minutes % 1440;
+    EventClockTexts out;
+    out.data = dateText(request, dayOffset);
+    out.ora = textOfDouble(ofDay / 60, '.') + ":" + textOfDouble(ofDay % 60, '.');
+    return out;
+}
+
+double jupiterAltitudeAt(double jdUT, const Site& site) {
+    const double lambdaS = siteLongitude(site);
+    const double phi = toRadians(siteLatitude(site));
+    if (!std::isfinite(jdUT) || !std::isfinite(lambdaS) || !std::isfinite(phi)) return kNaN;
+    // The place for the instant itself; the sidereal time of the instant,
+    // counted from 0h UT of its date.
+    const JupiterHorizonPlace place = jupiterHorizonPlace(jdUT);
+    if (!place.valid) return kNaN;
+    const double jd0 = std::floor(jdUT - 0.5) + 0.5;
+    const double T0 = (jd0 - 2415020) / 36525;
+    const double theta = siderealDegrees(T0, (jdUT - jd0) * 24);
+    const double H = subtract360Once(theta + lambdaS - place.alpha);
+    const double delta = toRadians(place.delta);
+    const double sinh =
+        std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(toRadians(H));
+    const double h = toDegrees(angleOfSine(sinh));
+    return std::isfinite(h) ? h : kNaN;
+}
+
+double sunAltitudeAt(double jdUT, const Site& site) {
+    if (!std::isfinite(jdUT) || !std::isfinite(siteLongitude(site)) ||
+        !std::isfinite(siteLatitude(site))) {
+        return kNaN;
+    }
+    // Sole takes a civil date and a clock time; in Universal Time (fuso -1)
+    // the clock time is the UT hour. A day number counted from a fixed month
+    // names any date: GiornoGiuliano adds the day number as it is.
+    constexpr float kUniversalTime = -1.0f;
+    constexpr double kMonth = 3, kYear = 2000;  // March: no January/February shift
+    const double jd0 = std::floor(jdUT - 0.5) + 0.5;
+    const double day = jd0 - GiornoGiuliano(0, kMonth, kYear);
+    const double hours = (jdUT - jd0) * 24;
+    // The same instant with the Sun's place of 0h of the day before, the day
+    // and the day after.
+    const double h1 = Sole(day - 1, kMonth, kYear, hours + 24, 0, site, kUniversalTime);
+    const double h2 = Sole(day, kMonth, kYear, hours, 0, site, kUniversalTime);
+    const double h3 = Sole(day + 1, kMonth, kYear, hours - 24, 0, site, kUniversalTime);
+    const double h = interpolate3(h1, h2, h3, hours / 24);
+    return std::isfinite(h) ? h : kNaN;
+}
+
+std::vector<EventRow> nightEvents(const NightRequest& request) {
+    std::vector<EventRow> rows;
+    if (!finiteRequest(request)) return rows;
+    const Night night(request);
+    if (!std::isfinite(night.jdAt(0)) || !std::isfinite(night.jdAt(kNightSeconds))) return rows;
+
+    std::vector<Found> found = findChanges(night);
+    dropHiddenHandovers(found);
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        const auto key = [](const Found& f) {
+            const int satellite = f.satellite == kNoSatellite ? kEventSatellites : f.satellite;
+            return std::make_tuple(f.second, satellite, static_cast<int>(f.kind), f.begins);
+        };
+        return key(a) < key(b);
+    });
+
+    rows.reserve(found.size());
+    for (const Found& f : found) {
+        EventRow row;
+        row.secondsAfterNoon = f.second;
+        row.jdUT = night.jdAt(f.second);
+        const EventClockTexts clock = eventClockTexts(request, f.second);
+        row.data = clock.data;
+        row.ora = clock.ora;
+        row.evento = eventText(f.kind, f.satellite, f.begins);
+        row.kind = f.kind;
+        row.satellite = f.satellite;
+        row.begins = f.begins;
+        row.jupiterAltitude = jupiterAltitudeAt(row.jdUT, request.site);
+        row.sunAltitude = sunAltitudeAt(row.jdUT, request.site);
+        row.band = twilightBand(row.sunAltitude);
+        row.observable =
+            row.jupiterAltitude > kJupiterAboveHorizon && row.sunAltitude < kSunBelowForObserving;
+        // The shadows on the disk at the instant: those of the second before
+        // and of the second itself, so a transit's own start and end count.
+        const Snapshot now = night.at(f.second);
+        const Snapshot previous = night.at(f.second - 1);
+        int shadows = 0;
+        for (int i = 0; i < kEventSatellites; ++i) {
+            if (now.test(EventKind::ShadowTransit, i) || previous.test(EventKind::ShadowTransit, i))
+                ++shadows;
+        }
+        const bool spotNearMeridian = now.theta >= kMeridianTheta - kMeridianBand &&
+                                      now.theta <= kMeridianTheta + kMeridianBand;
+        row.combination = shadows >= 2 || (shadows >= 1 && spotNearMeridian);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace tavrel::eph

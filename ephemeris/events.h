@@ -1,0 +1,145 @@
+#pragma once
+// The night's events at the observer's site: over the 24 hours after civil
+// noon of a date, the starts and ends of each Galilean satellite's transit
+// over the disk, of its shadow's transit, of its eclipse and of its
+// occultation, and each passage of the Great Red Spot ("Orvenna") across the
+// central meridian, sorted by time.
+//
+// The events are those the views show, so the table never contradicts them:
+//  - the satellites by the low-accuracy theory of satellites.h (Meeus,
+//    Universal Time) at the planet view's scale S = 126, with De used as the
+//    planet view uses it (De to 15 significant digits, not the diagram's two
+//    decimals);
+//  - transit: the satellite on the near half of its orbit (0 <= u < 90 or
+//    270 < u <= 360) and inside the disk's circle, X^2 + Y^2 < S^2;
+//  - shadow transit: the same u tests, with the shadow's point (Xs, Ys)
+//    inside that circle, where the planet view draws it on the disk;
+//  - occultation: the strip diagram's hidden test, X^2 + Y^2 < S^2 and
+//    90 < u < 270;
+//  - eclipse: the strip diagram's shadow test, |Y| < S, X^2 + Y^2 > S^2 and
+//    180 + psi - w < u < 180 + psi + w;
+//  - the spot on the central meridian: the planet view's angle theta of the
+//    spot (central_meridian.h, dynamical time with Delta T, the central
+//    meridian rounded to two decimals as the planet view rounds it) passing
+//    down through 90. The crossing is refined on that rounded value, so the
+//    instant is the first second at which the planet view itself has
+//    theta <= 90.
+//
+// Each test is evaluated at whole seconds from noon: the theory is stepped a
+// minute at a time and each change is refined by bisection to the first
+// second at which the new state holds. A state that changes and changes back
+// within one minute (a grazing passage of less than a minute) is not seen.
+
+#include <string>
+#include <vector>
+
+#include "ephemeris/site.h"
+#include "ephemeris/twilight.h"
+
+namespace tavrel::eph {
+
+/// What happens at an event.
+enum class EventKind {
+    Transit,        ///< the satellite over the disk
+    ShadowTransit,  ///< its shadow on the disk
+    Eclipse,        ///< the satellite in Jupiter's shadow, off the disk
+    Occultation,    ///< the satellite behind the disk
+    SpotOnMeridian  ///< the spot on the central meridian
+};
+
+/// The satellites in the order of the theory.
+inline constexpr int kEventSatellites = 4;
+/// The satellite index of a spot row.
+inline constexpr int kNoSatellite = -1;
+
+/// One row of the table.
+struct EventRow {
+    /// The event's instant, Julian Day in Universal Time (a whole second
+    /// after noon), for an export to calendars.
+    double jdUT = 0;
+    /// Seconds from the night's noon to the event, 1 to 86400.
+    int secondsAfterNoon = 0;
+    /// Civil date "d/m/yyyy" and time "h:m" of the event in the selected
+    /// reference, no leading zeros, rounded to the nearest minute with half a
+    /// minute going up.
+    std::string data, ora;
+    /// "Io: inizio transito", "Orvenna al meridiano centrale" (eventText).
+    std::string evento;
+    EventKind kind = EventKind::SpotOnMeridian;
+    int satellite = kNoSatellite;  ///< 0 Io ... 3 Callisto, kNoSatellite for the spot
+    bool begins = false;           ///< a start (true) or an end; false for the spot
+    /// Geometric altitudes at the site at the event's instant, degrees
+    /// (jupiterAltitudeAt, sunAltitudeAt); NaN where the models give no place.
+    double jupiterAltitude = 0, sunAltitude = 0;
+    /// The twilight band of the Sun's altitude (bandName gives its name).
+    TwilightBand band = TwilightBand::None;
+    /// Jupiter above the horizon (altitude > 0) and the Sun below -6 degrees.
+    bool observable = false;
+    /// Two shadows on the disk at once, or a shadow on the disk while the spot
+    /// is within 2.5 degrees of the central meridian (87.5 <= theta <= 92.5).
+    /// A shadow counts as on the disk at the instant its transit starts or
+    /// ends.
+    bool combination = false;
+};
+
+/// What the table is computed for.
+struct NightRequest {
+    /// Civil date of the noon that starts the night (box values: whole day,
+    /// month, year; January and February handled as the boxes are).
+    double day = 0, month = 0, year = 0;
+    /// The time reference, hours relative to Central European mean time:
+    /// -1 Universal Time, 0 mean time, +1 summer time.
+    float fuso = 0;
+    Site site;
+    /// The spot's System II longitude, degrees, as the planet view reads it.
+    double spotLongitude = 0;
+    /// Delta T, seconds (dynamical minus Universal Time), for the spot.
+    double deltaT = 0;
+};
+
+/// The events from civil noon of the date (excluded) to noon of the next day
+/// (included), sorted by time; at the same second by satellite (the spot
+/// last), then in the order of EventKind, ends before starts. Where an
+/// eclipse runs into an occultation, or an occultation into an eclipse,
+/// within one second, the satellite stays hidden: neither of those two rows
+/// is listed, only the disappearance and the reappearance. A request with a
+/// value that is not finite, or a date whose noon has no finite Julian Day,
+/// gives an empty table.
+std::vector<EventRow> nightEvents(const NightRequest& request);
+
+/// The event's text: "<satellite>: inizio|fine transito|eclisse|occultazione",
+/// "Ombra di <satellite>: inizio|fine transito", or "Orvenna al meridiano
+/// centrale" for the spot (satellite and begins are then not read).
+/// Satellite names: "Io", "Europa", "Ganimede", "Callisto". An index outside
+/// 0..3 gives "".
+std::string eventText(EventKind kind, int satellite, bool begins);
+
+/// Date and time texts of the instant secondsAfterNoon (0 to 86400) after the
+/// night's noon, in the request's reference: the minutes rounded to the
+/// nearest, half a minute up, then "d/m/yyyy" and "h:m" without leading
+/// zeros ("7/1/2016", "0:5"). An instant that rounds to midnight or past it
+/// belongs to the next date.
+struct EventClockTexts {
+    std::string data, ora;
+};
+EventClockTexts eventClockTexts(const NightRequest& request, int secondsAfterNoon);
+
+/// Jupiter's geometric altitude above the horizon of the site, degrees, at
+/// the UT instant jdUT: its right ascension and declination by the rising
+/// routine's low-precision model (horizon.h) for the instant itself, the
+/// sidereal time of the instant. No refraction, no parallax. NaN when the
+/// model gives no place (dates tens of thousands of years away) or an input
+/// is not finite.
+double jupiterAltitudeAt(double jdUT, const Site& site);
+
+/// The Sun's geometric altitude above the horizon of the site, degrees, at
+/// the UT instant jdUT, by the twilight routine's Sun model (twilight.h).
+/// That routine takes the Sun's place at 0h UT of a date; here the altitude
+/// of the instant is computed with the place of 0h of the day before, of the
+/// day and of the day after, and interpolated to the instant over those
+/// three days (three-point interpolation), so it follows the Sun's motion
+/// through the day (exact at 0h UT, within about 0.001 degree elsewhere).
+/// NaN when an input is not finite.
+double sunAltitudeAt(double jdUT, const Site& site);
+
+}  // namespace tavrel::eph
