@@ -1,0 +1,617 @@
+// The night's events: the times of known phenomena against direct
+// evaluations of the visibility tests and against the IMCCE's predictions,
+// the order and pairing of the rows, the noon boundaries, the time
+// references, the eclipse/occultation handover, the clock texts, the
+// altitudes and twilight at the event's instant, and the flags.
+//
+// The fixture nights were found by scanning the satellite theory minute by
+// minute over 2016 for the phenomena named; the expected times below are
+// those the theory gives, each checked here against the visibility tests
+// evaluated directly one minute before and after.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/events.h"
+#include "ephemeris/horizon.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/numbers.h"
+#include "ephemeris/satellites.h"
+#include "ephemeris/twilight.h"
+
+namespace {
+
+using tavrel::eph::eventClockTexts;
+using tavrel::eph::EventKind;
+using tavrel::eph::EventRow;
+using tavrel::eph::eventText;
+using tavrel::eph::jupiterAltitudeAt;
+using tavrel::eph::kNoSatellite;
+using tavrel::eph::nightEvents;
+using tavrel::eph::NightRequest;
+using tavrel::eph::Site;
+using tavrel::eph::sunAltitudeAt;
+using tavrel::eph::TwilightBand;
+
+constexpr float kTU = -1.0f;
+constexpr float kTM = 0.0f;
+constexpr float kOE = 1.0f;
+constexpr Site kRoma{12, 30, 41, 54};
+constexpr Site kNewYork{-74, 0, 40, 42};
+constexpr double kSpot = 20;
+constexpr double kDeltaT = 68;
+constexpr int kNight = 86400;
+
+NightRequest night(double D, double M, double Y, float fuso = kTU, double spot = kSpot) {
+    NightRequest r;
+    r.day = D;
+    r.month = M;
+    r.year = Y;
+    r.fuso = fuso;
+    r.site = kRoma;
+    r.spotLongitude = spot;
+    r.deltaT = kDeltaT;
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// The visibility tests evaluated directly from the theory, as the views
+// state them, at a number of seconds after the night's noon.
+
+struct Direct {
+    std::array<bool, 4> transit{}, shadow{}, eclipse{}, occultation{};
+    double theta = 0;  // the spot's angle as the planet view has it
+};
+
+Direct directAt(const NightRequest& r, double seconds) {
+    constexpr double S = 126;
+    Direct out;
+    const double minutes = seconds / 60;
+    const auto jup = tavrel::eph::PosizioniJupiter(r.day, r.month, r.year, 12, minutes, r.fuso);
+    const double deUsed = tavrel::eph::leadingNumber(tavrel::eph::textOfDouble(jup.De, '.'));
+    const auto sat = tavrel::eph::PosizioniSatellites(jup, S, deUsed);
+    const auto sh = tavrel::eph::shadowOffsets(jup, sat, deUsed);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
+        const bool near = (0 <= u && u < 90) || (270 < u && u <= 360);
+        out.transit[i] = near && X * X + Y * Y < S * S;
+        out.shadow[i] = near && sh.Xs[i] * sh.Xs[i] + sh.Ys[i] * sh.Ys[i] < S * S;
+        out.eclipse[i] = std::fabs(Y) < S && X * X + Y * Y > S * S &&
+                         u > 180 + jup.psi - sat.w[i] && u < 180 + jup.psi + sat.w[i];
+        out.occultation[i] = X * X + Y * Y < S * S && 90 < u && u < 270;
+    }
+    const auto jd =
+        tavrel::eph::GiornoGiulianoJ2000(r.day, r.month, r.year, 12, minutes, r.fuso, r.deltaT);
+    const double CM = tavrel::eph::foldCentralMeridian(
+        tavrel::eph::centralMeridian(jd.d, tavrel::eph::jupiterPlace(jd.d)));
+    out.theta = tavrel::eph::spotGeometry(CM, r.spotLongitude).theta;
+    return out;
+}
+
+bool directTest(const Direct& d, EventKind kind, int satellite) {
+    const auto i = static_cast<std::size_t>(satellite);
+    switch (kind) {
+        case EventKind::Transit:
+            return d.transit[i];
+        case EventKind::ShadowTransit:
+            return d.shadow[i];
+        case EventKind::Eclipse:
+            return d.eclipse[i];
+        case EventKind::Occultation:
+            return d.occultation[i];
+        case EventKind::SpotOnMeridian:
+            break;
+    }
+    return false;
+}
+
+std::vector<const EventRow*> rowsNamed(const std::vector<EventRow>& rows, const std::string& e) {
+    std::vector<const EventRow*> found;
+    for (const EventRow& row : rows) {
+        if (row.evento == e) found.push_back(&row);
+    }
+    return found;
+}
+
+const EventRow* onlyRow(const std::vector<EventRow>& rows, const std::string& e) {
+    const auto found = rowsNamed(rows, e);
+    EXPECT_EQ(found.size(), 1u) << e;
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+/// "h:m" of a row, in minutes from the night's noon (the row's own date
+/// tells whether it is after midnight).
+int minutesAfterNoon(const EventRow& row, const std::string& nightDate) {
+    const auto colon = row.ora.find(':');
+    const int minutes =
+        std::stoi(row.ora.substr(0, colon)) * 60 + std::stoi(row.ora.substr(colon + 1));
+    return row.data == nightDate ? minutes - 720 : minutes + 720;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(NightEvents, FindsKnownPhenomenaAtTheirMinute) {
+    // The times the theory gives (civil = UT here), and where published the
+    // IMCCE's prediction ("Phenomena of Jupiter's Moons, January 2016", Sky &
+    // Telescope) with the theory's own error as tolerance.
+    struct Case {
+        const char* name;
+        double D, M, Y;
+        const char* evento;
+        const char* data;
+        const char* ora;
+        int imcceMinutesAfterNoon;  // -1: no published time
+        int toleranceMinutes;
+    };
+    const Case cases[] = {
+        {"Io's shadow enters the disk (I.Sh.I 20:25)", 7, 1, 2016, "Ombra di Io: inizio transito",
+         "7/1/2016", "20:27", 8 * 60 + 25, 5},
+        {"Io's shadow leaves it (I.Sh.E 22:40)", 7, 1, 2016, "Ombra di Io: fine transito",
+         "7/1/2016", "22:42", 10 * 60 + 40, 5},
+        {"Io enters the disk", 7, 1, 2016, "Io: inizio transito", "7/1/2016", "21:34", -1, 0},
+        {"Europa disappears into the shadow", 1, 1, 2016, "Europa: inizio eclisse", "2/1/2016",
+         "5:37", -1, 0},
+        {"Europa reappears from behind the disk", 1, 1, 2016, "Europa: fine occultazione",
+         "2/1/2016", "10:42", -1, 0},
+        {"Ganymede disappears (III.Ec.D 14:12)", 1, 1, 2016, "Ganimede: inizio eclisse", "1/1/2016",
+         "14:23", 2 * 60 + 12, 15},
+        {"Ganymede reappears from the shadow (III.Ec.R 17:39)", 1, 1, 2016,
+         "Ganimede: fine eclisse", "1/1/2016", "17:37", 5 * 60 + 39, 15},
+        {"Ganymede goes behind the disk (III.Oc.D 19:06)", 1, 1, 2016,
+         "Ganimede: inizio occultazione", "1/1/2016", "19:9", 7 * 60 + 6, 15},
+        {"Ganymede comes out (III.Oc.R 22:19)", 1, 1, 2016, "Ganimede: fine occultazione",
+         "1/1/2016", "22:23", 10 * 60 + 19, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NightRequest r = night(c.D, c.M, c.Y);
+        const auto rows = nightEvents(r);
+        const EventRow* row = onlyRow(rows, c.evento);
+        if (!row) continue;
+        EXPECT_EQ(row->data, c.data);
+        EXPECT_EQ(row->ora, c.ora);
+        // The tests evaluated directly: the old state a minute before the
+        // minute shown, the new one a minute after.
+        const double shown = minutesAfterNoon(*row, eventClockTexts(r, 1).data) * 60.0;
+        EXPECT_NE(directTest(directAt(r, shown - 60), row->kind, row->satellite), row->begins);
+        EXPECT_EQ(directTest(directAt(r, shown + 60), row->kind, row->satellite), row->begins);
+        // The first whole minute with the new state holds the second found.
+        const int shownMinute = static_cast<int>(shown / 60);
+        int minute = shownMinute - 2;
+        while (minute < shownMinute + 2 &&
+               directTest(directAt(r, minute * 60.0), row->kind, row->satellite) != row->begins)
+            ++minute;
+        EXPECT_GT(row->secondsAfterNoon, (minute - 1) * 60);
+        EXPECT_LE(row->secondsAfterNoon, minute * 60);
+        if (c.imcceMinutesAfterNoon >= 0) {
+            EXPECT_NEAR(row->secondsAfterNoon / 60.0, c.imcceMinutesAfterNoon, c.toleranceMinutes);
+        }
+    }
+}
+
+TEST(NightEvents, SpotPassagesAgreeWithThePlanetViewToTheSecond) {
+    // The planet view's theta at the second found is 90 or less and at the
+    // second before above 90; consecutive passages are one System II rotation
+    // apart (9h 55m 40.6s, light time changing by seconds in a day).
+    const NightRequest nights[] = {night(7, 1, 2016), night(22, 2, 2016, kTM, 200.25),
+                                   night(15, 8, 2023, kOE, 359.99), night(3, 11, 1987, kTU, 0)};
+    for (const NightRequest& r : nights) {
+        SCOPED_TRACE(testing::Message()
+                     << r.day << "/" << r.month << "/" << r.year << " L " << r.spotLongitude);
+        std::vector<int> passages;
+        for (const EventRow& row : nightEvents(r)) {
+            if (row.kind != EventKind::SpotOnMeridian) continue;
+            EXPECT_EQ(row.evento, "Orvenna al meridiano centrale");
+            EXPECT_EQ(row.satellite, kNoSatellite);
+            EXPECT_LE(directAt(r, row.secondsAfterNoon).theta, 90);
+            EXPECT_GT(directAt(r, row.secondsAfterNoon - 1).theta, 90);
+            // A minute either side the spot is clearly off the meridian.
+            EXPECT_GT(directAt(r, row.secondsAfterNoon - 60).theta, 90.5);
+            EXPECT_LT(directAt(r, row.secondsAfterNoon + 60).theta, 89.5);
+            passages.push_back(row.secondsAfterNoon);
+        }
+        ASSERT_GE(passages.size(), 2u);
+        for (std::size_t i = 1; i < passages.size(); ++i) {
+            EXPECT_NEAR(passages[i] - passages[i - 1], 35740.6, 15);
+        }
+    }
+}
+
+TEST(NightEvents, RowsAreSortedDistinctAndPaired) {
+    const NightRequest nights[] = {night(1, 1, 2016),        night(22, 2, 2016, kTM),
+                                   night(10, 3, 2016, kOE),  night(15, 8, 2023),
+                                   night(31, 12, 1999, kTM), night(29, 2, 2024, kOE)};
+    for (const NightRequest& r : nights) {
+        SCOPED_TRACE(testing::Message() << r.day << "/" << r.month << "/" << r.year);
+        const auto rows = nightEvents(r);
+        ASSERT_FALSE(rows.empty());
+        const double noon = tavrel::eph::GiornoGiuliano(r.day, r.month, r.year,
+                                                        tavrel::eph::universalHour(12, r.fuso), 0);
+        std::set<std::pair<std::string, int>> seen;
+        // The last start (true) or end (false) of each test of each satellite.
+        std::array<std::array<int, 4>, 4> last{};  // 0 none, 1 start, 2 end
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            const EventRow& row = rows[n];
+            SCOPED_TRACE(row.ora + " " + row.evento);
+            EXPECT_GE(row.secondsAfterNoon, 1);
+            EXPECT_LE(row.secondsAfterNoon, kNight);
+            EXPECT_NEAR(row.jdUT, noon + row.secondsAfterNoon / 86400.0, 1e-8);
+            if (n > 0) {
+                EXPECT_LE(rows[n - 1].secondsAfterNoon, row.secondsAfterNoon);
+            }
+            EXPECT_TRUE(seen.insert({row.evento, row.secondsAfterNoon}).second) << "listed twice";
+            if (row.kind == EventKind::SpotOnMeridian) continue;
+            EXPECT_EQ(row.evento, eventText(row.kind, row.satellite, row.begins));
+            // Starts and ends alternate: a start is never followed by another
+            // start, and an end comes after its start.
+            int& previous =
+                last[static_cast<std::size_t>(row.kind)][static_cast<std::size_t>(row.satellite)];
+            EXPECT_NE(previous, row.begins ? 1 : 2);
+            previous = row.begins ? 1 : 2;
+        }
+    }
+}
+
+TEST(NightEvents, NoonIsExcludedAtTheStartAndIncludedAtTheEnd) {
+    // A spot longitude equal to the planet view's central meridian at an
+    // instant puts a passage exactly there: theta is 90 at that second and
+    // above 90 the second before.
+    const NightRequest base = night(7, 1, 2016);
+    const auto meridianAt = [&](double seconds) {
+        const auto jd = tavrel::eph::GiornoGiulianoJ2000(base.day, base.month, base.year, 12,
+                                                         seconds / 60, base.fuso, base.deltaT);
+        return tavrel::eph::foldCentralMeridian(
+            tavrel::eph::centralMeridian(jd.d, tavrel::eph::jupiterPlace(jd.d)));
+    };
+    const auto spotRows = [](const NightRequest& r) {
+        std::vector<EventRow> spot;
+        for (const EventRow& row : nightEvents(r))
+            if (row.kind == EventKind::SpotOnMeridian) spot.push_back(row);
+        return spot;
+    };
+
+    // A passage at noon itself belongs to the night before, as its last row.
+    NightRequest atNoon = base;
+    atNoon.spotLongitude = meridianAt(0);
+    const auto tonight = spotRows(atNoon);
+    ASSERT_FALSE(tonight.empty());
+    EXPECT_GT(tonight.front().secondsAfterNoon, 3600);
+    NightRequest nightBefore = atNoon;
+    nightBefore.day = base.day - 1;
+    const auto before = spotRows(nightBefore);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back().secondsAfterNoon, kNight);
+    EXPECT_EQ(before.back().data, "7/1/2016");
+    EXPECT_EQ(before.back().ora, "12:0");
+
+    // One second after noon is in the night.
+    NightRequest justAfter = base;
+    justAfter.spotLongitude = meridianAt(1);
+    const auto after = spotRows(justAfter);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().secondsAfterNoon, 1);
+    EXPECT_EQ(after.front().data, "7/1/2016");
+    EXPECT_EQ(after.front().ora, "12:0");
+}
+
+TEST(NightEvents, TheThreeReferencesShiftTheTexts) {
+    // One instant, written in each reference: mean time one hour after UT,
+    // summer time two; the night of each reference starts at its own noon.
+    struct Case {
+        const char* evento;
+        const char* tu;
+        const char* tm;
+        const char* oe;
+    };
+    const Case cases[] = {
+        {"Ombra di Io: inizio transito", "7/1/2016 20:27", "7/1/2016 21:27", "7/1/2016 22:27"},
+        {"Io: fine transito", "7/1/2016 23:49", "8/1/2016 0:49", "8/1/2016 1:49"},
+    };
+    const auto tu = nightEvents(night(7, 1, 2016, kTU));
+    const auto tm = nightEvents(night(7, 1, 2016, kTM));
+    const auto oe = nightEvents(night(7, 1, 2016, kOE));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evento);
+        const EventRow* a = onlyRow(tu, c.evento);
+        const EventRow* b = onlyRow(tm, c.evento);
+        const EventRow* d = onlyRow(oe, c.evento);
+        if (!a || !b || !d) continue;
+        EXPECT_EQ(a->data + " " + a->ora, c.tu);
+        EXPECT_EQ(b->data + " " + b->ora, c.tm);
+        EXPECT_EQ(d->data + " " + d->ora, c.oe);
+        EXPECT_NEAR(b->jdUT, a->jdUT, 1e-9);
+        EXPECT_NEAR(d->jdUT, a->jdUT, 1e-9);
+        EXPECT_EQ(b->secondsAfterNoon, a->secondsAfterNoon + 3600);
+        EXPECT_EQ(d->secondsAfterNoon, a->secondsAfterNoon + 7200);
+    }
+    // Every event of the UT night that lies inside the summer-time night too
+    // is in it, at the same instant.
+    for (const EventRow& row : tu) {
+        if (row.secondsAfterNoon > kNight - 7200) continue;
+        bool found = false;
+        for (const EventRow& other : oe)
+            found =
+                found || (other.evento == row.evento && std::fabs(other.jdUT - row.jdUT) < 1e-9);
+        EXPECT_TRUE(found) << row.ora << " " << row.evento;
+    }
+}
+
+TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
+    // Io passes from Jupiter's shadow behind the disk (before opposition,
+    // January 2016) or from behind the disk into the shadow (after it, March
+    // 2016) within one second: it is hidden throughout, so only its
+    // disappearance and its reappearance are listed.
+    struct Case {
+        const char* name;
+        NightRequest r;
+        const char* disappears;
+        const char* reappears;
+        const char* hiddenEnd;
+        const char* hiddenStart;
+    };
+    const Case cases[] = {
+        {"eclipse into occultation", night(1, 1, 2016), "Io: inizio eclisse",
+         "Io: fine occultazione", "Io: fine eclisse", "Io: inizio occultazione"},
+        {"occultation into eclipse", night(10, 3, 2016), "Io: inizio occultazione",
+         "Io: fine eclisse", "Io: fine occultazione", "Io: inizio eclisse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = nightEvents(c.r);
+        const EventRow* gone = onlyRow(rows, c.disappears);
+        const EventRow* back = onlyRow(rows, c.reappears);
+        EXPECT_TRUE(rowsNamed(rows, c.hiddenEnd).empty());
+        EXPECT_TRUE(rowsNamed(rows, c.hiddenStart).empty());
+        if (!gone || !back) continue;
+        ASSERT_LT(gone->secondsAfterNoon, back->secondsAfterNoon);
+        // Directly: hidden (eclipsed or occulted) all the while, and both
+        // states seen, so there is a handover in between.
+        bool eclipsed = false, occulted = false;
+        for (int s = gone->secondsAfterNoon; s < back->secondsAfterNoon; s += 10) {
+            const Direct d = directAt(c.r, s);
+            EXPECT_TRUE(d.eclipse[0] || d.occultation[0]) << s;
+            eclipsed = eclipsed || d.eclipse[0];
+            occulted = occulted || d.occultation[0];
+        }
+        EXPECT_TRUE(eclipsed && occulted);
+    }
+    // Ganymede, far enough out, leaves the shadow in full view and goes
+    // behind the disk later: all four rows stay.
+    const auto rows = nightEvents(night(1, 1, 2016));
+    for (const char* e : {"Ganimede: inizio eclisse", "Ganimede: fine eclisse",
+                          "Ganimede: inizio occultazione", "Ganimede: fine occultazione"}) {
+        EXPECT_EQ(rowsNamed(rows, e).size(), 1u) << e;
+    }
+}
+
+TEST(EventClockTexts, RoundTheMinuteHalfUpAndCarryTheDate) {
+    struct Case {
+        const char* name;
+        double D, M, Y;
+        int seconds;
+        const char* data;
+        const char* ora;
+    };
+    const Case cases[] = {
+        {"first second", 7, 1, 2016, 1, "7/1/2016", "12:0"},
+        {"29 s stay in the minute", 7, 1, 2016, 29, "7/1/2016", "12:0"},
+        {"half a minute goes up", 7, 1, 2016, 30, "7/1/2016", "12:1"},
+        {"1 m 29 s", 7, 1, 2016, 89, "7/1/2016", "12:1"},
+        {"1 m 30 s goes up", 7, 1, 2016, 90, "7/1/2016", "12:2"},
+        {"no leading zeros", 7, 1, 2016, 8 * 3600 + 5 * 60, "7/1/2016", "20:5"},
+        {"just before midnight", 7, 1, 2016, 12 * 3600 - 31, "7/1/2016", "23:59"},
+        {"rounds to midnight: next date", 7, 1, 2016, 12 * 3600 - 30, "8/1/2016", "0:0"},
+        {"after midnight", 7, 1, 2016, 13 * 3600 + 9 * 60, "8/1/2016", "1:9"},
+        {"the closing noon", 7, 1, 2016, kNight, "8/1/2016", "12:0"},
+        {"half a minute before it", 7, 1, 2016, kNight - 30, "8/1/2016", "12:0"},
+        {"new year", 31, 12, 2015, 12 * 3600, "1/1/2016", "0:0"},
+        {"leap day", 28, 2, 2016, 12 * 3600, "29/2/2016", "0:0"},
+        {"no leap day", 28, 2, 2015, 12 * 3600, "1/3/2015", "0:0"},
+        {"a day beyond the month is carried", 32, 1, 2016, 1, "1/2/2016", "12:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (float fuso : {kTU, kTM, kOE}) {  // civil texts: the same in every reference
+            const auto texts = eventClockTexts(night(c.D, c.M, c.Y, fuso), c.seconds);
+            EXPECT_EQ(texts.data, c.data) << fuso;
+            EXPECT_EQ(texts.ora, c.ora) << fuso;
+        }
+    }
+}
+
+TEST(EventTexts, NameEachEventAsTheTableShowsIt) {
+    EXPECT_EQ(eventText(EventKind::Transit, 0, true), "Io: inizio transito");
+    EXPECT_EQ(eventText(EventKind::Transit, 1, false), "Europa: fine transito");
+    EXPECT_EQ(eventText(EventKind::ShadowTransit, 2, true), "Ombra di Ganimede: inizio transito");
+    EXPECT_EQ(eventText(EventKind::ShadowTransit, 3, false), "Ombra di Callisto: fine transito");
+    EXPECT_EQ(eventText(EventKind::Eclipse, 0, false), "Io: fine eclisse");
+    EXPECT_EQ(eventText(EventKind::Occultation, 1, true), "Europa: inizio occultazione");
+    EXPECT_EQ(eventText(EventKind::SpotOnMeridian, kNoSatellite, false),
+              "Orvenna al meridiano centrale");
+    EXPECT_EQ(eventText(EventKind::Transit, 4, true), "");
+    EXPECT_EQ(eventText(EventKind::Eclipse, -1, true), "");
+}
+
+TEST(EventAltitudes, TheSunFollowsTheInstant) {
+    // Reference: the Astronomical Almanac's low-precision Sun (0.01 degree
+    // over 1950-2050) with its mean sidereal time, computed independently.
+    // The twilight routine's place of 0h UT would be off by half a degree
+    // or more at these hours.
+    struct Case {
+        const char* name;
+        double jdUT;
+        Site site;
+        double almanac;
+    };
+    const Case cases[] = {
+        {"Roma, 2016 January 7, 22h UT", 2457395.416667, kRoma, -64.773},
+        {"Roma, 2024 June 21, 19:30 UT, twilight", 2460483.3125, kRoma, -6.965},
+        {"New York, 2024 March 15, 23h UT, sunset", 2460385.458333, kNewYork, -0.195},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(sunAltitudeAt(c.jdUT, c.site), c.almanac, 0.02);
+    }
+    // At 0h UT the twilight routine's own place is the place of the instant.
+    EXPECT_DOUBLE_EQ(sunAltitudeAt(2457394.5, kRoma),
+                     tavrel::eph::Sole(7, 1, 2016, 0, 0, kRoma, kTU));
+}
+
+TEST(EventAltitudes, JupiterMeetsTheHorizonAtTheMainWindowsRisingAndSetting) {
+    // The main window's rising and setting (h0 = -0.5667 degrees, to the
+    // minute) and culmination, with Jupiter's place for the instant and the
+    // sidereal time of the instant; a minute is up to 0.2 degree of altitude.
+    const double dates[][3] = {{7, 1, 2016}, {22, 2, 2016}, {15, 8, 2023}, {1, 6, 2030}};
+    for (const auto& date : dates) {
+        SCOPED_TRACE(testing::Message() << date[0] << "/" << date[1] << "/" << date[2]);
+        const auto t =
+            tavrel::eph::Transito(date[0], date[1], date[2], 0, 0, kTU, false, kRoma, '.');
+        ASSERT_TRUE(t.valid);
+        const double jd0 = tavrel::eph::GiornoGiuliano(date[0], date[1], date[2]);
+        const auto at = [&](const std::string& hm) {
+            const auto colon = hm.find(':');
+            const double minutes =
+                std::stoi(hm.substr(0, colon)) * 60 + std::stoi(hm.substr(colon + 1));
+            return jd0 + minutes / 1440;
+        };
+        EXPECT_NEAR(jupiterAltitudeAt(at(t.sorgere), kRoma), -0.5667, 0.3) << t.sorgere;
+        EXPECT_NEAR(jupiterAltitudeAt(at(t.tramonto), kRoma), -0.5667, 0.3) << t.tramonto;
+        const double top = jupiterAltitudeAt(at(t.culmine), kRoma);
+        EXPECT_GT(top, jupiterAltitudeAt(at(t.culmine) - 0.02, kRoma));
+        EXPECT_GT(top, jupiterAltitudeAt(at(t.culmine) + 0.02, kRoma));
+    }
+}
+
+TEST(NightEvents, RowsCarryAltitudesAndTwilightOfTheirInstant) {
+    struct Case {
+        const char* evento;
+        NightRequest r;
+        TwilightBand band;
+        const char* bandName;
+        bool observable;
+    };
+    const Case cases[] = {
+        {"Ombra di Io: inizio transito", night(7, 1, 2016), TwilightBand::Notte, "Notte", false},
+        {"Io: inizio transito", night(7, 1, 2016), TwilightBand::Notte, "Notte", true},
+        // The Sun half a degree below the horizon is still day (above -0.8).
+        {"Ombra di Europa: fine transito", night(7, 1, 2016), TwilightBand::Giorno, "Giorno",
+         false},
+        {"Europa: inizio eclisse", night(1, 1, 2016), TwilightBand::CrepuscoloNautico,
+         "Crepuscolo nautico", true},
+        {"Ombra di Europa: inizio transito", night(22, 2, 2016),
+         TwilightBand::CrepuscoloAstronomico, "Crepuscolo astronomico", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evento);
+        const auto rows = nightEvents(c.r);
+        const EventRow* row = onlyRow(rows, c.evento);
+        if (!row) continue;
+        EXPECT_DOUBLE_EQ(row->sunAltitude, sunAltitudeAt(row->jdUT, c.r.site));
+        EXPECT_DOUBLE_EQ(row->jupiterAltitude, jupiterAltitudeAt(row->jdUT, c.r.site));
+        EXPECT_EQ(row->band, c.band);
+        EXPECT_EQ(std::string(tavrel::eph::bandName(row->band)), c.bandName);
+        EXPECT_EQ(row->observable, c.observable)
+            << "Jupiter " << row->jupiterAltitude << " Sun " << row->sunAltitude;
+        EXPECT_EQ(row->observable, row->jupiterAltitude > 0 && row->sunAltitude < -6);
+    }
+}
+
+TEST(NightEvents, FlagsCombinationsOfShadowsAndTheSpot) {
+    // 22 February 2016: Io's shadow enters while Europa's is still on the
+    // disk, and the spot crosses the meridian a minute later. 2-3 February:
+    // the spot crosses with Io's shadow on the disk and Io enters two minutes
+    // later, the spot still within 2.5 degrees. 9 March 2016: Io's and
+    // Ganymede's shadows overlap by seven minutes, far from the spot.
+    struct Case {
+        const char* name;
+        NightRequest r;
+        const char* evento;
+        int occurrence;
+        bool combination;
+    };
+    const Case cases[] = {
+        {"Europa's shadow alone", night(22, 2, 2016), "Ombra di Europa: inizio transito", 0, false},
+        {"Io's shadow joins Europa's", night(22, 2, 2016), "Ombra di Io: inizio transito", 0, true},
+        {"Europa's shadow leaves, Io's on", night(22, 2, 2016), "Ombra di Europa: fine transito", 0,
+         true},
+        {"spot on the meridian with Io's shadow", night(22, 2, 2016),
+         "Orvenna al meridiano centrale", 0, true},
+        {"Io's shadow alone, spot far", night(22, 2, 2016), "Ombra di Io: fine transito", 0, false},
+        {"spot passes with Io's shadow on", night(2, 2, 2016), "Orvenna al meridiano centrale", 2,
+         true},
+        {"Io enters, spot within 2.5 degrees", night(2, 2, 2016), "Io: inizio transito", 0, true},
+        {"a spot passage without shadows", night(2, 2, 2016), "Orvenna al meridiano centrale", 0,
+         false},
+        {"Ganymede's shadow leaves, Io's on, spot far", night(9, 3, 2016),
+         "Ombra di Ganimede: fine transito", 0, true},
+        {"Io leaves the disk, its shadow alone on it", night(9, 3, 2016), "Io: fine transito", 0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = nightEvents(c.r);
+        const auto found = rowsNamed(rows, c.evento);
+        ASSERT_GT(found.size(), static_cast<std::size_t>(c.occurrence));
+        const EventRow& row = *found[static_cast<std::size_t>(c.occurrence)];
+        EXPECT_EQ(row.combination, c.combination) << row.ora;
+        // The same from the tests directly, a shadow counting at the second
+        // its transit starts or ends.
+        const Direct now = directAt(c.r, row.secondsAfterNoon);
+        const Direct before = directAt(c.r, row.secondsAfterNoon - 1);
+        int shadows = 0;
+        for (std::size_t i = 0; i < 4; ++i) shadows += (now.shadow[i] || before.shadow[i]) ? 1 : 0;
+        const bool spotNear = now.theta >= 87.5 && now.theta <= 92.5;
+        EXPECT_EQ(c.combination, shadows >= 2 || (shadows >= 1 && spotNear)) << shadows;
+    }
+}
+
+TEST(NightEvents, RequestsWithoutAValueGiveAnEmptyTable) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    using Setter = void (*)(NightRequest&, double);
+    const std::pair<const char*, Setter> fields[] = {
+        {"day", [](NightRequest& q, double v) { q.day = v; }},
+        {"month", [](NightRequest& q, double v) { q.month = v; }},
+        {"year", [](NightRequest& q, double v) { q.year = v; }},
+        {"longitude", [](NightRequest& q, double v) { q.site.longGradi = v; }},
+        {"latitude minutes", [](NightRequest& q, double v) { q.site.latPrimi = v; }},
+        {"spot longitude", [](NightRequest& q, double v) { q.spotLongitude = v; }},
+        {"Delta T", [](NightRequest& q, double v) { q.deltaT = v; }},
+        {"reference", [](NightRequest& q, double v) { q.fuso = static_cast<float>(v); }},
+    };
+    for (const auto& [name, set] : fields) {
+        for (double bad : {nan, inf}) {
+            NightRequest broken = night(7, 1, 2016);
+            set(broken, bad);
+            EXPECT_TRUE(nightEvents(broken).empty()) << name << " " << bad;
+        }
+    }
+    // A year whose Julian Day overflows.
+    EXPECT_TRUE(nightEvents(night(1, 1, 1e308)).empty());
+    EXPECT_TRUE(std::isnan(jupiterAltitudeAt(nan, kRoma)));
+    EXPECT_TRUE(std::isnan(sunAltitudeAt(inf, kRoma)));
+}
+
+TEST(NightEvents, FarDatesGiveFiniteRows) {
+    // Far outside the centuries the theory describes the rows mean nothing,
+    // but every one is in the night and its texts are numbers.
+    for (double year : {-4000.0, 1e6, 1e300}) {
+        SCOPED_TRACE(year);
+        for (const EventRow& row : nightEvents(night(7, 1, year))) {
+            EXPECT_GE(row.secondsAfterNoon, 1);
+            EXPECT_LE(row.secondsAfterNoon, kNight);
+            EXPECT_EQ(row.data.find("nan"), std::string::npos);
+            EXPECT_EQ(row.ora.find("nan"), std::string::npos);
+            EXPECT_FALSE(row.evento.empty());
+        }
+    }
+}
+
+}  // namespace
