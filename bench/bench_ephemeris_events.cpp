@@ -1,0 +1,36 @@
+// The table of a whole night's events: the satellites' transits, shadow
+// transits, eclipses and occultations and the spot's passages over the 24
+// hours after noon, stepped a minute at a time and refined to the second.
+// Each iteration computes the night after the previous one, over a year, so
+// that the nights differ in what they hold.
+
+#include <benchmark/benchmark.h>
+
+#include "ephemeris/events.h"
+
+namespace {
+
+using namespace tavrel::eph;
+
+void BM_NightEvents(benchmark::State& state) {
+    // An observer in Rome, summer time, the spot at 20 degrees.
+    NightRequest request;
+    request.month = 1;
+    request.year = 2016;
+    request.fuso = 1.0f;
+    request.site = Site{12, 30, 41, 54};
+    request.spotLongitude = 20;
+    request.deltaT = 68;
+    double day = 1;
+    for (auto _ : state) {
+        request.day = day;
+        std::vector<EventRow> rows = nightEvents(request);
+        benchmark::DoNotOptimize(rows);
+        day = day < 365 ? day + 1 : 1;  // day numbers beyond the month carry over
+    }
+}
+BENCHMARK(BM_NightEvents)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
