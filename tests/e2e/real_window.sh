@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# The program in a real window, driven as a user drives it.
+#
+#   real_window.sh TAVREL SCREEN_CHECK FIXTURES
+#
+# Starts TAVREL under a private X server in a fresh folder holding the
+# settings files of FIXTURES, waits for the splash and the main window,
+# closes the splash with a key, types a date and time into the five boxes,
+# presses "Calcola", and checks what the screen shows: the satellite window
+# with the title for that instant, the Great Red Spot in its colour where the
+# ephemeris puts it, the twilight sky around the disk and behind the strip
+# (SCREEN_CHECK). Then it opens both settings dialogs from the menu and ends
+# the program with "Chiudi".
+#
+# The instant: 4 November 2023, 21:00 Central European mean time, seen from
+# Rome (12°29' E, 41°54' N), Delta T 69 s, the spot at System II 45°. Jupiter
+# was at opposition that night: the central meridian is 43.5°, so the spot is
+# just left of the middle of the disk; the Sun is 45° below the horizon
+# (night); no satellite or shadow is on the disk or near the strip's Jupiter.
+#
+# With TAVREL_SCREENSHOT_DIR set, the pictures of the main window, the
+# satellite window and the two dialogs are kept there.
+#
+# Exit status: 0 passed, 1 failed, 77 skipped (no X server can start).
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 TAVREL SCREEN_CHECK FIXTURES" >&2
+    exit 2
+fi
+tavrel=$1
+screen_check=$2
+fixtures=$3
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+
+work=$(mktemp -d)
+tavrel_pid=""
+finish() {
+    local status=$?
+    x_session_stop
+    if [ $status -ne 0 ] && [ $status -ne 77 ] && [ -s "$work/tavrel.log" ]; then
+        echo "--- the program's output:"
+        cat "$work/tavrel.log"
+    fi
+    rm -rf "$work"
+    exit $status
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL $*"
+    exit 1
+}
+
+for tool in xdotool import xdpyinfo; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+
+x_session_start "$work" || exit $?
+
+# The fresh settings folder: the program's working directory.
+home="$work/home"
+mkdir -p "$home"
+cp "$fixtures/Imp.txt" "$fixtures/Colore.txt" "$fixtures/IOra.txt" "$home/"
+
+day=4 month=11 year=2023 hour=21 minutes=0
+title="Posizione dei satelliti per il giorno $day/$month/$year alle ore $hour:$minutes"
+
+(cd "$home" && exec_in_session "$home" "$tavrel") >"$work/tavrel.log" 2>&1 &
+tavrel_pid=$!
+x_track "$tavrel_pid"
+
+# Waits are bounded; a slower build (sanitizers) gets the longer ones.
+splash=$(wait_for_window '^Tavrel$' 15) || fail "the splash window did not appear"
+main=$(wait_for_window '^Tavrel: Orvenna - ' 10) || fail "the main window did not appear"
+echo "ok   splash and main window shown"
+
+# A key closes the splash; without a window manager the key goes to the
+# window that has the input focus, so give it the splash first.
+focus_window "$splash" || fail "the splash window cannot take the keyboard focus"
+xdotool key space
+for _ in $(seq 1 50); do
+    xdotool search --onlyvisible --name '^Tavrel$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name '^Tavrel$' >/dev/null 2>&1; then
+    fail "a key press did not close the splash window"
+fi
+echo "ok   a key closed the splash"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
+# The client area (9510 x 6540 twips, 15 twips a pixel) lies below the menu
+# bar: the window's height less the client area's is the menu bar's.
+client_top=$((main_y + main_h - (6540 + 7) / 15))
+click_twips() {  # left top width height (twips) of a control: click its middle
+    local x=$((main_x + ($1 + $3 / 2) / 15)) y=$((client_top + ($2 + $4 / 2) / 15))
+    xdotool mousemove --sync "$x" "$y" click 1
+}
+set_box() {  # left (twips) of a date/time box, then its text
+    # The middle of the box's text part, left of its drop-down button.
+    click_twips "$1" 480 600 315
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$2"
+}
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+set_box 600 "$day"
+set_box 2400 "$month"
+set_box 4200 "$year"
+set_box 6000 "$hour"
+set_box 7800 "$minutes"
+click_twips 720 5640 1095 495  # "Calcola"
+
+satellites=""
+for _ in $(seq 1 100); do
+    satellites=$(xdotool search --onlyvisible --name '^Posizione dei satelliti per il giorno ' \
+        2>/dev/null | head -n 1 || true)
+    if [ -n "$satellites" ] && [ "$(xdotool getwindowname "$satellites")" = "$title" ]; then
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$satellites" ] || fail "the satellite window is not open"
+shown=$(xdotool getwindowname "$satellites")
+[ "$shown" = "$title" ] || fail "the satellite window's title is \"$shown\", not \"$title\""
+echo "ok   satellite window titled \"$title\""
+
+eval "$(xdotool getwindowgeometry --shell "$satellites")"
+strip_geometry="$X,$Y,$WIDTH,$HEIGHT"
+main_geometry="$main_x,$main_y,$main_w,$main_h"
+
+# The title is set while "Calcola" still draws: look until the picture is
+# complete, a few times at most.
+checked=1
+for attempt in $(seq 1 10); do
+    sleep 0.3
+    import -window root "$work/screen.png"
+    if "$screen_check" view "$work/screen.png" "$main_geometry" "$strip_geometry" "$home" \
+        "$day" "$month" "$year" "$hour" "$minutes" >"$work/check.txt"; then
+        checked=0
+        break
+    else
+        checked=$?
+    fi
+    [ $checked -eq 1 ] || break
+    echo "     (the screen is not complete yet, attempt $attempt)"
+done
+cat "$work/check.txt"
+[ $checked -eq 0 ] || fail "the screen does not show the planet view for the instant"
+
+shots="$work/shots"
+mkdir -p "$shots"
+import -window "$main" "$shots/Orvenna.png"
+import -window "$satellites" "$shots/frmSatelliti.png"
+
+# The two settings dialogs from the menu "Impostazioni" (Alt+I): its first
+# item, then the one after the separator.
+open_dialog() {  # number of Down presses, title, picture name
+    local id="" try
+    for try in 1 2; do
+        focus_window "$main" || fail "the main window cannot take the keyboard focus"
+        xdotool key alt+i
+        sleep 0.3
+        if [ "$1" -gt 0 ]; then xdotool key --repeat "$1" Down; fi
+        xdotool key Return
+        if id=$(wait_for_window "^$2\$" 3); then break; fi
+        xdotool key Escape
+    done
+    [ -n "$id" ] || fail "the dialog \"$2\" did not open from the menu"
+    sleep 0.3
+    import -window "$id" "$shots/$3.png"
+    echo "ok   dialog \"$2\" opened from the menu"
+}
+open_dialog 0 "Osservatore - Orvenna - Delta T" Coordinate
+open_dialog 1 "Colore della Orvenna" Colore
+
+if [ -n "${TAVREL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$TAVREL_SCREENSHOT_DIR"
+    cp "$shots"/*.png "$TAVREL_SCREENSHOT_DIR/"
+    echo "     pictures kept in $TAVREL_SCREENSHOT_DIR"
+fi
+
+# "Chiudi" ends the program at once.
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+click_twips 7800 5640 1095 495
+for _ in $(seq 1 50); do
+    kill -0 "$tavrel_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$tavrel_pid" 2>/dev/null; then fail "\"Chiudi\" did not end the program"; fi
+status=0
+wait "$tavrel_pid" || status=$?
+[ $status -eq 0 ] || fail "the program ended with status $status"
+echo "ok   \"Chiudi\" ended the program"
+echo "passed"
