@@ -1,0 +1,174 @@
+#pragma once
+// What the reliability tests share: the application object, the hostile
+// texts a user may type into any box, the check every shown text must pass,
+// and two ways of making the file system refuse (a process that is not root,
+// a file size limit that stands for a full disk).
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QChar>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEvent>
+#include <QFile>
+#include <QString>
+#include <QStyleFactory>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace tavrel::reliability {
+
+/// The application object of a whole test program under the Fusion style,
+/// destroyed when the tests end rather than at exit, after the toolkit's own
+/// statics.
+class ApplicationEnvironment final : public ::testing::Environment {
+  public:
+    static QApplication& application() {
+        if (!app_) {
+            static int argc = 1;
+            static char name[] = "reliability_tests";
+            static char* argv[] = {name, nullptr};
+            app_ = std::make_unique<QApplication>(argc, argv);
+            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    static inline std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] inline const ::testing::Environment* const kApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+inline QApplication& guiApplication() {
+    return ApplicationEnvironment::application();
+}
+
+/// Runs the deletions queued by closed windows (WA_DeleteOnClose).
+inline void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// A text a user may type into a box, with the number its leading-number
+/// reading gives where the decimal separator is "." (`point`) and where it is
+/// "," and the reader accepts the user's separator too (`comma`).
+struct HostileText {
+    const char* name;
+    QString text;
+    double point;
+    double comma;
+};
+
+/// The hostile texts, each in every box.
+inline const std::vector<HostileText>& hostileTexts() {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    static const std::vector<HostileText> texts = {
+        {"empty", QString(), 0, 0},
+        {"one blank", QStringLiteral(" "), 0, 0},
+        {"letters", QStringLiteral("abc"), 0, 0},
+        {"largest power of ten", QStringLiteral("1e308"), 1e308, 1e308},
+        {"its negative", QStringLiteral("-1e308"), -1e308, -1e308},
+        {"subnormal", QStringLiteral("1e-320"), 1e-320, 1e-320},
+        {"nan", QStringLiteral("nan"), 0, 0},
+        {"inf", QStringLiteral("inf"), 0, 0},
+        {"twenty nines", QStringLiteral("99999999999999999999"), 1e20, 1e20},
+        {"hexadecimal", QStringLiteral("0x1A"), 0, 0},
+        {"comma decimal", QStringLiteral("1,5"), 1, 1.5},
+        {"Arabic-Indic three", QString(QChar(0x0663)), 0, 0},
+        // Beyond the double range: the largest finite double.
+        {"10,000 digits", QString(10000, QLatin1Char('7')), kLargest, kLargest},
+        {"NUL inside", QStringLiteral("12") + QChar(0) + QStringLiteral("34"), 12, 12},
+    };
+    return texts;
+}
+
+/// Why `text` could not be shown to a user, or an empty string when it can:
+/// at most `maxLength` characters and no "nan" or "inf" in any letter case.
+inline QString textFault(const QString& text, qsizetype maxLength = 64) {
+    if (text.size() > maxLength)
+        return QStringLiteral("%1 characters, more than %2").arg(text.size()).arg(maxLength);
+    if (text.contains(QStringLiteral("nan"), Qt::CaseInsensitive) ||
+        text.contains(QStringLiteral("inf"), Qt::CaseInsensitive))
+        return QStringLiteral("not a finite number");
+    return {};
+}
+
+/// Holds the file size limit of this process at `bytes` for its life, as a
+/// disk that fills after that many bytes of one file would: a write beyond
+/// it fails with EFBIG instead of a signal.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    sighandler_t oldHandler_{};
+};
+
+/// For its life, makes file permissions bind this process as they bind a
+/// user's: a process running as root (as in a CI container) hands `folder`
+/// and everything in it to the user "nobody" and takes that user's identity,
+/// keeping root as the saved identity to come back to; any other process is
+/// left as it is. active() is false when the identity could not be changed.
+class UnprivilegedScope {
+  public:
+    explicit UnprivilegedScope(const QDir& folder) {
+        if (::geteuid() != 0) {
+            active_ = true;
+            return;
+        }
+        const QString root = folder.absolutePath();
+        bool owned = ::chown(QFile::encodeName(root).constData(), kNobody, kNobodyGroup) == 0;
+        QDirIterator entries(root,
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            owned = ::lchown(QFile::encodeName(entries.next()).constData(), kNobody,
+                             kNobodyGroup) == 0 &&
+                    owned;
+        }
+        switched_ = owned && ::setresgid(kNobodyGroup, kNobodyGroup, 0) == 0 &&
+                    ::setresuid(kNobody, kNobody, 0) == 0;
+        active_ = switched_;
+    }
+    ~UnprivilegedScope() {
+        if (switched_) {
+            // The saved identity is root, so the way back is open.
+            [[maybe_unused]] const int uid = ::setresuid(0, 0, 0);
+            [[maybe_unused]] const int gid = ::setresgid(0, 0, 0);
+        }
+    }
+    UnprivilegedScope(const UnprivilegedScope&) = delete;
+    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
+
+    bool active() const { return active_; }
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    static constexpr gid_t kNobodyGroup = 65534;
+    bool active_ = false;
+    bool switched_ = false;
+};
+
+}  // namespace tavrel::reliability

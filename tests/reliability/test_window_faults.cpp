@@ -1,0 +1,236 @@
+// Settings files and printers that fail under the main window: one clear
+// Italian message per fault however often the window computes, the window
+// going on with what it could read, and the normal result again once the
+// fault is mended.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime_surface/drawing_surface.h"
+#include "tests/reliability/orvenna_fixture.h"
+#include "tests/reliability/reliability_support.h"
+
+namespace tavrel::reliability {
+namespace {
+
+using WindowFaultTest = OrvennaFixture;
+
+constexpr QFileDevice::Permissions kOwnerAll =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+TEST_F(WindowFaultTest, ASettingsFaultIsToldOnceAndForgottenWhenMended) {
+    struct Fault {
+        const char* name;
+        const char* file;
+        std::function<void(const QString& path)> apply;
+        bool told;    // a message, or a quiet normal computation
+        bool asUser;  // needs file permissions to bind
+    };
+    const auto put = [](const QByteArray& bytes) {
+        return [bytes](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+    };
+    const auto huge = [](const QByteArray& start) {
+        return [start](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(start);
+            ASSERT_TRUE(file.resize(100LL * 1024 * 1024));  // sparse: NUL bytes
+        };
+    };
+    const auto remove = [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); };
+    const auto directory = [](const QString& path) {
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkdir(path));
+    };
+    const auto unreadable = [](const QString& path) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    };
+    std::vector<Fault> faults;
+    for (const char* file : {"Imp.txt", "Colore.txt"}) {
+        faults.push_back({"missing", file, remove, true, false});
+        faults.push_back({"empty", file, put(""), true, false});
+        faults.push_back({"short", file, put("65,12\r\n"), true, false});
+        faults.push_back({"garbage", file, put("la Macchia Rossa a 65 gradi\r\n"), true, false});
+        faults.push_back(
+            {"binary", file, put(QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11)), true, false});
+        faults.push_back({"100 MB of NUL bytes", file, huge(""), true, false});
+        faults.push_back({"100 MB after a whole record", file,
+                          huge(std::string_view(file) == "Imp.txt" ? kImp : kColore), false,
+                          false});
+        faults.push_back({"a directory in its place", file, directory, true, false});
+        faults.push_back({"no read permission", file, unreadable, true, true});
+    }
+
+    const Normal normal = normalComputation();
+    int covered = 0;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(std::string(fault.file) + ": " + fault.name);
+        const QString name = QString::fromLatin1(fault.file);
+        const QString path = folder_.path(name);
+        messages_.messages.clear();
+        fault.apply(path);
+        {
+            std::optional<UnprivilegedScope> user;
+            if (fault.asUser) {
+                user.emplace(folder_.dir());
+                if (!user->active()) {
+                    ADD_FAILURE() << "could not take a user's identity";
+                    continue;
+                }
+            }
+            for (int i = 0; i < 5; ++i) {
+                setNormalInstant();
+                click("Calcola");
+                expectSoundTexts();
+            }
+        }
+        if (fault.told) {
+            ASSERT_EQ(messages_.messages.size(), 1U);
+            const QString& text = messages_.messages[0].text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Impossibile leggere il file ") + name) ||
+                        text.startsWith(QStringLiteral("Il file ") + name +
+                                        QStringLiteral(" è danneggiato")))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Cartella: ")));
+        } else {
+            EXPECT_TRUE(messages_.messages.empty());
+            expectNormal(normal);
+        }
+
+        // Mended: quiet and right at the next computation.
+        QFile::setPermissions(path, kOwnerAll);
+        if (QFileInfo(path).isDir()) QDir().rmdir(path);
+        QFile::remove(path);
+        folder_.put(name, name == QStringLiteral("Imp.txt") ? kImp : kColore);
+        expectNormal(normal);
+        EXPECT_EQ(messages_.messages.size(), fault.told ? 1U : 0U);
+        ++covered;
+    }
+    EXPECT_EQ(covered, 18);
+}
+
+TEST_F(WindowFaultTest, ATimeReferenceThatCannotBeStoredIsToldOnceAndStillChosen) {
+    struct Fault {
+        const char* name;
+        std::function<void()> apply, mend;
+        bool asUser;
+        bool fullDisk;
+    };
+    const QString iora = folder_.path(QStringLiteral("IOra.txt"));
+    const QString folder = folder_.dir().absolutePath();
+    const Fault faults[] = {
+        {"a read-only folder",
+         [&] {
+             ASSERT_TRUE(
+                 QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+         },
+         [&] { QFile::setPermissions(folder, kOwnerAll); }, true, false},
+        {"a read-only file",
+         [&] { ASSERT_TRUE(QFile::setPermissions(iora, QFileDevice::ReadOwner)); },
+         [&] { QFile::setPermissions(iora, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
+         true, false},
+        {"a disk that fills during the write", [] {}, [] {}, false, true},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        messages_.messages.clear();
+        fault.apply();
+        {
+            std::optional<UnprivilegedScope> user;
+            if (fault.asUser) user.emplace(folder_.dir());
+            std::optional<FileSizeLimit> full;
+            if (fault.fullDisk) full.emplace(1);
+            if (user && !user->active()) {
+                ADD_FAILURE() << "could not take a user's identity";
+            } else {
+                click("OE");
+                click("OE");
+            }
+        }
+        fault.mend();
+        // One message however often the user tries; the choice takes effect;
+        // the stored choice is whole and unchanged, and no temporary is left.
+        ASSERT_EQ(messages_.messages.size(), 1U);
+        EXPECT_TRUE(messages_.messages[0].text.startsWith(
+            QStringLiteral("Impossibile scrivere il file IOra.txt:")))
+            << messages_.messages[0].text.toStdString();
+        EXPECT_EQ(window_->fuso(), 1.0F);
+        EXPECT_EQ(folder_.get("IOra.txt"), kIOra);
+        EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
+
+        // Mended: stored quietly.
+        click("TM");
+        click("OE");
+        EXPECT_EQ(folder_.get("IOra.txt"), QByteArray("1\r\n"));
+        EXPECT_EQ(messages_.messages.size(), 1U);
+        click("TM");
+        EXPECT_EQ(folder_.get("IOra.txt"), kIOra);
+    }
+}
+
+TEST_F(WindowFaultTest, APrinterThatRefusesIsToldAndChangesNothingElse) {
+    const Normal normal = normalComputation();
+    // A PDF printer whose file cannot be created: the folder does not exist.
+    const QString nowhere = folder_.path(QStringLiteral("no-such-folder/stampa.pdf"));
+    printers_.make = [nowhere] {
+        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(nowhere);
+        return pdf;
+    };
+    for (const char* item : {"mStampa", "mSatelliti2"}) {
+        SCOPED_TRACE(item);
+        messages_.messages.clear();
+        printers_.asked = 0;
+        trigger(item);
+        EXPECT_EQ(printers_.asked, 1);
+        ASSERT_EQ(messages_.messages.size(), 1U);
+        EXPECT_TRUE(messages_.messages[0].text.startsWith(QStringLiteral("Impossibile stampare")))
+            << messages_.messages[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        expectSoundTexts();
+        // The next computation is the normal one, the picture's border back.
+        expectNormal(normal);
+        EXPECT_TRUE(window_->picture().hasBorder());
+        EXPECT_EQ(messages_.messages.size(), 1U);
+    }
+    // After "Stampa Tavrel" alone the border stays off; nothing else moves.
+    setNormalInstant();
+    click("Calcola");
+    const Snapshot before = snapshot();
+    trigger("mStampa");
+    EXPECT_FALSE(window_->picture().hasBorder());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) {
+    const Normal normal = normalComputation();
+    printers_.make = [] { return nullptr; };
+    for (const char* item : {"mStampa", "mSatelliti2"}) {
+        SCOPED_TRACE(item);
+        printers_.asked = 0;
+        trigger(item);
+        EXPECT_EQ(printers_.asked, 1);
+        EXPECT_TRUE(messages_.messages.empty());
+        expectNormal(normal);
+    }
+    EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
+}
+
+}  // namespace
+}  // namespace tavrel::reliability
