@@ -56,12 +56,14 @@ std::string formatGeneral(double x, int digits, char sep) {
         std::array<char, 8> expBuf{};
         std::string expText(
             expBuf.data(), std::to_chars(expBuf.data(), expBuf.data() + expBuf.size(), absExp).ptr);
-        if (expText.size() < 2) expText.insert(0, "0");
+        // Prepending by concatenation: GCC 12 at -O3 warns falsely about
+        // std::string::insert at position 0 (-Wrestrict).
+        if (expText.size() < 2) expText = '0' + expText;
         out = mant + "E" + (exponent < 0 ? "-" : "+") + expText;
     }
     for (char& c : out)
         if (c == '.') c = sep;
-    if (x < 0.0 && out != "0") out.insert(0, "-");
+    if (x < 0.0 && out != "0") out = '-' + out;
     return out;
 }
 
