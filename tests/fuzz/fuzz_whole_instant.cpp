@@ -1,11 +1,21 @@
 // One whole computation of the planet view from arbitrary input: five box
-// texts, a time reference and an "Imp.txt" content, split by line feeds in
-// that order (the reference is the first byte of its line, modulo 3). Every
-// text the windows would show must be finite and short.
+// texts, a control line and an "Imp.txt" content, split by line feeds in that
+// order. The control line's bytes choose the time reference (first byte,
+// modulo 3), the `Cielo` tick (second byte, lowest bit), a minute button
+// pressed first (third byte: none, +1, -1, +10, -10) and an animation frame
+// (fourth and fifth bytes, 0 to 5222). Every text the windows would show must
+// be finite and short, as the main window computes it: the spot longitude and
+// De go through their boxes as text, the minutes through the button's reading
+// in the user's number format.
 
 #include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,34 +49,65 @@ std::vector<std::string_view> splitLines(std::string_view text, std::size_t part
     return out;
 }
 
+unsigned byteAt(std::string_view line, std::size_t i) {
+    return i < line.size() ? static_cast<unsigned char>(line[i]) : 0U;
+}
+
+/// A box's number read back in the user's format, else `fallback` (the
+/// minute buttons and the `De` box read so).
+double localeNumber(const QLocale& locale, const std::string& text, double fallback) {
+    bool ok = false;
+    const double value = locale.toDouble(QString::fromStdString(text), &ok);
+    return ok && std::isfinite(value) ? value : fallback;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto f = splitLines(input, 7);
-    const double D = eph::leadingNumber(f[0]);
-    double M = eph::leadingNumber(f[1]);
-    double Y = eph::leadingNumber(f[2]);
-    const double H = eph::leadingNumber(f[3]);
-    const double N = eph::leadingNumber(f[4]);
-    const float fuso =
-        f[5].empty() ? 0.0f : static_cast<float>(static_cast<unsigned char>(f[5][0]) % 3) - 1.0f;
+    const std::string_view control = f[5];
+    const float fuso = static_cast<float>(byteAt(control, 0) % 3) - 1.0f;
+    const bool cielo = (byteAt(control, 1) & 1U) != 0;
+    constexpr std::array<double, 5> kButtons{0, 1, -1, 10, -10};
+    const double button = kButtons[byteAt(control, 2) % kButtons.size()];
+    const double frame = static_cast<double>((byteAt(control, 3) << 8 | byteAt(control, 4)) % 5223);
     const QByteArray imp(f[6].data(), static_cast<qsizetype>(f[6].size()));
     const auto items = tavrel::settings::readItems<6>(imp);
     const eph::Site site{items[1], items[2], items[3], items[4]};
+    static const QLocale point = QLocale::c();
+    static const QLocale comma(QLocale::Italian, QLocale::Italy);
 
     for (const char sep : {'.', ','}) {
+        const QLocale& locale = sep == '.' ? point : comma;
+        const double D = eph::leadingNumber(f[0]);
+        const double M = eph::leadingNumber(f[1]);
+        const double Y = eph::leadingNumber(f[2]);
+        const double H = eph::leadingNumber(f[3]);
+        double N = eph::leadingNumber(f[4]);
+        if (button != 0) {
+            // A minute button: the minutes in the user's format, else their
+            // leading number; the sum is written back and read again.
+            const std::string sum =
+                eph::textOfDouble(localeNumber(locale, std::string(f[4]), N) + button, sep);
+            checkShownText(sum, 32);
+            N = eph::leadingNumber(sum);
+        }
+
         // The spot's longitude goes through its box as text.
         const std::string lonText = eph::textOfDouble(items[0], sep);
         checkShownText(lonText, 32);
         const double L = eph::leadingNumber(lonText);
 
         checkShownText(eph::diametroText(D, M, Y, sep));
-        const auto tr = eph::Transito(D, M, Y, H, N, fuso, true, site, sep);
+        const auto tr = eph::Transito(D, M, Y, H, N, fuso, cielo, site, sep);
         checkShownText(tr.culmine);
         checkShownText(tr.sorgere);
         checkShownText(tr.tramonto);
         checkShownText(tr.elevazione);
+
+        const auto band = eph::twilightBand(eph::Sole(D, M, Y, H, N, site, fuso));
+        checkShownText(eph::bandCaption(band));
 
         const auto j2000 = eph::GiornoGiulianoJ2000(D, M, Y, H, N, fuso, items[5]);
         const auto place = eph::jupiterPlace(j2000.d);
@@ -74,22 +115,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkShownText(eph::mcText(cm, sep));
         (void)eph::spotGeometry(cm, L);
 
+        // De: written with 15 digits, read back, used, shown with two decimals.
         const auto jup = eph::PosizioniJupiter(D, M, Y, H, N, fuso);
         const std::string deText = eph::textOfDouble(jup.De, sep);
         checkShownText(deText, 32);
-        checkShownText(eph::deDisplayText(jup.De, sep), 32);
-        const auto sat = eph::PosizioniSatellites(jup, 126, jup.De);
-        (void)eph::shadowOffsets(jup, sat, jup.De);
+        const double deUsed = localeNumber(locale, deText, jup.De);
+        checkShownText(eph::deDisplayText(deUsed, sep), 32);
+        const auto sat = eph::PosizioniSatellites(jup, 126, deUsed);
+        (void)eph::shadowOffsets(jup, sat, deUsed);
+        (void)eph::PosizioniSatellites(jup, 5, deUsed);
 
-        (void)eph::twilightBand(eph::Sole(D, M, Y, H, N, site, fuso));
+        // The satellite window's title shows each box as its number's text.
+        for (const std::string_view box : {f[0], f[1], f[2], f[3]})
+            checkShownText(eph::textOfDouble(eph::leadingNumber(box), sep), 32);
 
+        // The five boxes in normal form, as after a computation and as after
+        // an animation frame (the month and year the first frame leaves).
+        const float fusoGiorni = fuso / 24.0f;
         double month = M, year = Y;
-        const auto boxes = eph::TEMPOM(0, j2000.Dd, month, year, j2000.H_UT, N, fuso, fuso / 24.0f);
-        for (const std::string* t :
-             {&boxes.giorno, &boxes.mese, &boxes.anno, &boxes.ore, &boxes.minuti})
-            checkShownText(*t, 32);
+        for (const double step : {0.0, frame}) {
+            const double day = j2000.Dd + step * eph::kAnimationStepMinutes / 1440.0;
+            const auto boxes =
+                eph::TEMPOM(step, day, month, year, j2000.H_UT, N, fuso, fusoGiorni, sep);
+            for (const std::string* t :
+                 {&boxes.giorno, &boxes.mese, &boxes.anno, &boxes.ore, &boxes.minuti})
+                checkShownText(*t, 32);
+        }
     }
-    (void)M;
-    (void)Y;
     return 0;
 }

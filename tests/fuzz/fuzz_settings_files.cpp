@@ -1,0 +1,81 @@
+// The three settings readers on a real file holding any bytes (each name a
+// link to it): a plain file is read (Ok or Damaged, never unreadable), every
+// item is finite and equals the reading of the file's first bytes, the status
+// says exactly whether the record is whole, and the message is one short
+// text naming the file.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "settings/settings_files.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace {
+
+using namespace tavrel::settings;
+
+template <std::size_t N>
+void checkRead(ReadStatus status, const QString& message, const std::array<double, N>& items,
+               const QByteArray& content, const char* name) {
+    std::array<double, N> expected{};
+    const ItemsFound found = readItemsInto(content.left(kReadLimit), expected);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!std::isfinite(items[i]) || items[i] != expected[i]) std::abort();
+    }
+    const bool whole = found.count == N && found.firstNotNumber == 0;
+    if (status != (whole ? ReadStatus::Ok : ReadStatus::Damaged)) std::abort();
+    if (whole != message.isEmpty()) std::abort();
+    if (!whole) {
+        // The message without its folder line: short, finite, naming the file.
+        const QString text = message.section(QStringLiteral("\nCartella: "), 0, 0);
+        tavrel::fuzz::checkShownText(text.toStdString(), 160);
+        if (!text.contains(QString::fromLatin1(name))) std::abort();
+    }
+}
+
+// One file holds the input; the three names are links to it, made once, so
+// each input costs one write.
+const QDir& settingsDir() {
+    static QTemporaryDir dir;
+    static const QDir folder = [] {
+        if (!dir.isValid()) std::abort();
+        const QDir d(dir.path());
+        for (const char* name : {kImpostazioniName, kColoreName, kSceltaOraName}) {
+            if (!QFile::link(QStringLiteral("content"), d.filePath(QString::fromLatin1(name))))
+                std::abort();
+        }
+        return d;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QDir& dir = settingsDir();
+    const SettingsFolder folder{dir};
+    const QByteArray content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QFile file(dir.filePath(QStringLiteral("content")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    if (file.write(content) != content.size()) std::abort();
+    file.close();
+    const auto imp = folder.readImpostazioni();
+    const auto& i = imp.value;
+    checkRead<6>(imp.status, imp.message,
+                 {i.orvenna, i.longGradi, i.longPrimi, i.latGradi, i.latPrimi, i.deltaT}, content,
+                 kImpostazioniName);
+    const auto colore = folder.readColore();
+    const auto& c = colore.value;
+    checkRead<4>(colore.status, colore.message, {c.r, c.g, c.b, c.opzione}, content, kColoreName);
+    const auto ora = folder.readSceltaOra();
+    checkRead<1>(ora.status, ora.message, {ora.value}, content, kSceltaOraName);
+    return 0;
+}
