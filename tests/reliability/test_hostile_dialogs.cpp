@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileDevice>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStringList>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -143,6 +148,76 @@ TEST_F(HostileDialogTest, ColoreOpensOnAHostileFileWithoutMarkingOrWritingAnythi
         // A choice replaces the damage with a whole record.
         dialog.findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
         EXPECT_EQ(folder.get("Colore.txt"), QByteArray("255,40,100,4\r\n"));
+    }
+}
+
+TEST_F(HostileDialogTest, AWriteThatFailsIsToldAtEachClickAndKeepsThePreviousFile) {
+    struct Fault {
+        const char* name;
+        std::function<void()> apply, mend;
+        bool asUser;
+        bool fullDisk;
+    };
+    const QString folderPath = folder.dir().absolutePath();
+    constexpr QFileDevice::Permissions kOwnerAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const auto readOnly = [](const QString& path) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    };
+    const Fault faults[] = {
+        {"a read-only folder", [&] { readOnly(folderPath); },
+         [&] { QFile::setPermissions(folderPath, kOwnerAll); }, true, false},
+        {"read-only files",
+         [&] {
+             readOnly(folder.path("Imp.txt"));
+             readOnly(folder.path("Colore.txt"));
+         },
+         [&] {
+             QFile::setPermissions(folder.path("Imp.txt"), kOwnerAll);
+             QFile::setPermissions(folder.path("Colore.txt"), kOwnerAll);
+         },
+         true, false},
+        {"a disk that fills during the write", [] {}, [] {}, false, true},
+    };
+    const QByteArray imp = "65,12,30,45,0,64\r\n";
+    const QByteArray colore = "255,0,0,1\r\n";
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        folder.put("Imp.txt", imp);
+        folder.put("Colore.txt", colore);
+        messages.messages.clear();
+        {
+            settings::Coordinate observer(folder.settings(), messages);
+            settings::Colore colour(folder.settings(), messages);  // marks option 1, rewrites it
+            ASSERT_TRUE(messages.messages.empty());
+            fault.apply();
+            std::optional<UnprivilegedScope> user;
+            if (fault.asUser) user.emplace(folder.dir());
+            std::optional<FileSizeLimit> full;
+            if (fault.fullDisk) full.emplace(1);
+            if (user && !user->active()) {
+                ADD_FAILURE() << "could not take a user's identity";
+                fault.mend();
+                continue;
+            }
+            box(observer, "Text1").setText(QStringLiteral("70"));
+            for (int i = 0; i < 2; ++i) {
+                observer.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+                colour.findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
+            }
+        }
+        fault.mend();
+        // Each click is the user's own try: each is answered, once.
+        ASSERT_EQ(messages.messages.size(), 4U);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const char* file = i % 2 == 0 ? "Imp.txt" : "Colore.txt";
+            EXPECT_TRUE(messages.messages[i].text.startsWith(
+                QStringLiteral("Impossibile scrivere il file %1:").arg(QString::fromLatin1(file))))
+                << messages.messages[i].text.toStdString();
+        }
+        EXPECT_EQ(folder.get("Imp.txt"), imp);
+        EXPECT_EQ(folder.get("Colore.txt"), colore);
+        EXPECT_EQ(folder.entries(), QStringList({"Colore.txt", "Imp.txt"}));
     }
 }
 
