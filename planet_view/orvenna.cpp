@@ -22,9 +22,14 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWindow>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "assets/assets.h"
 #include "ephemeris/central_meridian.h"
@@ -105,6 +110,108 @@ int colourComponent(double item) {
 QString digits(int value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
+
+/// The animation: at most 5222 frames (30 days and 3 minutes), each 1/72 of a
+/// System II rotation, 0.005745343 days of the fractional UT day.
+constexpr int kMaxFrames = 5222;
+constexpr double kFrameDays = 0.005745343;
+/// Half the width of the band across the middle of the disk (picture units)
+/// in which a shadow stops the animation: Io, Europa, Ganymede, Callisto.
+constexpr std::array<double, 4> kShadowHalfWidth{8.5, 7.5, 7.5, 7.5};
+
+/// Marks the animation as running for as long as it lives.
+class AnimationRun {
+  public:
+    explicit AnimationRun(bool& flag) : flag_(flag) { flag_ = true; }
+    ~AnimationRun() { flag_ = false; }
+    AnimationRun(const AnimationRun&) = delete;
+    AnimationRun& operator=(const AnimationRun&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+/// While it lives, the program's windows show the wait cursor and take no
+/// input: the user's mouse, keys, wheel, touch and shortcuts are eaten (not
+/// queued, so nothing clicked meanwhile acts after the animation), and so is
+/// the close box of every window but the main one. Closing the main window
+/// still ends the program, and a modal window opened meanwhile (a message)
+/// takes its input. Everything comes back when it is destroyed, however the
+/// animation ends.
+class InputBlock final : public QObject {
+  public:
+    explicit InputBlock(QWidget* mainWindow) : mainWindow_(mainWindow) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    }
+    ~InputBlock() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+        QGuiApplication::restoreOverrideCursor();
+    }
+    InputBlock(const InputBlock&) = delete;
+    InputBlock& operator=(const InputBlock&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            // The user's close box on another window; the main window's own
+            // closing of the others is not spontaneous and goes through.
+            return event->spontaneous() && !isIn(watched, mainWindow_);
+        }
+        if (!isUserInput(event->type())) return false;
+        if (const QWidget* modal = QApplication::activeModalWidget()) {
+            if (isIn(watched, modal)) return false;
+        }
+        return true;
+    }
+
+  private:
+    static bool isUserInput(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::NonClientAreaMouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonRelease:
+            case QEvent::NonClientAreaMouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::ContextMenu:
+            case QEvent::InputMethod:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TouchCancel:
+            case QEvent::TabletPress:
+            case QEvent::TabletMove:
+            case QEvent::TabletRelease:
+            case QEvent::NativeGesture:
+            case QEvent::Gesture:
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop:
+                return true;
+            default:
+                return false;
+        }
+    }
+    /// Whether an event's receiver is `window` or one of its widgets.
+    static bool isIn(const QObject* watched, const QWidget* window) {
+        if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+            return widget->window() == window;
+        }
+        if (const auto* handle = qobject_cast<const QWindow*>(watched)) {
+            return handle == window->windowHandle();
+        }
+        return false;
+    }
+
+    const QWidget* mainWindow_;
+};
 
 /// An option button whose caption wraps onto the lines its height gives, as
 /// a caption too long for one line does in the window's fixed layout.
@@ -486,8 +593,6 @@ void Orvenna::Rotazione_Click() {
     MeridianoA();
 }
 
-void Orvenna::MeridianoA() {}
-
 void Orvenna::Velocita_Change() {
     Massimo->setText(QString::number(Velocita->value()));
 }
@@ -578,56 +683,17 @@ bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
 // The computing routines.
 
 void Orvenna::Meridiano() {
-    const char separator = decimalSeparator();
-
     // 1. Twilight, the satellite window's colours and the diagram.
-    QColor coloreCielo(0, 0, 0);  // unset: black, when no band applies
-    if (Rivoluzione->isChecked()) {
-        Sole();
-        const eph::TwilightBand band = eph::twilightBand(AltezzaSole);
-        if (band != eph::TwilightBand::None) {
-            satellites::frmSatelliti& window = satelliteWindowCreated();
-            if (Cielo->isChecked()) {
-                const QColor sky = toQColor(eph::bandColour(band));
-                window.setSkyColour(sky);
-                window.setVisibilita(qs(eph::bandCaption(band)));
-                coloreCielo = sky;
-            } else {
-                window.setButtonFaceColour();
-                window.setVisibilita(QString());
-            }
-        }
-        mSatelliti_Click();
-    } else if (satelliti_) {
-        satelliti_->hide();
-    }
+    const QColor coloreCielo = twilightAndDiagram();
 
-    // 2. The border back on (after "Stampa Tavrel").
-    Tavrel->setBorder(true);
-
-    // 3. "Imp.txt", all six items.
-    const auto imp = services_.settings->readImpostazioni();
-    reportFault(QStringLiteral("Imp.txt lettura"),
-                imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, separator)));
-    LongGradi = imp.value.longGradi;
-    LongPrimi = imp.value.longPrimi;
-    LatGradi = imp.value.latGradi;
-    LatPrimi = imp.value.latPrimi;
-    const double deltaT = imp.value.deltaT;
-
-    // 4. The spot colour, "Colore.txt" items 1-3.
-    const auto colore = services_.settings->readColore();
-    reportFault(QStringLiteral("Colore.txt lettura"),
-                colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
-    const QColor spotColour(colourComponent(colore.value.r), colourComponent(colore.value.g),
-                            colourComponent(colore.value.b));
+    // 2.-4. The border, "Imp.txt" and "Colore.txt".
+    const RunSettings run = readRunSettings();
 
     // 5. The planet view's frame.
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
 
     // 6. The spot's longitude as the box holds it.
-    const double L = boxValue(Longitudine);
+    const double L = spotLongitude();
 
     // 7., 8.
     DIAMETRO();
@@ -636,27 +702,20 @@ void Orvenna::Meridiano() {
     // 9. Julian Day and the central meridian.
     const double D = boxValue(Giorno), M = boxValue(Mese), Y = boxValue(Anno), H = boxValue(Ore),
                  N = boxValue(Minuti);
-    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, deltaT);
+    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
     const eph::JupiterPlace place = eph::jupiterPlace(jd.d);
-    double CM = eph::centralMeridian(jd.d, place);
+    const double CM = eph::centralMeridian(jd.d, place);
 
     // 10.-12. Clear, sky, grid.
     Tavrel->clear();
-    if (Cielo->isChecked() && Rivoluzione->isChecked()) paintSky(*Tavrel, coloreCielo);
-    if (Griglia->isChecked()) Tavrel_Click();
+    paintSkyAndGrid(coloreCielo);
 
     // 13. `MC` and the spot's geometry.
-    CM = eph::foldCentralMeridian(CM);
-    MC->setText(qs(eph::mcText(CM, separator)));
-    const eph::SpotGeometry spot = eph::spotGeometry(CM, L);
+    const eph::SpotGeometry spot = showCentralMeridian(CM, L);
 
-    // 14. The spot's mark on the satellite strip.
-    if (Brisel->isChecked() && Rivoluzione->isChecked() && spotVisibleOnStrip(spot)) {
-        drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, spotColour);
-    }
-
-    // 15. The spot's ellipse on the disk.
-    if (Brisel->isChecked() && spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, spotColour);
+    // 14., 15. The spot's mark on the satellite strip and its ellipse.
+    markSpotOnStrip(spot, run.spotColour);
+    drawSpotOnDisk(spot, run.spotColour);
 
     // 16. Satellites and shadows; the outputs are for the animation.
     Ombre();
@@ -664,6 +723,110 @@ void Orvenna::Meridiano() {
     // 17. The five boxes in normal form.
     double month = M, year = Y;
     TEMPOM(0, jd.Dd, month, year, jd.H_UT, N);
+}
+
+void Orvenna::MeridianoA() {
+    if (animating_) return;
+    const AnimationRun running(animating_);
+
+    // 1. The wait cursor; no input until the end. The stop flag cleared.
+    const InputBlock noInput(this);
+    Eclisse = 0;
+
+    // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.
+    const RunSettings run = readRunSettings();
+
+    // 3. Captions back to red, clearing the blue of an earlier stop.
+    const std::array<QCheckBox*, 4> satelliteBoxes{IO, Europa, Ganimede, Callisto};
+    for (QCheckBox* box : satelliteBoxes) setTextColour(box, QColor(200, 0, 0));
+
+    // 4. The frame, the spot's longitude, the diameter (not updated later).
+    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
+    const double L = spotLongitude();
+    DIAMETRO();
+
+    // 5. The starting instant and central meridian.
+    const double D = boxValue(Giorno), N = boxValue(Minuti), H = boxValue(Ore);
+    double M = boxValue(Mese), Y = boxValue(Anno);
+    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
+    double CM = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
+    double Dd = jd.Dd;
+
+    for (int n = 1; n <= kMaxFrames; ++n) {
+        // 1. An eclipse announced during the previous frame ends the run;
+        // so does the main window being closed.
+        if (Eclisse == 1 || closing_) break;
+
+        // 2. Clear both drawings (the frame is shown once drawn, below).
+        Tavrel->clear();
+        if (satellites::frmSatelliti* window = satelliti_.data()) window->drawing().clear();
+
+        // 3. Rising, culmination, setting and altitude, for the previous
+        // frame's date and time, still in the boxes.
+        Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
+
+        // 4. One step: 5 degrees of System II, 0.005745343 days.
+        CM = CM + 5;
+        Dd = Dd + kFrameDays;
+        if (CM > 360) CM = CM - 360;
+
+        // 5. `MC` and the spot's place.
+        const eph::SpotGeometry spot = showCentralMeridian(CM, L);
+
+        // 6. The boxes: the start plus n steps of 8.273294495 minutes.
+        TEMPOM(n, Dd, M, Y, jd.H_UT, N);
+
+        // 7. Twilight and the satellite diagram for the new instant.
+        const QColor coloreCielo = twilightAndDiagram();
+
+        // 8.-10. The spot's mark on the strip, sky and grid, the spot.
+        markSpotOnStrip(spot, run.spotColour);
+        paintSkyAndGrid(coloreCielo);
+        drawSpotOnDisk(spot, run.spotColour);
+
+        // 11. Satellites and shadows.
+        const OmbreOutputs ombre = Ombre();
+
+        // 12. A ticked satellite's shadow near the middle of the disk (the
+        // near half of the orbit, u in [0, 90), then u in (270, 360]), then
+        // the spot within 2.5 degrees of the central meridian.
+        QCheckBox* stoppedBy = nullptr;
+        for (int pass = 0; pass < 2 && !stoppedBy; ++pass) {
+            for (std::size_t i = 0; i < satelliteBoxes.size() && !stoppedBy; ++i) {
+                const double u = ombre.u[i], Xs = ombre.Xs[i], k = kShadowHalfWidth[i];
+                const bool nearHalf = pass == 0 ? (0 <= u && u < 90) : (270 < u && u <= 360);
+                if (satelliteBoxes[i]->isChecked() && nearHalf && -k < Xs && Xs < k &&
+                    std::fabs(ombre.Ys[i]) <= 127) {
+                    stoppedBy = satelliteBoxes[i];
+                }
+            }
+        }
+        if (stoppedBy) setTextColour(stoppedBy, QColor(0, 0, 250));
+        const bool spotOnMeridian = Brisel->isChecked() && 87.5 <= spot.theta && spot.theta <= 92.5;
+        if (stoppedBy || spotOnMeridian) {
+            showFrame();
+            break;
+        }
+
+        // 13. The pause.
+        const double v = Intervallo();
+        showFrame();
+        if (closing_) break;
+        pauseFrame(v);
+    }
+    // The wait cursor goes and input comes back with `noInput`.
+}
+
+double Orvenna::Intervallo() {
+    if (Brisel->isChecked()) {
+        const int speed = Velocita->value();
+        Massimo->setText(QString::number(speed));
+        // The bar's minimum is 1 once the window is loaded; before that a
+        // value of 0 or less counts as the slowest speed.
+        return 1000000.0 / std::max(speed, 1);
+    }
+    Massimo->setText(QStringLiteral("100"));
+    return 10000;
 }
 
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
@@ -724,6 +887,128 @@ OmbreOutputs Orvenna::Ombre() {
     De->setText(qs(eph::deDisplayText(deBox(deUsed), separator)));
 
     return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
+}
+
+// ---------------------------------------------------------------------------
+// Steps shared by Meridiano and MeridianoA.
+
+QColor Orvenna::twilightAndDiagram() {
+    QColor coloreCielo(0, 0, 0);  // unset: black, when no band applies
+    if (Rivoluzione->isChecked()) {
+        // a. The Sun's altitude at the site.
+        Sole();
+        // b. The band's colours and caption.
+        const eph::TwilightBand band = eph::twilightBand(AltezzaSole);
+        if (band != eph::TwilightBand::None) {
+            satellites::frmSatelliti& window = satelliteWindowCreated();
+            if (Cielo->isChecked()) {
+                const QColor sky = toQColor(eph::bandColour(band));
+                window.setSkyColour(sky);
+                window.setVisibilita(qs(eph::bandCaption(band)));
+                coloreCielo = sky;
+            } else {
+                window.setButtonFaceColour();
+                window.setVisibilita(QString());
+            }
+        }
+        // c. The satellite diagram.
+        mSatelliti_Click();
+    } else if (satelliti_) {
+        satelliti_->hide();
+    }
+    return coloreCielo;
+}
+
+Orvenna::RunSettings Orvenna::readRunSettings() {
+    const char separator = decimalSeparator();
+    // The border back on (after "Stampa Tavrel").
+    Tavrel->setBorder(true);
+
+    // "Imp.txt", all six items.
+    const auto imp = services_.settings->readImpostazioni();
+    reportFault(QStringLiteral("Imp.txt lettura"),
+                imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
+    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, separator)));
+    LongGradi = imp.value.longGradi;
+    LongPrimi = imp.value.longPrimi;
+    LatGradi = imp.value.latGradi;
+    LatPrimi = imp.value.latPrimi;
+
+    // The spot colour, "Colore.txt" items 1-3.
+    const auto colore = services_.settings->readColore();
+    reportFault(QStringLiteral("Colore.txt lettura"),
+                colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
+    return RunSettings{imp.value.deltaT,
+                       QColor(colourComponent(colore.value.r), colourComponent(colore.value.g),
+                              colourComponent(colore.value.b))};
+}
+
+double Orvenna::spotLongitude() const {
+    // The box was written with the user's separator: "105,6" in Italian
+    // must read 105.6, not 105.
+    return eph::leadingNumber(Longitudine->text().toStdString(), decimalSeparator());
+}
+
+void Orvenna::paintSkyAndGrid(const QColor& sky) {
+    if (Cielo->isChecked() && Rivoluzione->isChecked()) paintSky(*Tavrel, sky);
+    if (Griglia->isChecked()) Tavrel_Click();
+}
+
+eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
+    const double folded = eph::foldCentralMeridian(CM);
+    MC->setText(qs(eph::mcText(folded, decimalSeparator())));
+    return eph::spotGeometry(folded, L);
+}
+
+void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
+    if (Brisel->isChecked() && Rivoluzione->isChecked() && spotVisibleOnStrip(spot)) {
+        drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
+    }
+}
+
+void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) {
+    if (Brisel->isChecked() && spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
+}
+
+// ---------------------------------------------------------------------------
+// The animation's frames.
+
+void Orvenna::showFrame() {
+    Tavrel->repaintNow();
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{MC, Ore, Minuti, Giorno, Mese, Anno, Massimo}) {
+        box->repaint();
+    }
+    if (QWidget* window = satelliti_.data(); window && window->isVisible()) window->repaint();
+    // Exposures, the window manager's pings and the captions' colours;
+    // input is eaten by the animation's filter.
+    QCoreApplication::processEvents();
+}
+
+void Orvenna::pauseFrame(double microseconds) {
+    if (!std::isfinite(microseconds) || microseconds <= 0) return;
+    const Microseconds length(microseconds);
+    if (services_.pause) {
+        services_.pause(length);
+    } else {
+        waitHandlingEvents(length);
+    }
+}
+
+void Orvenna::waitHandlingEvents(Microseconds length) {
+    using Clock = std::chrono::steady_clock;
+    // Short sleeps between which the window system's events are handled:
+    // the wait costs no processor time and repaints and pings are served
+    // within a few milliseconds.
+    constexpr Clock::duration kSlice = std::chrono::milliseconds(4);
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+    while (!closing_) {
+        QCoreApplication::processEvents();
+        const Clock::time_point now = Clock::now();
+        if (now >= end) break;
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kSlice));
+    }
 }
 
 // ---------------------------------------------------------------------------

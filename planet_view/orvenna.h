@@ -8,11 +8,14 @@
 // writes its results back as texts; nothing computed survives from one run to
 // the next. One thread: every handler runs to its end.
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -35,6 +38,10 @@ namespace tavrel::satellites {
 class frmSatelliti;
 }
 
+namespace tavrel::eph {
+struct SpotGeometry;
+}
+
 namespace tavrel::ui {
 class Clock;
 class DrawingSurface;
@@ -44,13 +51,26 @@ class PrinterProvider;
 
 namespace tavrel::planet {
 
-/// What the window needs from the outside world; none is owned, none may be
-/// null, and all must outlive the window.
+/// A length of time in microseconds, fractions kept (1000000 / 37 is
+/// 27027.03 microseconds).
+using Microseconds = std::chrono::duration<double, std::micro>;
+
+/// The pause between two frames of the animation, given its length.
+using FramePause = std::function<void(Microseconds)>;
+
+/// What the window needs from the outside world. The pointers are not owned,
+/// none may be null, and all must outlive the window.
 struct OrvennaServices {
     settings::SettingsFolder* settings = nullptr;  ///< the three settings files
     ui::Clock* clock = nullptr;                    ///< local date and time for "Tempo reale"
     ui::MessageSink* messages = nullptr;           ///< faults of settings files and printing
     ui::PrinterProvider* printers = nullptr;       ///< the printer for the two printouts
+    /// The pause between two animation frames. Empty (the default): a real
+    /// wait of that length measured by the monotonic clock, during which the
+    /// windows are repainted and the window system answered, so that the
+    /// speed bar means the same on every machine. Tests give a function that
+    /// returns at once (or records the lengths); the frames are the same.
+    FramePause pause{};
 };
 
 /// The twelve outputs of `Ombre`, picture units (S = 126), satellites in the
@@ -77,8 +97,23 @@ class Orvenna : public QMainWindow {
     /// Computes and draws the planet view for the boxes' instant and ends by
     /// rewriting the five date and time boxes in normal form.
     void Meridiano();
-    /// The animation ("Animazione"). Not built yet: does nothing.
+    /// The animation ("Animazione"): from the boxes' instant, steps of 1/72 of
+    /// a System II rotation (5 degrees of central meridian, 8.273294495
+    /// minutes), each drawn in the planet view and the satellite window and
+    /// shown at once, until a ticked satellite's shadow crosses the middle of
+    /// the disk (its caption turns (0,0,250)), the spot comes within 2.5
+    /// degrees of the central meridian, the satellite window announces an
+    /// eclipse (noticed at the start of the next frame), the main window is
+    /// closed, or after 5222 frames (30 days and 3 minutes). Between frames
+    /// it waits `Intervallo`'s length. While it runs the program's windows
+    /// show the wait cursor and take no input; both are restored however it
+    /// ends, an exception included. The boxes keep the last frame's instant.
     void MeridianoA();
+    /// The pause between two animation frames, microseconds: with "Orvenna"
+    /// ticked 1000000 / the speed bar's value (10000 at the fastest, 100;
+    /// 1000000 at 1), which `Massimo` then shows; unticked 10000 and
+    /// `Massimo` "100", whatever the bar shows.
+    double Intervallo();
     /// Writes `Giorno`, `Mese`, `Anno`, `Ore`, `Minuti` from a Julian-Day-path
     /// date (day with the UT fraction, month, year; month and year in-out) and
     /// a clock time (UT hour, minutes, the animation's frame number `step`).
@@ -134,6 +169,49 @@ class Orvenna : public QMainWindow {
   private:
     void buildControls();
     void buildMenus();
+
+    // Steps shared by `Meridiano` and `MeridianoA`.
+
+    /// What a run reads of the settings files.
+    struct RunSettings {
+        double deltaT = 0;  ///< Delta T, seconds (item 6 of "Imp.txt")
+        QColor spotColour;  ///< "Colore.txt" items 1-3
+    };
+    /// With "Rivoluzione dei satelliti" ticked: the Sun's altitude, the
+    /// satellite window's twilight colours and caption, and the satellite
+    /// diagram; unticked: the satellite window hidden. Returns the sky
+    /// colour, black when no band applies.
+    QColor twilightAndDiagram();
+    /// The border of `Tavrel` back on, "Imp.txt" (all six items: `Longitudine`
+    /// and the site) and "Colore.txt"; faults reported once.
+    RunSettings readRunSettings();
+    /// The spot's longitude, degrees: `Longitudine` read back with the user's
+    /// decimal separator it was written with.
+    double spotLongitude() const;
+    /// The sky around the disk (with "Colore del cielo" and "Rivoluzione dei
+    /// satelliti" ticked) and the latitude grid (with "Griglia" ticked).
+    void paintSkyAndGrid(const QColor& sky);
+    /// `MC` := the central meridian CM (degrees, folded once above 360) to
+    /// one decimal; returns where the spot of longitude L lies.
+    eph::SpotGeometry showCentralMeridian(double CM, double L);
+    /// The spot's mark on the satellite strip, with "Orvenna" and
+    /// "Rivoluzione dei satelliti" ticked and the spot in view there.
+    void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour);
+    /// The spot's ellipse, with "Orvenna" ticked and the spot in view.
+    void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour);
+
+    // The animation's frames.
+
+    /// Shows the frame just drawn: the planet view, the boxes and the
+    /// satellite window repainted now, then the window system's pending
+    /// events handled (input is discarded while the animation runs).
+    void showFrame();
+    /// The pause between two frames: the injected one, or the real wait.
+    void pauseFrame(double microseconds);
+    /// The real wait: `length` by the monotonic clock, in sleeps of a few
+    /// milliseconds between which the window system's events are handled
+    /// (no busy loop); ends early when the main window is being closed.
+    void waitHandlingEvents(Microseconds length);
 
     // Handlers.
     void OE_Click();
@@ -231,6 +309,8 @@ class Orvenna : public QMainWindow {
     /// A double click's second release is not a click.
     bool swallowRelease_ = false;
     bool closing_ = false;
+    /// The animation is running (a second start is ignored).
+    bool animating_ = false;
 };
 
 }  // namespace tavrel::planet

@@ -695,6 +695,33 @@ TEST_F(OrvennaTest, SpotIsDrawnInItsColourOnlyWhenItFacesUs) {
     }
 }
 
+TEST_F(OrvennaTest, ItalianLocaleKeepsTheSpotLongitudesFraction) {
+    // "Longitudine" shows 105,6 and must read back 105.6: near the right
+    // limb, theta from 23.62 to 24 degrees puts the spot at most 111 units
+    // from the centre (drawn), while 105 would leave theta 0.6 lower and the
+    // spot more than 111 units out (not drawn). The instant: the first
+    // whole minute of 8 March 2003 (mean time, Delta T 64 s) in that range.
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    writeStandardSettings();
+    writeFile(QStringLiteral("Imp.txt"), "105.6,12,30,45,0,64\r\n");
+    make().load();
+    double theta = 0;
+    int minute = 0;
+    for (; minute < 3 * 1440; ++minute) {
+        const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(8, 3, 2003, 0, minute, 0.0F, 64);
+        const double cm = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
+        theta = eph::spotGeometry(cm, 105.6).theta;
+        if (theta > 23.62 && theta < 24) break;
+    }
+    ASSERT_LT(minute, 3 * 1440);
+    setBoxes("8", "3", "2003", "0", "0");
+    setText("Minuti", QString::number(minute));
+    click("Calcola");
+    EXPECT_EQ(text("Longitudine"), QStringLiteral("105,6"));
+    const double xs = 121 * std::cos(theta * 3.141592654 / 180);
+    EXPECT_EQ(pixelAt(133 + xs, 175), QColor(255, 0, 0));
+}
+
 TEST_F(OrvennaTest, ClickDrawsTheGridAndDoubleClickRecomputesWithoutIt) {
     started();
     setBoxes("7", "3", "2003", "21", "5");

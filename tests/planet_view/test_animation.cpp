@@ -1,0 +1,788 @@
+// The animation "Animazione" (Orvenna::MeridianoA): its stops at a shadow in
+// the middle of the disk, the spot on the central meridian and an eclipse,
+// the boxes frame by frame, the pause of each frame, and the windows taking
+// no input while it runs and taking it again however it ends. Settings in a
+// temporary folder, a fixed clock, and an injected pause that records each
+// frame's length (or the real pause, where its timing is measured).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/horizon.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/site.h"
+#include "planet_view/orvenna.h"
+#include "runtime_surface/clock.h"
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/message_sink.h"
+#include "runtime_surface/printing.h"
+#include "satellite_window/frm_satelliti.h"
+#include "settings/settings_files.h"
+
+namespace tavrel::planet {
+namespace {
+
+/// The application object of the whole test program, destroyed when the
+/// tests end and not at exit.
+class ApplicationEnvironment final : public ::testing::Environment {
+  public:
+    static QApplication& application() {
+        if (!app_) {
+            static int argc = 1;
+            static char name[] = "planet_view_animation";
+            static char* argv[] = {name, nullptr};
+            app_ = std::make_unique<QApplication>(argc, argv);
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    static inline std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] const ::testing::Environment* const kApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+class FixedClock final : public ui::Clock {
+  public:
+    QDateTime now{QDate(2003, 3, 7), QTime(21, 5, 0)};
+    QDateTime localNow() const override { return now; }
+};
+
+class RecordingSink final : public ui::MessageSink {
+  public:
+    std::vector<QString> texts;
+    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
+};
+
+/// No printer: the animation never prints.
+class NoPrinters final : public ui::PrinterProvider {
+  public:
+    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
+};
+
+/// Length of one frame in minutes: 1/72 of a System II rotation.
+constexpr double kFrameMinutes = 8.273294495;
+
+/// A civil instant (no time zone rules: Universal Time) from its parts.
+QDateTime at(int day, int month, int year, int hour, int minute) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
+}
+
+/// The instant of frame `frames` from `start`: start + frames * 8.273294495
+/// minutes, to the millisecond.
+QDateTime frameInstant(const QDateTime& start, int frames) {
+    return start.addMSecs(static_cast<qint64>(std::llround(frames * kFrameMinutes * 60000)));
+}
+
+/// The boxes after `frames` frames from `start`: the frame's instant with
+/// the minutes rounded to the nearest (a time at 59.5 minutes or more shows
+/// 59, the hour unchanged), as "D/M/Y H:M".
+QString afterFrames(const QDateTime& start, int frames) {
+    const QDateTime exact = frameInstant(start, frames);
+    const double minuteOfHour =
+        exact.time().minute() + exact.time().second() / 60.0 + exact.time().msec() / 60000.0;
+    QDateTime shown = exact.addSecs(-exact.time().second()).addMSecs(-exact.time().msec());
+    if (minuteOfHour >= 59.5) {
+        shown = shown.addSecs(60 * (59 - shown.time().minute()));
+    } else if (minuteOfHour - std::floor(minuteOfHour) > 0.5) {
+        shown = shown.addSecs(60);
+    }
+    return QStringLiteral("%1/%2/%3 %4:%5")
+        .arg(shown.date().day())
+        .arg(shown.date().month())
+        .arg(shown.date().year())
+        .arg(shown.time().hour())
+        .arg(shown.time().minute());
+}
+
+/// The central meridian (System II, degrees, two decimals) from which the
+/// animation starts at a Universal Time instant, Delta T 68 s.
+double centralMeridianAt(const QDateTime& start) {
+    const eph::GiornoJ2000 jd =
+        eph::GiornoGiulianoJ2000(start.date().day(), start.date().month(), start.date().year(),
+                                 start.time().hour(), start.time().minute(), -1.0F, 68);
+    return eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
+}
+
+/// The spot longitude that puts the spot at the angle theta (degrees, 90 on
+/// the central meridian, falling 5 a frame) at the start.
+double spotLongitudeFor(const QDateTime& start, double theta) {
+    return centralMeridianAt(start) - 90 + theta;
+}
+
+/// The first whole minute from `from` whose central meridian is a whole
+/// quarter of a degree: every frame's angle is then exact in binary, and a
+/// stop on the window's very edge is tested as such.
+QDateTime quarterDegreeStart(const QDateTime& from) {
+    for (int minute = 0; minute < 600; ++minute) {
+        const QDateTime start = from.addSecs(60 * minute);
+        if (std::fmod(centralMeridianAt(start) * 4, 1) == 0) return start;
+    }
+    ADD_FAILURE() << "no quarter-degree central meridian in ten hours";
+    return from;
+}
+
+/// Mid-times of Galilean satellite phenomena in January 2016 (Universal
+/// Time), "Phenomena of Jupiter's Moons, January 2016", Sky & Telescope,
+/// predictions by the IMCCE.
+const QDateTime kIoShadowMid = at(7, 1, 2016, 21, 32).addSecs(30);         // I.Sh 20:25-22:40
+const QDateTime kEuropaShadowMid = at(7, 1, 2016, 14, 29).addSecs(30);     // II.Sh 13:05-15:54
+const QDateTime kGanymedeShadowMid = at(5, 1, 2016, 5, 54).addSecs(30);    // III.Sh 4:13-7:36
+const QDateTime kGanymedeEclipseMid = at(1, 1, 2016, 15, 55).addSecs(30);  // III.Ec 14:12-17:39
+const QDateTime kCallistoEclipseMid = at(2, 1, 2016, 13, 21);              // IV.Ec 11:32-15:10
+
+const QColor kRed(200, 0, 0);
+const QColor kStopBlue(0, 0, 250);
+const char* const kSatellites[] = {"IO", "Europa", "Ganimede", "Callisto"};
+
+/// Minutes from a to b.
+double minutesBetween(const QDateTime& a, const QDateTime& b) {
+    return static_cast<double>(a.msecsTo(b)) / 60000.0;
+}
+
+class AnimationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ApplicationEnvironment::application();
+        savedLocale_ = QLocale();
+        QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+    }
+    void TearDown() override {
+        window_.reset();
+        QLocale::setDefault(savedLocale_);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    /// "Imp.txt" with the spot at `spotLongitude`, a site at 12°30' E,
+    /// 45°0' N and Delta T 68 s.
+    void writeSpotLongitude(double spotLongitude) {
+        writeFile(QStringLiteral("Imp.txt"),
+                  QByteArray::number(spotLongitude, 'g', 17) + ",12,30,45,0,68\r\n");
+    }
+
+    /// The window loaded, the spot red, in Universal Time (each run sets the
+    /// spot's longitude); `realPause` keeps the program's own pause,
+    /// otherwise every pause is recorded and returns at once.
+    Orvenna& make(bool realPause = false) {
+        writeSpotLongitude(0);
+        writeFile(QStringLiteral("Colore.txt"), "255,0,0,1\r\n");
+        writeFile(QStringLiteral("IOra.txt"), "0\r\n");
+        OrvennaServices services{folder_.get(), &clock_, &sink_, &printers_};
+        if (!realPause) {
+            services.pause = [this](Microseconds length) {
+                pauses_.push_back(length.count());
+                if (atPause_) atPause_();
+            };
+        }
+        window_ = std::make_unique<Orvenna>(services);
+        window_->load();
+        click("TU");
+        pauses_.clear();
+        return *window_;
+    }
+
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = window_->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const {
+        if (auto* combo = window_->findChild<QComboBox*>(QString::fromUtf8(name))) {
+            return combo->currentText();
+        }
+        return control<QLineEdit>(name)->text();
+    }
+    void setText(const char* name, const QString& value) {
+        control<QComboBox>(name)->setEditText(value);
+    }
+    /// The five boxes set to a civil date and time.
+    void setStart(const QDateTime& start) {
+        setText("Giorno", QString::number(start.date().day()));
+        setText("Mese", QString::number(start.date().month()));
+        setText("Anno", QString::number(start.date().year()));
+        setText("Ore", QString::number(start.time().hour()));
+        setText("Minuti", QString::number(start.time().minute()));
+    }
+    QString dateTime() const {
+        return text("Giorno") + u'/' + text("Mese") + u'/' + text("Anno") + u' ' + text("Ore") +
+               u':' + text("Minuti");
+    }
+    void click(const char* name) { control<QAbstractButton>(name)->click(); }
+    void tick(const char* name, bool on) { control<QCheckBox>(name)->setChecked(on); }
+    QColor caption(const char* name) const {
+        return control<QCheckBox>(name)->palette().color(QPalette::WindowText);
+    }
+
+    /// Only the spot can stop the run: the satellites' boxes and
+    /// "Rivoluzione dei satelliti" unticked.
+    void spotOnly() {
+        for (const char* name : kSatellites) tick(name, false);
+        tick("Rivoluzione", false);
+    }
+    /// Runs the animation from `start` with the spot at the angle `theta`
+    /// there.
+    void runFrom(const QDateTime& start, double theta) {
+        writeSpotLongitude(spotLongitudeFor(start, theta));
+        setStart(start);
+        window_->MeridianoA();
+    }
+    /// Frames drawn by a run that stopped at a shadow or the spot: the
+    /// stopping frame makes no pause.
+    int framesOfAnImmediateStop() const { return static_cast<int>(pauses_.size()) + 1; }
+    /// A mouse click (press and release) at the middle of a widget, as the
+    /// window system delivers it.
+    static void mouseClick(QWidget& widget) {
+        const QPointF middle(widget.width() / 2.0, widget.height() / 2.0);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, middle, widget.mapToGlobal(middle), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(&widget, &event);
+        }
+    }
+    static const QCursor* overrideCursor() { return QGuiApplication::overrideCursor(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<settings::SettingsFolder> folder_;
+    FixedClock clock_;
+    RecordingSink sink_;
+    NoPrinters printers_;
+    std::unique_ptr<Orvenna> window_;
+    QLocale savedLocale_;
+    std::vector<double> pauses_;
+    std::function<void()> atPause_;
+};
+
+// ---------------------------------------------------------------------------
+// The three stops.
+
+TEST_F(AnimationTest, StopsAtAShadowCrossingTheMiddleOfTheDiskAndColoursItsSatellite) {
+    // Starts up to an hour and a half before the middle of a shadow transit,
+    // the spot 10 degrees past the central meridian (its stop 70 frames
+    // away). Frames found by running the theory frame by frame (|Xs| < 8.5
+    // for Io, 7.5 for the others). The stop is the first frame inside that
+    // band, up to its half-width in time (4.6, 5.2, 6.5 minutes of the
+    // shadow's motion) before the theory's mid-transit, which lies within
+    // 5 minutes of the IMCCE's: the tolerance in minutes.
+    const struct {
+        const char* name;
+        const char* satellite;
+        QDateTime start;
+        int frames;
+        QDateTime mid;
+        double toleranceMinutes;
+    } cases[] = {
+        {"Io, 7 January 2016", "IO", at(7, 1, 2016, 20, 0), 11, kIoShadowMid, 10},
+        {"Europa, 7 January 2016", "Europa", at(7, 1, 2016, 13, 0), 11, kEuropaShadowMid, 11},
+        // Io's eclipse note is written from 5:34 to 5:46: a start after it.
+        {"Ganymede, 5 January 2016", "Ganimede", at(5, 1, 2016, 5, 40), 1, kGanymedeShadowMid, 12},
+    };
+    make();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pauses_.clear();
+        runFrom(c.start, 80);
+        ASSERT_EQ(framesOfAnImmediateStop(), c.frames);
+        EXPECT_EQ(dateTime(), afterFrames(c.start, c.frames));
+        EXPECT_LE(std::fabs(minutesBetween(c.mid, frameInstant(c.start, c.frames))),
+                  c.toleranceMinutes);
+        for (const char* name : kSatellites) {
+            EXPECT_EQ(caption(name), std::string(name) == c.satellite ? kStopBlue : kRed) << name;
+        }
+        // The satellite diagram was drawn for the same instant.
+        EXPECT_TRUE(window_->satelliteWindow()->windowTitle().endsWith(
+            QStringLiteral("alle ore ") + text("Ore") + u':' + text("Minuti")));
+        EXPECT_EQ(window_->eclisse(), 0);
+        // Every pause at the speed bar's 100.
+        EXPECT_EQ(std::count(pauses_.begin(), pauses_.end(), 10000.0),
+                  static_cast<long>(pauses_.size()));
+    }
+}
+
+TEST_F(AnimationTest, AnUntickedSatellitesShadowNeverStopsItAndTheBlueIsCleared) {
+    // Io's shadow stops the run at frame 11 (above); with its box unticked
+    // the run goes on to the spot, 70 frames on, and the run's start has
+    // turned Io's blue caption back to red.
+    make();
+    const QDateTime start = at(7, 1, 2016, 20, 0);
+    runFrom(start, 80);
+    ASSERT_EQ(framesOfAnImmediateStop(), 11);
+    ASSERT_EQ(caption("IO"), kStopBlue);
+    tick("IO", false);
+    pauses_.clear();
+    runFrom(start, 80);
+    EXPECT_EQ(framesOfAnImmediateStop(), 70);
+    EXPECT_EQ(dateTime(), afterFrames(start, 70));
+    for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
+}
+
+TEST_F(AnimationTest, SpotStopsTheRunWithinTwoAndAHalfDegreesOfTheCentralMeridian) {
+    // theta falls 5 degrees a frame; the run stops at the first frame with
+    // 87.5 <= theta <= 92.5, both ends included. Exact binary angles (a
+    // quarter-degree start), so the edges are the edges.
+    const struct {
+        const char* name;
+        double theta;  // at the start
+        int frames;
+    } cases[] = {
+        {"a little above 87.5: a whole turn, 72 frames", 87.75, 72},
+        {"exactly 87.5: 92.5 after 71 frames", 87.5, 71},
+        {"just under 92.5: not at frame 1, 72 frames", 92.25, 72},
+        {"exactly 92.5: 87.5 at frame 1", 92.5, 1},
+        {"95: 90 at frame 1", 95, 1},
+        {"exactly 97.5: 92.5 at frame 1", 97.5, 1},
+        {"just over 97.5: frame 2", 97.75, 2},
+    };
+    make();
+    spotOnly();
+    const QDateTime start = quarterDegreeStart(at(10, 3, 2003, 18, 0));
+    const double startCM = centralMeridianAt(start);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pauses_.clear();
+        runFrom(start, c.theta);
+        EXPECT_EQ(framesOfAnImmediateStop(), c.frames);
+        EXPECT_EQ(dateTime(), afterFrames(start, c.frames));
+        // `MC` shows the start's central meridian plus 5 degrees a frame.
+        const double CM = std::fmod(startCM + 5 * c.frames, 360);
+        EXPECT_EQ(text("MC"), QString::fromStdString(eph::mcText(CM, '.')));
+        for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
+    }
+}
+
+TEST_F(AnimationTest, EclipseStopsTheRunAtTheStartOfTheNextFrameTickedOrNot) {
+    // The satellite window's eclipse note is written at the frame given
+    // (found by running the theory), the first within the note's half-window
+    // of orbit angle (0.15 and 0.07 degrees: 4.3 and 4.7 minutes) of the
+    // theory's mid-eclipse, which lies within 5 minutes of the IMCCE's: the
+    // tolerance in minutes. That frame still pauses and the next one ends
+    // the run. The window announces all four satellites, so the satellite's
+    // box on the main window does not matter.
+    const struct {
+        const char* name;
+        const char* satellite;
+        QDateTime start;
+        int frames;
+        QDateTime mid;
+        double toleranceMinutes;
+        const char* note;
+    } cases[] = {
+        {"Ganymede, 1 January 2016", "Ganimede", at(1, 1, 2016, 15, 0), 7, kGanymedeEclipseMid, 10,
+         "        - Eclisse di Ganimede -"},
+        {"Callisto, 2 January 2016", "Callisto", at(2, 1, 2016, 12, 30), 6, kCallistoEclipseMid, 10,
+         "        - Eclisse di Callisto -"},
+    };
+    make();
+    for (const auto& c : cases) {
+        for (const bool ticked : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (ticked ? ", ticked" : ", unticked"));
+            tick(c.satellite, ticked);
+            pauses_.clear();
+            runFrom(c.start, 80);
+            EXPECT_EQ(window_->eclisse(), 1);
+            ASSERT_EQ(static_cast<int>(pauses_.size()), c.frames);
+            EXPECT_EQ(dateTime(), afterFrames(c.start, c.frames));
+            EXPECT_LE(std::fabs(minutesBetween(c.mid, frameInstant(c.start, c.frames))),
+                      c.toleranceMinutes);
+            EXPECT_TRUE(
+                window_->satelliteWindow()->windowTitle().endsWith(QString::fromUtf8(c.note)));
+            for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
+            tick(c.satellite, true);
+        }
+    }
+}
+
+TEST_F(AnimationTest, WithoutTheSatellitesRevolutionTheirWindowStaysHiddenAndNoEclipseStops) {
+    // Ganymede's eclipse (frame 7 above) does not stop the run; the spot
+    // does, 70 frames on. A stop flag left set is cleared at the start.
+    make();
+    tick("Rivoluzione", false);
+    const QDateTime start = at(1, 1, 2016, 15, 0);
+    int shownFrames = 0;
+    atPause_ = [&] {
+        if (window_->satelliteWindow() && window_->satelliteWindow()->isVisible()) ++shownFrames;
+    };
+    window_->setEclisse(1);
+    runFrom(start, 80);
+    EXPECT_EQ(framesOfAnImmediateStop(), 70);
+    EXPECT_EQ(dateTime(), afterFrames(start, 70));
+    EXPECT_EQ(shownFrames, 0);
+    ASSERT_NE(window_->satelliteWindow(), nullptr);
+    EXPECT_FALSE(window_->satelliteWindow()->isVisible());
+    EXPECT_EQ(window_->eclisse(), 0);
+}
+
+TEST_F(AnimationTest, WithOrvennaUntickedTheSpotIsNotTestedAndTheRunGoesAll5222Frames) {
+    // A start that stops at frame 1 with "Orvenna" ticked; unticked, and
+    // with nothing else to stop it, the run makes all 5222 frames, 30 days
+    // and 3 minutes, pausing 10000 microseconds whatever the speed bar
+    // says, and `Massimo` shows "100". The spot, 90 degrees at frame 1, is
+    // not drawn there.
+    make();
+    spotOnly();
+    tick("Brisel", false);
+    control<QScrollBar>("Velocità")->setValue(37);
+    bool spotDrawnAtFrame1 = true;
+    atPause_ = [&] {
+        if (pauses_.size() == 1) {
+            const ui::DrawingSurface& picture = window_->picture();
+            const QPointF centre = picture.toPixels(133, 175);
+            spotDrawnAtFrame1 =
+                picture.picture().pixelColor(static_cast<int>(centre.x()),
+                                             static_cast<int>(centre.y())) == QColor(255, 0, 0);
+        }
+    };
+    const QDateTime start = at(7, 1, 2016, 2, 0);
+    runFrom(start, 95);
+    EXPECT_EQ(pauses_.size(), 5222U);
+    EXPECT_EQ(std::count(pauses_.begin(), pauses_.end(), 10000.0), 5222);
+    EXPECT_EQ(text("Massimo"), QStringLiteral("100"));
+    EXPECT_EQ(dateTime(), QStringLiteral("6/2/2016 2:3"));
+    EXPECT_EQ(dateTime(), afterFrames(start, 5222));
+    EXPECT_FALSE(spotDrawnAtFrame1);
+    EXPECT_EQ(overrideCursor(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Each frame's work.
+
+TEST_F(AnimationTest, BoxesShowEachFramesDateFromJanuaryAndFebruary) {
+    // Month and year handed to TEMPOM become 13/14 and the year before after
+    // the first frame; every frame's boxes must still be the start plus n
+    // steps, across the end of the month (and of the year), in each time
+    // reference.
+    const struct {
+        const char* name;
+        QDateTime start;
+        const char* reference;
+    } cases[] = {
+        {"31 January into February", at(31, 1, 2003, 20, 0), "TU"},
+        {"28 February into March", at(28, 2, 2003, 20, 0), "TU"},
+        {"28 February into the 29th of a leap year", at(28, 2, 2004, 20, 0), "TU"},
+        {"31 December into the new year", at(31, 12, 2003, 20, 0), "TU"},
+        {"31 January into February, summer time", at(31, 1, 2003, 20, 0), "OE"},
+        {"31 January into February, mean time", at(31, 1, 2003, 20, 0), "TM"},
+    };
+    make();
+    spotOnly();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.reference);
+        int wrong = 0;
+        QString firstWrong;
+        pauses_.clear();
+        atPause_ = [&] {
+            const QString expected = afterFrames(c.start, static_cast<int>(pauses_.size()));
+            if (dateTime() != expected && wrong++ == 0) {
+                firstWrong = QStringLiteral("frame %1: %2, not %3")
+                                 .arg(pauses_.size())
+                                 .arg(dateTime(), expected);
+            }
+        };
+        // The spot 88 degrees at the start of the civil time in the boxes
+        // (the central meridian is that of the same instant in UT).
+        const int hoursAheadOfUt = std::string(c.reference) == "TU"   ? 0
+                                   : std::string(c.reference) == "TM" ? 1
+                                                                      : 2;
+        writeSpotLongitude(spotLongitudeFor(c.start.addSecs(-3600 * hoursAheadOfUt), 88));
+        setStart(c.start);
+        window_->MeridianoA();
+        EXPECT_EQ(framesOfAnImmediateStop(), 72);
+        EXPECT_EQ(wrong, 0) << firstWrong.toStdString();
+        EXPECT_EQ(dateTime(), afterFrames(c.start, 72));
+    }
+    atPause_ = nullptr;
+}
+
+TEST_F(AnimationTest, TransitoSeesThePreviousFramesTime) {
+    // Jupiter's altitude in the satellite window and the three times are
+    // computed at the start of a frame, from the boxes of the frame before.
+    make();
+    spotOnly();
+    QString frame1;
+    atPause_ = [&] { frame1 = dateTime(); };
+    const QDateTime start = at(8, 3, 2003, 20, 0);
+    runFrom(start, 97.75);  // stops at frame 2
+    ASSERT_EQ(framesOfAnImmediateStop(), 2);
+    const QDateTime previous = start.addSecs(8 * 60);  // frame 1 shows 20:08
+    ASSERT_EQ(frame1, afterFrames(start, 1));
+    const eph::Site site{12, 30, 45, 0};
+    const eph::TransitoTexts seen = eph::Transito(8, 3, 2003, previous.time().hour(),
+                                                  previous.time().minute(), -1, true, site, '.');
+    const eph::TransitoTexts shown = eph::Transito(8, 3, 2003, 20, 17, -1, true, site, '.');
+    ASSERT_EQ(dateTime(), QStringLiteral("8/3/2003 20:17"));
+    ASSERT_NE(seen.elevazione, shown.elevazione);
+    EXPECT_EQ(window_->satelliteWindow()->elevazione(), QString::fromStdString(seen.elevazione));
+    EXPECT_EQ(text("Sorgere"), QString::fromStdString(seen.sorgere));
+    EXPECT_EQ(text("Culmine"), QString::fromStdString(seen.culmine));
+}
+
+TEST_F(AnimationTest, LastFrameShowsSkyGridSpotAndStripMark) {
+    // Every tick on (the grid too), a night start in January at 45° N; the
+    // spot reaches the central meridian at frame 1 and stays drawn there.
+    make();
+    tick("Griglia", true);
+    runFrom(at(7, 1, 2016, 2, 0), 95);
+    ASSERT_EQ(framesOfAnImmediateStop(), 1);
+    const ui::DrawingSurface& picture = window_->picture();
+    const auto pixel = [](const ui::DrawingSurface& surface, double x, double y) {
+        const QPointF p = surface.toPixels(x, y);
+        return surface.picture().pixelColor(static_cast<int>(std::floor(p.x())),
+                                            static_cast<int>(std::floor(p.y())));
+    };
+    EXPECT_EQ(pixel(picture, 1, 1), QColor(0, 0, 128));       // the night sky
+    EXPECT_EQ(pixel(picture, 134, 40), QColor(255, 0, 255));  // the grid's meridian
+    EXPECT_EQ(pixel(picture, 133, 175), QColor(255, 0, 0));   // the spot, theta 90
+    satellites::frmSatelliti* strip = window_->satelliteWindow();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(pixel(strip->drawing(), 135, 32), QColor(255, 0, 0));  // the spot's mark
+    EXPECT_EQ(strip->visibilita(), QStringLiteral("               Notte"));
+    EXPECT_FALSE(text("De").isEmpty());
+}
+
+/// Counts the paint events of the widgets it watches.
+class PaintCounter final : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+TEST_F(AnimationTest, EachFrameIsPaintedOnScreenAsSoonAsItIsDrawn) {
+    make();
+    window_->show();
+    const QDateTime start = at(7, 1, 2016, 20, 0);  // 11 frames to Io's shadow
+    window_->MeridianoA();                          // the satellite window shown
+    PaintCounter picture, mc, strip;
+    window_->picture().installEventFilter(&picture);
+    window_->findChild<QLineEdit*>(QStringLiteral("MC"))->installEventFilter(&mc);
+    window_->satelliteWindow()->drawing().installEventFilter(&strip);
+    int unpainted = 0;
+    atPause_ = [&] {
+        if (picture.count == 0 || mc.count == 0 || strip.count == 0) ++unpainted;
+        picture.count = mc.count = strip.count = 0;
+    };
+    pauses_.clear();
+    runFrom(start, 80);
+    ASSERT_EQ(framesOfAnImmediateStop(), 11);
+    EXPECT_EQ(unpainted, 0);
+    EXPECT_GT(picture.count, 0);  // the last frame too
+}
+
+TEST_F(AnimationTest, SettingsFaultIsReportedOnceForTheWholeRun) {
+    for (const char* file : {"Imp.txt", "Colore.txt"}) {
+        SCOPED_TRACE(file);
+        make();
+        spotOnly();
+        writeSpotLongitude(spotLongitudeFor(at(8, 3, 2003, 20, 0), 88));
+        setStart(at(8, 3, 2003, 20, 0));
+        sink_.texts.clear();
+        ASSERT_TRUE(QFile::remove(dir_.filePath(QString::fromUtf8(file))));
+        window_->MeridianoA();
+        EXPECT_GT(pauses_.size(), 1U);
+        ASSERT_EQ(sink_.texts.size(), 1U);
+        EXPECT_TRUE(sink_.texts[0].contains(QString::fromUtf8(file)));
+        window_->MeridianoA();
+        EXPECT_EQ(sink_.texts.size(), 1U);
+    }
+}
+
+TEST_F(AnimationTest, ItalianLocaleKeepsTheSpotLongitudesFraction) {
+    // "Longitudine" shows 105,6; read back as 105 the spot would stand 0.6
+    // degrees further on and stop one frame earlier. A start whose central
+    // meridian is 107.8 puts a spot at 105.6 at theta 87.8: 72 frames (at
+    // 105, theta 87.2 stops after 71).
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    make();
+    spotOnly();
+    writeSpotLongitude(105.6);
+    QDateTime start = at(10, 3, 2003, 18, 0);
+    for (int minute = 0; minute < 600; ++minute) {
+        const double cm = centralMeridianAt(start);
+        if (cm > 107.6 && cm < 108) break;
+        start = start.addSecs(60);
+    }
+    ASSERT_GT(centralMeridianAt(start), 107.6);
+    ASSERT_LT(centralMeridianAt(start), 108);
+    setStart(start);
+    window_->MeridianoA();
+    EXPECT_EQ(text("Longitudine"), QStringLiteral("105,6"));
+    EXPECT_EQ(framesOfAnImmediateStop(), 72);
+}
+
+// ---------------------------------------------------------------------------
+// The pause.
+
+TEST_F(AnimationTest, IntervalloTakesThePauseFromTheSpeedBarWithTheSpotTicked) {
+    const struct {
+        const char* name;
+        bool brisel;
+        int speed;
+        double microseconds;
+        const char* massimo;
+    } cases[] = {
+        {"fastest", true, 100, 10000, "100"},
+        {"slowest", true, 1, 1000000, "1"},
+        {"in between, fractions kept", true, 37, 1000000.0 / 37, "37"},
+        {"spot unticked: 10000 whatever the bar", false, 37, 10000, "100"},
+        {"spot unticked at the slowest", false, 1, 10000, "100"},
+    };
+    make();
+    spotOnly();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tick("Brisel", c.brisel);
+        control<QScrollBar>("Velocità")->setValue(c.speed);
+        EXPECT_EQ(window_->Intervallo(), c.microseconds);
+        EXPECT_EQ(text("Massimo"), QString::fromUtf8(c.massimo));
+        // A run pauses that long after each frame (with the spot unticked
+        // it runs on: stopped by an exception at its first pause).
+        pauses_.clear();
+        atPause_ = [] { throw std::runtime_error("basta"); };
+        control<QLineEdit>("Massimo")->clear();
+        EXPECT_THROW(runFrom(at(8, 3, 2003, 20, 0), 97.75), std::runtime_error);
+        ASSERT_EQ(pauses_.size(), 1U);
+        EXPECT_EQ(pauses_[0], c.microseconds);
+        EXPECT_EQ(text("Massimo"), QString::fromUtf8(c.massimo));
+        atPause_ = nullptr;
+    }
+}
+
+TEST_F(AnimationTest, RealPauseWaitsTheSpeedBarsTimeWithoutSpinning) {
+    // 72 frames at the fastest speed: 71 pauses of 10 ms, 0.71 s, measured
+    // by the clock; sleeping, not counting, so the processor is mostly idle.
+    make(true);
+    spotOnly();
+    const QDateTime start = at(8, 3, 2003, 20, 0);
+    writeSpotLongitude(spotLongitudeFor(start, 88));
+    setStart(start);
+    QElapsedTimer elapsed;
+    const std::clock_t cpuBefore = std::clock();
+    elapsed.start();
+    window_->MeridianoA();
+    const qint64 ms = elapsed.elapsed();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    ASSERT_EQ(dateTime(), afterFrames(start, 72));
+    EXPECT_GE(ms, 710);
+    EXPECT_LT(ms, 1500);
+    EXPECT_LT(cpuSeconds, 0.35);
+}
+
+// ---------------------------------------------------------------------------
+// No input while it runs; input again however it ends.
+
+TEST_F(AnimationTest, WindowsTakeNoInputWhileItRunsAndTakeItAgainHoweverItEnds) {
+    enum class End { Shadow, Spot, Eclipse, Exception, Closed };
+    const struct {
+        const char* name;
+        End end;
+        QDateTime start;
+        double theta;
+    } cases[] = {
+        {"a shadow", End::Shadow, at(7, 1, 2016, 20, 0), 80},
+        {"the spot", End::Spot, at(7, 1, 2016, 20, 0), 135},
+        {"an eclipse", End::Eclipse, at(1, 1, 2016, 15, 0), 80},
+        {"an exception from the pause", End::Exception, at(7, 1, 2016, 20, 0), 80},
+        {"the main window closed", End::Closed, at(7, 1, 2016, 20, 0), 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        window_->show();
+        auto* treale = control<QPushButton>("TReale");
+        int pausesWithInput = 0;
+        bool waitCursor = true;
+        atPause_ = [&] {
+            // The clock's "Tempo reale" and a satellite photograph, clicked.
+            const QString before = dateTime();
+            const auto windows = QApplication::topLevelWidgets().size();
+            mouseClick(*treale);
+            mouseClick(*window_->satelliteWindow()->findChild<QWidget*>(QStringLiteral("Frame1")));
+            if (dateTime() != before || QApplication::topLevelWidgets().size() != windows) {
+                ++pausesWithInput;
+            }
+            const QCursor* cursor = overrideCursor();
+            waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
+            if (c.end == End::Exception) throw std::runtime_error("guasto");
+            if (c.end == End::Closed) window_->close();
+        };
+        if (c.end == End::Exception) {
+            EXPECT_THROW(runFrom(c.start, c.theta), std::runtime_error);
+        } else {
+            runFrom(c.start, c.theta);
+        }
+        const int frames = framesOfAnImmediateStop();
+        switch (c.end) {
+            case End::Shadow:
+                EXPECT_EQ(caption("IO"), kStopBlue);
+                break;
+            case End::Spot:  // theta 135 reaches 90 at frame 9, before Io's shadow
+                EXPECT_EQ(frames, 9);
+                break;
+            case End::Eclipse:
+                EXPECT_EQ(window_->eclisse(), 1);
+                break;
+            case End::Exception:
+            case End::Closed:  // during frame 1's pause: no second frame
+                EXPECT_EQ(pauses_.size(), 1U);
+                EXPECT_EQ(dateTime(), afterFrames(c.start, 1));
+                break;
+        }
+        EXPECT_GT(pauses_.size(), 0U);
+        EXPECT_EQ(pausesWithInput, 0);
+        EXPECT_TRUE(waitCursor);
+        // Afterwards: the normal cursor, and a click acts again.
+        atPause_ = nullptr;
+        EXPECT_EQ(overrideCursor(), nullptr);
+        mouseClick(*treale);
+        EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
+        // And the animation can run again.
+        pauses_.clear();
+        if (c.end != End::Closed) {
+            runFrom(at(8, 3, 2003, 20, 0), 97.75);
+            EXPECT_EQ(framesOfAnImmediateStop(), 2);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavrel::planet
