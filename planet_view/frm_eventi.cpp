@@ -382,7 +382,8 @@ void frmEventi::Calcola() {
 
 void frmEventi::fillTable() {
     const char separator = settings::userDecimalSeparator();
-    QFont bold = Eventi->font();
+    const QFont normal = Eventi->font();
+    QFont bold = normal;
     bold.setBold(true);
     Eventi->clearContents();
     Eventi->setRowCount(static_cast<int>(rows_.size()));
@@ -396,10 +397,8 @@ void frmEventi::fillTable() {
             auto* item = new QTableWidgetItem(texts[static_cast<std::size_t>(c)]);
             const bool right = c == kOra || c == kAltezza;
             item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            if (row.observable) {
-                item->setFont(bold);
-                item->setForeground(QBrush(kObservableText));
-            }
+            item->setFont(row.observable ? bold : normal);
+            if (row.observable) item->setForeground(QBrush(kObservableText));
             if (row.combination) item->setBackground(QBrush(kCombinationBackground));
             Eventi->setItem(static_cast<int>(r), c, item);
         }

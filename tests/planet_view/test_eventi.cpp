@@ -1,0 +1,737 @@
+// The window "Eventi della notte": its controls, the table for a known night
+// with its marks, the settings and the reference read at each computation,
+// the day steps, the columns wide enough, the one-page printout, the
+// calendar export, and the agreement of every event with what the planet
+// view and the satellite strip show one minute before and after it.
+//
+// Settings in a temporary folder, a fixed clock, a recording message sink, a
+// printer that writes PDF files and a file chooser that answers at once.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ephemeris/events.h"
+#include "ephemeris/numbers.h"
+#include "planet_view/frm_eventi.h"
+#include "planet_view/orvenna.h"
+#include "runtime_surface/clock.h"
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/file_chooser.h"
+#include "runtime_surface/message_sink.h"
+#include "runtime_surface/printing.h"
+#include "satellite_window/frm_satelliti.h"
+#include "settings/settings_files.h"
+
+namespace tavrel::planet {
+namespace {
+
+/// The application object of the whole test program, destroyed when the
+/// tests end and not at exit.
+class ApplicationEnvironment final : public ::testing::Environment {
+  public:
+    static QApplication& application() {
+        if (!app_) {
+            static int argc = 1;
+            static char name[] = "planet_view_eventi";
+            static char* argv[] = {name, nullptr};
+            app_ = std::make_unique<QApplication>(argc, argv);
+        }
+        return *app_;
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    static inline std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] const ::testing::Environment* const kApplicationEnvironment =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+class FixedClock final : public ui::Clock {
+  public:
+    QDateTime now;
+    QDateTime localNow() const override { return now; }
+};
+
+class RecordingSink final : public ui::MessageSink {
+  public:
+    std::vector<QString> texts;
+    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
+};
+
+/// Prints into a PDF file, or cancels as a user closing the dialog would.
+class PdfPrinters final : public ui::PrinterProvider {
+  public:
+    QString file;
+    bool cancel = false;
+    int asked = 0;
+    std::unique_ptr<QPrinter> printer(QWidget*) override {
+        ++asked;
+        if (cancel) return nullptr;
+        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(file);
+        return pdf;
+    }
+};
+
+/// Answers the save dialog with `answer` ("" cancels) and records the asking.
+class ScriptedChooser final : public ui::FileChooser {
+  public:
+    QString answer;
+    int asked = 0;
+    QString suggested;
+    QString saveFileName(QWidget*, const QString&, const QString& suggestedName, const QString&,
+                         const QString&) override {
+        ++asked;
+        suggested = suggestedName;
+        return answer;
+    }
+};
+
+// The site of most tests: 12°30' E, 45°0' N, the spot at 65 degrees of
+// System II, Delta T 64 s; the spot orange (no satellite's colour).
+const QByteArray kImp = "65,12,30,45,0,64\r\n";
+const QByteArray kColore = "255,128,0,1\r\n";
+const QByteArray kIOra = "0\r\n";
+
+constexpr float kTU = -1.0F;
+constexpr float kTM = 0.0F;
+
+enum Column { kData, kOra, kEvento, kAltezza, kCielo, kNote, kColumns };
+
+class EventiTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ApplicationEnvironment::application();
+        savedLocale_ = QLocale();
+        QLocale::setDefault(QLocale::c());
+        ASSERT_TRUE(dir_.isValid());
+        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+        clock_.now = QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc());
+        printers_.file = dir_.filePath(QStringLiteral("eventi.pdf"));
+        writeFile(QStringLiteral("Imp.txt"), kImp);
+    }
+    void TearDown() override {
+        delete window_;
+        QLocale::setDefault(savedLocale_);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray readFile(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    EventiServices services() {
+        return EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_};
+    }
+    /// The window for the night after noon of D/M/Y, in the reference `fuso_`.
+    frmEventi& make(double D, double M, double Y) {
+        replaceWindow();
+        window_ = new frmEventi(
+            services(), [this] { return fuso_; }, D, M, Y);
+        return *window_;
+    }
+
+    void replaceWindow() {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    template <typename T>
+    T* control(const char* name) const {
+        T* found = window_->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QTableWidget& table() const { return *control<QTableWidget>("Eventi"); }
+    QString cell(int row, int column) const {
+        const QTableWidgetItem* item = table().item(row, column);
+        return item ? item->text() : QString();
+    }
+    /// The first row whose event is `evento`, or -1.
+    int rowOf(const char* evento) const {
+        for (int r = 0; r < table().rowCount(); ++r) {
+            if (cell(r, kEvento) == QString::fromUtf8(evento)) return r;
+        }
+        return -1;
+    }
+    void click(const char* name) { control<QAbstractButton>(name)->click(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<settings::SettingsFolder> folder_;
+    FixedClock clock_;
+    RecordingSink sink_;
+    PdfPrinters printers_;
+    ScriptedChooser files_;
+    float fuso_ = kTU;
+    frmEventi* window_ = nullptr;  ///< deleted at the end unless the test did
+    QLocale savedLocale_;
+};
+
+// ---------------------------------------------------------------------------
+// The window and its table.
+
+TEST_F(EventiTest, ControlsHaveTheirNamesCaptionsAndFont) {
+    make(7, 1, 2016);
+    EXPECT_EQ(window_->objectName(), QStringLiteral("frmEventi"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Eventi della notte"));
+    EXPECT_TRUE(window_->isWindow());
+    EXPECT_EQ(window_->font().pixelSize(), 11);
+    const std::map<const char*, const char*> buttons{{"GiornoPrecedente", "Giorno precedente"},
+                                                     {"GiornoSuccessivo", "Giorno successivo"},
+                                                     {"Stampa", "Stampa"},
+                                                     {"Esporta", "Esporta"},
+                                                     {"Chiudi", "Chiudi"}};
+    for (const auto& [name, caption] : buttons) {
+        EXPECT_EQ(control<QPushButton>(name)->text(), QString::fromUtf8(caption)) << name;
+    }
+    const QStringList headers{QStringLiteral("Data"),   QStringLiteral("Ora"),
+                              QStringLiteral("Evento"), QStringLiteral("Altezza di Tavrel"),
+                              QStringLiteral("Cielo"),  QStringLiteral("Note")};
+    ASSERT_EQ(table().columnCount(), headers.size());
+    for (int c = 0; c < kColumns; ++c) {
+        EXPECT_EQ(table().horizontalHeaderItem(c)->text(), headers[c]);
+    }
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016"));
+    EXPECT_FALSE(control<QLabel>("Legenda")->text().isEmpty());
+}
+
+TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarked) {
+    // 7/8 January 2016 in Universal Time: Io and its shadow cross the disk
+    // in the evening (IMCCE: shadow 20:25 to 22:40), the spot passes the
+    // central meridian twice; at 12°30' E, 45° N Jupiter rises about 21h.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    make(7, 1, 2016);
+    ASSERT_GT(table().rowCount(), 5);
+    EXPECT_EQ(static_cast<std::size_t>(table().rowCount()), window_->rows().size());
+
+    struct Case {
+        const char* evento;
+        const char* data;
+        const char* ora;
+        bool observable;
+    };
+    const Case cases[] = {
+        {"Ombra di Io: inizio transito", "7/1/2016", "20:27", false},  // Jupiter not yet risen
+        {"Io: inizio transito", "7/1/2016", "21:34", true},
+        {"Ombra di Io: fine transito", "7/1/2016", "22:42", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evento);
+        const int r = rowOf(c.evento);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(cell(r, kData), QString::fromUtf8(c.data));
+        EXPECT_EQ(cell(r, kOra), QString::fromUtf8(c.ora));
+        const QTableWidgetItem* item = table().item(r, kEvento);
+        EXPECT_EQ(item->font().bold(), c.observable);
+        EXPECT_EQ(item->foreground().color() == QColor(0, 128, 0), c.observable);
+        // Observable: Jupiter above the horizon and a dark sky, as the
+        // altitude and sky columns say.
+        const double altitude = eph::leadingNumber(cell(r, kAltezza).toStdString(), ',');
+        EXPECT_EQ(altitude > 0 && cell(r, kCielo) == QStringLiteral("Notte"), c.observable);
+    }
+    // Altitudes in the user's format with the degree sign.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+,\\d°$"))
+                    .match(cell(rowOf("Io: inizio transito"), kAltezza))
+                    .hasMatch());
+
+    // Every row's marks follow its flags; a combination has its note and
+    // background (here Europa's shadow on the disk as the spot passes).
+    int combinations = 0;
+    for (int r = 0; r < table().rowCount(); ++r) {
+        const eph::EventRow& row = window_->rows()[static_cast<std::size_t>(r)];
+        EXPECT_EQ(cell(r, kEvento), QString::fromStdString(row.evento));
+        EXPECT_EQ(table().item(r, kData)->font().bold(), row.observable) << r;
+        EXPECT_EQ(cell(r, kNote), row.combination ? QStringLiteral("Combinazione") : QString())
+            << r;
+        EXPECT_EQ(table().item(r, kOra)->background().color() == QColor(255, 255, 160),
+                  row.combination)
+            << r;
+        combinations += row.combination ? 1 : 0;
+    }
+    EXPECT_GE(combinations, 1);
+    EXPECT_TRUE(control<QLabel>("Legenda")->text().contains(QStringLiteral("2,5°")));
+}
+
+TEST_F(EventiTest, EachComputationReadsTheSettingsAndTheReferenceAfresh) {
+    make(7, 1, 2016);
+    const int shadow = rowOf("Ombra di Io: inizio transito");
+    ASSERT_GE(shadow, 0);
+    EXPECT_EQ(cell(shadow, kOra), QStringLiteral("20:27"));
+    EXPECT_TRUE(control<QLabel>("Intervallo")->text().endsWith(QStringLiteral("Tempo Universale")));
+
+    // The main window switches to mean time; the next computation shows the
+    // same instant an hour later on the clock.
+    fuso_ = kTM;
+    window_->Calcola();
+    EXPECT_EQ(cell(rowOf("Ombra di Io: inizio transito"), kOra), QStringLiteral("21:27"));
+    EXPECT_TRUE(control<QLabel>("Intervallo")->text().endsWith(QStringLiteral("Tempo Medio")));
+
+    // A new spot longitude moves its passages (about 1 minute 40 seconds a
+    // degree); a site on the other side of the Earth changes the altitudes.
+    const QString spotBefore = cell(rowOf("Orvenna al meridiano centrale"), kOra);
+    const QString altitudeBefore = cell(rowOf("Io: inizio transito"), kAltezza);
+    writeFile(QStringLiteral("Imp.txt"), "95,-120,0,-33,0,64\r\n");
+    click("GiornoSuccessivo");
+    click("GiornoPrecedente");
+    EXPECT_NE(cell(rowOf("Orvenna al meridiano centrale"), kOra), spotBefore);
+    EXPECT_NE(cell(rowOf("Io: inizio transito"), kAltezza), altitudeBefore);
+    EXPECT_TRUE(control<QLabel>("Osservatore")->text().contains(QStringLiteral("120° 0' O")));
+    EXPECT_TRUE(sink_.texts.empty());
+}
+
+TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
+    struct Case {
+        const char* name;
+        double D, M, Y;
+        const char* shown;
+        int steps;  // + next day, - previous day
+        const char* after;
+    };
+    const Case cases[] = {
+        {"next day", 7, 1, 2016, "7/1/2016", 1, "8/1/2016"},
+        {"into the new year", 31, 12, 2015, "31/12/2015", 1, "1/1/2016"},
+        {"back to a leap day", 1, 3, 2016, "1/3/2016", -1, "29/2/2016"},
+        {"back over a year's end", 1, 1, 2016, "1/1/2016", -2, "30/12/2015"},
+        {"a day beyond the month, as the date box allows", 32, 1, 2016, "1/2/2016", 1, "2/2/2016"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.D, c.M, c.Y);
+        EXPECT_EQ(window_->dateText(), QString::fromUtf8(c.shown));
+        for (int k = 0; k < std::abs(c.steps); ++k) {
+            click(c.steps > 0 ? "GiornoSuccessivo" : "GiornoPrecedente");
+        }
+        EXPECT_EQ(control<QLabel>("Data")->text(), QString::fromUtf8(c.after));
+        // The table is that night's: its first row lies after its noon.
+        ASSERT_GT(table().rowCount(), 0);
+        const eph::EventRow& first = window_->rows().front();
+        EXPECT_EQ(QString::fromStdString(first.data) == QString::fromUtf8(c.after),
+                  first.secondsAfterNoon < 12 * 3600);
+        replaceWindow();
+    }
+}
+
+TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
+    ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Imp.txt"))));
+    make(7, 1, 2016);
+    ASSERT_EQ(sink_.texts.size(), 1U);
+    EXPECT_TRUE(sink_.texts[0].contains(QStringLiteral("Imp.txt")));
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(control<QLabel>("Stato")->text(), sink_.texts[0]);
+    click("GiornoSuccessivo");
+    EXPECT_EQ(sink_.texts.size(), 1U);
+
+    // Put right: the table comes; the fault coming back is told again.
+    writeFile(QStringLiteral("Imp.txt"), kImp);
+    click("GiornoPrecedente");
+    EXPECT_GT(table().rowCount(), 0);
+    ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Imp.txt"))));
+    window_->Calcola();
+    EXPECT_EQ(sink_.texts.size(), 2U);
+
+    // A damaged file is told and used as read: a site at 12° E on the
+    // equator, the rest 0.
+    writeFile(QStringLiteral("Imp.txt"), "65,12\r\n");
+    window_->Calcola();
+    ASSERT_EQ(sink_.texts.size(), 3U);
+    EXPECT_GT(table().rowCount(), 0);
+}
+
+TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    make(1, 1, 2016);
+    window_->show();
+    QApplication::processEvents();
+    QTableWidget& t = table();
+    QHeaderView* header = t.horizontalHeader();
+    const int margin = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
+    for (int c = 0; c < kColumns; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QTableWidgetItem* item = t.item(r, c);
+            const QFont font = item->font();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text()) + margin,
+                      header->sectionSize(c))
+                << item->text().toStdString();
+        }
+    }
+    // The widest event text of any night fits its column too, and no column
+    // runs under the scroll bar.
+    QFont bold = t.font();
+    bold.setBold(true);
+    EXPECT_LE(
+        QFontMetrics(bold).horizontalAdvance(QStringLiteral("Ganimede: inizio occultazione")) +
+            margin,
+        header->sectionSize(kEvento));
+    EXPECT_LE(header->length(), t.viewport()->width());
+    EXPECT_FALSE(t.horizontalScrollBar()->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Printing and export.
+
+/// The pages of a PDF written by the toolkit: its page objects.
+int pdfPages(const QByteArray& pdf) {
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))
+                  .globalMatch(QString::fromLatin1(pdf));
+    int n = 0;
+    for (; it.hasNext(); it.next()) ++n;
+    return n;
+}
+
+TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
+    make(7, 1, 2016);
+    click("Stampa");
+    EXPECT_EQ(printers_.asked, 1);
+    const QByteArray pdf = readFile(printers_.file);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_TRUE(sink_.texts.empty());
+    // The page holds a line for each row: it grows with the table.
+    const QImage page = window_->printout();
+    const int rows = table().rowCount();
+    click("GiornoSuccessivo");
+    ASSERT_NE(table().rowCount(), rows);
+    EXPECT_EQ(window_->printout().height() > page.height(), table().rowCount() > rows);
+}
+
+TEST_F(EventiTest, CancelledOrFailingPrinterPrintsNothing) {
+    make(7, 1, 2016);
+    printers_.cancel = true;
+    click("Stampa");
+    EXPECT_EQ(printers_.asked, 1);
+    EXPECT_FALSE(QFileInfo::exists(printers_.file));
+    EXPECT_TRUE(sink_.texts.empty());
+    printers_.cancel = false;
+    printers_.file = dir_.filePath(QStringLiteral("no/such/folder/eventi.pdf"));
+    click("Stampa");
+    ASSERT_EQ(sink_.texts.size(), 1U);
+    EXPECT_TRUE(sink_.texts[0].startsWith(QStringLiteral("Impossibile stampare")));
+}
+
+/// The calendar's content lines (unfolded), or empty when a line does not
+/// end in CR LF or is longer than 75 octets.
+QStringList calendarLines(const QByteArray& bytes) {
+    QStringList lines;
+    for (const QByteArray& physical : bytes.split('\n')) {
+        if (physical.isEmpty()) continue;
+        if (!physical.endsWith('\r') || physical.size() - 1 > 75) return {};
+        const QString line = QString::fromUtf8(physical.chopped(1));
+        if (line.startsWith(u' ') && !lines.isEmpty()) {
+            lines.back() += line.mid(1);
+        } else {
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
+    // Mean time: the calendar's UT is an hour behind the table's clock.
+    fuso_ = kTM;
+    make(7, 1, 2016);
+    writeFile(QStringLiteral("notte.ics"), "vecchio contenuto");
+    files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    click("Esporta");
+    EXPECT_EQ(files_.asked, 1);
+    EXPECT_EQ(files_.suggested, QStringLiteral("Eventi 7-1-2016.ics"));
+    EXPECT_TRUE(sink_.texts.empty());
+
+    const QStringList lines = calendarLines(readFile(files_.answer));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), QStringLiteral("BEGIN:VCALENDAR"));
+    EXPECT_EQ(lines.back(), QStringLiteral("END:VCALENDAR"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("VERSION:2.0")));
+    EXPECT_EQ(lines.count(QStringLiteral("BEGIN:VEVENT")),
+              lines.count(QStringLiteral("END:VEVENT")));
+
+    // The observable rows in the table's order, each with its UT second.
+    std::vector<const eph::EventRow*> observable;
+    for (const eph::EventRow& row : window_->rows()) {
+        if (row.observable) observable.push_back(&row);
+    }
+    ASSERT_GE(observable.size(), 2U);
+    QStringList starts, summaries;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("DTSTART:"))) starts << line.mid(8);
+        if (line.startsWith(QStringLiteral("SUMMARY:"))) summaries << line.mid(8);
+        if (line.startsWith(QStringLiteral("DTSTAMP:"))) {
+            EXPECT_EQ(line, QStringLiteral("DTSTAMP:20240501T120000Z"));
+        }
+    }
+    ASSERT_EQ(static_cast<std::size_t>(starts.size()), observable.size());
+    ASSERT_EQ(static_cast<std::size_t>(summaries.size()), observable.size());
+    const QRegularExpression utc(
+        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2})(\\d{2})(\\d{2})Z$"));
+    for (std::size_t k = 0; k < observable.size(); ++k) {
+        SCOPED_TRACE(observable[k]->evento);
+        EXPECT_EQ(summaries[static_cast<qsizetype>(k)],
+                  QString::fromStdString(observable[k]->evento));
+        const auto m = utc.match(starts[static_cast<qsizetype>(k)]);
+        ASSERT_TRUE(m.hasMatch());
+        // One hour later on the mean-time clock, to the minute (half up), is
+        // what the table shows.
+        const QDateTime ut(
+            QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
+            QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()),
+            QTimeZone::utc());
+        const QDateTime clock = ut.addSecs(3600 + 30);
+        EXPECT_EQ(QStringLiteral("%1/%2/%3")
+                      .arg(clock.date().day())
+                      .arg(clock.date().month())
+                      .arg(clock.date().year()),
+                  QString::fromStdString(observable[k]->data));
+        EXPECT_EQ(QStringLiteral("%1:%2").arg(clock.time().hour()).arg(clock.time().minute()),
+                  QString::fromStdString(observable[k]->ora));
+    }
+}
+
+TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
+    make(7, 1, 2016);
+    // Cancelled: no file, no message.
+    files_.answer.clear();
+    click("Esporta");
+    EXPECT_EQ(files_.asked, 1);
+    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.ics")}).isEmpty());
+
+    // A folder that does not exist: one message, no file.
+    files_.answer = dir_.filePath(QStringLiteral("no/such/folder/notte.ics"));
+    click("Esporta");
+    ASSERT_EQ(sink_.texts.size(), 1U);
+    EXPECT_TRUE(sink_.texts[0].startsWith(QStringLiteral("Impossibile esportare")));
+    EXPECT_FALSE(QFileInfo::exists(files_.answer));
+
+    // A night with nothing observable (midsummer at 80° N: the Sun never
+    // goes 6° down): told so, and no file is asked for.
+    writeFile(QStringLiteral("Imp.txt"), "65,12,30,80,0,64\r\n");
+    replaceWindow();
+    make(21, 6, 2016);
+    ASSERT_GT(table().rowCount(), 0);
+    files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    click("Esporta");
+    EXPECT_EQ(files_.asked, 2);
+    ASSERT_EQ(sink_.texts.size(), 2U);
+    EXPECT_TRUE(sink_.texts[1].startsWith(QStringLiteral("Nessun evento osservabile")));
+    EXPECT_FALSE(QFileInfo::exists(files_.answer));
+}
+
+TEST_F(EventiTest, OpenCreatesOnceAndBringsTheOpenWindowBack) {
+    QPointer<frmEventi> held;
+    frmEventi* first = frmEventi::open(
+        held, services(), [this] { return fuso_; }, 7, 1, 2016);
+    window_ = first;
+    EXPECT_TRUE(first->isVisible());
+    click("GiornoSuccessivo");
+    // Again while open: the same window, its night kept, computed afresh.
+    fuso_ = kTM;
+    EXPECT_EQ(frmEventi::open(
+                  held, services(), [this] { return fuso_; }, 20, 3, 2016),
+              first);
+    EXPECT_EQ(first->dateText(), QStringLiteral("8/1/2016"));
+    EXPECT_TRUE(control<QLabel>("Intervallo")->text().endsWith(QStringLiteral("Tempo Medio")));
+    // Closed by the user: gone, and the next open builds a new one.
+    click("Chiudi");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(held.isNull());
+    window_ = nullptr;
+    window_ = frmEventi::open(
+        held, services(), [this] { return fuso_; }, 20, 3, 2016);
+    EXPECT_EQ(window_->dateText(), QStringLiteral("20/3/2016"));
+}
+
+// ---------------------------------------------------------------------------
+// Agreement with the planet view and the satellite strip.
+
+/// The main window driven at chosen instants, one satellite ticked.
+class ViewsAt {
+  public:
+    explicit ViewsAt(Orvenna& window) : w_(window) {}
+
+    struct Seen {
+        double mc = 0;                  ///< the `MC` box, degrees
+        double satelliteDistance = 0;   ///< the yellow disc's centre from the disk's, picture units
+        bool shadowOnDisk = false;      ///< the shadow's place within the disk's circle
+        bool shadowDrawnBlack = false;  ///< and the planet view black there
+        int stripColourPixels = 0;      ///< the satellite's own colour on the strip
+    };
+
+    /// The views `seconds` after noon of D/M/Y in the window's reference,
+    /// satellite `i` alone ticked (all four for the spot).
+    Seen at(const eph::NightRequest& night, double seconds, int i) {
+        static const char* const ticks[4] = {"IO", "Europa", "Ganimede", "Callisto"};
+        for (int k = 0; k < 4; ++k) {
+            w_.findChild<QCheckBox*>(QString::fromUtf8(ticks[k]))->setChecked(i < 0 || k == i);
+        }
+        setBoxes(night, seconds);
+        w_.Meridiano();
+        Seen seen;
+        seen.mc = eph::leadingNumber(
+            w_.findChild<QLineEdit*>(QStringLiteral("MC"))->text().toStdString());
+        if (i < 0) return seen;
+
+        const ui::DrawingSurface& picture = w_.picture();
+        const QImage image = picture.picture();
+        seen.satelliteDistance = yellowDistance(picture, image);
+        // Ombre again for its outputs, at the same instant (Meridiano wrote
+        // the boxes back in whole minutes); it draws the same discs again.
+        setBoxes(night, seconds);
+        const OmbreOutputs out = w_.Ombre();
+        const auto k = static_cast<std::size_t>(i);
+        const double u = out.u[k], Xs = out.Xs[k], Ys = out.Ys[k];
+        const bool near = (0 <= u && u < 90) || (270 < u && u <= 360);
+        seen.shadowOnDisk = near && Xs * Xs + Ys * Ys < 126.0 * 126.0;
+        const QPointF p = picture.toPixels(134 + Xs, 129 - Ys);
+        const int px = static_cast<int>(std::floor(p.x())),
+                  py = static_cast<int>(std::floor(p.y()));
+        seen.shadowDrawnBlack =
+            image.rect().contains(px, py) && image.pixelColor(px, py) == QColor(0, 0, 0);
+
+        static const QColor colours[4] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 200, 255),
+                                          QColor(255, 0, 255)};
+        const QImage strip = w_.satelliteWindow()->drawing().picture();
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                if (strip.pixelColor(x, y) == colours[k]) ++seen.stripColourPixels;
+            }
+        }
+        return seen;
+    }
+
+  private:
+    void setBoxes(const eph::NightRequest& night, double seconds) {
+        const auto box = [this](const char* name, const std::string& text) {
+            w_.findChild<QComboBox*>(QString::fromUtf8(name))
+                ->setEditText(QString::fromStdString(text));
+        };
+        box("Giorno", eph::textOfDouble(night.day, '.'));
+        box("Mese", eph::textOfDouble(night.month, '.'));
+        box("Anno", eph::textOfDouble(night.year, '.'));
+        box("Ore", "12");
+        box("Minuti", eph::textOfDouble(seconds / 60, '.'));
+    }
+
+    /// The centre of the yellow satellite disc (exactly yellow pixels), as a
+    /// distance from the disk's centre in picture units; NaN when none shows.
+    static double yellowDistance(const ui::DrawingSurface& picture, const QImage& image) {
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(255, 255, 0)) {
+                    sx += x + 0.5;
+                    sy += y + 0.5;
+                    ++n;
+                }
+            }
+        }
+        if (n == 0) return std::nan("");
+        const QPointF origin = picture.toPixels(0, 0), unit = picture.toPixels(1, 1) - origin;
+        const double ux = (sx / n - origin.x()) / unit.x(), uy = (sy / n - origin.y()) / unit.y();
+        return std::hypot(ux - 134, uy - 129);
+    }
+
+    Orvenna& w_;
+};
+
+TEST_F(EventiTest, EveryEventChangesThePlanetViewAndTheStripWithinAMinute) {
+    writeFile(QStringLiteral("Colore.txt"), kColore);
+    writeFile(QStringLiteral("IOra.txt"), kIOra);
+    FixedClock mainClock;
+    mainClock.now = QDateTime(QDate(2016, 1, 7), QTime(21, 0));
+    auto orvenna =
+        std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &mainClock, &sink_, &printers_});
+    orvenna->load();
+    orvenna->findChild<QAbstractButton*>(QStringLiteral("TU"))->click();
+    ViewsAt views(*orvenna);
+
+    // Two nights of 2016 that hold every kind: Io's and Europa's transits
+    // and shadows, Europa's and Ganymede's eclipses and occultations, and
+    // the spot's passages.
+    const double nights[][3] = {{7, 1, 2016}, {1, 1, 2016}};
+    int checked = 0;
+    for (const auto& date : nights) {
+        replaceWindow();
+        window_ = new frmEventi(
+            services(), [&orvenna] { return orvenna->fuso(); }, date[0], date[1], date[2]);
+        eph::NightRequest night;
+        night.day = date[0];
+        night.month = date[1];
+        night.year = date[2];
+        for (const eph::EventRow& row : window_->rows()) {
+            SCOPED_TRACE(row.data + " " + row.ora + " " + row.evento);
+            const double s = row.secondsAfterNoon;
+            const ViewsAt::Seen before = views.at(night, s - 60, row.satellite);
+            const ViewsAt::Seen after = views.at(night, s + 60, row.satellite);
+            // What the event says turns true: before it the old state, after
+            // it the new one.
+            const bool b = row.begins;
+            switch (row.kind) {
+                case eph::EventKind::SpotOnMeridian:
+                    // The central meridian passes the spot's longitude, 65°.
+                    EXPECT_LT(before.mc, 65);
+                    EXPECT_GT(after.mc, 65);
+                    break;
+                case eph::EventKind::ShadowTransit:
+                    EXPECT_EQ(before.shadowOnDisk, !b);
+                    EXPECT_EQ(after.shadowOnDisk, b);
+                    EXPECT_TRUE((b ? after : before).shadowDrawnBlack);
+                    break;
+                case eph::EventKind::Transit:
+                    EXPECT_EQ(before.satelliteDistance < 126, !b) << before.satelliteDistance;
+                    EXPECT_EQ(after.satelliteDistance < 126, b) << after.satelliteDistance;
+                    break;
+                case eph::EventKind::Eclipse:
+                case eph::EventKind::Occultation:
+                    // Black in the shadow, white behind the disk: its own
+                    // colour goes at the start and comes back at the end.
+                    EXPECT_EQ(before.stripColourPixels > 0, b) << before.stripColourPixels;
+                    EXPECT_EQ(after.stripColourPixels > 0, !b) << after.stripColourPixels;
+                    break;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 15);
+    replaceWindow();
+    orvenna.reset();
+}
+
+}  // namespace
+}  // namespace tavrel::planet
