@@ -325,7 +325,7 @@ eph::NightRequest frmEventi::request() const {
 void frmEventi::Calcola() {
     eph::NightRequest r = request();
     const auto imp = services_.settings->readImpostazioni();
-    settingsRead_ =
+    const bool settingsRead =
         imp.status == settings::ReadStatus::Ok || imp.status == settings::ReadStatus::Damaged;
     if (imp.status == settings::ReadStatus::Ok) {
         toldFaults_.clear();  // a fault that comes back is told again
@@ -338,8 +338,7 @@ void frmEventi::Calcola() {
     // and read back (15 significant digits).
     r.spotLongitude = eph::leadingNumber(eph::textOfDouble(imp.value.orvenna, '.'));
     r.deltaT = imp.value.deltaT;
-    computed_ = r;
-    rows_ = settingsRead_ ? eph::nightEvents(r) : std::vector<eph::EventRow>{};
+    rows_ = settingsRead ? eph::nightEvents(r) : std::vector<eph::EventRow>{};
 
     const char separator = settings::userDecimalSeparator();
     const QString first = dateText();
@@ -348,7 +347,7 @@ void frmEventi::Calcola() {
     Intervallo->setText(QStringLiteral("Dalle ore 12 del ") + first +
                         QStringLiteral(" alle ore 12 del ") + next + QStringLiteral(", ore in ") +
                         referenceName(r.fuso));
-    if (settingsRead_) {
+    if (settingsRead) {
         const double longitude = r.site.longGradi + r.site.longPrimi / 60;
         const double latitude = r.site.latGradi + r.site.latPrimi / 60;
         Osservatore->setText(
@@ -362,7 +361,7 @@ void frmEventi::Calcola() {
     }
     fillTable();
 
-    if (!settingsRead_) {
+    if (!settingsRead) {
         Stato->setText(imp.message);
     } else if (rows_.empty()) {
         Stato->setText(QStringLiteral("Nessun evento in queste 24 ore."));

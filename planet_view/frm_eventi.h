@@ -121,10 +121,8 @@ class frmEventi : public QWidget {
     double day_ = 0, month_ = 0, year_ = 0;
     double daysStepped_ = 0;
 
-    /// What the last computation used.
+    /// The rows of the last computation.
     std::vector<eph::EventRow> rows_;
-    eph::NightRequest computed_;
-    bool settingsRead_ = false;
 
     /// Settings faults already told.
     std::set<QString> toldFaults_;
