@@ -974,14 +974,11 @@ void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour
 // The animation's frames.
 
 void Orvenna::showFrame() {
-    Tavrel->repaintNow();
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{MC, Ore, Minuti, Giorno, Mese, Anno, Massimo}) {
-        box->repaint();
-    }
-    if (QWidget* window = satelliti_.data(); window && window->isVisible()) window->repaint();
-    // Exposures, the window manager's pings and the captions' colours;
-    // input is eaten by the animation's filter.
+    // Everything the frame changed (the planet view, the boxes, the captions
+    // and the satellite window) was marked for repainting as it was drawn:
+    // the pending paints are done now, each widget once, and the window
+    // system's exposures and pings answered. Input is eaten by the
+    // animation's filter.
     QCoreApplication::processEvents();
 }
 

@@ -203,8 +203,8 @@ class Orvenna : public QMainWindow {
     // The animation's frames.
 
     /// Shows the frame just drawn: the planet view, the boxes and the
-    /// satellite window repainted now, then the window system's pending
-    /// events handled (input is discarded while the animation runs).
+    /// satellite window painted now, and the window system's pending events
+    /// handled (input is discarded while the animation runs).
     void showFrame();
     /// The pause between two frames: the injected one, or the real wait.
     void pauseFrame(double microseconds);
