@@ -1,7 +1,8 @@
 #pragma once
 // The main window in a temporary settings folder with known files, a fixed
-// clock, a recording message sink and a printer chosen by each test; what the
-// user sees after a computation, and the normal computation to compare with.
+// clock, a recording message sink, a printer chosen by each test and no pause
+// between animation frames; what the user sees after a computation, and the
+// normal computation to compare with.
 
 #include <gtest/gtest.h>
 
@@ -65,8 +66,10 @@ class OrvennaFixture : public ::testing::Test {
         folder_.put("Colore.txt", kColore);
         folder_.put("IOra.txt", kIOra);
         settings_ = std::make_unique<settings::SettingsFolder>(folder_.dir());
-        window_ = std::make_unique<planet::Orvenna>(
-            planet::OrvennaServices{settings_.get(), &clock_, &messages_, &printers_});
+        planet::OrvennaServices services{settings_.get(), &clock_, &messages_, &printers_};
+        // The animation's frames follow each other at once; they are the same.
+        services.pause = [this](planet::Microseconds) { ++framesPaused_; };
+        window_ = std::make_unique<planet::Orvenna>(services);
         window_->load();
         ASSERT_TRUE(messages_.messages.empty());
     }
@@ -158,6 +161,7 @@ class OrvennaFixture : public ::testing::Test {
     FixedClock clock_;
     settings::test::RecordingSink messages_;
     TestPrinters printers_;
+    int framesPaused_ = 0;  ///< pauses between animation frames so far
     std::unique_ptr<planet::Orvenna> window_;
 };
 

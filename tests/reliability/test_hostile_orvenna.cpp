@@ -60,6 +60,24 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
     EXPECT_TRUE(messages_.messages.empty());
 }
 
+TEST_F(HostileOrvennaTest, AnyTextInADateBoxAnimatesToAnEndWithFiniteShortResults) {
+    const Normal normal = normalComputation();
+    int runs = 0;
+    for (const char* box : {"Giorno", "Mese", "Anno", "Ore", "Minuti"}) {
+        for (const HostileText& hostile : hostileTexts()) {
+            SCOPED_TRACE(std::string(box) + " " + hostile.name);
+            setNormalInstant();
+            setBox(box, hostile.text);
+            click("Rotazione");
+            expectSoundTexts();
+            expectNormal(normal);
+            ++runs;
+        }
+    }
+    EXPECT_EQ(runs, 5 * static_cast<int>(hostileTexts().size()));
+    EXPECT_TRUE(messages_.messages.empty());
+}
+
 TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {
     // What the observer dialog writes from hostile boxes: the extreme finite
     // numbers, in each of the six items in turn.

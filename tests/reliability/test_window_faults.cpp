@@ -124,6 +124,51 @@ TEST_F(WindowFaultTest, ASettingsFaultIsToldOnceAndForgottenWhenMended) {
     EXPECT_EQ(covered, 18);
 }
 
+TEST_F(WindowFaultTest, AnAnimationOverAFaultyFileTellsItOnceNotOncePerFrame) {
+    const Normal normal = normalComputation();
+    struct Fault {
+        const char* name;
+        const char* file;
+        std::function<void(const QString& path)> apply;
+    };
+    const Fault faults[] = {
+        {"a directory in place of Imp.txt", "Imp.txt",
+         [](const QString& path) {
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QDir().mkdir(path));
+         }},
+        {"a short Colore.txt", "Colore.txt",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write("255,40\r\n");
+         }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const QString name = QString::fromLatin1(fault.file);
+        const QString path = folder_.path(name);
+        messages_.messages.clear();
+        fault.apply(path);
+        framesPaused_ = 0;
+        for (int run = 0; run < 2; ++run) {
+            setNormalInstant();
+            click("Rotazione");
+            expectSoundTexts();
+        }
+        EXPECT_GT(framesPaused_, 10);  // many frames, one message
+        ASSERT_EQ(messages_.messages.size(), 1U);
+        EXPECT_TRUE(messages_.messages[0].text.contains(name));
+
+        QDir().rmdir(path);
+        folder_.put(name, name == QStringLiteral("Imp.txt") ? kImp : kColore);
+        setNormalInstant();
+        click("Rotazione");
+        EXPECT_EQ(messages_.messages.size(), 1U);
+        expectNormal(normal);
+    }
+}
+
 TEST_F(WindowFaultTest, ATimeReferenceThatCannotBeStoredIsToldOnceAndStillChosen) {
     struct Fault {
         const char* name;
