@@ -154,9 +154,12 @@ class InputBlock final : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Close) {
-            // The user's close box on another window; the main window's own
-            // closing of the others is not spontaneous and goes through.
-            return event->spontaneous() && !isIn(watched, mainWindow_);
+            // The user's close box on another window is refused; the main
+            // window's own closing of the others is not spontaneous and goes
+            // through.
+            if (!event->spontaneous() || isIn(watched, mainWindow_)) return false;
+            event->ignore();
+            return true;
         }
         if (!isUserInput(event->type())) return false;
         if (const QWidget* modal = QApplication::activeModalWidget()) {
