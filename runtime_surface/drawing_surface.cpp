@@ -99,11 +99,16 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
 
 void DrawingSurface::setBackgroundPicture(const QImage& picture) {
     background_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
+    blank_ = QImage();
     clear();
 }
 
 void DrawingSurface::setBackgroundColour(const QColor& colour) {
-    backgroundColour_ = colour.isValid() ? colour.toRgb() : QColor(0, 0, 0);
+    const QColor rgb = colour.isValid() ? colour.toRgb() : QColor(0, 0, 0);
+    if (rgb != backgroundColour_) {
+        backgroundColour_ = rgb;
+        blank_ = QImage();
+    }
     clear();
 }
 
@@ -115,7 +120,7 @@ void DrawingSurface::setBorder(bool on) {
     if (on == border_) return;
     border_ = on;
     fitCanvas();
-    update();
+    requestUpdate();
 }
 
 bool DrawingSurface::hasBorder() const {
@@ -191,6 +196,40 @@ void DrawingSurface::paintBackground(QImage& target) const {
     }
 }
 
+const QImage& DrawingSurface::blank() {
+    const QSize s = innerSize();
+    if (blank_.size() != s) {
+        blank_ = QImage();
+        if (!s.isEmpty()) {
+            blank_ = QImage(s, QImage::Format_RGB32);
+            paintBackground(blank_);
+        }
+    }
+    return blank_;
+}
+
+const QImage& DrawingSurface::borderImage() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (borderImage_.size() != device || borderImage_.devicePixelRatio() != ratio) {
+        borderImage_ = QImage();
+        if (!device.isEmpty()) {
+            borderImage_ = QImage(device, QImage::Format_RGB32);
+            borderImage_.setDevicePixelRatio(ratio);
+            borderImage_.fill(backgroundColour_);
+            QPainter p(&borderImage_);
+            qDrawWinPanel(&p, rect(), palette(), true, nullptr);
+        }
+    }
+    return borderImage_;
+}
+
+void DrawingSurface::requestUpdate() {
+    if (updatePending_ || !isVisible() || !updatesEnabled()) return;
+    updatePending_ = true;
+    update();
+}
+
 void DrawingSurface::fitCanvas() {
     const QSize s = innerSize();
     if (canvas_.size() == s) return;
@@ -198,8 +237,7 @@ void DrawingSurface::fitCanvas() {
         canvas_ = QImage();
         return;
     }
-    QImage fresh(s, QImage::Format_RGB32);
-    paintBackground(fresh);
+    QImage fresh = blank();
     if (!canvas_.isNull()) {
         QPainter p(&fresh);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -211,14 +249,9 @@ void DrawingSurface::fitCanvas() {
 void DrawingSurface::clear() {
     curX_ = 0.0;
     curY_ = 0.0;
-    const QSize s = innerSize();
-    if (s.isEmpty()) {
-        canvas_ = QImage();
-    } else {
-        if (canvas_.size() != s) canvas_ = QImage(s, QImage::Format_RGB32);
-        paintBackground(canvas_);
-    }
-    update();
+    // A shared copy of the blank image: the first drawing copies it.
+    canvas_ = blank();
+    requestUpdate();
 }
 
 QImage DrawingSurface::picture() const {
@@ -239,18 +272,48 @@ void DrawingSurface::repaintNow() {
     repaint();
 }
 
-void DrawingSurface::paintEvent(QPaintEvent* /*event*/) {
+void DrawingSurface::paintEvent(QPaintEvent* event) {
+    // Whatever was drawn until now is shown by this paint.
+    updatePending_ = false;
     QPainter p(this);
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
-    if (canvas_.size() != inner.size()) p.fillRect(inner, backgroundColour_);
-    p.drawImage(inner.topLeft(), canvas_);
-    if (border_) qDrawWinPanel(&p, rect(), palette(), true, nullptr);
+    const QImage* frame = border_ ? &borderImage() : nullptr;
+    const int w = width();
+    const int h = height();
+    // One rectangle of the region at a time: within a rectangular clip the
+    // toolkit copies the image line by line on this thread, whereas a
+    // region clip (siblings on top, as the satellite window's labels) sends
+    // the copy through its span painter and its thread pool, which costs
+    // several times more and uses other processors.
+    for (const QRect& part : event->region()) {
+        p.setClipRect(part);
+        if (canvas_.size() != inner.size()) p.fillRect(inner, backgroundColour_);
+        p.drawImage(inner.topLeft(), canvas_);
+        if (frame == nullptr) continue;
+        // The four sides of the ready-made border, copied as they are.
+        const qreal ratio = frame->devicePixelRatio();
+        for (const QRect& side : {QRect(0, 0, w, b), QRect(0, h - b, w, b),
+                                  QRect(0, b, b, h - 2 * b), QRect(w - b, b, b, h - 2 * b)}) {
+            if (!side.intersects(part)) continue;
+            const QRectF source(side.x() * ratio, side.y() * ratio, side.width() * ratio,
+                                side.height() * ratio);
+            p.drawImage(QRectF(side), *frame, source);
+        }
+    }
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
     fitCanvas();
     QWidget::resizeEvent(event);
+}
+
+void DrawingSurface::changeEvent(QEvent* event) {
+    // The border's shades come from the palette and the style.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        borderImage_ = QImage();
+    }
+    QWidget::changeEvent(event);
 }
 
 // --- drawing ------------------------------------------------------------
@@ -261,8 +324,10 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
     curY_ = y2;
     fitCanvas();
     if (canvas_.isNull()) return;
-    QPointF a = toPixels(x1, y1);
-    QPointF b = toPixels(x2, y2);
+    const UserScale s = scale();
+    const QSize area = innerSize();
+    QPointF a = s.toPixels(x1, y1, area);
+    QPointF b = s.toPixels(x2, y2, area);
     if (!finite(a) || !finite(b)) return;
     const int w = penWidth_;
 
@@ -292,7 +357,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
         p.setPen(QPen(colour, w, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(a, b);
     }
-    update();
+    requestUpdate();
 }
 
 QSizeF DrawingSurface::semiAxes(double r, double aspect) const {
@@ -320,7 +385,7 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     p.setPen(QPen(colour, penWidth_));
     p.setBrush(fillColour_);
     p.drawEllipse(c, axes.width(), axes.height());
-    update();
+    requestUpdate();
 }
 
 void DrawingSurface::arc(double x, double y, double r, const QColor& colour, double start,
@@ -356,7 +421,7 @@ void DrawingSurface::arc(double x, double y, double r, const QColor& colour, dou
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path, QPen(colour, penWidth_, Qt::SolidLine, Qt::FlatCap));
-    update();
+    requestUpdate();
 }
 
 void DrawingSurface::point(double x, double y, const QColor& colour) {
@@ -371,7 +436,7 @@ void DrawingSurface::point(double x, double y, const QColor& colour) {
     acrossRange(c.x(), penWidth_, x0, xn);
     acrossRange(c.y(), penWidth_, y0, yn);
     fillPixels(x0, xn, y0, yn, colour);
-    update();
+    requestUpdate();
 }
 
 void DrawingSurface::fillPixels(double x0, double xn, double y0, double yn, const QColor& colour) {
@@ -383,8 +448,11 @@ void DrawingSurface::fillPixels(double x0, double xn, double y0, double yn, cons
     const int j0 = clampIndex(y0, 0, ch - 1);
     const int j1 = clampIndex(yn, 0, ch - 1);
     const QRgb value = colour.rgb();
+    // One detach for all the rows (scanLine() checks on every call).
+    uchar* const bits = canvas_.bits();
+    const qsizetype stride = canvas_.bytesPerLine();
     for (int j = j0; j <= j1; ++j) {
-        QRgb* row = reinterpret_cast<QRgb*>(canvas_.scanLine(j));
+        QRgb* row = reinterpret_cast<QRgb*>(bits + j * stride);
         std::fill(row + i0, row + i1 + 1, value);
     }
 }
@@ -409,7 +477,7 @@ void DrawingSurface::drawText(const QString& text, double indentPixels) {
         p.setFont(font_);
         p.setPen(textColour_);
         p.drawText(QPointF(at.x() + indentPixels, at.y() + QFontMetricsF(font_).ascent()), text);
-        update();
+        requestUpdate();
     }
     nextLine();
 }

@@ -7,6 +7,11 @@
 // Pixel convention: the inner area's pixel (i, j) covers [i, i+1) x [j, j+1)
 // of the continuous device coordinates toPixels() returns, so a user point
 // lies in the pixel floor(toPixels(x, y)).
+//
+// Cost: an animation frame draws hundreds of primitives and clears the
+// surface once, so a primitive asks for at most one repaint until the next
+// paint, clearing copies a prepared blank image, and the border is drawn
+// from an image made once for the widget's size and palette.
 
 #include <QColor>
 #include <QFont>
@@ -142,6 +147,7 @@ class DrawingSurface : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     /// Gives the retained image the inner area's size, keeping what is drawn
@@ -149,6 +155,16 @@ class DrawingSurface : public QWidget {
     void fitCanvas();
     /// The retained image filled with the background colour and picture.
     void paintBackground(QImage& target) const;
+    /// The inner area as clear() leaves it (shared, copied on the first
+    /// drawing); made again after a change of size, colour or picture.
+    const QImage& blank();
+    /// The border as qDrawWinPanel draws it for the widget's size, palette
+    /// and device pixel ratio; made again when one of them changes.
+    const QImage& borderImage();
+    /// Schedules a repaint unless one is already pending: the first change
+    /// after a paint calls update(), the others until the next paint add
+    /// nothing. A hidden widget schedules nothing (showing it paints it).
+    void requestUpdate();
     /// Semi-axes in pixels of a circle of radius r with the aspect rule.
     QSizeF semiAxes(double r, double aspect) const;
     /// Sets the pixels [x0, xn] x [y0, yn] (indices as doubles, clipped).
@@ -156,7 +172,9 @@ class DrawingSurface : public QWidget {
     void drawText(const QString& text, double indentPixels);
     void nextLine();
 
-    QImage canvas_;  // the inner area: background + drawing (Format_RGB32)
+    QImage canvas_;       // the inner area: background + drawing (Format_RGB32)
+    QImage blank_;        // the inner area cleared; null when it must be made again
+    QImage borderImage_;  // the whole widget with the border drawn; null: make again
     QImage background_;
     QColor backgroundColour_;
     QColor fillColour_{0, 0, 0};
@@ -164,6 +182,7 @@ class DrawingSurface : public QWidget {
     QFont font_;
     bool border_ = false;
     bool scaleSet_ = false;
+    bool updatePending_ = false;
     int penWidth_ = 1;
     UserScale scale_;
     double curX_ = 0;
