@@ -1,0 +1,117 @@
+// The program's memory: the peak resident size after the start (splash
+// window, main window, first `Meridiano`, satellite window) and after 5222
+// animation frames with no pause, and the growth of the resident size from
+// frame 100 to frame 5222 and over the second half of the run (frame 2611 to
+// 5222). The toolkit fills its caches (glyphs, text layouts) during the first
+// few hundred frames, so the first figure holds that one-time growth; the
+// second is zero when a frame leaves nothing behind.
+//
+// Every frame does the whole work: the default ticks draw the spot, the
+// satellites, their shadows, the sky and the satellite diagram. An animation
+// stops by itself at a shadow on the middle of the disk, the spot on the
+// central meridian or an eclipse, which a month holds many of, so the
+// animation is started again from where it stopped until 5222 frames have
+// been drawn, and told to end after the 5222nd (the stop flag the satellite
+// window sets). A frame is counted when it writes its central meridian into
+// `MC`, which every frame does once and with a new value.
+//
+// The figures are those of this process, which runs nothing else: the
+// benchmark library's own share is a few hundred kilobytes. Counters in
+// bytes; the benchmark runs once.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "bench/window_fixture.h"
+#include "planet_view/orvenna.h"
+
+namespace {
+
+using namespace tavrel;
+
+constexpr int kFrames = 5222;
+constexpr int kSettledFrame = 100;
+constexpr int kHalfFrame = kFrames / 2;
+
+/// A line "Name:   1234 kB" of /proc/self/status in bytes, or nothing where
+/// the system has no such file or line.
+std::optional<double> statusBytes(const char* name) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
+    const QByteArray prefix = QByteArray(name) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith(prefix)) continue;
+        const QList<QByteArray> parts = line.mid(prefix.size()).simplified().split(' ');
+        bool ok = false;
+        const double kilobytes = parts.value(0).toDouble(&ok);
+        if (ok && parts.value(1) == "kB") return kilobytes * 1024;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> peakResident() {
+    return statusBytes("VmHWM");
+}
+std::optional<double> resident() {
+    return statusBytes("VmRSS");
+}
+
+void BM_Memory(benchmark::State& state) {
+    bench::application();
+    startup::setUpApplication();
+    for (auto _ : state) {
+        bench::ProgramStart program([](planet::Microseconds) {});
+        program.start();
+        QCoreApplication::processEvents();
+        const std::optional<double> afterStart = peakResident();
+        if (program.fault() != nullptr || !afterStart) {
+            state.SkipWithError(program.fault() ? program.fault() : "no /proc/self/status");
+            return;
+        }
+        planet::Orvenna& window = *program.orvenna();
+        auto* mc = window.findChild<QLineEdit*>(QStringLiteral("MC"));
+        if (mc == nullptr) {
+            state.SkipWithError("no box MC");
+            return;
+        }
+
+        int frames = 0;
+        bool animating = false;
+        std::optional<double> settled, half, last;
+        QObject::connect(mc, &QLineEdit::textChanged, mc, [&] {
+            if (!animating) return;
+            ++frames;
+            if (frames == kSettledFrame) settled = resident();
+            if (frames == kHalfFrame) half = resident();
+            if (frames == kFrames) window.setEclisse(1);  // ends the run after this frame
+        });
+        // Each run draws at least one frame, so this ends.
+        while (frames < kFrames) {
+            animating = true;
+            window.MeridianoA();
+            animating = false;
+        }
+        last = resident();
+        const std::optional<double> afterRun = peakResident();
+        if (!settled || !half || !last || !afterRun) {
+            state.SkipWithError("the resident size could not be read");
+            return;
+        }
+        state.counters["peak_after_start_bytes"] = *afterStart;
+        state.counters["peak_after_run_bytes"] = *afterRun;
+        state.counters["growth_bytes"] = *last - *settled;
+        state.counters["late_growth_bytes"] = *last - *half;
+        state.counters["frames"] = frames;
+    }
+}
+BENCHMARK(BM_Memory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
