@@ -13,8 +13,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# The first processor this shell may run on.
-cpu=$(python3 -c 'import os; print(min(os.sched_getaffinity(0)))')
+# The last processor this shell may run on.
+cpu=$(python3 -c 'import os; print(max(os.sched_getaffinity(0)))')
 pin=()
 if command -v taskset >/dev/null; then pin=(taskset -c "$cpu"); fi
 model=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
