@@ -42,6 +42,7 @@
 #include "ephemeris/tempom.h"
 #include "ephemeris/twilight.h"
 #include "planet_view/disk_drawing.h"
+#include "planet_view/frm_eventi.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/message_sink.h"
@@ -482,6 +483,8 @@ void Orvenna::buildMenus() {
     mSatelliti->setObjectName(QStringLiteral("mSatelliti"));
     mInformazioni = bar->addAction(QStringLiteral("I&nformazioni"));
     mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
+    mEventi = bar->addAction(QStringLiteral("&Eventi"));
+    mEventi->setObjectName(QStringLiteral("mEventi"));
 
     connect(mStampa, &QAction::triggered, this, &Orvenna::mStampa_Click);
     connect(mSatelliti2, &QAction::triggered, this, &Orvenna::mSatelliti2_Click);
@@ -490,6 +493,7 @@ void Orvenna::buildMenus() {
     connect(mColori, &QAction::triggered, this, &Orvenna::mColori_Click);
     connect(mSatelliti, &QAction::triggered, this, &Orvenna::mSatelliti_Click);
     connect(mInformazioni, &QAction::triggered, this, &Orvenna::informazioniRequested);
+    connect(mEventi, &QAction::triggered, this, &Orvenna::mEventi_Click);
 }
 
 // ---------------------------------------------------------------------------
@@ -641,6 +645,17 @@ void Orvenna::mCoordinate_Click() {
 
 void Orvenna::mColori_Click() {
     settings::Colore::open(colore_, *services_.settings, *services_.messages, this);
+}
+
+void Orvenna::mEventi_Click() {
+    // The night of the date in the boxes; the window reads the settings and
+    // this window's time reference afresh each time it computes. It is
+    // parented here, so the reference getter never outlives this window.
+    const EventiServices services{services_.settings, services_.messages, services_.printers,
+                                  services_.clock, nullptr};
+    frmEventi::open(
+        eventi_, services, [this] { return Fuso; }, boxValue(Giorno), boxValue(Mese),
+        boxValue(Anno), this);
 }
 
 void Orvenna::endProgram() {

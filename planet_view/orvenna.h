@@ -38,6 +38,10 @@ namespace tavrel::satellites {
 class frmSatelliti;
 }
 
+namespace tavrel::planet {
+class frmEventi;
+}
+
 namespace tavrel::eph {
 struct SpotGeometry;
 }
@@ -226,6 +230,7 @@ class Orvenna : public QMainWindow {
     void satelliteTick_Click(QCheckBox* box);
     void mCoordinate_Click();
     void mColori_Click();
+    void mEventi_Click();
     void endProgram();
 
     /// The satellite window, created hidden when it does not exist.
@@ -298,11 +303,13 @@ class Orvenna : public QMainWindow {
     QAction* mColori = nullptr;
     QAction* mSatelliti = nullptr;
     QAction* mInformazioni = nullptr;
+    QAction* mEventi = nullptr;
 
     // Windows opened from here, created on first use.
     QPointer<satellites::frmSatelliti> satelliti_;
     QPointer<settings::Coordinate> coordinate_;
     QPointer<settings::Colore> colore_;
+    QPointer<frmEventi> eventi_;
 
     /// Settings faults already reported, by file and operation.
     std::map<QString, QString> reportedFaults_;

@@ -42,6 +42,7 @@
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/satellites.h"
+#include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
@@ -419,9 +420,9 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(names(settingsMenu->actions()),
               QStringLiteral("mCoordinate=Osservatore - Orvenna - Delta T S2(-) "
                              "mColori=Colore della Orvenna"));
-    // The menu bar: two menus, then two items that act when clicked.
+    // The menu bar: two menus, then three items that act when clicked.
     const QList<QAction*> top = window_->menuBar()->actions();
-    ASSERT_EQ(top.size(), 4);
+    ASSERT_EQ(top.size(), 5);
     EXPECT_EQ(top[0]->menu(), file);
     EXPECT_EQ(top[1]->menu(), settingsMenu);
     EXPECT_EQ(top[2]->objectName() + u'=' + top[2]->text(),
@@ -430,6 +431,8 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(top[3]->objectName() + u'=' + top[3]->text(),
               QStringLiteral("mInformazioni=I&nformazioni"));
     EXPECT_EQ(top[3]->menu(), nullptr);
+    EXPECT_EQ(top[4]->objectName() + u'=' + top[4]->text(), QStringLiteral("mEventi=&Eventi"));
+    EXPECT_EQ(top[4]->menu(), nullptr);
 }
 
 /// The room a caption takes when laid out in `width` pixels: the widest
@@ -960,6 +963,23 @@ TEST_F(OrvennaTest, SatelliteWindowIsCreatedAgainAfterTheUserClosesIt) {
     ASSERT_NE(window_->satelliteWindow(), nullptr);
     EXPECT_TRUE(window_->satelliteWindow()->isVisible());
     EXPECT_FALSE(text("De").isEmpty());
+}
+
+TEST_F(OrvennaTest, EventiOpensOnceForTheDateInTheBoxes) {
+    started();
+    // A day beyond the month's length is carried as every computation does.
+    setBoxes("31", "4", "2016", "21", "5");
+    const auto before = QApplication::topLevelWidgets().size();
+    control<QAction>("mEventi")->trigger();
+    auto* eventi = QApplication::activeModalWidget() == nullptr
+                       ? window_->findChild<frmEventi*>(QStringLiteral("frmEventi"))
+                       : nullptr;
+    ASSERT_NE(eventi, nullptr);
+    EXPECT_EQ(eventi->windowTitle(), QStringLiteral("Eventi della notte"));
+    EXPECT_EQ(eventi->dateText(), QStringLiteral("1/5/2016"));
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+    control<QAction>("mEventi")->trigger();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
 }
 
 TEST_F(OrvennaTest, InformazioniIsAskedForAndDialogsOpenOnce) {
