@@ -614,29 +614,25 @@ void Orvenna::mStampa_Click() {
     printImageOf(centralWidget()->grab().toImage());
 }
 
-void Orvenna::mSatelliti_Click() {
+satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
     satellites::frmSatelliti& window = satelliteWindowCreated();
     window.show();
     const satellites::DiagramRequest request{Giorno->currentText(), Mese->currentText(),
                                              Anno->currentText(),   Ore->currentText(),
                                              Minuti->currentText(), Fuso,
                                              decimalSeparator()};
-    const satellites::DiagramOutcome outcome = satellites::drawSatelliteDiagram(window, request);
+    const satellites::DiagramOutcome outcome = draw(window, request);
     De->setText(outcome.deText);
     if (outcome.eclisse) Eclisse = 1;
+    return window;
+}
+
+void Orvenna::mSatelliti_Click() {
+    satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
 }
 
 void Orvenna::mSatelliti2_Click() {
-    satellites::frmSatelliti& window = satelliteWindowCreated();
-    window.show();
-    const satellites::DiagramRequest request{Giorno->currentText(), Mese->currentText(),
-                                             Anno->currentText(),   Ore->currentText(),
-                                             Minuti->currentText(), Fuso,
-                                             decimalSeparator()};
-    const satellites::DiagramOutcome outcome = satellites::drawSatellitePrintout(window, request);
-    De->setText(outcome.deText);
-    if (outcome.eclisse) Eclisse = 1;
-    printImageOf(window.clientImage());
+    printImageOf(satelliteDiagramDrawn(&satellites::drawSatellitePrintout).clientImage());
 }
 
 void Orvenna::mCoordinate_Click() {

@@ -36,7 +36,9 @@ class Colore;
 
 namespace tavrel::satellites {
 class frmSatelliti;
-}
+struct DiagramOutcome;
+struct DiagramRequest;
+}  // namespace tavrel::satellites
 
 namespace tavrel::planet {
 class frmEventi;
@@ -235,6 +237,12 @@ class Orvenna : public QMainWindow {
 
     /// The satellite window, created hidden when it does not exist.
     satellites::frmSatelliti& satelliteWindowCreated();
+    /// Shows the satellite window and draws on it with `draw` (the diagram
+    /// or its printout) for the boxes and the reference; writes `De` and
+    /// sets `Eclisse` when an eclipse is announced.
+    using DiagramDrawing = satellites::DiagramOutcome (*)(satellites::frmSatelliti&,
+                                                          const satellites::DiagramRequest&);
+    satellites::frmSatelliti& satelliteDiagramDrawn(DiagramDrawing draw);
     /// The user's decimal separator (QLocale()).
     char decimalSeparator() const;
     /// Leading number of a box's text.
