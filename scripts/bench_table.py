@@ -10,8 +10,9 @@ applies to that user counter of the benchmarks the rest of the prefix
 matches; its unit may also be B, kB or MB (decimal: 1 MB is 10^6 bytes).
 
 Every benchmark's median over its repetitions is shown (a benchmark run once
-shows its one figure), and below it each of its counters whose name ends in
-"_s" (seconds) or "_bytes", with the budget that matches, if any.
+shows its one figure), and below it its counters: those whose name ends in
+"_s" (seconds) or "_bytes" with their unit and the budget that matches, if
+any; the others as plain numbers.
 
 Exit status 1 when any figure is over its budget, a benchmark reported an
 error, or a budget matched no figure at all (the benchmark is missing).
@@ -25,6 +26,9 @@ UNITS = {**TIME_UNITS, **BYTE_UNITS}
 MARK_OVER = "OLTRE IL BUDGET"
 MARK_ERROR = "ERRORE"
 MARK_MISSING = "NON MISURATO"
+# What Google Benchmark reports of every run; anything else is a counter.
+RUN_KEYS = {"family_index", "per_family_instance_index", "repetitions", "repetition_index",
+            "threads", "iterations", "real_time", "cpu_time"}
 
 
 class Budget:
@@ -116,11 +120,14 @@ def rows_of(budgets, name, run):
         value = run[key]
         if not isinstance(value, (int, float)) or isinstance(value, bool):
             continue
+        if key in RUN_KEYS:
+            continue
         if key.endswith("_s"):
             text = show_seconds(value)
         elif key.endswith("_bytes"):
             text = show_bytes(value)
         else:
+            yield f"  {key}", f"{value:.4g}", None, ""
             continue
         budget = best_budget(budgets, name, key)
         over = budget is not None and value > budget.limit
