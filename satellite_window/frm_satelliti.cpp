@@ -139,25 +139,27 @@ const ui::DrawingSurface& frmSatelliti::drawing() const {
     return *drawing_;
 }
 
-void frmSatelliti::setLabelBackground(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
+void frmSatelliti::setLabelBackground(QWidget* widget, const QColor& colour) {
+    if (widget->palette().color(QPalette::Window) == colour) return;
+    QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
-    label->setPalette(palette);
+    widget->setPalette(palette);
 }
 
 void frmSatelliti::setSkyColour(const QColor& colour) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colour);
-    setPalette(palette);
+    // The drawing is cleared on every call. The palettes are set only where
+    // they differ: an animation sets the same band colour frame after frame,
+    // and each palette change re-polishes the widget and its children.
     drawing_->setBackgroundColour(colour);
+    if (palette().color(QPalette::Window) != colour) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colour);
+        setPalette(palette);
+    }
     setLabelBackground(visibilita_, colour);
     setLabelBackground(elevazione_, colour);
     // The frames keep their own button-face background.
-    for (SatelliteFrame* frame : frames_) {
-        QPalette framePalette = frame->palette();
-        framePalette.setColor(QPalette::Window, buttonFace_);
-        frame->setPalette(framePalette);
-    }
+    for (SatelliteFrame* frame : frames_) setLabelBackground(frame, buttonFace_);
 }
 
 void frmSatelliti::setButtonFaceColour() {

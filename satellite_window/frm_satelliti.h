@@ -61,7 +61,8 @@ class frmSatelliti : public QWidget {
     void Frame4_Click();
 
   private:
-    void setLabelBackground(QLabel* label, const QColor& colour);
+    /// The background of a label or frame, set only when it differs.
+    void setLabelBackground(QWidget* widget, const QColor& colour);
 
     ui::DrawingSurface* drawing_ = nullptr;
     SatelliteFrame* frames_[4] = {};

@@ -142,6 +142,19 @@ TEST_F(SatelliteWindowTest, SkyColourPaintsWindowAndLabelsAndClearsTheDrawing) {
         auto* label = window.findChild<QLabel*>(QString::fromUtf8(name));
         EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 255)) << name;
     }
+    // The same colour again, as every animation frame sets it: the drawing
+    // is still cleared, the frames keep the button face.
+    window.drawing().circle(135, 30, 5, QColor(255, 0, 0));
+    window.setSkyColour(QColor(0, 0, 255));
+    EXPECT_EQ(window.drawing().picture().pixelColor(centre.toPoint()), QColor(0, 0, 255));
+    for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
+        auto* frame = window.findChild<QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(frame, nullptr) << name;
+        EXPECT_EQ(frame->palette().color(QPalette::Window),
+                  QApplication::palette().color(QPalette::Button))
+            << name;
+    }
+
     window.setButtonFaceColour();
     EXPECT_EQ(window.drawing().backgroundColour(), QApplication::palette().color(QPalette::Button));
 
