@@ -39,12 +39,17 @@ class PaintCounter final : public QObject {
     }
 };
 
+/// Makes the application before the fixture's widgets are built: ctest runs
+/// each test in a process of its own, with no earlier test to make it.
+struct ApplicationFirst {
+    ApplicationFirst() { test::ensureApplication(); }
+};
+
 /// A top-level window holding a surface of 60 x 40 pixels, one user unit a
 /// pixel, shown offscreen.
-class DrawingSurfaceScreen : public ::testing::Test {
+class DrawingSurfaceScreen : public ::testing::Test, private ApplicationFirst {
   protected:
     void SetUp() override {
-        test::ensureApplication();
         window_.resize(60, 40);
         surface_ = new DrawingSurface(&window_);
         surface_->setGeometry(0, 0, 60, 40);
