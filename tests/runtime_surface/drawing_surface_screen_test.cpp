@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <qdrawutil.h>
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <memory>
 
 #include "runtime_surface/drawing_surface.h"
 #include "tests/runtime_surface/gui_application.h"
@@ -39,15 +41,32 @@ class PaintCounter final : public QObject {
     }
 };
 
-/// Makes the application before the fixture's widgets are built: ctest runs
-/// each test in a process of its own, with no earlier test to make it.
-struct ApplicationFirst {
-    ApplicationFirst() { test::ensureApplication(); }
+/// The application of the test program, made before the first test (ctest
+/// runs each test in a process of its own, and the fixture's widgets need
+/// it) and destroyed when the tests end rather than at exit: a window shown
+/// on the screen leaves a pointing device behind, which must go before the
+/// toolkit's own statics do. test::ensureApplication() then finds it.
+class ScreenApplication final : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (QApplication::instance() == nullptr) {
+            application_ = std::make_unique<QApplication>(argc_, argv_);
+        }
+    }
+    void TearDown() override { application_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[22] = "runtime_surface_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
 };
+[[maybe_unused]] const ::testing::Environment* const kScreenApplication =
+    ::testing::AddGlobalTestEnvironment(new ScreenApplication);
 
 /// A top-level window holding a surface of 60 x 40 pixels, one user unit a
 /// pixel, shown offscreen.
-class DrawingSurfaceScreen : public ::testing::Test, private ApplicationFirst {
+class DrawingSurfaceScreen : public ::testing::Test {
   protected:
     void SetUp() override {
         window_.resize(60, 40);
