@@ -9,20 +9,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -38,54 +34,13 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/site.h"
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
-#include "runtime_surface/message_sink.h"
-#include "runtime_surface/printing.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/support/orvenna_harness.h"
 
 namespace tavrel::planet {
 namespace {
-
-/// The application object of the whole test program, destroyed when the
-/// tests end and not at exit.
-class ApplicationEnvironment final : public ::testing::Environment {
-  public:
-    static QApplication& application() {
-        if (!app_) {
-            static int argc = 1;
-            static char name[] = "planet_view_animation";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QApplication>(argc, argv);
-        }
-        return *app_;
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    static inline std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] const ::testing::Environment* const kApplicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime now{QDate(2003, 3, 7), QTime(21, 5, 0)};
-    QDateTime localNow() const override { return now; }
-};
-
-class RecordingSink final : public ui::MessageSink {
-  public:
-    std::vector<QString> texts;
-    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
-};
-
-/// No printer: the animation never prints.
-class NoPrinters final : public ui::PrinterProvider {
-  public:
-    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
-};
 
 /// Length of one frame in minutes: 1/72 of a System II rotation.
 constexpr double kFrameMinutes = 8.273294495;
@@ -167,25 +122,8 @@ double minutesBetween(const QDateTime& a, const QDateTime& b) {
     return static_cast<double>(a.msecsTo(b)) / 60000.0;
 }
 
-class AnimationTest : public ::testing::Test {
+class AnimationTest : public test::OrvennaWindowTest {
   protected:
-    void SetUp() override {
-        ApplicationEnvironment::application();
-        savedLocale_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
-    }
-    void TearDown() override {
-        window_.reset();
-        QLocale::setDefault(savedLocale_);
-    }
-
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     /// "Imp.txt" with the spot at `spotLongitude`, a site at 12°30' E,
     /// 45°0' N and Delta T 68 s.
     void writeSpotLongitude(double spotLongitude) {
@@ -214,21 +152,6 @@ class AnimationTest : public ::testing::Test {
         return *window_;
     }
 
-    template <typename T>
-    T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QString text(const char* name) const {
-        if (auto* combo = window_->findChild<QComboBox*>(QString::fromUtf8(name))) {
-            return combo->currentText();
-        }
-        return control<QLineEdit>(name)->text();
-    }
-    void setText(const char* name, const QString& value) {
-        control<QComboBox>(name)->setEditText(value);
-    }
     /// The five boxes set to a civil date and time.
     void setStart(const QDateTime& start) {
         setText("Giorno", QString::number(start.date().day()));
@@ -237,11 +160,6 @@ class AnimationTest : public ::testing::Test {
         setText("Ore", QString::number(start.time().hour()));
         setText("Minuti", QString::number(start.time().minute()));
     }
-    QString dateTime() const {
-        return text("Giorno") + u'/' + text("Mese") + u'/' + text("Anno") + u' ' + text("Ore") +
-               u':' + text("Minuti");
-    }
-    void click(const char* name) { control<QAbstractButton>(name)->click(); }
     void tick(const char* name, bool on) { control<QCheckBox>(name)->setChecked(on); }
     QColor caption(const char* name) const {
         return control<QCheckBox>(name)->palette().color(QPalette::WindowText);
@@ -276,13 +194,7 @@ class AnimationTest : public ::testing::Test {
     }
     static const QCursor* overrideCursor() { return QGuiApplication::overrideCursor(); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<settings::SettingsFolder> folder_;
-    FixedClock clock_;
-    RecordingSink sink_;
-    NoPrinters printers_;
-    std::unique_ptr<Orvenna> window_;
-    QLocale savedLocale_;
+    test::NoPrinters printers_;
     std::vector<double> pauses_;
     std::function<void()> atPause_;
 };

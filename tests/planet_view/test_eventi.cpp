@@ -24,14 +24,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <cmath>
 #include <map>
@@ -43,65 +41,16 @@
 #include "ephemeris/numbers.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/file_chooser.h"
-#include "runtime_surface/message_sink.h"
-#include "runtime_surface/printing.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/support/orvenna_harness.h"
 
 namespace tavrel::planet {
 namespace {
 
-/// The application object of the whole test program, destroyed when the
-/// tests end and not at exit.
-class ApplicationEnvironment final : public ::testing::Environment {
-  public:
-    static QApplication& application() {
-        if (!app_) {
-            static int argc = 1;
-            static char name[] = "planet_view_eventi";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QApplication>(argc, argv);
-        }
-        return *app_;
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    static inline std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] const ::testing::Environment* const kApplicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime now;
-    QDateTime localNow() const override { return now; }
-};
-
-class RecordingSink final : public ui::MessageSink {
-  public:
-    std::vector<QString> texts;
-    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
-};
-
-/// Prints into a PDF file, or cancels as a user closing the dialog would.
-class PdfPrinters final : public ui::PrinterProvider {
-  public:
-    QString file;
-    bool cancel = false;
-    int asked = 0;
-    std::unique_ptr<QPrinter> printer(QWidget*) override {
-        ++asked;
-        if (cancel) return nullptr;
-        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        pdf->setOutputFormat(QPrinter::PdfFormat);
-        pdf->setOutputFileName(file);
-        return pdf;
-    }
-};
+using test::FixedClock;
 
 /// Answers the save dialog with `answer` ("" cancels) and records the asking.
 class ScriptedChooser final : public ui::FileChooser {
@@ -128,28 +77,19 @@ constexpr float kTM = 0.0F;
 
 enum Column { kData, kOra, kEvento, kAltezza, kCielo, kNote, kColumns };
 
-class EventiTest : public ::testing::Test {
+class EventiTest : public test::SettingsFolderTest {
   protected:
     void SetUp() override {
-        ApplicationEnvironment::application();
-        savedLocale_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+        ASSERT_NO_FATAL_FAILURE(SettingsFolderTest::SetUp());
         clock_.now = QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc());
         printers_.file = dir_.filePath(QStringLiteral("eventi.pdf"));
         writeFile(QStringLiteral("Imp.txt"), kImp);
     }
     void TearDown() override {
         delete window_;
-        QLocale::setDefault(savedLocale_);
+        SettingsFolderTest::TearDown();
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     QByteArray readFile(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -173,9 +113,7 @@ class EventiTest : public ::testing::Test {
 
     template <typename T>
     T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::control<T>(*window_, name);
     }
     QTableWidget& table() const { return *control<QTableWidget>("Eventi"); }
     QString cell(int row, int column) const {
@@ -189,17 +127,12 @@ class EventiTest : public ::testing::Test {
         }
         return -1;
     }
-    void click(const char* name) { control<QAbstractButton>(name)->click(); }
+    void click(const char* name) { test::click(*window_, name); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<settings::SettingsFolder> folder_;
-    FixedClock clock_;
-    RecordingSink sink_;
-    PdfPrinters printers_;
+    test::PdfPrinters printers_;
     ScriptedChooser files_;
     float fuso_ = kTU;
     frmEventi* window_ = nullptr;  ///< deleted at the end unless the test did
-    QLocale savedLocale_;
 };
 
 // ---------------------------------------------------------------------------

@@ -21,13 +21,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
@@ -37,117 +35,39 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/satellites.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
-#include "runtime_surface/message_sink.h"
-#include "runtime_surface/printing.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/support/orvenna_harness.h"
 
 namespace tavrel::planet {
 namespace {
 
-/// The application object of the whole test program, destroyed when the
-/// tests end and not at exit, after the toolkit's own statics (the pointing
-/// device that mouse events create would outlive it otherwise).
-class ApplicationEnvironment final : public ::testing::Environment {
-  public:
-    static QApplication& application() {
-        if (!app_) {
-            static int argc = 1;
-            static char name[] = "planet_view_orvenna";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QApplication>(argc, argv);
-        }
-        return *app_;
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    static inline std::unique_ptr<QApplication> app_;
-};
-[[maybe_unused]] const ::testing::Environment* const kApplicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-QApplication& application() {
-    return ApplicationEnvironment::application();
-}
-
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime now;
-    QDateTime localNow() const override { return now; }
-};
-
-class RecordingSink final : public ui::MessageSink {
-  public:
-    std::vector<QString> texts;
-    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
-};
-
-/// Prints into a PDF file, or cancels as a user closing the dialog would.
-class PdfPrinters final : public ui::PrinterProvider {
-  public:
-    QString file;
-    bool cancel = false;
-    int asked = 0;
-    std::unique_ptr<QPrinter> printer(QWidget*) override {
-        ++asked;
-        if (cancel) return nullptr;
-        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        pdf->setOutputFormat(QPrinter::PdfFormat);
-        pdf->setOutputFileName(file);
-        return pdf;
-    }
-};
-
-// Settings used by most tests: the spot at 65 degrees of System II, a site at
-// 12°30' E, 45°0' N, Delta T 64 s, the spot red, mean time chosen last.
-const QByteArray kImp = "65,12,30,45,0,64\r\n";
-const QByteArray kColore = "255,0,0,1\r\n";
-const QByteArray kIOra = "0\r\n";
+using test::kColore;
+using test::kImp;
+using test::kIOra;
 
 /// The clock of most tests: 7 March 2003, 21:05 local time.
 const QDateTime kNow(QDate(2003, 3, 7), QTime(21, 5, 0));
 
-class OrvennaTest : public ::testing::Test {
+class OrvennaTest : public test::OrvennaWindowTest {
   protected:
     void SetUp() override {
-        application();
-        savedLocale_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        ASSERT_TRUE(dir_.isValid());
-        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+        ASSERT_NO_FATAL_FAILURE(OrvennaWindowTest::SetUp());
         clock_.now = kNow;
         printers_.file = dir_.filePath(QStringLiteral("stampa.pdf"));
     }
 
-    void TearDown() override {
-        window_.reset();
-        QLocale::setDefault(savedLocale_);
-    }
-
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile file(dir_.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
     QByteArray readFile(const QString& name) const {
         QFile file(dir_.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-    }
-    void writeStandardSettings() {
-        writeFile(QStringLiteral("Imp.txt"), kImp);
-        writeFile(QStringLiteral("Colore.txt"), kColore);
-        writeFile(QStringLiteral("IOra.txt"), kIOra);
     }
 
     /// The window, built and not yet loaded.
@@ -163,25 +83,6 @@ class OrvennaTest : public ::testing::Test {
         return *window_;
     }
 
-    template <typename T>
-    T* control(const char* name) const {
-        T* found = window_->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QString text(const char* name) const {
-        if (auto* combo = window_->findChild<QComboBox*>(QString::fromUtf8(name))) {
-            return combo->currentText();
-        }
-        return control<QLineEdit>(name)->text();
-    }
-    void setText(const char* name, const QString& value) {
-        if (auto* combo = window_->findChild<QComboBox*>(QString::fromUtf8(name))) {
-            combo->setEditText(value);
-        } else {
-            control<QLineEdit>(name)->setText(value);
-        }
-    }
     void setBoxes(const char* giorno, const char* mese, const char* anno, const char* ore,
                   const char* minuti) {
         setText("Giorno", QString::fromUtf8(giorno));
@@ -190,11 +91,6 @@ class OrvennaTest : public ::testing::Test {
         setText("Ore", QString::fromUtf8(ore));
         setText("Minuti", QString::fromUtf8(minuti));
     }
-    QString dateTime() const {
-        return text("Giorno") + u'/' + text("Mese") + u'/' + text("Anno") + u' ' + text("Ore") +
-               u':' + text("Minuti");
-    }
-    void click(const char* name) { control<QAbstractButton>(name)->click(); }
     void tick(const char* name, bool on) {
         auto* box = control<QCheckBox>(name);
         if (box->isChecked() != on) box->click();
@@ -222,13 +118,7 @@ class OrvennaTest : public ::testing::Test {
                                             static_cast<int>(std::floor(p.y())));
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<settings::SettingsFolder> folder_;
-    FixedClock clock_;
-    RecordingSink sink_;
-    PdfPrinters printers_;
-    std::unique_ptr<Orvenna> window_;
-    QLocale savedLocale_;
+    test::PdfPrinters printers_;
 };
 
 // ---------------------------------------------------------------------------

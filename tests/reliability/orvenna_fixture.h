@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QImage>
@@ -21,20 +19,15 @@
 #include <string>
 
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/printing.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
 #include "tests/reliability/reliability_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/orvenna_harness.h"
 
 namespace tavrel::reliability {
-
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime localNow() const override { return QDateTime(QDate(2003, 3, 7), QTime(21, 5, 0)); }
-};
 
 /// Hands out what `make` builds (nullptr: no printer, or the user cancelled)
 /// and counts the requests.
@@ -51,11 +44,9 @@ class TestPrinters final : public ui::PrinterProvider {
 /// Every text the user sees, by where it stands.
 using Snapshot = std::map<std::string, QString>;
 
-/// The standard settings: the spot at 65° of System II, a site at 12°30' E,
-/// 45° N, Delta T 64 s, the spot red, mean time chosen last.
-inline const QByteArray kImp = "65,12,30,45,0,64\r\n";
-inline const QByteArray kColore = "255,0,0,1\r\n";
-inline const QByteArray kIOra = "0\r\n";
+using test::kColore;
+using test::kImp;
+using test::kIOra;
 
 class OrvennaFixture : public ::testing::Test {
   protected:
@@ -78,26 +69,9 @@ class OrvennaFixture : public ::testing::Test {
         runDeferredDeletes();
     }
 
-    void setBox(const char* name, const QString& text) {
-        const QString objectName = QString::fromUtf8(name);
-        if (auto* combo = window_->findChild<QComboBox*>(objectName)) {
-            combo->setEditText(text);
-        } else if (auto* edit = window_->findChild<QLineEdit*>(objectName)) {
-            edit->setText(text);
-        } else {
-            FAIL() << "no box " << name;
-        }
-    }
-    void click(const char* name) {
-        auto* button = window_->findChild<QAbstractButton*>(QString::fromUtf8(name));
-        ASSERT_NE(button, nullptr) << name;
-        button->click();
-    }
-    void trigger(const char* menuItem) {
-        auto* action = window_->findChild<QAction*>(QString::fromUtf8(menuItem));
-        ASSERT_NE(action, nullptr) << menuItem;
-        action->trigger();
-    }
+    void setBox(const char* name, const QString& text) { test::setBoxText(*window_, name, text); }
+    void click(const char* name) { test::click(*window_, name); }
+    void trigger(const char* menuItem) { test::trigger(*window_, menuItem); }
     /// 16 December 1992, 1:00 Central European mean time (0h UT).
     void setNormalInstant() {
         setBox("Giorno", QStringLiteral("16"));
@@ -158,7 +132,7 @@ class OrvennaFixture : public ::testing::Test {
 
     settings::test::TempFolder folder_;
     std::unique_ptr<settings::SettingsFolder> settings_;
-    FixedClock clock_;
+    test::FixedClock clock_;
     settings::test::RecordingSink messages_;
     TestPrinters printers_;
     int framesPaused_ = 0;  ///< pauses between animation frames so far

@@ -18,39 +18,16 @@
 #include <QEvent>
 #include <QFile>
 #include <QString>
-#include <QStyleFactory>
 #include <limits>
-#include <memory>
 #include <vector>
+
+#include "tests/support/test_application.h"
 
 namespace tavrel::reliability {
 
-/// The application object of a whole test program under the Fusion style,
-/// destroyed when the tests end rather than at exit, after the toolkit's own
-/// statics.
-class ApplicationEnvironment final : public ::testing::Environment {
-  public:
-    static QApplication& application() {
-        if (!app_) {
-            static int argc = 1;
-            static char name[] = "reliability_tests";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QApplication>(argc, argv);
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        }
-        return *app_;
-    }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    static inline std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] inline const ::testing::Environment* const kApplicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
+/// The application object of a whole test program under the Fusion style.
 inline QApplication& guiApplication() {
-    return ApplicationEnvironment::application();
+    return test::fusionApplication();
 }
 
 /// Runs the deletions queued by closed windows (WA_DeleteOnClose).
