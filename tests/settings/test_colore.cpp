@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -24,22 +23,8 @@ namespace {
 using test::RecordingSink;
 using test::TempFolder;
 
-class ColoreTest : public ::testing::Test {
+class ColoreTest : public test::DialogTest<Colore> {
   protected:
-    void SetUp() override {
-        test::guiApplication();
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        ASSERT_TRUE(folder.valid());
-    }
-    void TearDown() override {
-        delete window.data();
-        test::runDeferredDeletes();
-    }
-
-    Colore& openWindow() {
-        Colore::open(window, settings, messages);
-        return *window;
-    }
     QRadioButton& option(int n) const {
         auto* found = window->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(n));
         EXPECT_NE(found, nullptr) << n;
@@ -52,11 +37,6 @@ class ColoreTest : public ::testing::Test {
             if (option(n).isChecked()) found = found == 0 ? n : -1;
         return found;
     }
-
-    TempFolder folder;
-    SettingsFolder settings = folder.settings();
-    RecordingSink messages;
-    QPointer<Colore> window;
 };
 
 TEST_F(ColoreTest, WindowIsAFixedCentredDialogWithItsCaption) {

@@ -5,10 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -27,22 +25,8 @@ using test::TempFolder;
 
 constexpr char kTextBoxes[6][6] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
 
-class CoordinateTest : public ::testing::Test {
+class CoordinateTest : public test::DialogTest<Coordinate> {
   protected:
-    void SetUp() override {
-        test::guiApplication();
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        ASSERT_TRUE(folder.valid());
-    }
-    void TearDown() override {
-        delete window.data();
-        test::runDeferredDeletes();
-    }
-
-    Coordinate& openWindow() {
-        Coordinate::open(window, settings, messages);
-        return *window;
-    }
     QLineEdit& box(const char* name) const {
         auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -65,11 +49,6 @@ class CoordinateTest : public ::testing::Test {
         ASSERT_NE(button, nullptr) << name;
         button->click();
     }
-
-    TempFolder folder;
-    SettingsFolder settings = folder.settings();
-    RecordingSink messages;
-    QPointer<Coordinate> window;
 };
 
 TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
