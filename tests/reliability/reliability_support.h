@@ -5,8 +5,6 @@
 // a file size limit that stands for a full disk).
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -21,6 +19,7 @@
 #include <limits>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/test_application.h"
 
 namespace tavrel::reliability {
@@ -79,29 +78,7 @@ inline QString textFault(const QString& text, qsizetype maxLength = 64) {
     return {};
 }
 
-/// Holds the file size limit of this process at `bytes` for its life, as a
-/// disk that fills after that many bytes of one file would: a write beyond
-/// it fails with EFBIG instead of a signal.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    sighandler_t oldHandler_{};
-};
+using test::FileSizeLimit;
 
 /// For its life, makes file permissions bind this process as they bind a
 /// user's: a process running as root (as in a CI container) hands `folder`

@@ -1,8 +1,6 @@
 // Readers and writers of "Imp.txt", "Colore.txt" and "IOra.txt".
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,10 +14,12 @@
 
 #include "settings/settings_files.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/file_size_limit.h"
 
 namespace tavrel::settings {
 namespace {
 
+using ::tavrel::test::FileSizeLimit;
 using test::LocaleGuard;
 using test::TempFolder;
 
@@ -312,28 +312,6 @@ TEST(SettingsFolderWrite, ADirectoryInTheExactPlaceKeepsAnotherSpelling) {
     EXPECT_FALSE(folder.settings().writeImpostazioni({1, 2, 3, 4, 5, 6}).ok);
     EXPECT_EQ(folder.get("IMP.TXT"), QByteArray(kRecord));
 }
-
-// Limits the size of files this process may write, as a full disk would.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead of a signal
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    sighandler_t oldHandler_{};
-};
 
 TEST(SettingsFolderWrite, AFailedWriteKeepsThePreviousFileWhole) {
     const TempFolder folder;
