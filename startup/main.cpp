@@ -1,11 +1,13 @@
 // The program's entry: the application with its identity, icon and default
-// font; the settings folder (the working directory) with its first-run
+// font; the settings folder (the working directory, or the user's data
+// folder when the working directory cannot hold them) with its first-run
 // files; the services the windows use; and the splash window, whose load
 // loads and shows the main window.
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QStandardPaths>
 #include <memory>
 
 #include "planet_view/orvenna.h"
@@ -28,7 +30,8 @@ int main(int argc, char* argv[]) {
     ui::SystemClock clock;
     ui::MessageBoxSink messages;
     ui::DefaultPrinterProvider printers;
-    settings::SettingsFolder settingsFolder(QDir::current());
+    settings::SettingsFolder settingsFolder(startup::settingsFolderFor(
+        QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     const std::unique_ptr<startup::ConfigurationStore> store = startup::systemConfigurationStore();
     startup::ProcessLauncher launcher;
     const startup::InformazioniServices informazioniServices{store.get(), &launcher, &messages};

@@ -1,6 +1,7 @@
 #include "startup/program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QObject>
 #include <QString>
 
@@ -36,6 +37,20 @@ QWidget* MainWindowFactory::showOrvenna() {
     }
     orvenna_->show();
     return orvenna_;
+}
+
+QDir settingsFolderFor(const QDir& workingDirectory, const QString& fallback) {
+    for (const char* name : {"Imp.txt", "Colore.txt", "IOra.txt"}) {
+        if (workingDirectory.exists(QString::fromLatin1(name))) return workingDirectory;
+    }
+    // Writability is asked of the folder itself: a probe file would leave a
+    // trace where nothing may be written.
+    const QFileInfo folder(workingDirectory.absolutePath());
+    if (folder.isDir() && folder.isWritable()) return workingDirectory;
+    if (fallback.isEmpty()) return workingDirectory;
+    QDir data(fallback);
+    if (!data.exists() && !QDir().mkpath(fallback)) return workingDirectory;
+    return data;
 }
 
 }  // namespace tavrel::startup

@@ -4,7 +4,9 @@
 // identity and font, and the main window made on demand, as the splash
 // window's load asks for it.
 
+#include <QDir>
 #include <QPointer>
+#include <QString>
 
 #include "planet_view/orvenna.h"
 #include "startup/frm_informazioni.h"
@@ -16,6 +18,14 @@ namespace tavrel::startup {
 /// The application's name, version, window icon and default font. Needs the
 /// QApplication.
 void setUpApplication();
+
+/// The folder that keeps the settings files: the working directory, as the
+/// desktop or the shell sets it (normally the home folder), when it already
+/// holds settings or a file can be written there; otherwise `fallback` (the
+/// user's data folder for the program), created when missing, so that a
+/// launcher starting the program in a folder it may not write (such as "/")
+/// never loses the user's settings.
+QDir settingsFolderFor(const QDir& workingDirectory, const QString& fallback);
 
 /// The first showOrvenna() creates `Orvenna` with its services, wires its
 /// "I&nformazioni" to the About window and runs its load (the settings, the

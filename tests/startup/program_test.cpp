@@ -125,5 +125,42 @@ TEST_F(MainWindowFactoryTest, TheMainWindowGoesWithTheFactory) {
     EXPECT_TRUE(orvenna.isNull());
 }
 
+TEST(SettingsFolderFor, TheWorkingDirectoryUnlessItCannotHoldTheSettings) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir root(scratch.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("home")));
+    ASSERT_TRUE(root.mkdir(QStringLiteral("settled")));
+    QFile settled(root.filePath(QStringLiteral("settled/IOra.txt")));
+    ASSERT_TRUE(settled.open(QIODevice::WriteOnly));
+    settled.write("1\r\n");
+    settled.close();
+    // A path that is a file, not a folder: nothing can be kept there.
+    QFile notAFolder(root.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QString fallback = root.filePath(QStringLiteral("data/Tavrel"));
+
+    struct Case {
+        const char* name;
+        QString working;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a writable working directory", root.filePath(QStringLiteral("home")),
+         root.filePath(QStringLiteral("home"))},
+        {"one that already holds settings", root.filePath(QStringLiteral("settled")),
+         root.filePath(QStringLiteral("settled"))},
+        {"one that is not a folder", root.filePath(QStringLiteral("plain")), fallback},
+        {"one that does not exist", root.filePath(QStringLiteral("gone")), fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDir chosen = settingsFolderFor(QDir(c.working), fallback);
+        EXPECT_EQ(chosen.absolutePath(), QDir(c.expected).absolutePath());
+        EXPECT_TRUE(chosen.exists());
+    }
+}
+
 }  // namespace
 }  // namespace tavrel::startup
