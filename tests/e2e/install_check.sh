@@ -27,23 +27,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
-work=$(mktemp -d)
-finish() {
-    local status=$?
-    x_session_stop
-    if [ $status -ne 0 ] && [ $status -ne 77 ] && [ -s "$work/tavrel.log" ]; then
-        echo "--- the program's output:"
-        cat "$work/tavrel.log"
-    fi
-    rm -rf "$work"
-    exit $status
-}
-trap finish EXIT
-
-fail() {
-    echo "FAIL $*"
-    exit 1
-}
+x_test_begin
 
 prefix="$work/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||

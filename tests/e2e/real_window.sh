@@ -36,24 +36,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
-work=$(mktemp -d)
+x_test_begin
 tavrel_pid=""
-finish() {
-    local status=$?
-    x_session_stop
-    if [ $status -ne 0 ] && [ $status -ne 77 ] && [ -s "$work/tavrel.log" ]; then
-        echo "--- the program's output:"
-        cat "$work/tavrel.log"
-    fi
-    rm -rf "$work"
-    exit $status
-}
-trap finish EXIT
-
-fail() {
-    echo "FAIL $*"
-    exit 1
-}
 
 for tool in xdotool import xdpyinfo; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/setup.sh installs it)"

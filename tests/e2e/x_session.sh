@@ -1,5 +1,10 @@
 # A private X server for one test, sourced by the test scripts.
 #
+#   x_test_begin              makes the test's temporary folder $work and the
+#                             EXIT trap that ends the session, shows the
+#                             program's output ($work/tavrel.log) when the
+#                             test failed, and removes the folder
+#   fail MESSAGE...           the test fails with MESSAGE (status 1)
 #   x_session_start WORKDIR   starts Xvfb on a free display (1280x1024, 24-bit
 #                             colour, no TCP) and exports DISPLAY; returns 77
 #                             with a message when no X server can start
@@ -12,11 +17,32 @@
 #   exec_in_session HOME COMMAND...
 #                             becomes COMMAND, talking to this server
 #
-# The scripts call x_session_stop from an EXIT trap, so no server outlives a
-# test, whichever way it ends.
+# The EXIT trap of x_test_begin calls x_session_stop, so no server outlives
+# a test, whichever way it ends.
 
 X_SESSION_PIDS=()
 XVFB_PID=""
+
+x_test_begin() {
+    work=$(mktemp -d)
+    trap x_test_finish EXIT
+}
+
+x_test_finish() {
+    local status=$?
+    x_session_stop
+    if [ $status -ne 0 ] && [ $status -ne 77 ] && [ -s "$work/tavrel.log" ]; then
+        echo "--- the program's output:"
+        cat "$work/tavrel.log"
+    fi
+    rm -rf "$work"
+    exit $status
+}
+
+fail() {
+    echo "FAIL $*"
+    exit 1
+}
 
 x_track() {
     X_SESSION_PIDS+=("$1")
