@@ -45,9 +45,6 @@ void Colore::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Colore::Colore(const SettingsFolder& folder, QWidget* parent)
-    : Colore(folder, ownMessages_, parent) {}
-
 Colore* Colore::open(QPointer<Colore>& window, const SettingsFolder& folder,
                      ui::MessageSink& messages, QWidget* parent) {
     if (window.isNull()) window = new Colore(folder, messages, parent);

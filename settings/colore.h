@@ -62,8 +62,6 @@ class Colore : public QWidget {
     /// the load; it is centred on the screen when first shown. Faults go to
     /// `messages`, which must outlive the window.
     Colore(const SettingsFolder& folder, ui::MessageSink& messages, QWidget* parent = nullptr);
-    /// As above, faults shown in message boxes.
-    explicit Colore(const SettingsFolder& folder, QWidget* parent = nullptr);
 
     /// Shows the dialog held by `window`, creating it when there is none,
     /// else bringing the open one to the front.
@@ -83,7 +81,6 @@ class Colore : public QWidget {
     void Colore_Click();
 
     SettingsFolder folder_;
-    ui::MessageBoxSink ownMessages_;
     ui::MessageSink* messages_;
     bool centred_ = false;
 

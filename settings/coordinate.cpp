@@ -44,9 +44,6 @@ void Coordinate::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-Coordinate::Coordinate(const SettingsFolder& folder, QWidget* parent)
-    : Coordinate(folder, ownMessages_, parent) {}
-
 Coordinate* Coordinate::open(QPointer<Coordinate>& window, const SettingsFolder& folder,
                              ui::MessageSink& messages, QWidget* parent) {
     if (window.isNull()) window = new Coordinate(folder, messages, parent);

@@ -37,8 +37,6 @@ class Coordinate : public QWidget {
     /// runs the load; it is centred on the screen when first shown. Faults
     /// go to `messages`, which must outlive the window.
     Coordinate(const SettingsFolder& folder, ui::MessageSink& messages, QWidget* parent = nullptr);
-    /// As above, faults shown in message boxes.
-    explicit Coordinate(const SettingsFolder& folder, QWidget* parent = nullptr);
 
     /// Shows the dialog held by `window`, creating it (and so loading the
     /// file) when there is none, else bringing the open one to the front with
@@ -59,7 +57,6 @@ class Coordinate : public QWidget {
     void Salva_Click();
 
     SettingsFolder folder_;
-    ui::MessageBoxSink ownMessages_;
     ui::MessageSink* messages_;
     bool centred_ = false;
 
