@@ -846,7 +846,7 @@ double Orvenna::Intervallo() {
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
     const eph::DateTimeTexts texts =
-        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni);
+        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni, decimalSeparator());
     writeDateTime(qs(texts.giorno), qs(texts.mese), qs(texts.anno), qs(texts.ore),
                   qs(texts.minuti));
 }
