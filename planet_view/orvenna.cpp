@@ -1045,10 +1045,6 @@ double Orvenna::boxValue(const QComboBox* box) {
     return eph::leadingNumber(box->currentText().toStdString());
 }
 
-double Orvenna::boxValue(const QLineEdit* box) {
-    return eph::leadingNumber(box->text().toStdString());
-}
-
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
                             const QString& ore, const QString& minuti) {
     Giorno->setEditText(giorno);

@@ -247,7 +247,6 @@ class Orvenna : public QMainWindow {
     char decimalSeparator() const;
     /// Leading number of a box's text.
     static double boxValue(const QComboBox* box);
-    static double boxValue(const QLineEdit* box);
     void writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
                        const QString& ore, const QString& minuti);
 
