@@ -508,15 +508,8 @@ void Orvenna::load() {
     // 2.
     Massimo->setText(QStringLiteral("100"));
     Velocita->setValue(100);
-    // 3. "Imp.txt", items 1-5.
-    const auto imp = services_.settings->readImpostazioni();
-    reportFault(QStringLiteral("Imp.txt lettura"),
-                imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    LongGradi = imp.value.longGradi;
-    LongPrimi = imp.value.longPrimi;
-    LatGradi = imp.value.latGradi;
-    LatPrimi = imp.value.latPrimi;
-    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, decimalSeparator())));
+    // 3. "Imp.txt", items 1-5 (Delta T is read again by each run).
+    readImpostazioni();
     // 4. "IOra.txt": 1 selects "Ora Estiva", 0 "Tempo Medio", with the
     // effect of a click; any other value, or a file that could not be read,
     // selects nothing.
@@ -933,26 +926,30 @@ QColor Orvenna::twilightAndDiagram() {
     return coloreCielo;
 }
 
-Orvenna::RunSettings Orvenna::readRunSettings() {
-    const char separator = decimalSeparator();
-    // The border back on (after "Stampa Tavrel").
-    Tavrel->setBorder(true);
-
-    // "Imp.txt", all six items.
+double Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, separator)));
+    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, decimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
     LatPrimi = imp.value.latPrimi;
+    return imp.value.deltaT;
+}
+
+Orvenna::RunSettings Orvenna::readRunSettings() {
+    // The border back on (after "Stampa Tavrel").
+    Tavrel->setBorder(true);
+
+    // "Imp.txt", all six items.
+    const double deltaT = readImpostazioni();
 
     // The spot colour, "Colore.txt" items 1-3.
     const auto colore = services_.settings->readColore();
     reportFault(QStringLiteral("Colore.txt lettura"),
                 colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
-    return RunSettings{imp.value.deltaT,
+    return RunSettings{deltaT,
                        QColor(colourComponent(colore.value.r), colourComponent(colore.value.g),
                               colourComponent(colore.value.b))};
 }

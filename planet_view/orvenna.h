@@ -188,6 +188,9 @@ class Orvenna : public QMainWindow {
     /// diagram; unticked: the satellite window hidden. Returns the sky
     /// colour, black when no band applies.
     QColor twilightAndDiagram();
+    /// "Imp.txt": `Longitudine` and the site from items 1-5, a fault reported
+    /// once; returns item 6, Delta T (seconds).
+    double readImpostazioni();
     /// The border of `Tavrel` back on, "Imp.txt" (all six items: `Longitudine`
     /// and the site) and "Colore.txt"; faults reported once.
     RunSettings readRunSettings();
