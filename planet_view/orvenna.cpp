@@ -532,24 +532,24 @@ void Orvenna::load() {
 void Orvenna::OE_Click() {
     const auto written = services_.settings->writeSceltaOra(1);
     reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
-    Fuso = 1;
-    FusoOre = 1;
-    FusoGiorni = 1.0F / 24.0F;
+    setFuso(1);
 }
 
 void Orvenna::TM_Click() {
     const auto written = services_.settings->writeSceltaOra(0);
     reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
-    Fuso = 0;
-    FusoOre = 0;
-    FusoGiorni = 0;
+    setFuso(0);
 }
 
 void Orvenna::TU_Click() {
     // "IOra.txt" keeps the last of summer and mean time.
-    Fuso = -1;
-    FusoOre = -1;
-    FusoGiorni = -1.0F / 24.0F;
+    setFuso(-1);
+}
+
+void Orvenna::setFuso(float hours) {
+    Fuso = hours;
+    FusoOre = hours;
+    FusoGiorni = hours / 24.0F;
 }
 
 void Orvenna::TReale_Click() {

@@ -226,6 +226,9 @@ class Orvenna : public QMainWindow {
     void OE_Click();
     void TM_Click();
     void TU_Click();
+    /// The time reference: `Fuso` and `FusoOre` := hours, `FusoGiorni` :=
+    /// hours / 24 (single precision, as the ephemeris expects).
+    void setFuso(float hours);
     void TReale_Click();
     void stepMinutes(double delta);
     void Calcola_Click();
