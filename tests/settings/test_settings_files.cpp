@@ -15,11 +15,13 @@
 #include "settings/settings_files.h"
 #include "tests/settings/test_support.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged_scope.h"
 
 namespace tavrel::settings {
 namespace {
 
 using ::tavrel::test::FileSizeLimit;
+using ::tavrel::test::UnprivilegedScope;
 using test::LocaleGuard;
 using test::TempFolder;
 
@@ -27,13 +29,6 @@ constexpr char kRecord[] = "65,12,30,45,0,64\r\n";
 
 std::array<double, 6> asArray(const Impostazioni& r) {
     return {r.orvenna, r.longGradi, r.longPrimi, r.latGradi, r.latPrimi, r.deltaT};
-}
-
-// Whether this process can still open `path` for reading and writing after its
-// permissions were taken away (it can when it runs as root).
-bool permissionsIgnored(const QString& path) {
-    QFile probe(path);
-    return probe.open(QIODevice::ReadWrite);
 }
 
 // ---------------------------------------------------------------------------
@@ -233,8 +228,8 @@ TEST(SettingsFolderRead, AFileWithoutReadPermissionIsUnreadable) {
     const TempFolder folder;
     folder.put("IOra.txt", "1\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder.path("IOra.txt"), QFileDevice::WriteOwner));
-    if (permissionsIgnored(folder.path("IOra.txt")))
-        GTEST_SKIP() << "running as root: file permissions do not stop this process";
+    const UnprivilegedScope user(folder.dir());
+    if (!user.active()) GTEST_SKIP() << "running as root and could not take a user's identity";
     const auto ora = folder.settings().readSceltaOra();
     EXPECT_EQ(ora.status, ReadStatus::Unreadable);
     EXPECT_EQ(ora.value, 0);
@@ -331,8 +326,8 @@ TEST(SettingsFolderWrite, AReadOnlyFileIsNotReplaced) {
     const TempFolder folder;
     folder.put("IOra.txt", "1\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder.path("IOra.txt"), QFileDevice::ReadOwner));
-    if (permissionsIgnored(folder.path("IOra.txt")))
-        GTEST_SKIP() << "running as root: file permissions do not stop this process";
+    const UnprivilegedScope user(folder.dir());
+    if (!user.active()) GTEST_SKIP() << "running as root and could not take a user's identity";
     const auto written = folder.settings().writeSceltaOra(0);
     EXPECT_FALSE(written.ok);
     EXPECT_TRUE(written.message.contains("IOra.txt"));
@@ -345,17 +340,21 @@ TEST(SettingsFolderWrite, AReadOnlyFolderFails) {
     folder.put("IOra.txt", "1\r\n");
     const QString path = folder.dir().absolutePath();
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool ignored = permissionsIgnored(folder.path("probe"));
-    QFile::remove(folder.path("probe"));
-    if (!ignored) {
-        const auto written = folder.settings().writeSceltaOra(0);
-        EXPECT_FALSE(written.ok);
-        EXPECT_TRUE(written.message.contains("IOra.txt"));
-        EXPECT_EQ(folder.get("IOra.txt"), QByteArray("1\r\n"));
+    bool switched = false;
+    {
+        const UnprivilegedScope user(folder.dir());
+        switched = user.active();
+        if (switched) {
+            const auto written = folder.settings().writeSceltaOra(0);
+            EXPECT_FALSE(written.ok);
+            EXPECT_TRUE(written.message.contains("IOra.txt"));
+            EXPECT_EQ(folder.get("IOra.txt"), QByteArray("1\r\n"));
+        }
     }
+    // The folder's owner may write again, so that it can be removed.
     QFile::setPermissions(path,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (ignored) GTEST_SKIP() << "running as root: folder permissions do not stop this process";
+    if (!switched) GTEST_SKIP() << "running as root and could not take a user's identity";
 }
 
 TEST(SettingsFolderWrite, AMissingFolderFails) {
