@@ -32,6 +32,15 @@ QFont windowFont(bool bold) {
 constexpr Qt::WindowFlags kFixedWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
+/// Sets a widget's background colour, only where it differs: each palette
+/// change re-polishes the widget and its children.
+void setBackground(QWidget* widget, const QColor& colour) {
+    if (widget->palette().color(QPalette::Window) == colour) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
 }  // namespace
 
 /// A small captioned frame: an etched box whose caption, in the satellite's
@@ -139,27 +148,15 @@ const ui::DrawingSurface& frmSatelliti::drawing() const {
     return *drawing_;
 }
 
-void frmSatelliti::setLabelBackground(QWidget* widget, const QColor& colour) {
-    if (widget->palette().color(QPalette::Window) == colour) return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
-
 void frmSatelliti::setSkyColour(const QColor& colour) {
     // The drawing is cleared on every call. The palettes are set only where
-    // they differ: an animation sets the same band colour frame after frame,
-    // and each palette change re-polishes the widget and its children.
+    // they differ: an animation sets the same band colour frame after frame.
     drawing_->setBackgroundColour(colour);
-    if (palette().color(QPalette::Window) != colour) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, colour);
-        setPalette(palette);
-    }
-    setLabelBackground(visibilita_, colour);
-    setLabelBackground(elevazione_, colour);
+    setBackground(this, colour);
+    setBackground(visibilita_, colour);
+    setBackground(elevazione_, colour);
     // The frames keep their own button-face background.
-    for (SatelliteFrame* frame : frames_) setLabelBackground(frame, buttonFace_);
+    for (SatelliteFrame* frame : frames_) setBackground(frame, buttonFace_);
 }
 
 void frmSatelliti::setButtonFaceColour() {

@@ -61,9 +61,6 @@ class frmSatelliti : public QWidget {
     void Frame4_Click();
 
   private:
-    /// The background of a label or frame, set only when it differs.
-    void setLabelBackground(QWidget* widget, const QColor& colour);
-
     ui::DrawingSurface* drawing_ = nullptr;
     SatelliteFrame* frames_[4] = {};
     QLabel* visibilita_ = nullptr;
