@@ -253,8 +253,6 @@ void frmEventi::build() {
     connect(Stampa, &QPushButton::clicked, this, &frmEventi::Stampa_Click);
     connect(Esporta, &QPushButton::clicked, this, &frmEventi::Esporta_Click);
     connect(Chiudi, &QPushButton::clicked, this, &frmEventi::Chiudi_Click);
-
-    sizeColumns();
 }
 
 void frmEventi::sizeColumns() {

@@ -103,8 +103,11 @@ class frmEventi : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    /// The controls and the layout; the columns are sized by the first
+    /// `Calcola`, which the constructor runs next.
     void build();
     void stepDays(int days);
+    /// The table from `rows_`, then the column widths.
     void fillTable();
     /// Column widths that hold every text a column can show, whatever the
     /// night: the widest dates, times, event texts, altitudes and bands.
