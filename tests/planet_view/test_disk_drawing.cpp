@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -23,20 +22,10 @@
 #include "ephemeris/satellites.h"
 #include "planet_view/disk_drawing.h"
 #include "runtime_surface/drawing_surface.h"
+#include "tests/support/test_application.h"
 
 namespace tavrel::planet {
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "planet_view_tests";
-    static char* argv[] = {name, nullptr};
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *existing;
-    }
-    static QApplication app(argc, argv);
-    return app;
-}
 
 const QColor kPhoto{150, 110, 70};  // the plain background picture under the drawing
 const QColor kWhite{255, 255, 255};
@@ -50,7 +39,7 @@ constexpr int kPictureWidth = 225;
 constexpr int kPictureHeight = 209;
 
 std::unique_ptr<ui::DrawingSurface> planetView(int magnification = 1) {
-    application();
+    test::application();
     auto surface = std::make_unique<ui::DrawingSurface>();
     surface->resize(kPictureWidth * magnification, kPictureHeight * magnification);
     surface->setBorder(true);
@@ -64,7 +53,7 @@ std::unique_ptr<ui::DrawingSurface> planetView(int magnification = 1) {
 }
 
 std::unique_ptr<ui::DrawingSurface> strip() {
-    application();
+    test::application();
     auto surface = std::make_unique<ui::DrawingSurface>();
     surface->resize(632, 115);  // 9480 x 1725 twips
     surface->setBackgroundColour(kWhite);

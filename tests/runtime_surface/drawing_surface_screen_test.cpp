@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <qdrawutil.h>
-#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,10 +18,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
-#include <memory>
 
 #include "runtime_surface/drawing_surface.h"
-#include "tests/runtime_surface/gui_application.h"
+#include "tests/support/test_application.h"
 
 namespace tavrel::ui {
 namespace {
@@ -41,25 +39,15 @@ class PaintCounter final : public QObject {
     }
 };
 
-/// The application of the test program, made before the first test (ctest
-/// runs each test in a process of its own, and the fixture's widgets need
-/// it) and destroyed when the tests end rather than at exit: a window shown
-/// on the screen leaves a pointing device behind, which must go before the
-/// toolkit's own statics do. test::ensureApplication() then finds it.
+/// The shared application of the test program, made before the first test
+/// (ctest runs each test in a process of its own, and the fixture's widgets
+/// need it before the fixture's SetUp) rather than at the first call, so that
+/// test::ensureApplication() in the other tests of this program finds it
+/// instead of making a second one; it is destroyed when the tests end rather
+/// than at exit, before the pointing device a shown window leaves behind.
 class ScreenApplication final : public ::testing::Environment {
   public:
-    void SetUp() override {
-        if (QApplication::instance() == nullptr) {
-            application_ = std::make_unique<QApplication>(argc_, argv_);
-        }
-    }
-    void TearDown() override { application_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[22] = "runtime_surface_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
+    void SetUp() override { test::application(); }
 };
 [[maybe_unused]] const ::testing::Environment* const kScreenApplication =
     ::testing::AddGlobalTestEnvironment(new ScreenApplication);
@@ -184,7 +172,7 @@ TEST_F(DrawingSurfaceScreen, SiblingsOnTopLeaveTheDrawingAroundThem) {
 }
 
 TEST(DrawingSurfaceBlank, ClearingAfterPainterDrawingLeavesNoTraceOfIt) {
-    test::ensureApplication();
+    test::application();
     DrawingSurface surface;
     surface.resize(30, 30);
     surface.setBackgroundColour(kWhite);
