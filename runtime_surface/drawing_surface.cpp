@@ -268,10 +268,6 @@ QImage DrawingSurface::picture() const {
     return fitted;
 }
 
-void DrawingSurface::repaintNow() {
-    repaint();
-}
-
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     // Whatever was drawn until now is shown by this paint.
     updatePending_ = false;

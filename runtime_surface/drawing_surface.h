@@ -137,8 +137,6 @@ class DrawingSurface : public QWidget {
     /// The inner area: the background with the retained drawing, as the
     /// widget shows it inside its border.
     QImage picture() const;
-    /// Forced repaint on screen, now.
-    void repaintNow();
 
     /// User units to continuous device pixels of the inner area (see the
     /// pixel convention above).
