@@ -52,6 +52,7 @@
 #include "satellite_window/satellite_diagram.h"
 #include "settings/colore.h"
 #include "settings/coordinate.h"
+#include "settings/dialog_support.h"
 #include "settings/settings_files.h"
 
 namespace tavrel::planet {
@@ -81,13 +82,6 @@ QFont windowFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
 }
 
 QString qs(const std::string& text) {
@@ -308,7 +302,7 @@ void Orvenna::buildControls() {
         l->setWordWrap(true);
         l->setMargin(0);
         ui::placeTwips(l, left, top, width, height);
-        setTextColour(l, colour);
+        settings::setCaptionColour(*l, colour);
         return l;
     };
     label("Label2", QStringLiteral("Giorno"), 840, 120, 975, 255, blue);
@@ -324,7 +318,7 @@ void Orvenna::buildControls() {
         button->setObjectName(QString::fromUtf8(name));
         button->setText(caption);
         ui::placeTwips(button, left, top, width, height);
-        setTextColour(button, magenta);
+        settings::setCaptionColour(*button, magenta);
         return button;
     };
     OE = option(new QRadioButton, "OE", QStringLiteral("Ora Estiva"), 7800, 1320, 1215, 495);
@@ -403,7 +397,7 @@ void Orvenna::buildControls() {
         box->setObjectName(QString::fromUtf8(name));
         box->setChecked(ticked);
         ui::placeTwips(box, left, top, width, height);
-        setTextColour(box, colour);
+        settings::setCaptionColour(*box, colour);
         return box;
     };
     Brisel = check("Brisel", QStringLiteral("Orvenna"), 840, 4440, 1575, 255, true, red);
@@ -599,7 +593,7 @@ void Orvenna::Velocita_Change() {
 
 void Orvenna::satelliteTick_Click(QCheckBox* box) {
     // Unticking colours the caption; ticking again leaves the colour.
-    if (!box->isChecked()) setTextColour(box, QColor(200, 0, 0));
+    if (!box->isChecked()) settings::setCaptionColour(*box, QColor(200, 0, 0));
 }
 
 void Orvenna::mStampa_Click() {
@@ -745,7 +739,7 @@ void Orvenna::MeridianoA() {
 
     // 3. Captions back to red, clearing the blue of an earlier stop.
     const std::array<QCheckBox*, 4> satelliteBoxes{IO, Europa, Ganimede, Callisto};
-    for (QCheckBox* box : satelliteBoxes) setTextColour(box, QColor(200, 0, 0));
+    for (QCheckBox* box : satelliteBoxes) settings::setCaptionColour(*box, QColor(200, 0, 0));
 
     // 4. The frame, the spot's longitude, the diameter (not updated later).
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
@@ -808,7 +802,7 @@ void Orvenna::MeridianoA() {
                 }
             }
         }
-        if (stoppedBy) setTextColour(stoppedBy, QColor(0, 0, 250));
+        if (stoppedBy) settings::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
         const bool spotOnMeridian = Brisel->isChecked() && 87.5 <= spot.theta && spot.theta <= 92.5;
         if (stoppedBy || spotOnMeridian) {
             showFrame();
