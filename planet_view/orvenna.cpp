@@ -565,7 +565,7 @@ void Orvenna::stepMinutes(double delta) {
     bool ok = false;
     double minutes = QLocale().toDouble(Minuti->currentText(), &ok);
     if (!ok || !std::isfinite(minutes)) minutes = boxValue(Minuti);
-    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, decimalSeparator())));
+    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, settings::userDecimalSeparator())));
     Meridiano();
     if (Rivoluzione->isChecked()) mSatelliti_Click();
     Meridiano();
@@ -580,7 +580,7 @@ void Orvenna::Tavrel_DblClick() {
 }
 
 void Orvenna::Tavrel_Click() {
-    drawLatitudeGrid(*Tavrel, decimalSeparator());
+    drawLatitudeGrid(*Tavrel, settings::userDecimalSeparator());
 }
 
 void Orvenna::Rotazione_Click() {
@@ -604,10 +604,13 @@ void Orvenna::mStampa_Click() {
 satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
     satellites::frmSatelliti& window = satelliteWindowCreated();
     window.show();
-    const satellites::DiagramRequest request{Giorno->currentText(), Mese->currentText(),
-                                             Anno->currentText(),   Ore->currentText(),
-                                             Minuti->currentText(), Fuso,
-                                             decimalSeparator()};
+    const satellites::DiagramRequest request{Giorno->currentText(),
+                                             Mese->currentText(),
+                                             Anno->currentText(),
+                                             Ore->currentText(),
+                                             Minuti->currentText(),
+                                             Fuso,
+                                             settings::userDecimalSeparator()};
     const satellites::DiagramOutcome outcome = draw(window, request);
     De->setText(outcome.deText);
     if (outcome.eclisse) Eclisse = 1;
@@ -832,22 +835,22 @@ double Orvenna::Intervallo() {
 
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
-    const eph::DateTimeTexts texts =
-        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni, decimalSeparator());
+    const eph::DateTimeTexts texts = eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre,
+                                                 FusoGiorni, settings::userDecimalSeparator());
     writeDateTime(qs(texts.giorno), qs(texts.mese), qs(texts.anno), qs(texts.ore),
                   qs(texts.minuti));
 }
 
 void Orvenna::DIAMETRO() {
-    DiametroA->setText(qs(
-        eph::diametroText(boxValue(Giorno), boxValue(Mese), boxValue(Anno), decimalSeparator())));
+    DiametroA->setText(qs(eph::diametroText(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
+                                            settings::userDecimalSeparator())));
 }
 
 void Orvenna::Transito(double longGradi, double longPrimi, double latGradi, double latPrimi) {
     const eph::Site site{longGradi, longPrimi, latGradi, latPrimi};
-    const eph::TransitoTexts texts =
-        eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
-                      boxValue(Minuti), Fuso, Cielo->isChecked(), site, decimalSeparator());
+    const eph::TransitoTexts texts = eph::Transito(
+        boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso,
+        Cielo->isChecked(), site, settings::userDecimalSeparator());
     Culmine->setText(qs(texts.culmine));
     Sorgere->setText(qs(texts.sorgere));
     Tramonto->setText(qs(texts.tramonto));
@@ -861,7 +864,7 @@ void Orvenna::Sole() {
 }
 
 OmbreOutputs Orvenna::Ombre() {
-    const char separator = decimalSeparator();
+    const char separator = settings::userDecimalSeparator();
     const QLocale locale;
     // The box's number, read back in the user's format it was written in.
     const auto deBox = [this, &locale](double fallback) {
@@ -924,7 +927,8 @@ double Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, decimalSeparator())));
+    Longitudine->setText(
+        qs(eph::textOfDouble(imp.value.orvenna, settings::userDecimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
@@ -951,7 +955,7 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
 double Orvenna::spotLongitude() const {
     // The box was written with the user's separator: "105,6" in Italian
     // must read 105.6, not 105.
-    return eph::leadingNumber(Longitudine->text().toStdString(), decimalSeparator());
+    return eph::leadingNumber(Longitudine->text().toStdString(), settings::userDecimalSeparator());
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -961,7 +965,7 @@ void Orvenna::paintSkyAndGrid(const QColor& sky) {
 
 eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     const double folded = eph::foldCentralMeridian(CM);
-    MC->setText(qs(eph::mcText(folded, decimalSeparator())));
+    MC->setText(qs(eph::mcText(folded, settings::userDecimalSeparator())));
     return eph::spotGeometry(folded, L);
 }
 
@@ -1023,13 +1027,6 @@ satellites::frmSatelliti* Orvenna::satelliteWindow() const {
 satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
     if (!satelliti_) satelliti_ = new satellites::frmSatelliti(this);
     return *satelliti_;
-}
-
-char Orvenna::decimalSeparator() const {
-    const QString point = QLocale().decimalPoint();
-    const QChar first = point.isEmpty() ? QLatin1Char('.') : point.front();
-    // The ephemeris texts take one ASCII character; others fall back to ".".
-    return first.unicode() < 128 ? static_cast<char>(first.unicode()) : '.';
 }
 
 double Orvenna::boxValue(const QComboBox* box) {

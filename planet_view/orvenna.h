@@ -249,8 +249,6 @@ class Orvenna : public QMainWindow {
     using DiagramDrawing = satellites::DiagramOutcome (*)(satellites::frmSatelliti&,
                                                           const satellites::DiagramRequest&);
     satellites::frmSatelliti& satelliteDiagramDrawn(DiagramDrawing draw);
-    /// The user's decimal separator (QLocale()).
-    char decimalSeparator() const;
     /// Leading number of a box's text.
     static double boxValue(const QComboBox* box);
     void writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
