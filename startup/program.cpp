@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "assets/assets.h"
+#include "settings/settings_files.h"
 #include "startup/identity.h"
 #include "startup/version.h"
 #include "startup/window_style.h"
@@ -40,7 +41,8 @@ QWidget* MainWindowFactory::showOrvenna() {
 }
 
 QDir settingsFolderFor(const QDir& workingDirectory, const QString& fallback) {
-    for (const char* name : {"Imp.txt", "Colore.txt", "IOra.txt"}) {
+    for (const char* name :
+         {settings::kImpostazioniName, settings::kColoreName, settings::kSceltaOraName}) {
         if (workingDirectory.exists(QString::fromLatin1(name))) return workingDirectory;
     }
     // Writability is asked of the folder itself: a probe file would leave a
