@@ -80,13 +80,6 @@ bool finiteSpot(const eph::SpotGeometry& spot) {
 constexpr std::array<double, 4> kDiscRadius{3.2, 2.8, 4.6, 4.2};
 constexpr std::array<double, 4> kShadowRadius{2.9, 2.3, 3.9, 2.8};
 
-bool onNearHalfFirst(double u) {
-    return 0 <= u && u < 90;
-}
-bool onNearHalfSecond(double u) {
-    return 270 < u && u <= 360;
-}
-
 /// A filled disc at offset (x, y) from the disk centre, north up; offsets
 /// that are not finite draw nothing.
 void disc(ui::DrawingSurface& surface, double x, double y, double radius) {
@@ -95,6 +88,13 @@ void disc(ui::DrawingSurface& surface, double x, double y, double radius) {
 }
 
 }  // namespace
+
+bool onNearHalfFirst(double u) {
+    return 0 <= u && u < 90;
+}
+bool onNearHalfSecond(double u) {
+    return 270 < u && u <= 360;
+}
 
 void paintSky(ui::DrawingSurface& surface, const QColor& sky) {
     // Above and below the disk.

@@ -68,6 +68,13 @@ bool spotVisibleOnStrip(const eph::SpotGeometry& spot);
 /// non-finite xd draws nothing.
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour);
 
+/// The near half of a satellite's orbit (orbit angle u in degrees, as
+/// eph::SatelliteSet gives it), in the two passes in which the satellites,
+/// their shadows and the animation's shadow stop take it: first
+/// 0 <= u < 90, then 270 < u <= 360. False for a non-finite u.
+bool onNearHalfFirst(double u);
+bool onNearHalfSecond(double u);
+
 /// The Galilean satellites and their shadows on the planet view, for
 /// offsets from the satellite theory run with the scale S = 126 (an offset
 /// (X, Y), west and north positive, is drawn at (134 + X, 129 - Y)):

@@ -798,7 +798,7 @@ void Orvenna::MeridianoA() {
         for (int pass = 0; pass < 2 && !stoppedBy; ++pass) {
             for (std::size_t i = 0; i < satelliteBoxes.size() && !stoppedBy; ++i) {
                 const double u = ombre.u[i], Xs = ombre.Xs[i], k = kShadowHalfWidth[i];
-                const bool nearHalf = pass == 0 ? (0 <= u && u < 90) : (270 < u && u <= 360);
+                const bool nearHalf = pass == 0 ? onNearHalfFirst(u) : onNearHalfSecond(u);
                 if (satelliteBoxes[i]->isChecked() && nearHalf && -k < Xs && Xs < k &&
                     std::fabs(ombre.Ys[i]) <= 127) {
                     stoppedBy = satelliteBoxes[i];
