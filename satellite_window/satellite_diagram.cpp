@@ -46,17 +46,6 @@ double boxValue(const QString& box) {
     return eph::leadingNumber(box.toStdString());
 }
 
-/// Reads back a text written by textOfDouble / textOfSingle with the same
-/// decimal separator: the exact inverse of the writing, whatever the C locale.
-double readBack(std::string text, char decimalSeparator) {
-    if (decimalSeparator != '.') {
-        for (char& c : text) {
-            if (c == decimalSeparator) c = '.';
-        }
-    }
-    return eph::leadingNumber(text);
-}
-
 QString dateText(const DiagramRequest& request) {
     const char sep = request.decimalSeparator;
     return fieldText(request.giorno, sep) + QLatin1Char('/') + fieldText(request.mese, sep) +
@@ -167,8 +156,9 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
     // the value the box then shows.
     const std::string deFull = eph::textOfDouble(jup.De, sep);
-    const std::string deShown = eph::deDisplayText(readBack(deFull, sep), sep);
-    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, kScale, readBack(deShown, sep));
+    const std::string deShown = eph::deDisplayText(eph::leadingNumber(deFull, sep), sep);
+    const eph::SatelliteSet sat =
+        eph::PosizioniSatellites(jup, kScale, eph::leadingNumber(deShown, sep));
     // 7-10.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
@@ -190,7 +180,8 @@ DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest&
     // 4. De to 15 significant digits, kept unrounded, used for the offsets.
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
     const std::string deFull = eph::textOfDouble(jup.De, sep);
-    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, kScale, readBack(deFull, sep));
+    const eph::SatelliteSet sat =
+        eph::PosizioniSatellites(jup, kScale, eph::leadingNumber(deFull, sep));
     // 5-7.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deFull);
