@@ -865,21 +865,15 @@ void Orvenna::Sole() {
 
 OmbreOutputs Orvenna::Ombre() {
     const char separator = settings::userDecimalSeparator();
-    const QLocale locale;
-    // The box's number, read back in the user's format it was written in.
-    const auto deBox = [this, &locale](double fallback) {
-        bool ok = false;
-        const double value = locale.toDouble(De->text(), &ok);
-        return ok && std::isfinite(value) ? value : fallback;
-    };
 
     // 1. Jupiter and the Earth.
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
         boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
     // 2. De with up to 15 significant digits.
     De->setText(qs(eph::textOfDouble(jup.De, separator)));
-    // 3. The satellites, with De as the box holds it.
-    const double deUsed = deBox(jup.De);
+    // 3. The satellites, with De as the box holds it: read back with the
+    // separator it was written with.
+    const double deUsed = eph::leadingNumber(De->text().toStdString(), separator);
     const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
     // 8. Shadow places.
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
@@ -887,8 +881,8 @@ OmbreOutputs Orvenna::Ombre() {
     const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
                                      Callisto->isChecked()};
     drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
-    // 12. De to two decimals.
-    De->setText(qs(eph::deDisplayText(deBox(deUsed), separator)));
+    // 12. De to two decimals, from the value the box still holds.
+    De->setText(qs(eph::deDisplayText(deUsed, separator)));
 
     return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
 }
