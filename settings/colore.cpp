@@ -48,10 +48,7 @@ void Colore::showEvent(QShowEvent* event) {
 Colore* Colore::open(QPointer<Colore>& window, const SettingsFolder& folder,
                      ui::MessageSink& messages, QWidget* parent) {
     if (window.isNull()) window = new Colore(folder, messages, parent);
-    if (window->isMinimized()) window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(*window);
     return window;
 }
 

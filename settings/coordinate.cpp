@@ -47,10 +47,7 @@ void Coordinate::showEvent(QShowEvent* event) {
 Coordinate* Coordinate::open(QPointer<Coordinate>& window, const SettingsFolder& folder,
                              ui::MessageSink& messages, QWidget* parent) {
     if (window.isNull()) window = new Coordinate(folder, messages, parent);
-    if (window->isMinimized()) window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringToFront(*window);
     return window;
 }
 

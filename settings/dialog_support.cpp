@@ -43,6 +43,13 @@ void centreOnScreen(QWidget& window) {
                 area.y() + (area.height() - outer.height()) / 2);
 }
 
+void bringToFront(QWidget& window) {
+    if (window.isMinimized()) window.showNormal();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void setCaptionColour(QWidget& control, const QColor& colour) {
     QPalette palette = control.palette();
     palette.setColor(QPalette::WindowText, colour);

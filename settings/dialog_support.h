@@ -1,6 +1,6 @@
 #pragma once
 // What the two settings dialogs share: their font, their fixed window frame,
-// their placement and the user's decimal separator.
+// their placement, their reopening in front and the user's decimal separator.
 
 #include <QColor>
 #include <QFont>
@@ -23,6 +23,10 @@ void setUpFixedDialog(QWidget& window, const QString& objectName, const QString&
 
 /// Centres a top-level window on the available area of its screen.
 void centreOnScreen(QWidget& window);
+
+/// Shows a modeless dialog in front and active, restored first when it was
+/// minimized: what opening it again from its menu item does.
+void bringToFront(QWidget& window);
 
 /// The colour of a label's or button's caption.
 void setCaptionColour(QWidget& control, const QColor& colour);
