@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +47,7 @@
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_font.h"
 #include "satellite_window/frm_satelliti.h"
 #include "satellite_window/satellite_diagram.h"
 #include "settings/colore.h"
@@ -71,17 +71,6 @@ constexpr float kPictureHeight = 255;
 const QString& messageTitle() {
     static const QString title = QStringLiteral("Tavrel");
     return title;
-}
-
-/// The window's font: 8.25-point "MS Sans Serif" at 96 dpi is 11 pixels;
-/// Liberation Sans (Arial's metrics) stands in where it is missing.
-QFont windowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
 }
 
 QString qs(const std::string& text) {
@@ -242,7 +231,7 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
                        "galileiani (Quenmoor)"));
     setWindowIcon(assets::programIcon());
-    setFont(windowFont());
+    setFont(ui::windowFont());
     // Fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

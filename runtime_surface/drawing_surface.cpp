@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "ephemeris/numbers.h"
+#include "runtime_surface/window_font.h"
 
 namespace tavrel::ui {
 
@@ -89,9 +90,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     backgroundColour_ = palette().color(QPalette::Button);
     textColour_ = palette().color(QPalette::WindowText);
-    font_ = QFont(QStringLiteral("MS Sans Serif"));
-    font_.setStyleHint(QFont::SansSerif);
-    font_.setPixelSize(11);  // 8.25 point at 96 dots an inch
+    font_ = windowFont();
     setFont(font_);
 }
 

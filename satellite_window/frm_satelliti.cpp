@@ -1,6 +1,5 @@
 #include "satellite_window/frm_satelliti.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,23 +10,12 @@
 
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
 
 namespace tavrel::satellites {
 
 namespace {
-
-/// The window's font: 8.25-point "MS Sans Serif" at 96 dpi is 11 pixels;
-/// Liberation Sans (Arial's metrics) stands in where it is missing.
-QFont windowFont(bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
 
 constexpr Qt::WindowFlags kFixedWindowFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -88,7 +76,7 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     setObjectName(QStringLiteral("frmSatelliti"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Posizione dei satelliti :"));
-    setFont(windowFont(false));
+    setFont(ui::windowFont(false));
     setFixedSize(ui::twipsToPixels(9480), ui::twipsToPixels(1725));
     move(ui::twipsToPixels(2940), ui::twipsToPixels(510));
     setAutoFillBackground(true);
@@ -127,7 +115,7 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
         label->setObjectName(name);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(windowFont(true));
+        label->setFont(ui::windowFont(true));
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, ui::rgb(255, 255, 0));

@@ -8,17 +8,12 @@
 #include <QWidget>
 
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_font.h"
 
 namespace tavrel::settings {
 
 QFont dialogFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
+    return ui::windowFont();
 }
 
 void setUpFixedDialog(QWidget& window, const QString& objectName, const QString& caption,
