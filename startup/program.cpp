@@ -41,9 +41,11 @@ QWidget* MainWindowFactory::showOrvenna() {
 }
 
 QDir settingsFolderFor(const QDir& workingDirectory, const QString& fallback) {
-    for (const char* name :
-         {settings::kImpostazioniName, settings::kColoreName, settings::kSceltaOraName}) {
-        if (workingDirectory.exists(QString::fromLatin1(name))) return workingDirectory;
+    // Settings already there, in any spelling the settings library accepts.
+    const settings::SettingsFolder present(workingDirectory);
+    for (const QString& path :
+         {present.impostazioniPath(), present.colorePath(), present.sceltaOraPath()}) {
+        if (QFileInfo::exists(path)) return workingDirectory;
     }
     // Writability is asked of the folder itself: a probe file would leave a
     // trace where nothing may be written.

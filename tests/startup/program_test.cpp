@@ -25,6 +25,7 @@
 #include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
 #include "startup/program.h"
+#include "tests/support/unprivileged_scope.h"
 
 namespace tavrel::startup {
 namespace {
@@ -123,6 +124,31 @@ TEST_F(MainWindowFactoryTest, TheMainWindowGoesWithTheFactory) {
     ASSERT_FALSE(orvenna.isNull());
     factory_.reset();
     EXPECT_TRUE(orvenna.isNull());
+}
+
+TEST(SettingsFolderFor, AFolderThatCannotBeWrittenKeepsSettingsFoundInAnySpelling) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir root(scratch.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("shared")));
+    QFile upper(root.filePath(QStringLiteral("shared/IMP.TXT")));
+    ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
+    upper.write("105,12,29,41,54,69\r\n");
+    upper.close();
+    const QString shared = root.filePath(QStringLiteral("shared"));
+    const QString fallback = root.filePath(QStringLiteral("data/Tavrel"));
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QString chosen;
+    {
+        const test::UnprivilegedScope user(root);
+        if (!user.active()) GTEST_SKIP() << "running as root and could not take a user's identity";
+        chosen = settingsFolderFor(QDir(shared), fallback).absolutePath();
+    }
+    QFile::setPermissions(shared,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The settings the user already has are the ones to keep using.
+    EXPECT_EQ(chosen, QDir(shared).absolutePath());
 }
 
 TEST(SettingsFolderFor, TheWorkingDirectoryUnlessItCannotHoldTheSettings) {
