@@ -37,6 +37,7 @@
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
 
@@ -94,7 +95,7 @@ QString referenceName(float fuso) {
     // Not one of the three options: say the offset from Universal Time.
     const float fromUT = fuso + 1;
     return QStringLiteral("UT") + (fromUT < 0 ? QString() : QStringLiteral("+")) +
-           qs(eph::textOfSingle(fromUT, settings::userDecimalSeparator()));
+           qs(eph::textOfSingle(fromUT, ui::userDecimalSeparator()));
 }
 
 /// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
@@ -187,11 +188,11 @@ void frmEventi::build() {
     QFont bold = font();
     bold.setBold(true);
     Data->setFont(bold);
-    settings::setCaptionColour(*notteDel, QColor(0, 0, 255));
-    settings::setCaptionColour(*Data, QColor(0, 0, 255));
+    ui::setCaptionColour(*notteDel, QColor(0, 0, 255));
+    ui::setCaptionColour(*Data, QColor(0, 0, 255));
     Intervallo = label("Intervallo");
     Osservatore = label("Osservatore");
-    settings::setCaptionColour(*Osservatore, QColor(0, 128, 0));
+    ui::setCaptionColour(*Osservatore, QColor(0, 128, 0));
 
     Eventi = new QTableWidget(0, kColumns, this);
     Eventi->setObjectName(QStringLiteral("Eventi"));
@@ -213,7 +214,7 @@ void frmEventi::build() {
 
     Legenda = label("Legenda");
     Legenda->setTextFormat(Qt::RichText);
-    const char separator = settings::userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     Legenda->setText(QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span><br>"
                                     "<span style=\"background-color:%3\">%4</span>")
                          .arg(kObservableText.name(), observableLegend(separator).toHtmlEscaped(),
@@ -256,7 +257,7 @@ void frmEventi::build() {
 }
 
 void frmEventi::sizeColumns() {
-    const char separator = settings::userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     std::array<QStringList, kColumns> samples;
     // Digits are of one width in the window's fonts; the longest date and
     // the longest time of the program's forms.
@@ -338,7 +339,7 @@ void frmEventi::Calcola() {
     r.deltaT = imp.value.deltaT;
     rows_ = settingsRead ? eph::nightEvents(r) : std::vector<eph::EventRow>{};
 
-    const char separator = settings::userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     const QString first = dateText();
     const QString next = qs(eph::eventClockTexts(r, 86400).data);
     Data->setText(first);
@@ -378,7 +379,7 @@ void frmEventi::Calcola() {
 }
 
 void frmEventi::fillTable() {
-    const char separator = settings::userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     const QFont normal = Eventi->font();
     QFont bold = normal;
     bold.setBold(true);
@@ -429,7 +430,7 @@ void frmEventi::Chiudi_Click() {
 
 QImage frmEventi::printout() const {
     const int k = kPrintScale;
-    const char separator = settings::userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     QFont normal = Eventi->font();
     normal.setPixelSize(normal.pixelSize() > 0 ? normal.pixelSize() * k : 11 * k);
     QFont bold = normal;
@@ -580,7 +581,7 @@ void frmEventi::Esporta_Click() {
                                 true};
     }
     const eph::EventsCalendar calendar =
-        eph::eventsCalendar(rows_, stamp, settings::userDecimalSeparator());
+        eph::eventsCalendar(rows_, stamp, ui::userDecimalSeparator());
     if (calendar.events == 0) {
         warn(
             QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "
@@ -628,7 +629,7 @@ void frmEventi::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        settings::centreOnScreen(*this);
+        ui::centreOnScreen(*this);
     }
 }
 

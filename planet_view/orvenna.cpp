@@ -48,6 +48,7 @@
 #include "runtime_surface/printing.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
+#include "runtime_surface/window_style.h"
 #include "satellite_window/frm_satelliti.h"
 #include "satellite_window/satellite_diagram.h"
 #include "settings/colore.h"
@@ -291,7 +292,7 @@ void Orvenna::buildControls() {
         l->setWordWrap(true);
         l->setMargin(0);
         ui::placeTwips(l, left, top, width, height);
-        settings::setCaptionColour(*l, colour);
+        ui::setCaptionColour(*l, colour);
         return l;
     };
     label("Label2", QStringLiteral("Giorno"), 840, 120, 975, 255, blue);
@@ -307,7 +308,7 @@ void Orvenna::buildControls() {
         button->setObjectName(QString::fromUtf8(name));
         button->setText(caption);
         ui::placeTwips(button, left, top, width, height);
-        settings::setCaptionColour(*button, magenta);
+        ui::setCaptionColour(*button, magenta);
         return button;
     };
     OE = option(new QRadioButton, "OE", QStringLiteral("Ora Estiva"), 7800, 1320, 1215, 495);
@@ -386,7 +387,7 @@ void Orvenna::buildControls() {
         box->setObjectName(QString::fromUtf8(name));
         box->setChecked(ticked);
         ui::placeTwips(box, left, top, width, height);
-        settings::setCaptionColour(*box, colour);
+        ui::setCaptionColour(*box, colour);
         return box;
     };
     Brisel = check("Brisel", QStringLiteral("Orvenna"), 840, 4440, 1575, 255, true, red);
@@ -554,7 +555,7 @@ void Orvenna::stepMinutes(double delta) {
     bool ok = false;
     double minutes = QLocale().toDouble(Minuti->currentText(), &ok);
     if (!ok || !std::isfinite(minutes)) minutes = boxValue(Minuti);
-    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, settings::userDecimalSeparator())));
+    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, ui::userDecimalSeparator())));
     Meridiano();
     if (Rivoluzione->isChecked()) mSatelliti_Click();
     Meridiano();
@@ -569,7 +570,7 @@ void Orvenna::Tavrel_DblClick() {
 }
 
 void Orvenna::Tavrel_Click() {
-    drawLatitudeGrid(*Tavrel, settings::userDecimalSeparator());
+    drawLatitudeGrid(*Tavrel, ui::userDecimalSeparator());
 }
 
 void Orvenna::Rotazione_Click() {
@@ -582,7 +583,7 @@ void Orvenna::Velocita_Change() {
 
 void Orvenna::satelliteTick_Click(QCheckBox* box) {
     // Unticking colours the caption; ticking again leaves the colour.
-    if (!box->isChecked()) settings::setCaptionColour(*box, QColor(200, 0, 0));
+    if (!box->isChecked()) ui::setCaptionColour(*box, QColor(200, 0, 0));
 }
 
 void Orvenna::mStampa_Click() {
@@ -593,13 +594,10 @@ void Orvenna::mStampa_Click() {
 satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
     satellites::frmSatelliti& window = satelliteWindowCreated();
     window.show();
-    const satellites::DiagramRequest request{Giorno->currentText(),
-                                             Mese->currentText(),
-                                             Anno->currentText(),
-                                             Ore->currentText(),
-                                             Minuti->currentText(),
-                                             Fuso,
-                                             settings::userDecimalSeparator()};
+    const satellites::DiagramRequest request{Giorno->currentText(),     Mese->currentText(),
+                                             Anno->currentText(),       Ore->currentText(),
+                                             Minuti->currentText(),     Fuso,
+                                             ui::userDecimalSeparator()};
     const satellites::DiagramOutcome outcome = draw(window, request);
     De->setText(outcome.deText);
     if (outcome.eclisse) Eclisse = 1;
@@ -731,7 +729,7 @@ void Orvenna::MeridianoA() {
 
     // 3. Captions back to red, clearing the blue of an earlier stop.
     const std::array<QCheckBox*, 4> satelliteBoxes{IO, Europa, Ganimede, Callisto};
-    for (QCheckBox* box : satelliteBoxes) settings::setCaptionColour(*box, QColor(200, 0, 0));
+    for (QCheckBox* box : satelliteBoxes) ui::setCaptionColour(*box, QColor(200, 0, 0));
 
     // 4. The frame, the spot's longitude, the diameter (not updated later).
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
@@ -794,7 +792,7 @@ void Orvenna::MeridianoA() {
                 }
             }
         }
-        if (stoppedBy) settings::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
+        if (stoppedBy) ui::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
         const bool spotOnMeridian = Brisel->isChecked() && 87.5 <= spot.theta && spot.theta <= 92.5;
         if (stoppedBy || spotOnMeridian) {
             showFrame();
@@ -825,21 +823,21 @@ double Orvenna::Intervallo() {
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
     const eph::DateTimeTexts texts = eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre,
-                                                 FusoGiorni, settings::userDecimalSeparator());
+                                                 FusoGiorni, ui::userDecimalSeparator());
     writeDateTime(qs(texts.giorno), qs(texts.mese), qs(texts.anno), qs(texts.ore),
                   qs(texts.minuti));
 }
 
 void Orvenna::DIAMETRO() {
     DiametroA->setText(qs(eph::diametroText(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
-                                            settings::userDecimalSeparator())));
+                                            ui::userDecimalSeparator())));
 }
 
 void Orvenna::Transito(double longGradi, double longPrimi, double latGradi, double latPrimi) {
     const eph::Site site{longGradi, longPrimi, latGradi, latPrimi};
-    const eph::TransitoTexts texts = eph::Transito(
-        boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso,
-        Cielo->isChecked(), site, settings::userDecimalSeparator());
+    const eph::TransitoTexts texts =
+        eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
+                      boxValue(Minuti), Fuso, Cielo->isChecked(), site, ui::userDecimalSeparator());
     Culmine->setText(qs(texts.culmine));
     Sorgere->setText(qs(texts.sorgere));
     Tramonto->setText(qs(texts.tramonto));
@@ -853,7 +851,7 @@ void Orvenna::Sole() {
 }
 
 OmbreOutputs Orvenna::Ombre() {
-    const char separator = settings::userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
 
     // 1. Jupiter and the Earth.
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
@@ -910,8 +908,7 @@ double Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(
-        qs(eph::textOfDouble(imp.value.orvenna, settings::userDecimalSeparator())));
+    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
@@ -938,7 +935,7 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
 double Orvenna::spotLongitude() const {
     // The box was written with the user's separator: "105,6" in Italian
     // must read 105.6, not 105.
-    return eph::leadingNumber(Longitudine->text().toStdString(), settings::userDecimalSeparator());
+    return eph::leadingNumber(Longitudine->text().toStdString(), ui::userDecimalSeparator());
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -948,7 +945,7 @@ void Orvenna::paintSkyAndGrid(const QColor& sky) {
 
 eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     const double folded = eph::foldCentralMeridian(CM);
-    MC->setText(qs(eph::mcText(folded, settings::userDecimalSeparator())));
+    MC->setText(qs(eph::mcText(folded, ui::userDecimalSeparator())));
     return eph::spotGeometry(folded, L);
 }
 

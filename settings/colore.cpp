@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 
 namespace tavrel::settings {
@@ -40,7 +41,7 @@ Colore::Colore(const SettingsFolder& folder, ui::MessageSink& messages, QWidget*
 void Colore::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        centreOnScreen(*this);
+        ui::centreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }

@@ -7,6 +7,7 @@
 
 #include "ephemeris/numbers.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 
 namespace tavrel::settings {
@@ -39,7 +40,7 @@ Coordinate::Coordinate(const SettingsFolder& folder, ui::MessageSink& messages, 
 void Coordinate::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        centreOnScreen(*this);
+        ui::centreOnScreen(*this);
     }
     QWidget::showEvent(event);
 }
@@ -63,7 +64,7 @@ void Coordinate::build() {
         control->setObjectName(QString::fromLatin1(name));
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         control->setWordWrap(true);  // the tall ones take their caption on two lines
-        setCaptionColour(*control, colour);
+        ui::setCaptionColour(*control, colour);
         ui::placeTwips(control, left, top, width, height);
         return control;
     };
@@ -121,7 +122,7 @@ void Coordinate::load() {
     // 1. All six items of "Imp.txt"; a fault reads zeros.
     const ReadResult<Impostazioni> read = folder_.readImpostazioni();
     const Impostazioni& item = read.value;
-    const char separator = userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     // 2. Default text, leading number of it, default text again.
     const auto threeTimes = [separator](double value) {
         return text(eph::textOfDouble(
@@ -143,7 +144,7 @@ void Coordinate::OK_Click() {
 
 void Coordinate::Salva_Click() {
     // 1. The leading number of each box, Text1 to Text6.
-    const char separator = userDecimalSeparator();
+    const char separator = ui::userDecimalSeparator();
     Impostazioni record;
     record.orvenna = leadingNumberOf(*Text1, separator);
     record.longGradi = leadingNumberOf(*Text2, separator);

@@ -1,8 +1,8 @@
 #pragma once
-// What the two settings dialogs share: their font, their fixed window frame,
-// their placement, their reopening in front and the user's decimal separator.
+// What the two settings dialogs share: their font, their fixed window frame
+// and their reopening in front. Captions, placement and the decimal separator
+// are runtime_surface/window_style.h's.
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 
@@ -21,18 +21,8 @@ QFont dialogFont();
 void setUpFixedDialog(QWidget& window, const QString& objectName, const QString& caption,
                       int widthTwips, int heightTwips);
 
-/// Centres a top-level window on the available area of its screen.
-void centreOnScreen(QWidget& window);
-
 /// Shows a modeless dialog in front and active, restored first when it was
 /// minimized: what opening it again from its menu item does.
 void bringToFront(QWidget& window);
-
-/// The colour of a label's or button's caption.
-void setCaptionColour(QWidget& control, const QColor& colour);
-
-/// The user's decimal separator (QLocale().decimalPoint()); "." when the
-/// locale's is not a single ASCII character.
-char userDecimalSeparator();
 
 }  // namespace tavrel::settings

@@ -9,6 +9,7 @@
 #include "assets/assets.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_style.h"
 #include "startup/config_store.h"
 #include "startup/identity.h"
 #include "startup/window_style.h"
@@ -21,7 +22,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(*label, colour);
+    ui::setCaptionColour(*label, colour);
     return label;
 }
 
@@ -100,7 +101,7 @@ void frmInformazioni::load() {
     setWindowTitle(QStringLiteral("Informazioni su ") + applicationTitle());
     lblVersion->setText(versionText());
     lblTitle->setText(applicationTitle());
-    centreOnScreen(*this);
+    ui::centreOnScreen(*this);
 }
 
 void frmInformazioni::present() {

@@ -9,6 +9,7 @@
 
 #include "assets/assets.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_style.h"
 #include "startup/identity.h"
 #include "startup/window_style.h"
 
@@ -32,7 +33,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
-    setTextColour(*label, colour);
+    ui::setCaptionColour(*label, colour);
     label->setAlignment(alignment | Qt::AlignTop);
     return label;
 }
@@ -47,7 +48,7 @@ frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);
     setFixedSize(ui::twipsToPixels(7380), ui::twipsToPixels(4245));
     buildControls();
-    centreOnScreen(*this);
+    ui::centreOnScreen(*this);
 }
 
 void frmSplash::buildControls() {

@@ -1,0 +1,40 @@
+#include "runtime_surface/window_style.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPalette>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace tavrel::ui {
+
+void setCaptionColour(QWidget& control, const QColor& colour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control.setPalette(palette);
+}
+
+void centreOnScreen(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    // move() places the frame; its size is known once the window exists,
+    // before that it is the client area's.
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
+}
+
+char userDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() != 1 || point.front().unicode() > 0x7F) return '.';
+    return static_cast<char>(point.front().toLatin1());
+}
+
+}  // namespace tavrel::ui

@@ -1,0 +1,24 @@
+#pragma once
+// Small settings every window of the program shares: the colour of a
+// caption, the placement of a top-level window in the middle of its screen,
+// and the user's decimal separator for the numbers the windows show.
+
+class QColor;
+class QWidget;
+
+namespace tavrel::ui {
+
+/// The colour of a label's or button's caption (its window text and button
+/// text roles).
+void setCaptionColour(QWidget& control, const QColor& colour);
+
+/// Centres a top-level window on the available area of its screen (the
+/// primary screen when it has none yet). Before the window is first shown
+/// its frame is not known and the client area is centred.
+void centreOnScreen(QWidget& window);
+
+/// The user's decimal separator (QLocale().decimalPoint()); "." when the
+/// locale's is not a single ASCII character.
+char userDecimalSeparator();
+
+}  // namespace tavrel::ui
