@@ -15,7 +15,7 @@
 #include "assets/assets.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
-#include "tests/runtime_surface/gui_application.h"
+#include "tests/support/test_application.h"
 
 namespace tavrel::assets {
 namespace {
@@ -25,7 +25,7 @@ int brightest(const QColor& c) {
 }
 
 TEST(PlanetPhotograph, DiskFollowsTheLimbOfThePlanetViewFrame) {
-    test::ensureApplication();
+    test::application();
     const QImage photo = planetPhotograph();
     ASSERT_EQ(photo.size(), QSize(227, 211));
 
@@ -106,7 +106,7 @@ TEST(SatellitePhotographs, EachIsALitGlobeOfItsSize) {
 }
 
 TEST(ProgramIcon, OffersTheSmallWindowSizes) {
-    test::ensureApplication();
+    test::application();
     const QIcon icon = programIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();

@@ -39,12 +39,9 @@ class PaintCounter final : public QObject {
     }
 };
 
-/// The shared application of the test program, made before the first test
-/// (ctest runs each test in a process of its own, and the fixture's widgets
-/// need it before the fixture's SetUp) rather than at the first call, so that
-/// test::ensureApplication() in the other tests of this program finds it
-/// instead of making a second one; it is destroyed when the tests end rather
-/// than at exit, before the pointing device a shown window leaves behind.
+/// The shared application of the test program, made before the first test:
+/// ctest runs each test in a process of its own, and the fixture's widgets
+/// need it before the fixture's SetUp.
 class ScreenApplication final : public ::testing::Environment {
   public:
     void SetUp() override { test::application(); }

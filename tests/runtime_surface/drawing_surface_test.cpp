@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "runtime_surface/drawing_surface.h"
-#include "tests/runtime_surface/gui_application.h"
+#include "tests/support/test_application.h"
 
 namespace tavrel::ui {
 namespace {
@@ -54,7 +54,7 @@ QRect inkBounds(const QImage& image, const QColor& background) {
 
 // A white surface of w x h pixels, no border, one user unit a pixel.
 std::unique_ptr<DrawingSurface> pixelSurface(int w, int h) {
-    test::ensureApplication();
+    test::application();
     auto s = std::make_unique<DrawingSurface>();
     s->resize(w, h);
     s->setBorder(false);
@@ -66,7 +66,7 @@ std::unique_ptr<DrawingSurface> pixelSurface(int w, int h) {
 // The frame of the planet view: 225 x 209 pixels with the border, the inner
 // 221 x 205 pixels spanned by (0,0)-(275,255).
 std::unique_ptr<DrawingSurface> planetFrame() {
-    test::ensureApplication();
+    test::application();
     auto s = std::make_unique<DrawingSurface>();
     s->resize(225, 209);
     s->setBorder(true);

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "runtime_surface/printing.h"
-#include "tests/runtime_surface/gui_application.h"
+#include "tests/support/test_application.h"
 
 namespace tavrel::ui {
 namespace {
@@ -21,7 +21,7 @@ QByteArray readAll(const QString& path) {
 }
 
 TEST(PrintImage, PrintsOnePageOfPdf) {
-    test::ensureApplication();
+    test::application();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("planet.pdf"));
@@ -42,7 +42,7 @@ TEST(PrintImage, PrintsOnePageOfPdf) {
 }
 
 TEST(PrintImage, ReportsInItalianWhatCannotBePrinted) {
-    test::ensureApplication();
+    test::application();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QPrinter printer(QPrinter::HighResolution);

@@ -13,15 +13,12 @@
 
 #include "settings/settings_files.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/test_application.h"
 
 namespace tavrel::settings::test {
 
 inline QApplication& guiApplication() {
-    static int argc = 1;
-    static char name[] = "settings_dialog_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return ::tavrel::test::application();
 }
 
 /// Runs the deletions queued by closed windows (WA_DeleteOnClose).
