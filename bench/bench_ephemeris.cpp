@@ -79,41 +79,18 @@ void BM_WholeInstant(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeInstant);
 
-void BM_CentralMeridian(benchmark::State& state) {
+/// One part alone, over the same instants as the whole.
+void BM_Part(benchmark::State& state, void (*part)(double minutes)) {
     double minutes = 0;
     for (auto _ : state) {
-        centralMeridianPart(minutes);
+        part(minutes);
         minutes = nextMinutes(minutes);
     }
 }
-BENCHMARK(BM_CentralMeridian);
-
-void BM_Posizioni(benchmark::State& state) {
-    double minutes = 0;
-    for (auto _ : state) {
-        posizioniPart(minutes);
-        minutes = nextMinutes(minutes);
-    }
-}
-BENCHMARK(BM_Posizioni);
-
-void BM_Transito(benchmark::State& state) {
-    double minutes = 0;
-    for (auto _ : state) {
-        transitoPart(minutes);
-        minutes = nextMinutes(minutes);
-    }
-}
-BENCHMARK(BM_Transito);
-
-void BM_Sole(benchmark::State& state) {
-    double minutes = 0;
-    for (auto _ : state) {
-        solePart(minutes);
-        minutes = nextMinutes(minutes);
-    }
-}
-BENCHMARK(BM_Sole);
+BENCHMARK_CAPTURE(BM_Part, CentralMeridian, centralMeridianPart);
+BENCHMARK_CAPTURE(BM_Part, Posizioni, posizioniPart);
+BENCHMARK_CAPTURE(BM_Part, Transito, transitoPart);
+BENCHMARK_CAPTURE(BM_Part, Sole, solePart);
 
 void BM_Diametro(benchmark::State& state) {
     for (auto _ : state) diametroPart();
