@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
@@ -162,6 +161,7 @@ frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& se
 void frmEventi::build() {
     setObjectName(QStringLiteral("frmEventi"));
     setWindowTitle(title());
+    ui::centreWhenFirstShown(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(settings::dialogFont());
 
@@ -624,14 +624,6 @@ void frmEventi::Esporta_Click() {
 
 // ---------------------------------------------------------------------------
 // Helpers.
-
-void frmEventi::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        ui::centreOnScreen(*this);
-    }
-}
 
 void frmEventi::reportFault(const QString& message) {
     if (message.isEmpty() || toldFaults_.count(message) > 0) return;

@@ -99,9 +99,6 @@ class frmEventi : public QWidget {
     /// with its marks, and the legend.
     QImage printout() const;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     /// The controls and the layout; the columns are sized by the first
     /// `Calcola`, which the constructor runs next.
@@ -129,7 +126,6 @@ class frmEventi : public QWidget {
 
     /// Settings faults already told.
     std::set<QString> toldFaults_;
-    bool centred_ = false;
 
     QPushButton* GiornoPrecedente = nullptr;
     QPushButton* GiornoSuccessivo = nullptr;

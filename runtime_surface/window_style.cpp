@@ -1,6 +1,7 @@
 #include "runtime_surface/window_style.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPalette>
@@ -29,6 +30,33 @@ void centreOnScreen(QWidget& window) {
     const QSize outer = window.frameGeometry().size();
     window.move(area.x() + (area.width() - outer.width()) / 2,
                 area.y() + (area.height() - outer.height()) / 2);
+}
+
+namespace {
+
+/// Centres its window at the window's first show, then removes itself.
+class CentreAtFirstShow final : public QObject {
+  public:
+    explicit CentreAtFirstShow(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            window_.removeEventFilter(this);
+            centreOnScreen(window_);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
+
+}  // namespace
+
+void centreWhenFirstShown(QWidget& window) {
+    new CentreAtFirstShow(window);
 }
 
 char userDecimalSeparator() {

@@ -17,6 +17,10 @@ void setCaptionColour(QWidget& control, const QColor& colour);
 /// its frame is not known and the client area is centred.
 void centreOnScreen(QWidget& window);
 
+/// Centres `window` on its screen when it is first shown, once: a window
+/// that the user then moves stays where it was put.
+void centreWhenFirstShown(QWidget& window);
+
 /// The user's decimal separator (QLocale().decimalPoint()); "." when the
 /// locale's is not a single ASCII character.
 char userDecimalSeparator();

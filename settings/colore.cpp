@@ -38,14 +38,6 @@ Colore::Colore(const SettingsFolder& folder, ui::MessageSink& messages, QWidget*
     load();
 }
 
-void Colore::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        ui::centreOnScreen(*this);
-    }
-    QWidget::showEvent(event);
-}
-
 Colore* Colore::open(QPointer<Colore>& window, const SettingsFolder& folder,
                      ui::MessageSink& messages, QWidget* parent) {
     if (window.isNull()) window = new Colore(folder, messages, parent);

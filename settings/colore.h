@@ -71,10 +71,6 @@ class Colore : public QWidget {
     /// Marks the option "Colore.txt" names and runs its click.
     void load();
 
-  protected:
-    /// Centres the window on its screen when it is first shown.
-    void showEvent(QShowEvent* event) override;
-
   private:
     void build();
     void Option_Click(int n);
@@ -82,7 +78,6 @@ class Colore : public QWidget {
 
     SettingsFolder folder_;
     ui::MessageSink* messages_;
-    bool centred_ = false;
 
     std::array<QRadioButton*, 15> Option{};  ///< Option1..Option15 at index n - 1
     QButtonGroup* group_ = nullptr;

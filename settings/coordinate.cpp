@@ -37,14 +37,6 @@ Coordinate::Coordinate(const SettingsFolder& folder, ui::MessageSink& messages, 
     load();
 }
 
-void Coordinate::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        ui::centreOnScreen(*this);
-    }
-    QWidget::showEvent(event);
-}
-
 Coordinate* Coordinate::open(QPointer<Coordinate>& window, const SettingsFolder& folder,
                              ui::MessageSink& messages, QWidget* parent) {
     if (window.isNull()) window = new Coordinate(folder, messages, parent);

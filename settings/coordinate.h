@@ -47,10 +47,6 @@ class Coordinate : public QWidget {
     /// Fills the six boxes from "Imp.txt".
     void load();
 
-  protected:
-    /// Centres the window on its screen when it is first shown.
-    void showEvent(QShowEvent* event) override;
-
   private:
     void build();
     void OK_Click();
@@ -58,7 +54,6 @@ class Coordinate : public QWidget {
 
     SettingsFolder folder_;
     ui::MessageSink* messages_;
-    bool centred_ = false;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -5,6 +5,7 @@
 
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
+#include "runtime_surface/window_style.h"
 
 namespace tavrel::settings {
 
@@ -21,6 +22,7 @@ void setUpFixedDialog(QWidget& window, const QString& objectName, const QString&
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setFont(dialogFont());
     window.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
+    ui::centreWhenFirstShown(window);
 }
 
 void bringToFront(QWidget& window) {

@@ -17,7 +17,8 @@ QFont dialogFont();
 
 /// Makes `window` a fixed-size top-level window with a title bar and a close
 /// button but no minimize or maximize button; the client area is
-/// `widthTwips` x `heightTwips`. It is deleted when closed.
+/// `widthTwips` x `heightTwips`. It is deleted when closed and centred on
+/// its screen when first shown.
 void setUpFixedDialog(QWidget& window, const QString& objectName, const QString& caption,
                       int widthTwips, int heightTwips);
 
