@@ -140,14 +140,31 @@ TEST(InterruptedWrites, AWriterKilledMidwayLeavesOneWholeRecord) {
     int recordsSeen = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
+        // The writer tells through a pipe when its first record is written,
+        // so that the random moments fall among its writes however loaded
+        // the machine is (a writer not yet scheduled would be killed before
+        // it had begun).
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(started[0]);
             const SettingsFolder settings = folder.settings();
             for (double i = 1;; ++i) {
                 if (!settings.writeImpostazioni({i, i, i, i, i, i}).ok) ::_exit(1);
+                if (i == 1) {
+                    const char written = 1;
+                    if (::write(started[1], &written, 1) != 1) ::_exit(1);
+                    ::close(started[1]);
+                }
             }
         }
+        ::close(started[1]);
+        char written = 0;
+        const ssize_t told = ::read(started[0], &written, 1);
+        ::close(started[0]);
+        ASSERT_EQ(told, 1) << "the writer ended before its first record";
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(200, 5000)));
         ::kill(child, SIGKILL);
         int status = 0;
