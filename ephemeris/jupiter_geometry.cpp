@@ -130,6 +130,13 @@ JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT) {
     return out;
 }
 
+EclipticVector eclipticOfDate(double jdTT, double x, double y, double z) {
+    double rm[3][3];
+    eraEcm06(std::floor(jdTT), jdTT - std::floor(jdTT), rm);
+    double p[3] = {x, y, z};
+    return toEcliptic(rm, p);
+}
+
 Viewpoint viewpointOf(const EclipticVector& v) {
     Viewpoint out;
     out.distance = length(v);

@@ -69,7 +69,7 @@ struct JupiterPlaces {
 std::optional<JupiterPlaces> jupiterPlaces(double jdTT);
 
 /// jupiterPlaces tabulated every kPlacesStepDays over a stretch of time and
-/// interpolated in between (four-point Lagrange, within a metre of the
+/// interpolated in between (four-point Lagrange, within a few metres of the
 /// direct values), so that a night's thousands of instants cost a few ERFA
 /// calls.
 inline constexpr double kPlacesStepDays = 0.25;
@@ -82,6 +82,11 @@ struct PlacesTable {
 std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT);
 /// The places at jdTT, which must lie in the stretch the table was made for.
 JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT);
+
+/// A vector of the J2000 mean equator and equinox (ERFA's frame, and
+/// astronomy-engine's) in the mean ecliptic and equinox of the dynamical
+/// date jdTT (eraEcm06). Non-finite for a non-finite date.
+EclipticVector eclipticOfDate(double jdTT, double x, double y, double z);
 
 /// Ecliptic longitude, latitude (degrees) and length of a vector pointing
 /// from a viewer to Jupiter.
