@@ -94,7 +94,9 @@ std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT) {
     if (!(fromTT <= toTT)) return std::nullopt;
     PlacesTable table;
     table.firstJD = fromTT - kPlacesStepDays;
-    const auto count = static_cast<std::size_t>(std::ceil((toTT - fromTT) / kPlacesStepDays)) + 3;
+    // Nodes from a step before fromTT to two steps after toTT: the four
+    // around any instant of the stretch.
+    const auto count = static_cast<std::size_t>(std::ceil((toTT - fromTT) / kPlacesStepDays)) + 4;
     if (!inPreciseRange(table.firstJD) ||
         !inPreciseRange(table.firstJD + static_cast<double>(count - 1) * kPlacesStepDays))
         return std::nullopt;

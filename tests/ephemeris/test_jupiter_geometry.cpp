@@ -104,7 +104,13 @@ TEST(JupiterPlaces, TabulatedPlacesFollowTheDirectOnes) {
     constexpr double kFrom = 2457389.3, kTo = kFrom + 31;
     const auto table = tabulatePlaces(kFrom, kTo);
     ASSERT_TRUE(table);
-    for (double jd = kFrom; jd <= kTo; jd += 0.3791) {
+    std::vector<double> instants = {kFrom, kTo};
+    for (double jd = kFrom; jd <= kTo; jd += 0.3791) instants.push_back(jd);
+    // A table of one instant serves that instant.
+    const auto single = tabulatePlaces(kTo, kTo);
+    ASSERT_TRUE(single);
+    EXPECT_NEAR(interpolatePlaces(*single, kTo).lightTime, jupiterPlaces(kTo)->lightTime, 1e-9);
+    for (double jd : instants) {
         const auto direct = jupiterPlaces(jd);
         ASSERT_TRUE(direct);
         const auto read = interpolatePlaces(*table, jd);
