@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/julian_day.h"
 #include "ephemeris/jupiter_geometry.h"
 #include "ephemeris/precise_events.h"
 
@@ -99,26 +100,15 @@ std::vector<Contact> preciseContacts(const ReferenceNight& night) {
     return out;
 }
 
-/// Civil date of a Julian Day (Meeus, Astronomical Algorithms, ch. 7),
-/// Gregorian, for today's table, which takes a date.
-void civilDate(double jd, double& day, double& month, double& year) {
-    const double Z = std::floor(jd + 0.5);
-    const double alpha = std::floor((Z - 1867216.25) / 36524.25);
-    const double A = Z + 1 + alpha - std::floor(alpha / 4);
-    const double B = A + 1524;
-    const double C = std::floor((B - 122.1) / 365.25);
-    const double D = std::floor(365.25 * C);
-    const double E = std::floor((B - D) / 30.6001);
-    day = B - D - std::floor(30.6001 * E);
-    month = E < 14 ? E - 1 : E - 13;
-    year = month > 2 ? C - 4716 : C - 4715;
-}
-
 std::vector<Contact> todaysContacts(const ReferenceNight& night) {
     // The views' theory in Universal Time from noon UT of the date whose
     // noon TT starts the night; its UT times put on the reference's scale.
+    // The table takes box values, whose days carry over past the month's
+    // end: the night is day N of January 2000.
     tavrel::eph::NightRequest r;
-    civilDate(night.start, r.day, r.month, r.year);
+    r.day = night.start - (tavrel::eph::GiornoGiuliano(0, 1, 2000) + 0.5);
+    r.month = 1;
+    r.year = 2000;
     r.fuso = -1;
     r.deltaT = night.deltaT;
     std::vector<Contact> out;
