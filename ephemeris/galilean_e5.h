@@ -4,7 +4,8 @@
 // Algorithms", 2nd ed. (1998), chapter 44, "more accurate method": the mean
 // longitudes, perijoves and nodes, the periodic terms in longitude, latitude
 // and radius vector, and the rotations from Jupiter's equator to the ecliptic
-// and to the sky. Every coefficient below is the book's.
+// and to the sky. The coefficients in galilean_e5.cpp are those of the
+// book's tables, typed in the book's order.
 //
 // Time scale: Dynamical Time (TT; TDB differs by less than 2 ms), Julian Day.
 // Lengths: Jupiter equatorial radii of the theory, kE5JupiterRadiusKm.
