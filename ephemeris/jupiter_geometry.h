@@ -1,0 +1,120 @@
+#pragma once
+// Jupiter and its satellites as the Earth and the Sun see them, for the
+// precise satellite events (precise_events.h).
+//
+// The places of the Earth and of Jupiter come from ERFA, the IAU SOFA
+// routines kept by the astropy project: eraEpv00 (the Earth, heliocentric,
+// BCRS axes) and eraPlan94 (Jupiter, heliocentric, J2000 mean equator; Simon
+// et al. 1994), turned into the mean ecliptic and equinox of the date with
+// eraEcm06 (IAU 2006 precession). Jupiter is taken where it was when the light
+// left it (light time iterated to the microsecond); the satellites by E5
+// (galilean_e5.h) at that instant, each moved by its own light time.
+//
+// Seen from the Earth: a satellite's centre inside Jupiter's oblate disk
+// (polar/equatorial radius kJupiterPolarRatio, the disk's outline at the
+// Earth's jovicentric declination) is in transit when nearer than Jupiter's
+// centre and occulted when farther.
+//
+// Seen from the Sun: the satellite's shadow is on the disk (shadow transit)
+// when the satellite's centre, sunward of Jupiter, falls inside the disk's
+// outline seen from the Sun (at the Sun's jovicentric declination), the
+// Sun's rays spreading from its centre; it is eclipsed when its centre,
+// beyond Jupiter, is inside the shadow cone of the rays from the Sun's
+// centre tangent to the disk. That cone runs between the umbra and the
+// penumbra (the satellite there receives about half the sunlight) and is
+// the shadow of the published phenomena tables: the umbra proper, narrowed
+// by the Sun's width, would make Ganymede's eclipses some three minutes
+// shorter than the IMCCE lists them. The satellites are moved by the light
+// time between them and the planet: the satellite casting a shadow is
+// taken when its shadow left it, and the planet casting the shadow on a
+// satellite when the light passed it.
+//
+// Time scale: Dynamical Time (TT, taken for TDB: they differ by less than
+// 2 ms). Lengths in Jupiter equatorial radii (kJupiterRadiusKm) unless said.
+//
+// Range: instants within kPreciseMaxDaysFromJ2000 of J2000 (about the years
+// 1000 to 3000, eraPlan94's range); outside it, or for a non-finite
+// instant, there is no result. eraEpv00 is fitted to 1900-2100 and stays
+// close (a few arc seconds) over the wider range.
+
+#include <optional>
+#include <vector>
+
+#include "ephemeris/galilean_e5.h"
+
+namespace tavrel::eph {
+
+/// Jupiter's equatorial radius (1 bar, IAU), km.
+inline constexpr double kJupiterRadiusKm = 71492;
+/// Jupiter's polar radius over its equatorial radius.
+inline constexpr double kJupiterPolarRatio = 0.9351;
+/// J2000.0, Julian Day TT, and the half-width of the range of dates, days
+/// (1000 Julian years).
+inline constexpr double kJ2000 = 2451545.0;
+inline constexpr double kPreciseMaxDaysFromJ2000 = 365250;
+
+/// Whether the dynamical instant jdTT is finite and inside the range.
+bool inPreciseRange(double jdTT);
+
+/// Jupiter's place for an observer on the Earth at the dynamical instant
+/// jdTT: astronomical units and days, mean ecliptic and equinox of the date.
+struct JupiterPlaces {
+    double lightTime = 0;           ///< Earth-Jupiter light time, days
+    EclipticVector geocentric{};    ///< Jupiter at jdTT - lightTime minus the Earth at jdTT
+    EclipticVector heliocentric{};  ///< Jupiter at jdTT - lightTime, from the Sun
+    EclipticVector velocity{};      ///< Jupiter's heliocentric velocity then, AU/day
+};
+
+/// ERFA's places at jdTT; none outside the range.
+std::optional<JupiterPlaces> jupiterPlaces(double jdTT);
+
+/// jupiterPlaces tabulated every kPlacesStepDays over a stretch of time and
+/// interpolated in between (four-point Lagrange, within a few metres of the
+/// direct values), so that a night's thousands of instants cost a few ERFA
+/// calls.
+inline constexpr double kPlacesStepDays = 0.25;
+struct PlacesTable {
+    double firstJD = 0;                ///< TT of nodes[0]
+    std::vector<JupiterPlaces> nodes;  ///< every kPlacesStepDays from firstJD
+};
+/// A table covering [fromTT, toTT] with a node to spare on either side;
+/// none when part of it is outside the range or fromTT > toTT.
+std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT);
+/// The places at jdTT, which must lie in the stretch the table was made for.
+JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT);
+
+/// A vector of the J2000 mean equator and equinox (ERFA's frame, and
+/// astronomy-engine's) in the mean ecliptic and equinox of the dynamical
+/// date jdTT (eraEcm06). Non-finite for a non-finite date.
+EclipticVector eclipticOfDate(double jdTT, double x, double y, double z);
+
+/// Ecliptic longitude, latitude (degrees) and length of a vector pointing
+/// from a viewer to Jupiter.
+Viewpoint viewpointOf(const EclipticVector& viewerToJupiter);
+
+/// One satellite seen from the Earth and from the Sun.
+struct SatelliteView {
+    /// Apparent offset from Jupiter's centre seen from the Earth (X west,
+    /// Y north along Jupiter's axis, Z away from the Earth), Jupiter radii.
+    double X = 0, Y = 0, Z = 0;
+    /// Where the satellite's shadow falls seen from the Sun: offset of the
+    /// ray from the Sun's centre through the satellite at Jupiter's distance
+    /// (X, Y as above) and the satellite's distance beyond Jupiter along the
+    /// Sun's ray (negative: sunward, the shadow can be on the disk).
+    double Xs = 0, Ys = 0, Zs = 0;
+    bool transit = false;        ///< in front of the disk
+    bool occultation = false;    ///< behind it
+    bool shadowTransit = false;  ///< its shadow on the disk
+    bool eclipse = false;        ///< in Jupiter's shadow
+};
+
+/// The four satellites at the dynamical instant jdTT (an observer's time)
+/// with Jupiter's places for that instant.
+struct SatelliteScene {
+    std::array<SatelliteView, 4> satellite{};
+    double earthDeclination = 0;  ///< De: the Earth's jovicentric declination, degrees
+    double sunDeclination = 0;    ///< Ds, degrees
+};
+SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places);
+
+}  // namespace tavrel::eph

@@ -1,0 +1,73 @@
+#pragma once
+// The Galilean satellites' events over a span of nights by the precise
+// theory: each satellite's transit, shadow transit, eclipse and occultation,
+// begun and ended, as contacts of the satellite's centre (for the shadow,
+// of the shadow's centre) with the geometry of jupiter_geometry.h: Lieske's
+// E5 (galilean_e5.h), the Earth's and Jupiter's places from ERFA, light
+// time, the oblate disk seen from the Earth and from the Sun, the cone of
+// Jupiter's shadow.
+//
+// Time scales: the span and the events in Universal Time (Julian Day); the
+// theory runs in Dynamical Time TT = UT + deltaT, with the observer's Delta T
+// in seconds (the settings' value).
+//
+// Method: the four tests of the four satellites are evaluated every
+// kPreciseStepSeconds across the span and each change is refined by
+// bisection to kPreciseToleranceSeconds; a state that begins and ends
+// between two steps (a grazing passage shorter than a step) is not seen.
+//
+// Accuracy, measured over 1990-2040 against astronomy-engine's high-
+// precision Jupiter-moon model with the same definitions (480 nights,
+// tests/ephemeris/data/precise/README.md), |error| median / 95 % / max in
+// minutes: Io 0.08 / 0.24 / 0.36, Europa 0.29 / 0.89 / 1.45, Ganymede
+// 0.42 / 1.59 / 2.35, Callisto 1.09 / 2.72 / 4.34; the IMCCE's published
+// phenomena of January 2016 within a minute.
+//
+// Range: the dynamical instants of the whole span must lie within about the
+// years 1000 to 3000 (inPreciseRange); a span outside gives the status
+// OutOfRange and no events. Julian Days run on across the calendar reform of
+// 1582, so a span across it is like any other.
+
+#include <vector>
+
+#include "ephemeris/events.h"
+
+namespace tavrel::eph {
+
+/// Sampling step and refinement of the contacts, seconds.
+inline constexpr double kPreciseStepSeconds = 60;
+inline constexpr double kPreciseToleranceSeconds = 0.01;
+/// The longest span, nights of 24 hours.
+inline constexpr int kPreciseMaxNights = 31;
+
+/// One contact.
+struct PreciseEvent {
+    double jdUT = 0;                      ///< the instant, Julian Day UT
+    EventKind kind = EventKind::Transit;  ///< Transit, ShadowTransit, Eclipse or Occultation
+    int satellite = 0;                    ///< 0 Io, 1 Europa, 2 Ganymede, 3 Callisto
+    bool begins = false;                  ///< the start (true) or the end
+    /// Nothing changes for the observer: an occultation that begins or
+    /// ends while the satellite is eclipsed, or an eclipse that begins or
+    /// ends while it is behind the disk. Published tables leave these out.
+    bool hidden = false;
+};
+
+enum class PreciseStatus {
+    Ok,            ///< the events are listed (possibly none)
+    InvalidInput,  ///< a value not finite, or a number of nights outside 1..kPreciseMaxNights
+    OutOfRange     ///< part of the span outside the theory's years
+};
+
+struct PreciseEvents {
+    PreciseStatus status = PreciseStatus::Ok;
+    /// Sorted by time; at the same instant by satellite, then in the order
+    /// of EventKind, ends before starts.
+    std::vector<PreciseEvent> events;
+};
+
+/// The events after jdUTStart (excluded) up to jdUTStart + nights days
+/// (included), with Delta T in seconds (TT - UT). A window calls it with
+/// the Julian Day of its first night's civil noon in UT.
+PreciseEvents preciseEvents(double jdUTStart, int nights, double deltaTSeconds);
+
+}  // namespace tavrel::eph
