@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -158,21 +159,31 @@ int runMinimalWindow() {
     return 0;
 }
 
-void BM_Reference_MinimalWindow(benchmark::State& state) {
+/// Times one fresh start with `argument` on the X server in each iteration;
+/// `report`, when given, is handed the words each start wrote after its
+/// moment and says whether they are whole. False after an error, which
+/// `failure` names.
+bool timeStarts(benchmark::State& state, const char* argument, const char* failure,
+                const std::function<bool(const QList<QByteArray>&)>& report = {}) {
     bench::application();
     const std::optional<QProcessEnvironment> screen = onScreen();
     if (!screen) {
         state.SkipWithError("Xvfb did not start: no X server to show the windows on");
-        return;
+        return false;
     }
     for (auto _ : state) {
-        const auto start = timedStart(kMinimalWindow, *screen);
-        if (!start) {
-            state.SkipWithError("the minimal window was not shown");
-            return;
+        const auto start = timedStart(argument, *screen);
+        if (!start || (report && !report(start->second))) {
+            state.SkipWithError(failure);
+            return false;
         }
         state.SetIterationTime(start->first);
     }
+    return true;
+}
+
+void BM_Reference_MinimalWindow(benchmark::State& state) {
+    timeStarts(state, kMinimalWindow, "the minimal window was not shown");
 }
 BENCHMARK(BM_Reference_MinimalWindow)
     ->UseManualTime()
@@ -180,23 +191,17 @@ BENCHMARK(BM_Reference_MinimalWindow)
     ->Unit(benchmark::kMillisecond);
 
 void BM_StartToMainWindow(benchmark::State& state) {
-    bench::application();
-    const std::optional<QProcessEnvironment> screen = onScreen();
-    if (!screen) {
-        state.SkipWithError("Xvfb did not start: no X server to show the windows on");
-        return;
-    }
     double load = 0;
-    for (auto _ : state) {
-        const auto start = timedStart(kStartOnce, *screen);
-        if (!start || start->second.size() != 1) {
-            state.SkipWithError("the start did not reach a loaded main window on the screen");
-            return;
-        }
-        state.SetIterationTime(start->first);
-        load += start->second.front().toDouble();
+    const bool timed =
+        timeStarts(state, kStartOnce, "the start did not reach a loaded main window on the screen",
+                   [&load](const QList<QByteArray>& words) {
+                       bool ok = false;
+                       if (words.size() == 1) load += words.front().toDouble(&ok);
+                       return ok;
+                   });
+    if (timed) {
+        state.counters["load_s"] = benchmark::Counter(load, benchmark::Counter::kAvgIterations);
     }
-    state.counters["load_s"] = benchmark::Counter(load, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToMainWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -215,7 +215,7 @@ def rows_of(budgets, program, name):
     for run in runs:
         if run.get("error_occurred") or len(runs) != len(program.rounds):
             message = run.get("error_message", "") if run.get("error_occurred") else \
-                "non misurato in ogni ripetizione"
+                "non misurato in tutti i giri"
             yield Row(name, budget=best_budget(budgets, name, None),
                       mark=f"{MARK_ERROR}: {message}")
             return
