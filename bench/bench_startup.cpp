@@ -16,9 +16,10 @@
 // connection are paid as at a real start, by both.
 //
 // The X server is Xvfb, started by this program on a free display (no window
-// manager), and each start is given a fresh start before the first one is
-// timed. Everything runs on the processors this program may use, so that
-// with scripts/bench.sh the server and the starts share its one processor.
+// manager); one untimed start of the label window comes before the first
+// timed one, so that neither benchmark pays the server's first client.
+// Everything runs on the processors this program may use, so that with
+// scripts/bench.sh the server and the starts share its one processor.
 //
 // BM_StartToFirstViewWarm repeats the start from the splash window to the
 // end of its load inside this one process, offscreen: what the start costs
@@ -38,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "bench/fresh_process.h"
 #include "bench/window_fixture.h"
