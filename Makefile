@@ -3,6 +3,7 @@
 #   make test   set up, build, run every test headless
 BUILD      ?= build
 BENCHBUILD ?= build-bench
+BENCHROUNDS ?= 5
 ASANBUILD  ?= build-asan
 FUZZBUILD  ?= build-fuzz
 FUZZSECONDS ?= 60
@@ -50,10 +51,12 @@ fuzz: setup
 	@cmake --build $(FUZZBUILD) -j $(JOBS)
 	@bash scripts/fuzz.sh $(FUZZBUILD) $(FUZZSECONDS)
 
+# Every benchmark program BENCHROUNDS times, round after round, against the
+# ratios of bench/budgets.txt.
 bench: setup
 	@cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVREL_BUILD_TESTS=OFF >/dev/null
 	@cmake --build $(BENCHBUILD) -j $(JOBS)
-	@bash scripts/bench.sh $(BENCHBUILD)
+	@bash scripts/bench.sh $(BENCHBUILD) $(BENCHROUNDS)
 
 clean:
 	@rm -rf $(BUILD) $(BENCHBUILD) $(ASANBUILD) $(FUZZBUILD)

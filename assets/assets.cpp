@@ -3,10 +3,14 @@
 #include <QString>
 #include <array>
 
+#include "assets/lazy_icon.h"
+
 namespace tavrel::assets {
 
 QImage planetPhotograph() {
-    return QImage(QStringLiteral(":/tavrel/planet.jpg"));
+    // Decoded once: the splash window's logo and the planet view share it.
+    static const QImage photograph(QStringLiteral(":/tavrel/planet.jpg"));
+    return photograph;
 }
 
 QImage satellitePhotograph(int index) {
@@ -17,11 +21,12 @@ QImage satellitePhotograph(int index) {
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (const char* file :
-         {":/tavrel/icon_32.png", ":/tavrel/icon_48.png", ":/tavrel/icon_256.png"}) {
-        icon.addFile(QString::fromLatin1(file));
-    }
+    // One icon for every window and the application: each size is decoded
+    // once, when a window first needs it.
+    static const QIcon icon =
+        lazyIcon({{QStringLiteral(":/tavrel/icon_32.png"), QSize(32, 32)},
+                  {QStringLiteral(":/tavrel/icon_48.png"), QSize(48, 48)},
+                  {QStringLiteral(":/tavrel/icon_256.png"), QSize(256, 256)}});
     return icon;
 }
 

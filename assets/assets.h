@@ -8,7 +8,8 @@
 
 namespace tavrel::assets {
 
-/// Jupiter, 227 x 211 pixels, north up, on a black sky; drawn at its natural
+/// Jupiter, 227 x 211 pixels, north up, on a black sky, decoded on the first
+/// call and shared by the copies the later calls return; drawn at its natural
 /// size from the top left of the planet view's inner area, its disk lies
 /// where the view's frame puts it (centre (134, 129), equatorial radius 126,
 /// polar radius 117.81 in the user scale (0,0)-(275,255)).
@@ -19,7 +20,8 @@ QImage planetPhotograph();
 /// null image.
 QImage satellitePhotograph(int index);
 
-/// The program icon (32, 48 and 256 pixels), used by every window.
+/// The program icon (32, 48 and 256 pixels), used by every window: one icon,
+/// whose copies share each size, decoded when a window first asks for it.
 QIcon programIcon();
 
 }  // namespace tavrel::assets

@@ -10,7 +10,8 @@
 // the satellites' shadows are unticked, and the satellite window's eclipse
 // notes are cleared at each pause, so that nothing stops it early while the
 // satellite diagram is still drawn on every frame. Both report frames per
-// second.
+// second, and are budgeted in units of BM_Reference_Toolkit, timed in the
+// same run.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/toolkit_reference.h"
 #include "bench/window_fixture.h"
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/julian_day.h"
@@ -34,6 +36,9 @@ namespace {
 
 using namespace tavrel;
 using Clock = std::chrono::steady_clock;
+using tavrel::bench::BM_Reference_Toolkit;
+
+BENCHMARK(BM_Reference_Toolkit)->Unit(benchmark::kMicrosecond);
 
 /// The main window after its load at the fixture's evening in Rome (summer
 /// time), shown offscreen with the satellite window open, its animation
@@ -178,4 +183,6 @@ BENCHMARK(BM_AnimationRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kMilli
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return tavrel::bench::runBenchmarks(argc, argv);
+}

@@ -5,10 +5,12 @@
 // diameter text. The parts are also timed alone.
 //
 // The minutes advance from one iteration to the next over a day, so each
-// iteration computes a new instant.
+// iteration computes a new instant. The budgets are counted in the sincos
+// calls of BM_Reference_Sincos, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include "bench/sincos_reference.h"
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/diameter.h"
 #include "ephemeris/horizon.h"
@@ -20,6 +22,9 @@
 namespace {
 
 using namespace tavrel::eph;
+using tavrel::bench::BM_Reference_Sincos;
+
+BENCHMARK(BM_Reference_Sincos);
 
 // The boxes and settings of an evening at the eyepiece in Rome.
 constexpr double kDay = 26, kMonth = 9, kYear = 2022, kHour = 21;

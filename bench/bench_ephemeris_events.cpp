@@ -2,15 +2,20 @@
 // transits, eclipses and occultations and the spot's passages over the 24
 // hours after noon, stepped a minute at a time and refined to the second.
 // Each iteration computes the night after the previous one, over a year, so
-// that the nights differ in what they hold.
+// that the nights differ in what they hold. The budget is counted in the
+// sincos calls of BM_Reference_Sincos, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include "bench/sincos_reference.h"
 #include "ephemeris/events.h"
 
 namespace {
 
 using namespace tavrel::eph;
+using tavrel::bench::BM_Reference_Sincos;
+
+BENCHMARK(BM_Reference_Sincos);
 
 void BM_NightEvents(benchmark::State& state) {
     // An observer in Rome, summer time, the spot at 20 degrees.

@@ -18,6 +18,11 @@
 // The figures are those of this process, which runs nothing else: the
 // benchmark library's own share is a few hundred kilobytes. Counters in
 // bytes; the benchmark runs once.
+//
+// BM_Reference_MinimalWindowMemory is the reference: the peak resident size
+// of this program run again, a fresh process, with --minimal-window, which
+// shows the smallest Qt Widgets window that lays out a text on the same
+// platform and ends, in its counter peak_bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +30,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
+#include <cstring>
 #include <optional>
 
+#include "bench/fresh_process.h"
 #include "bench/window_fixture.h"
 #include "planet_view/orvenna.h"
 
@@ -38,6 +46,7 @@ using namespace tavrel;
 constexpr int kFrames = 5222;
 constexpr int kSettledFrame = 100;
 constexpr int kHalfFrame = kFrames / 2;
+constexpr char kMinimalWindow[] = "--minimal-window";
 
 /// A line "Name:   1234 kB" of /proc/self/status in bytes, or nothing where
 /// the system has no such file or line.
@@ -62,6 +71,30 @@ std::optional<double> resident() {
     return statusBytes("VmRSS");
 }
 
+/// The child of BM_Reference_MinimalWindowMemory: the reference window shown
+/// and drawn, then the process's peak resident size in bytes.
+int runMinimalWindow() {
+    bench::application();
+    bench::MinimalWindow window;
+    QCoreApplication::processEvents();
+    const std::optional<double> peak = peakResident();
+    if (!peak) return 1;
+    bench::report({QByteArray::number(*peak, 'f', 0)});
+    return 0;
+}
+
+void BM_Reference_MinimalWindowMemory(benchmark::State& state) {
+    bench::application();
+    for (auto _ : state) {
+        const auto words = bench::runFresh({QString::fromLatin1(kMinimalWindow)},
+                                           QProcessEnvironment::systemEnvironment());
+        if (!words) {
+            state.SkipWithError("the minimal window did not report its memory");
+            return;
+        }
+        state.counters["peak_bytes"] = words->front().toDouble();
+    }
+}
 void BM_Memory(benchmark::State& state) {
     bench::application();
     startup::setUpApplication();
@@ -111,7 +144,15 @@ void BM_Memory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Memory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+// After the program's own figures, which are those of this process alone.
+BENCHMARK(BM_Reference_MinimalWindowMemory)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], kMinimalWindow) == 0) bench::endFresh(runMinimalWindow());
+    return bench::runBenchmarks(argc, argv);
+}

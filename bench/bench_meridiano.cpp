@@ -8,7 +8,8 @@
 // BM_Meridiano times the handler's own work, which is what the window thread
 // is busy with before it can do anything else. BM_MeridianoOnScreen adds the
 // repaint of both windows that the event loop does afterwards, so that it
-// shows how long the eye waits for the new view.
+// shows how long the eye waits for the new view. Both are budgeted in units
+// of BM_Reference_Toolkit, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "bench/toolkit_reference.h"
 #include "bench/window_fixture.h"
 #include "planet_view/orvenna.h"
 #include "satellite_window/frm_satelliti.h"
@@ -23,6 +25,9 @@
 namespace {
 
 using namespace tavrel;
+using tavrel::bench::BM_Reference_Toolkit;
+
+BENCHMARK(BM_Reference_Toolkit)->Unit(benchmark::kMicrosecond);
 
 /// The main window after its load (which ran the first `Meridiano` and
 /// opened the satellite window), shown offscreen.
@@ -95,4 +100,6 @@ BENCHMARK(BM_MeridianoOnScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return tavrel::bench::runBenchmarks(argc, argv);
+}

@@ -1,6 +1,6 @@
 #pragma once
 // What the window benchmarks share: the one application on the offscreen
-// platform, the settings files of an evening at the eyepiece in Rome in a
+// platform and the programs' main, the settings files of an evening at the eyepiece in Rome in a
 // temporary folder, a clock fixed at that evening, message and printer
 // services that show nothing, so that a benchmark never waits for a user,
 // and the program's start as main() wires it.
@@ -8,6 +8,8 @@
 // A benchmark that met a settings fault would time the wrong work: the
 // message sink counts the messages, and the benchmarks end in an error when
 // one was given.
+
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -21,6 +23,7 @@
 #include <QTime>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -37,17 +40,43 @@
 
 namespace tavrel::bench {
 
+namespace detail {
+inline std::unique_ptr<QApplication>& applicationSlot() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+}  // namespace detail
+
 /// The application of the benchmark program, created on first use; the
-/// offscreen platform unless the environment names another.
+/// offscreen platform unless the environment names another. It lives until
+/// runBenchmarks() ends, not until the program's exit, when the toolkit's
+/// own statics are gone (the pointing device that shown windows create would
+/// outlive it otherwise).
 inline QApplication& application() {
     static int argc = 1;
     static char name[] = "tavrel_bench";
     static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    std::unique_ptr<QApplication>& app = detail::applicationSlot();
+    if (!app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        }
+        app = std::make_unique<QApplication>(argc, argv);
     }
-    static QApplication app(argc, argv);
-    return app;
+    return *app;
+}
+
+/// The main of a window benchmark program: the benchmarks the command line
+/// selects, then `beforeTheEnd` (what must go while the application lives),
+/// then the application.
+inline int runBenchmarks(int argc, char** argv, const std::function<void()>& beforeTheEnd = {}) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (beforeTheEnd) beforeTheEnd();
+    detail::applicationSlot().reset();
+    return 0;
 }
 
 /// 26 September 2022, 21:00 summer time: Jupiter at opposition, high in the

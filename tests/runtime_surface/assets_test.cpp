@@ -1,18 +1,26 @@
 // The embedded pictures: sizes, and the planet's disk exactly where the
-// planet view's frame puts it.
+// planet view's frame puts it; the icon, decoded lazily, gives what the
+// toolkit's icon of the same files gives.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointF>
 #include <QSize>
+#include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "assets/assets.h"
+#include "assets/lazy_icon.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "tests/support/test_application.h"
@@ -65,6 +73,12 @@ TEST(PlanetPhotograph, DiskFollowsTheLimbOfThePlanetViewFrame) {
     EXPECT_LE(brightest(shown.pixelColor(220, 204)), 4);
 }
 
+TEST(PlanetPhotograph, IsDecodedOnceAndShared) {
+    // The splash window's logo and the planet view hold the same image: one
+    // decoding, copies of it.
+    EXPECT_EQ(planetPhotograph().cacheKey(), planetPhotograph().cacheKey());
+}
+
 TEST(PlanetPhotograph, BeltsAndZonesButNoRedSpot) {
     const QImage photo = planetPhotograph();
     // Along the central meridian (x = 134 units, pixel 107): the equatorial
@@ -112,6 +126,80 @@ TEST(ProgramIcon, OffersTheSmallWindowSizes) {
     const QList<QSize> sizes = icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+}
+
+constexpr const char* kIconFiles[] = {":/tavrel/icon_32.png", ":/tavrel/icon_48.png",
+                                      ":/tavrel/icon_256.png"};
+
+/// The toolkit's own icon of the program icon's three files.
+QIcon toolkitIcon() {
+    QIcon icon;
+    for (const char* file : kIconFiles) icon.addFile(QString::fromLatin1(file));
+    return icon;
+}
+
+TEST(ProgramIcon, GivesWhatTheToolkitsIconOfTheSameFilesGives) {
+    test::application();
+    const QIcon reference = toolkitIcon();
+    const QIcon icon = programIcon();
+    EXPECT_EQ(icon.availableSizes(), reference.availableSizes());
+    EXPECT_EQ(icon.availableSizes(QIcon::Disabled), reference.availableSizes(QIcon::Disabled));
+    // Each file's own size, sizes between them (scaled down from the next
+    // larger file), below the smallest, above the largest (the largest
+    // file, not enlarged) and a size of another shape.
+    const QSize sizes[] = {{16, 16},   {32, 32},   {40, 40},   {48, 48}, {64, 64},
+                           {100, 100}, {256, 256}, {300, 300}, {20, 40}};
+    for (const QIcon::Mode mode :
+         {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(::testing::Message()
+                         << "mode " << mode << ", " << size.width() << " x " << size.height());
+            EXPECT_EQ(icon.actualSize(size, mode), reference.actualSize(size, mode));
+            const QImage shown = icon.pixmap(size, mode).toImage();
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(shown, reference.pixmap(size, mode).toImage());
+        }
+    }
+    // Painted into a rectangle, as a widget paints an icon.
+    const auto painted = [](const QIcon& which) {
+        QImage canvas(72, 60, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        which.paint(&painter, QRect(4, 2, 64, 56));
+        return canvas;
+    };
+    EXPECT_EQ(painted(icon), painted(reference));
+}
+
+TEST(LazyIcon, ReadsAFileOnlyWhenItsSizeIsAskedForAndThenOnceForEveryCopy) {
+    test::application();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<IconFile> files;
+    QList<QImage> images;
+    for (const char* resource : kIconFiles) {
+        const QString copy = dir.filePath(QString::fromLatin1(resource).section(u'/', -1));
+        ASSERT_TRUE(QFile::copy(QString::fromLatin1(resource), copy));
+        images.append(QImage(copy));
+        files.append({copy, images.back().size()});
+    }
+    const QIcon icon = lazyIcon(files);
+
+    // The 256-pixel file gone before anything is asked: the small size
+    // still comes whole from its own file, and the large one finds only
+    // what was read, the 32-pixel image, so no file was read in advance.
+    ASSERT_TRUE(QFile::remove(files[2].path));
+    const QImage small = images[0].convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(icon.pixmap(32).toImage(), small);
+    EXPECT_EQ(icon.pixmap(256).size(), QSize(32, 32));
+
+    // Once read, a file is not read again, by a copy of the icon either.
+    ASSERT_TRUE(QFile::remove(files[0].path));
+    const QIcon copy = icon;
+    EXPECT_EQ(copy.pixmap(32).toImage(), small);
+
+    // An icon of no files is the null icon.
+    EXPECT_TRUE(lazyIcon({}).isNull());
 }
 
 }  // namespace
