@@ -5,71 +5,12 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <filesystem>
-#include <string>
-#include <string_view>
 #include <system_error>
 #include <utility>
-
-#include "ephemeris/numbers.h"
 
 namespace tavrel::settings {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Whether eph::leadingNumber finds a number at the start of `item` (rather
-// than reading 0 for the lack of one): blanks anywhere, an optional sign,
-// then a digit before or after an optional ".".
-bool beginsWithNumber(std::string_view item) {
-    std::size_t i = 0;
-    const auto skip = [&] {
-        while (i < item.size() && (isBlank(item[i]) || isLineEnd(item[i]))) ++i;
-    };
-    const auto digits = [&] {
-        bool any = false;
-        while (i < item.size() && (isDigit(item[i]) || isBlank(item[i]) || isLineEnd(item[i]))) {
-            any = any || isDigit(item[i]);
-            ++i;
-        }
-        return any;
-    };
-    skip();
-    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
-    bool any = digits();
-    if (i < item.size() && item[i] == '.') {
-        ++i;
-        any = digits() || any;
-    }
-    return any;
-}
-
-// What is wrong with a record that was read: the first item that is not a
-// number, else how many items it lacks.
-QString damageReason(const ItemsFound& found, std::size_t wanted) {
-    if (found.firstNotNumber != 0) {
-        return wanted == 1
-                   ? QStringLiteral("il valore non è un numero")
-                   : QStringLiteral("il valore n. %1 non è un numero").arg(found.firstNotNumber);
-    }
-    if (found.count == 0) {
-        return wanted == 1
-                   ? QStringLiteral("non contiene nessun valore")
-                   : QStringLiteral("non contiene nessuno dei %1 valori attesi").arg(wanted);
-    }
-    return found.count == 1 ? QStringLiteral("contiene un solo valore dei %1 attesi").arg(wanted)
-                            : QStringLiteral("contiene solo %1 dei %2 valori attesi")
-                                  .arg(found.count)
-                                  .arg(wanted);
-}
 
 QString folderLine(const QDir& folder) {
     return QStringLiteral("\nCartella: %1").arg(QDir::toNativeSeparators(folder.absolutePath()));
@@ -156,19 +97,19 @@ RawRead readPrefix(const QDir& folder, const QString& name) {
     return raw;
 }
 
-template <std::size_t N>
-ReadResult<std::array<double, N>> readFile(const QDir& folder, const QString& name) {
+// Reads the file `name` and parses its record with `parse`; a record that
+// is not whole is Damaged.
+template <typename T, typename Parse>
+ReadResult<T> readFile(const QDir& folder, const QString& name, Parse parse) {
     RawRead raw = readPrefix(folder, name);
-    ReadResult<std::array<double, N>> result;
-    result.status = raw.status;
-    result.message = std::move(raw.message);
-    const ItemsFound found = readItemsInto(raw.bytes, result.value);  // empty on failure: all 0
-    if (raw.status == ReadStatus::Ok && (found.count < N || found.firstNotNumber != 0)) {
+    const ParsedRecord<T> parsed = parse(raw.bytes);  // empty on failure: all 0
+    ReadResult<T> result{parsed.value, raw.status, std::move(raw.message)};
+    if (raw.status == ReadStatus::Ok && !parsed.whole()) {
         result.status = ReadStatus::Damaged;
         result.message = QStringLiteral(
                              "Il file %1 è danneggiato: %2; i valori mancanti o non numerici "
                              "valgono 0.")
-                             .arg(name, damageReason(found, N)) +
+                             .arg(name, damageReason(parsed.found, parsed.wanted)) +
                          folderLine(folder);
     }
     return result;
@@ -245,104 +186,21 @@ WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray&
     return result;
 }
 
-void appendItem(QByteArray& out, double value) {
-    out += QByteArray::fromStdString(eph::textOfDouble(value, '.'));
-}
-
 }  // namespace
-
-ItemsFound readItemsInto(QByteArrayView text, std::span<double> out) {
-    ItemsFound found;
-    for (double& item : out) item = 0;
-    std::string_view rest(text.data(), static_cast<std::size_t>(text.size()));
-    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
-
-    std::size_t index = 0;
-    std::size_t begin = 0;  // start of the current item in `rest`
-    bool hasContent = false;
-    for (std::size_t i = 0; i <= rest.size() && index < out.size(); ++i) {
-        const bool atEnd = i == rest.size();
-        const char c = atEnd ? '\n' : rest[i];
-        if (c == ',' || (isLineEnd(c) && hasContent)) {
-            const std::string_view item = rest.substr(begin, i - begin);
-            if (found.firstNotNumber == 0 && !beginsWithNumber(item))
-                found.firstNotNumber = index + 1;
-            out[index++] = eph::leadingNumber(item);
-            begin = i + 1;
-            hasContent = false;
-        } else if (isLineEnd(c)) {
-            begin = i + 1;  // a line end right after a separator adds no item
-        } else if (!isBlank(c)) {
-            hasContent = true;
-        }
-    }
-    found.count = index;
-    return found;
-}
-
-QByteArray impostazioniRecord(const Impostazioni& record) {
-    QByteArray out;
-    appendItem(out, record.orvenna);
-    out += ',';
-    appendItem(out, record.longGradi);
-    out += ',';
-    appendItem(out, record.longPrimi);
-    out += ',';
-    appendItem(out, record.latGradi);
-    out += ',';
-    appendItem(out, record.latPrimi);
-    out += ',';
-    appendItem(out, record.deltaT);
-    out += "\r\n";
-    return out;
-}
-
-QByteArray coloreRecord(const ColoreScelto& record) {
-    QByteArray out;
-    appendItem(out, eph::nearestEven(record.r));
-    out += ',';
-    appendItem(out, eph::nearestEven(record.g));
-    out += ',';
-    appendItem(out, eph::nearestEven(record.b));
-    out += ',';
-    appendItem(out, eph::nearestEven(record.opzione));
-    out += "\r\n";
-    return out;
-}
-
-QByteArray sceltaOraRecord(int value) {
-    return QByteArray::number(value) + "\r\n";
-}
 
 SettingsFolder::SettingsFolder(QDir folder) : folder_(std::move(folder)) {}
 
 ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
-    const auto raw = readFile<6>(folder_, QString::fromLatin1(kImpostazioniName));
-    ReadResult<Impostazioni> result;
-    result.status = raw.status;
-    result.message = raw.message;
-    const auto& v = raw.value;
-    result.value = Impostazioni{v[0], v[1], v[2], v[3], v[4], v[5]};
-    return result;
+    return readFile<Impostazioni>(folder_, QString::fromLatin1(kImpostazioniName),
+                                  parseImpostazioni);
 }
 
 ReadResult<ColoreScelto> SettingsFolder::readColore() const {
-    const auto raw = readFile<4>(folder_, QString::fromLatin1(kColoreName));
-    ReadResult<ColoreScelto> result;
-    result.status = raw.status;
-    result.message = raw.message;
-    const auto& v = raw.value;
-    result.value = ColoreScelto{v[0], v[1], v[2], v[3]};
-    return result;
+    return readFile<ColoreScelto>(folder_, QString::fromLatin1(kColoreName), parseColore);
 }
 
 ReadResult<double> SettingsFolder::readSceltaOra() const {
-    const auto raw = readFile<1>(folder_, QString::fromLatin1(kSceltaOraName));
-    ReadResult<double> result;
-    result.status = raw.status;
-    result.message = raw.message;
-    result.value = raw.value[0];
-    return result;
+    return readFile<double>(folder_, QString::fromLatin1(kSceltaOraName), parseSceltaOra);
 }
 
 WriteResult SettingsFolder::writeImpostazioni(const Impostazioni& record) const {
