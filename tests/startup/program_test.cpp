@@ -6,25 +6,20 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTime>
 #include <memory>
 
 #include "fakes.h"
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
-#include "runtime_surface/printing.h"
 #include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
 #include "startup/program.h"
+#include "tests/support/doubles.h"
 #include "tests/support/unprivileged_scope.h"
 
 namespace tavrel::startup {
@@ -33,16 +28,6 @@ namespace {
 using testing::FakeLauncher;
 using testing::FakeStore;
 using testing::RecordingSink;
-
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime localNow() const override { return QDateTime(QDate(2003, 3, 7), QTime(21, 5)); }
-};
-
-class NoPrinters final : public ui::PrinterProvider {
-  public:
-    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
-};
 
 class MainWindowFactoryTest : public ::testing::Test {
   protected:
@@ -73,9 +58,9 @@ class MainWindowFactoryTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     std::unique_ptr<settings::SettingsFolder> folder_;
-    FixedClock clock_;
+    test::FixedClock clock_;
     RecordingSink messages_;
-    NoPrinters printers_;
+    test::NoPrinters printers_;
     FakeStore store_;
     FakeLauncher launcher_;
     std::unique_ptr<MainWindowFactory> factory_;
