@@ -2,28 +2,21 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include "runtime_surface/atomic_write.h"
+#include "runtime_surface/file_faults.h"
 
 namespace tavrel::settings {
 
 namespace {
 
-QString folderLine(const QDir& folder) {
-    return QStringLiteral("\nCartella: %1").arg(QDir::toNativeSeparators(folder.absolutePath()));
-}
-
-QString readFailure(const QString& name, const QString& reason, const QDir& folder) {
-    return QStringLiteral("Impossibile leggere il file %1: %2.").arg(name, reason) +
-           folderLine(folder);
-}
-
-QString writeFailure(const QString& name, const QString& reason, const QDir& folder) {
-    return QStringLiteral("Impossibile scrivere il file %1: %2.").arg(name, reason) +
-           folderLine(folder);
+QString readFailure(const QString& name, const QString& reason) {
+    return QStringLiteral("Impossibile leggere il file %1: %2.").arg(name, reason);
 }
 
 // Every entry of the folder whose name equals `name` without regard to case,
@@ -52,46 +45,31 @@ struct RawRead {
 };
 
 // Steps: find the file under any spelling; refuse what is not a plain file
-// (a directory, or a pipe that would block); read at most kReadLimit bytes.
+// (a directory, a link to nothing, or a pipe that would block); read at most
+// kReadLimit bytes.
 RawRead readPrefix(const QDir& folder, const QString& name) {
     RawRead raw;
     const QStringList found = spellingsOf(folder, name);
-    if (found.isEmpty()) {
-        raw.status = ReadStatus::Missing;
-        raw.message = readFailure(name, QStringLiteral("il file non esiste"), folder);
+    const QString path = folder.filePath(found.isEmpty() ? name : found.front());
+    const auto fail = [&raw, &name, &found](const ui::FileProblem& problem) {
+        raw.status = found.isEmpty() ? ReadStatus::Missing : ReadStatus::Unreadable;
+        raw.message = readFailure(name, problem.reason);
         return raw;
-    }
-    const QString path = folder.filePath(found.front());
-    const QFileInfo info(path);
-    raw.status = ReadStatus::Unreadable;
-    if (info.isDir()) {
-        raw.message = readFailure(name, QStringLiteral("al suo posto c'è una cartella"), folder);
-        return raw;
-    }
-    if (!info.exists()) {
-        raw.message =
-            readFailure(name, QStringLiteral("è un collegamento a un file che non esiste"), folder);
-        return raw;
-    }
-    if (!info.isFile()) {
-        raw.message = readFailure(name, QStringLiteral("non è un file di testo ordinario"), folder);
-        return raw;
-    }
+    };
+    const ui::FileProblem before = ui::fileProblem(path, ui::FileAccess::Read);
+    if (before.fault != ui::FileFault::None) return fail(before);
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        raw.message =
-            readFailure(name,
-                        file.error() == QFileDevice::PermissionsError || !info.isReadable()
-                            ? QStringLiteral("accesso negato")
-                            : QStringLiteral("apertura non riuscita"),
-                        folder);
-        return raw;
+        const int systemError = errno;
+        return fail(ui::fileProblem(path, ui::FileAccess::Read, file.error(), systemError));
     }
+    errno = 0;
     raw.bytes = file.read(kReadLimit);
     if (file.error() != QFileDevice::NoError) {
+        const int systemError = errno;
         raw.bytes.clear();
-        raw.message = readFailure(name, QStringLiteral("lettura non riuscita"), folder);
-        return raw;
+        return fail(ui::fileProblem(path, ui::FileAccess::Read, file.error(), systemError));
     }
     raw.status = ReadStatus::Ok;
     return raw;
@@ -109,8 +87,7 @@ ReadResult<T> readFile(const QDir& folder, const QString& name, Parse parse) {
         result.message = QStringLiteral(
                              "Il file %1 è danneggiato: %2; i valori mancanti o non numerici "
                              "valgono 0.")
-                             .arg(name, damageReason(parsed.found, parsed.wanted)) +
-                         folderLine(folder);
+                             .arg(name, damageReason(parsed.found, parsed.wanted));
     }
     return result;
 }
@@ -122,59 +99,13 @@ bool sameFile(const QString& a, const QString& b) {
     return !ec && same;
 }
 
-QString writeReason(const QSaveFile& file, const QDir& folder, const QString& path) {
-    const QFileInfo target(path);
-    if (!folder.exists()) return QStringLiteral("la cartella non esiste");
-    if (target.isDir()) return QStringLiteral("al suo posto c'è una cartella");
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("al suo posto c'è qualcosa che non è un file ordinario");
-    if (target.exists() && !target.isWritable()) return QStringLiteral("il file è di sola lettura");
-    switch (file.error()) {
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-            return QStringLiteral("impossibile creare un file nella cartella (accesso negato?)");
-        case QFileDevice::RenameError:
-            return QStringLiteral("impossibile sostituire il file esistente");
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            return QStringLiteral("scrittura non riuscita (disco pieno?)");
-        default:
-            return QStringLiteral("operazione non riuscita");
-    }
-}
-
-// Steps: write the record to a temporary in the same folder and rename it
-// over the file (QSaveFile, never a direct write); on success remove every
-// other spelling of the name that is a different plain file.
+// Steps: the record written whole or not at all (ui::writeFileAtomically);
+// on success every other spelling of the name that is a different plain
+// file is removed.
 WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray& record) {
-    WriteResult result;
     const QString path = folder.filePath(name);
-    if (QFileInfo(path).exists() && !QFileInfo(path).isFile() && !QFileInfo(path).isDir()) {
-        // A pipe, socket or device someone put in the file's place is left alone.
-        result.ok = false;
-        result.message = writeFailure(
-            name, QStringLiteral("al suo posto c'è qualcosa che non è un file ordinario"), folder);
-        return result;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered, and flushed and checked before commit: QSaveFile only
-    // remembers errors seen by write(), so a buffered write failing at close
-    // (a full disk) would otherwise be renamed over the old file truncated.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok) ok = file.write(record) == record.size();
-    if (ok) ok = file.flush() && file.error() == QFileDevice::NoError;
-    if (ok) {
-        ok = file.commit();
-    } else if (file.isOpen()) {
-        file.cancelWriting();
-        file.commit();  // discards the temporary
-    }
-    if (!ok) {
-        result.ok = false;
-        result.message = writeFailure(name, writeReason(file, folder, path), folder);
-        return result;
-    }
+    const ui::FileWriteResult written = ui::writeFileAtomically(path, record);
+    if (!written.ok) return WriteResult{false, written.message};
     const QStringList spellings = spellingsOf(folder, name);
     for (const QString& other : spellings) {
         if (other == name) continue;
@@ -183,7 +114,7 @@ WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray&
             !sameFile(otherPath, path))
             QFile::remove(otherPath);  // a leftover spelling is harmless: readers prefer ours
     }
-    return result;
+    return {};
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <array>
+#include <map>
+#include <string>
 
 #include "settings/settings_files.h"
 #include "tests/settings/test_support.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/unprivileged_scope.h"
 
 namespace tavrel::settings {
@@ -22,6 +26,8 @@ using ::tavrel::test::UnprivilegedScope;
 using test::TempFolder;
 
 constexpr char kRecord[] = "65,12,30,45,0,64\r\n";
+
+using Contents = std::map<std::string, std::string>;
 
 std::array<double, 6> asArray(const Impostazioni& r) {
     return {r.orvenna, r.longGradi, r.longPrimi, r.latGradi, r.latPrimi, r.deltaT};
@@ -204,7 +210,7 @@ TEST(SettingsFolderWrite, AFailedWriteKeepsThePreviousFileWhole) {
         written = folder.settings().writeImpostazioni({105, 12, 29, 41, 54, 69});
     }
     EXPECT_FALSE(written.ok);
-    EXPECT_TRUE(written.message.contains("Imp.txt"));
+    EXPECT_EQ(written.message.toStdString(), "Impossibile scrivere il file Imp.txt: disco pieno.");
     EXPECT_EQ(folder.get("Imp.txt"), QByteArray(kRecord));
     EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));  // no temporary left behind
 }
@@ -234,7 +240,9 @@ TEST(SettingsFolderWrite, AReadOnlyFolderFails) {
         if (switched) {
             const auto written = folder.settings().writeSceltaOra(0);
             EXPECT_FALSE(written.ok);
-            EXPECT_TRUE(written.message.contains("IOra.txt"));
+            EXPECT_EQ(written.message.toStdString(),
+                      "Impossibile scrivere il file IOra.txt: accesso negato alla cartella " +
+                          QDir::toNativeSeparators(path).toStdString() + ".");
             EXPECT_EQ(folder.get("IOra.txt"), QByteArray("1\r\n"));
         }
     }
@@ -249,8 +257,84 @@ TEST(SettingsFolderWrite, AMissingFolderFails) {
     const SettingsFolder settings(QDir(folder.path("no-such-folder")));
     const auto written = settings.writeImpostazioni({65, 12, 30, 45, 0, 64});
     EXPECT_FALSE(written.ok);
-    EXPECT_TRUE(written.message.startsWith("Impossibile scrivere il file Imp.txt:"));
-    EXPECT_TRUE(written.message.contains("la cartella non esiste"));
+    EXPECT_EQ(written.message.toStdString(),
+              "Impossibile scrivere il file Imp.txt: la cartella " +
+                  QDir::toNativeSeparators(folder.path("no-such-folder")).toStdString() +
+                  " non esiste.");
+}
+
+// ---------------------------------------------------------------------------
+// Links
+
+TEST(SettingsFolderLinks, ALinkToAFileIsFollowedALinkToNothingOrALoopIsRefused) {
+    struct Case {
+        const char* name;
+        const char* link;   // what "set/Imp.txt" points to
+        const char* other;  // the bytes of "other/Imp.txt", or nullptr for none
+        ReadStatus read;
+        const char* reason;  // what the messages say after the file's name; "" when fine
+        Contents after;      // the temporary folder after the read and the write, but for
+                             // the two other files the first run creates
+    };
+    const std::string newRecord = kRecord;
+    const Case cases[] = {
+        {"a link to a file",
+         "../other/Imp.txt",
+         "105,12,29,41,54,69\r\n",
+         ReadStatus::Ok,
+         "",
+         {{"other", "<folder>"},
+          {"other/Imp.txt", newRecord},
+          {"set", "<folder>"},
+          {"set/Imp.txt", "-> ../other/Imp.txt"}}},
+        {"a link to nothing",
+         "../other/missing.txt",
+         nullptr,
+         ReadStatus::Unreadable,
+         "è un collegamento a ../other/missing.txt, che non esiste",
+         {{"other", "<folder>"}, {"set", "<folder>"}, {"set/Imp.txt", "-> ../other/missing.txt"}}},
+        {"a link to itself",
+         "Imp.txt",
+         nullptr,
+         ReadStatus::Unreadable,
+         "è un collegamento circolare, che non porta a nessun file",
+         {{"other", "<folder>"}, {"set", "<folder>"}, {"set/Imp.txt", "-> Imp.txt"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QDir root(scratch.path());
+        ASSERT_TRUE(root.mkdir(QStringLiteral("set")) && root.mkdir(QStringLiteral("other")));
+        if (c.other != nullptr) {
+            QFile other(root.filePath(QStringLiteral("other/Imp.txt")));
+            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+            other.write(c.other);
+        }
+        ASSERT_TRUE(
+            QFile::link(QString::fromUtf8(c.link), root.filePath(QStringLiteral("set/Imp.txt"))));
+        const SettingsFolder settings(QDir(root.filePath(QStringLiteral("set"))));
+
+        const auto read = settings.readImpostazioni();
+        EXPECT_EQ(read.status, c.read);
+        // The first run creates nothing through a link, whatever it leads to.
+        EXPECT_TRUE(settings.createMissing(false).ok);
+        const auto written = settings.writeImpostazioni({65, 12, 30, 45, 0, 64});
+        if (c.read == ReadStatus::Ok) {
+            EXPECT_EQ(read.value.orvenna, 105);
+            EXPECT_TRUE(written.ok) << written.message.toStdString();
+        } else {
+            EXPECT_EQ(read.message.toStdString(),
+                      std::string("Impossibile leggere il file Imp.txt: ") + c.reason + ".");
+            EXPECT_FALSE(written.ok);
+            EXPECT_EQ(written.message.toStdString(),
+                      std::string("Impossibile scrivere il file Imp.txt: ") + c.reason + ".");
+        }
+        Contents after = c.after;
+        after["set/Colore.txt"] = "255,40,0,3\r\n";
+        after["set/IOra.txt"] = "0\r\n";
+        EXPECT_EQ(::tavrel::test::folderContents(root), after);
+    }
 }
 
 }  // namespace
