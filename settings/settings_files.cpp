@@ -99,21 +99,35 @@ bool sameFile(const QString& a, const QString& b) {
     return !ec && same;
 }
 
-// Steps: the record written whole or not at all (ui::writeFileAtomically);
-// on success every other spelling of the name that is a different plain
-// file is removed.
+// Whether the plain file at `path` (or the file a link there leads to)
+// holds exactly `bytes`.
+bool holds(const QString& path, const QByteArray& bytes) {
+    if (!QFileInfo(path).isFile()) return false;  // nothing, or a pipe that would block
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
+}
+
+// Steps: the other spellings of the name that are different plain files (a
+// write removes them); nothing to do when the file already holds exactly the
+// record and no such spelling exists, so that the start and the colour
+// dialog, which store again what they have just read, never write (and stay
+// quiet in a folder that may be read but not written); else the record
+// written whole or not at all (ui::writeFileAtomically) and, on success, the
+// other spellings removed.
 WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray& record) {
     const QString path = folder.filePath(name);
+    QStringList strays;
+    for (const QString& other : spellingsOf(folder, name)) {
+        const QString otherPath = folder.filePath(other);
+        if (other != name && QFileInfo(otherPath).isFile() && !QFileInfo(otherPath).isSymLink() &&
+            !sameFile(otherPath, path))
+            strays.append(otherPath);
+    }
+    if (strays.isEmpty() && holds(path, record)) return {};
     const ui::FileWriteResult written = ui::writeFileAtomically(path, record);
     if (!written.ok) return WriteResult{false, written.message};
-    const QStringList spellings = spellingsOf(folder, name);
-    for (const QString& other : spellings) {
-        if (other == name) continue;
-        const QString otherPath = folder.filePath(other);
-        if (QFileInfo(otherPath).isFile() && !QFileInfo(otherPath).isSymLink() &&
-            !sameFile(otherPath, path))
-            QFile::remove(otherPath);  // a leftover spelling is harmless: readers prefer ours
-    }
+    for (const QString& stray : strays)
+        QFile::remove(stray);  // a leftover spelling is harmless: readers prefer ours
     return {};
 }
 

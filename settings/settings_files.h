@@ -14,10 +14,13 @@
 // Writers always write the exact name and then remove any other spelling, so
 // one file remains.
 //
-// Writing: QSaveFile writes a temporary file in the same folder and renames
-// it over the old file, so a crash or a full disk never leaves half a record
-// and never loses the previous one. An existing file that is read-only is not
-// replaced.
+// Writing: ui::writeFileAtomically, so a crash or a full disk never leaves
+// half a record and never loses the previous one; a read-only file, a link
+// to nothing or a loop of links is not replaced, a link to a file is written
+// through. A file that already holds exactly the record's bytes is not
+// written at all: storing again what was just read (the start selecting the
+// stored time reference, the colour dialog marking the stored option) writes
+// nothing, and a folder that can be read but not written stays quiet.
 //
 // Faults are values: a read reports Missing, Unreadable or Damaged with one
 // Italian message naming the file; a write reports ok = false with its

@@ -18,8 +18,12 @@
 #include <string>
 
 #include "runtime_surface/drawing_surface.h"
+#include "settings/colore.h"
+#include "settings/coordinate.h"
 #include "tests/reliability/orvenna_fixture.h"
 #include "tests/reliability/reliability_support.h"
+#include "tests/support/doubles.h"
+#include "tests/support/folder_contents.h"
 
 namespace tavrel::reliability {
 namespace {
@@ -296,6 +300,82 @@ TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) 
         expectNormal(normal);
     }
     EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
+}
+
+// A settings folder that can be read but not written: what the windows store
+// again right after reading it (the start its time reference, the colour
+// dialog its option, "Salva" the boxes as loaded) is already in the file, so
+// nothing is written and nothing is told; a change still is told.
+TEST(ReadOnlySettingsFolder, StoringAgainWhatTheFileHoldsWritesNothingAndSaysNothing) {
+    guiApplication();
+    enum class Action { Start, ColourDialog, SalvaAsLoaded };
+    struct Case {
+        const char* name;
+        QByteArray iora, colore;
+        Action action;
+        const char* toldFile;  // the file a message names, or nullptr for none
+    };
+    const Case cases[] = {
+        {"the start with summer time stored", "1\r\n", kColore, Action::Start, nullptr},
+        {"the start with mean time stored", "0\r\n", kColore, Action::Start, nullptr},
+        {"the colour dialog marking the stored option", kIOra, "255,160,100,10\r\n",
+         Action::ColourDialog, nullptr},
+        {"Salva of the boxes as loaded", kIOra, kColore, Action::SalvaAsLoaded, nullptr},
+        // Not the bytes the option writes: the dialog brings the shade back,
+        // which a read-only folder refuses.
+        {"a colour to bring back to its option's shade", kIOra, "10,20,30,3\r\n",
+         Action::ColourDialog, "Colore.txt"},
+        {"a time reference in another form than the one written", "1", kColore, Action::Start,
+         "IOra.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings::test::TempFolder folder;
+        ASSERT_TRUE(folder.valid());
+        folder.put("Imp.txt", kImp);
+        folder.put("Colore.txt", c.colore);
+        folder.put("IOra.txt", c.iora);
+        const auto before = test::folderContents(folder.dir());
+        const QString path = folder.dir().absolutePath();
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        settings::SettingsFolder store(folder.dir());
+        test::FixedClock clock;
+        test::RecordingSink messages;
+        test::NoPrinters printers;
+        {
+            const UnprivilegedScope user(folder.dir());
+            ASSERT_TRUE(user.active()) << "could not take a user's identity";
+            switch (c.action) {
+                case Action::Start: {
+                    planet::Orvenna window({&store, &clock, &messages, &printers});
+                    window.load();
+                    EXPECT_EQ(window.fuso(), c.iora.startsWith('1') ? 1.0F : 0.0F);
+                    break;
+                }
+                case Action::ColourDialog: {
+                    const settings::Colore dialog(store, messages);
+                    break;
+                }
+                case Action::SalvaAsLoaded: {
+                    const settings::Coordinate dialog(store, messages);
+                    test::click(dialog, "Salva");
+                    break;
+                }
+            }
+        }
+        QFile::setPermissions(path, kOwnerAll);
+        runDeferredDeletes();
+        if (c.toldFile == nullptr) {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1U);
+            EXPECT_EQ(messages.messages[0].text.toStdString(),
+                      "Impossibile scrivere il file " + std::string(c.toldFile) +
+                          ": accesso negato alla cartella " +
+                          QDir::toNativeSeparators(path).toStdString() + ".");
+        }
+        EXPECT_EQ(test::folderContents(folder.dir()), before);
+    }
 }
 
 }  // namespace
