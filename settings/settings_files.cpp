@@ -78,8 +78,11 @@ RawRead readPrefix(const QDir& folder, const QString& name) {
 // Reads the file `name` and parses its record with `parse`; a record that
 // is not whole is Damaged.
 template <typename T, typename Parse>
-ReadResult<T> readFile(const QDir& folder, const QString& name, Parse parse) {
+ReadResult<T> readFile(const QDir& folder, const std::map<QString, QByteArray>& held,
+                       const QString& name, Parse parse) {
     RawRead raw = readPrefix(folder, name);
+    if (const auto kept = held.find(name); raw.status == ReadStatus::Missing && kept != held.end())
+        raw = RawRead{kept->second, ReadStatus::Ok, QString()};  // the record of this run
     const ParsedRecord<T> parsed = parse(raw.bytes);  // empty on failure: all 0
     ReadResult<T> result{parsed.value, raw.status, std::move(raw.message)};
     if (raw.status == ReadStatus::Ok && !parsed.whole()) {
@@ -114,8 +117,15 @@ bool holds(const QString& path, const QByteArray& bytes) {
 // quiet in a folder that may be read but not written); else the record
 // written whole or not at all (ui::writeFileAtomically) and, on success, the
 // other spellings removed.
-WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray& record) {
+WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, const QString& name,
+                      const QByteArray& record) {
     const QString path = folder.filePath(name);
+    if (const auto kept = held.find(name); kept != held.end()) {
+        // A record held for this run: the same record with the file still
+        // missing is nothing to write; any other is the run's from now on.
+        if (kept->second == record && spellingsOf(folder, name).isEmpty()) return {};
+        kept->second = record;
+    }
     QStringList strays;
     for (const QString& other : spellingsOf(folder, name)) {
         const QString otherPath = folder.filePath(other);
@@ -125,7 +135,7 @@ WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray&
     }
     if (strays.isEmpty() && holds(path, record)) return {};
     const ui::FileWriteResult written = ui::writeFileAtomically(path, record);
-    if (!written.ok) return WriteResult{false, written.message};
+    if (!written.ok) return WriteResult{false, written.message, written.problem.cause};
     for (const QString& stray : strays)
         QFile::remove(stray);  // a leftover spelling is harmless: readers prefer ours
     return {};
@@ -136,28 +146,29 @@ WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray&
 SettingsFolder::SettingsFolder(QDir folder) : folder_(std::move(folder)) {}
 
 ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
-    return readFile<Impostazioni>(folder_, QString::fromLatin1(kImpostazioniName),
+    return readFile<Impostazioni>(folder_, *held_, QString::fromLatin1(kImpostazioniName),
                                   parseImpostazioni);
 }
 
 ReadResult<ColoreScelto> SettingsFolder::readColore() const {
-    return readFile<ColoreScelto>(folder_, QString::fromLatin1(kColoreName), parseColore);
+    return readFile<ColoreScelto>(folder_, *held_, QString::fromLatin1(kColoreName), parseColore);
 }
 
 ReadResult<double> SettingsFolder::readSceltaOra() const {
-    return readFile<double>(folder_, QString::fromLatin1(kSceltaOraName), parseSceltaOra);
+    return readFile<double>(folder_, *held_, QString::fromLatin1(kSceltaOraName), parseSceltaOra);
 }
 
 WriteResult SettingsFolder::writeImpostazioni(const Impostazioni& record) const {
-    return writeFile(folder_, QString::fromLatin1(kImpostazioniName), impostazioniRecord(record));
+    return writeFile(folder_, *held_, QString::fromLatin1(kImpostazioniName),
+                     impostazioniRecord(record));
 }
 
 WriteResult SettingsFolder::writeColore(const ColoreScelto& record) const {
-    return writeFile(folder_, QString::fromLatin1(kColoreName), coloreRecord(record));
+    return writeFile(folder_, *held_, QString::fromLatin1(kColoreName), coloreRecord(record));
 }
 
 WriteResult SettingsFolder::writeSceltaOra(int value) const {
-    return writeFile(folder_, QString::fromLatin1(kSceltaOraName), sceltaOraRecord(value));
+    return writeFile(folder_, *held_, QString::fromLatin1(kSceltaOraName), sceltaOraRecord(value));
 }
 
 QString SettingsFolder::impostazioniPath() const {

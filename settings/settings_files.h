@@ -31,8 +31,11 @@
 // its items are still returned, the missing and non-numeric ones as 0, so the
 // program keeps working and the user learns why the values are wrong.
 
+#include <QByteArray>
 #include <QDir>
 #include <QString>
+#include <map>
+#include <memory>
 
 #include "settings/settings_records.h"
 
@@ -56,6 +59,7 @@ struct ReadResult {
 struct WriteResult {
     bool ok = true;
     QString message;  ///< an Italian message for the user when not ok
+    QString cause;    ///< the cause alone when not ok ("disco pieno", ui::FileProblem)
 };
 
 /// Bytes read from the start of a settings file; a record needs well under
@@ -89,8 +93,18 @@ class SettingsFolder {
     /// with its first-run contents (settings_defaults.h); a file that exists,
     /// even a short, damaged or unreadable one, is left untouched.
     /// `summerTimeNow` chooses "IOra.txt": true when the clock is on summer
-    /// time (QDateTime::isDaylightTime of the local time now). On failure the
-    /// message names every file that could not be created.
+    /// time (QDateTime::isDaylightTime of the local time now).
+    ///
+    /// A file that cannot be created (a full disk, a folder that refuses) has
+    /// its first-run record held in memory for the rest of the run, so that
+    /// the program computes with the built-in site, spot and Delta T rather
+    /// than with zeros: while the file is missing its readers read that
+    /// record, quietly; a write keeps its record there too, whether the file
+    /// could be written or not, and writes nothing when the file is missing
+    /// and the record held is the same. On failure one message says which
+    /// files could not be created, where and why: "Impossibile creare i file
+    /// Imp.txt, Colore.txt e IOra.txt nella cartella /home/anna: disco
+    /// pieno." Every copy of this folder shares the records held.
     WriteResult createMissing(bool summerTimeNow) const;
 
     /// The path of each file: the existing spelling found, else the exact name.
@@ -101,7 +115,12 @@ class SettingsFolder {
     const QDir& folder() const { return folder_; }
 
   private:
+    /// The records held in memory for files that could not be created, by
+    /// exact name.
+    using HeldRecords = std::map<QString, QByteArray>;
+
     QDir folder_;
+    std::shared_ptr<HeldRecords> held_ = std::make_shared<HeldRecords>();
 };
 
 }  // namespace tavrel::settings
