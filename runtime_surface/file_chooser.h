@@ -1,9 +1,11 @@
 #pragma once
-// Where the program asks the user for a file to write (an exported calendar).
-// Behind an interface so that tests answer without a dialog.
+// Where the program asks the user for a file to write (an exported calendar,
+// the PDF file of a printout). Behind an interface so that tests answer
+// without a dialog.
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace tavrel::ui {
@@ -14,14 +16,24 @@ class FileChooser {
     /// The path of the file to write, or an empty string when the user
     /// cancelled. `title` is the dialog's title, `suggestedName` the file
     /// name offered, `filter` the file types shown ("Calendari (*.ics)") and
-    /// `suffix` the extension without its dot ("ics").
+    /// `suffix` the extension without its dot ("ics"), added to a name typed
+    /// without one before the dialog asks whether to replace an existing file.
     virtual QString saveFileName(QWidget* parent, const QString& title,
                                  const QString& suggestedName, const QString& filter,
                                  const QString& suffix) = 0;
 };
 
-/// The toolkit's save dialog. A chosen name that does not end in ".suffix"
-/// (letter case aside) gets it appended, as the PDF printout does.
+/// Makes `dialog` the save dialog saveFileName describes: its title, the
+/// file types, the name offered (with its folder when it has one) and
+/// `suffix` as the default suffix, so that "name" typed where "name.ics"
+/// exists is the file "name.ics" and the dialog itself asks before it is
+/// replaced.
+void prepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& suggestedName,
+                       const QString& filter, const QString& suffix);
+
+/// The toolkit's save dialog, prepared by prepareSaveDialog. The name it
+/// returns is the one the dialog checked: a name typed with another
+/// extension ("notte.txt") is kept as typed.
 class DialogFileChooser final : public FileChooser {
   public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,

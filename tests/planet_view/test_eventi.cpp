@@ -51,20 +51,7 @@ namespace tavrel::planet {
 namespace {
 
 using test::FixedClock;
-
-/// Answers the save dialog with `answer` ("" cancels) and records the asking.
-class ScriptedChooser final : public ui::FileChooser {
-  public:
-    QString answer;
-    int asked = 0;
-    QString suggested;
-    QString saveFileName(QWidget*, const QString&, const QString& suggestedName, const QString&,
-                         const QString&) override {
-        ++asked;
-        suggested = suggestedName;
-        return answer;
-    }
-};
+using test::ScriptedChooser;
 
 // The site of most tests: 12°30' E, 45°0' N, the spot at 65 degrees of
 // System II, Delta T 64 s; the spot orange (no satellite's colour).

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-ins for the platform interfaces that every test of a window
-// uses: a fixed clock, a message sink that records instead of showing, and
-// printers that write a PDF file or none. No test framework here, so the
-// benchmarks use them too.
+// uses: a fixed clock, a message sink that records instead of showing,
+// printers that write a PDF file or none, and a file chooser that answers as
+// told. No test framework here, so the benchmarks use them too.
 
 #include <QDate>
 #include <QDateTime>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime_surface/clock.h"
+#include "runtime_surface/file_chooser.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
 
@@ -66,6 +67,24 @@ class PdfPrinters final : public ui::PrinterProvider {
         pdf->setOutputFormat(QPrinter::PdfFormat);
         pdf->setOutputFileName(file);
         return pdf;
+    }
+};
+
+/// Answers the save dialog with `answer` ("" cancels) and records what it
+/// was asked.
+class ScriptedChooser final : public ui::FileChooser {
+  public:
+    QString answer;
+    int asked = 0;
+    QString title, suggested, filter, suffix;
+    QString saveFileName(QWidget*, const QString& dialogTitle, const QString& suggestedName,
+                         const QString& fileTypes, const QString& defaultSuffix) override {
+        ++asked;
+        title = dialogTitle;
+        suggested = suggestedName;
+        filter = fileTypes;
+        suffix = defaultSuffix;
+        return answer;
     }
 };
 
