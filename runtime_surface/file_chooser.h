@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QFileDialog;
 class QWidget;
 
 namespace tavrel::ui {
@@ -23,17 +22,12 @@ class FileChooser {
                                  const QString& suffix) = 0;
 };
 
-/// Makes `dialog` the save dialog saveFileName describes: its title, the
-/// file types, the name offered (with its folder when it has one) and
-/// `suffix` as the default suffix, so that "name" typed where "name.ics"
-/// exists is the file "name.ics" and the dialog itself asks before it is
-/// replaced.
-void prepareSaveDialog(QFileDialog& dialog, const QString& title, const QString& suggestedName,
-                       const QString& filter, const QString& suffix);
-
-/// The toolkit's save dialog, prepared by prepareSaveDialog. The name it
-/// returns is the one the dialog checked: a name typed with another
-/// extension ("notte.txt") is kept as typed.
+/// The toolkit's save dialog, opened where the offered name lies (the
+/// working folder for a bare name), with `suffix` as its default suffix: "name"
+/// typed where "name.ics" exists is the file "name.ics", and the dialog itself
+/// asks before it is replaced. The name returned is the one the dialog
+/// checked; a name typed with another extension ("notte.txt") is kept as
+/// typed.
 class DialogFileChooser final : public FileChooser {
   public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,

@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the main window and the windows it opens share: the
-// doubles of doubles.h, the standard settings files, the controls looked up by object name, and
-// fixtures with the application object, the C locale as the user's and a
-// temporary settings folder (and the main window itself).
+// doubles of doubles.h, the standard settings files, the controls looked up
+// by object name, and fixtures with the application object, the C locale as
+// the user's and a temporary settings folder (and the main window itself).
 
 #include <gtest/gtest.h>
 
