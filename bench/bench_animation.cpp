@@ -114,7 +114,7 @@ class AnimatedWindow {
 
     bench::SettingsFixture settings_;
     bool spotPlaced_ = false;
-    bench::FixedClock clock_;
+    bench::FixedClock clock_{bench::eveningInRome()};
     bench::CountingSink messages_;
     bench::NoPrinters printers_;
     std::unique_ptr<planet::Orvenna> window_;

@@ -60,7 +60,7 @@ class LoadedWindow {
 
   private:
     bench::SettingsFixture settings_;
-    bench::FixedClock clock_;
+    bench::FixedClock clock_{bench::eveningInRome()};
     bench::CountingSink messages_;
     bench::NoPrinters printers_;
     planet::Orvenna window_;

@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTime>
@@ -29,14 +28,13 @@
 #include <utility>
 
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
 #include "runtime_surface/message_sink.h"
-#include "runtime_surface/printing.h"
 #include "settings/settings_files.h"
 #include "startup/config_store.h"
 #include "startup/frm_informazioni.h"
 #include "startup/frm_splash.h"
 #include "startup/program.h"
+#include "tests/support/doubles.h"
 
 namespace tavrel::bench {
 
@@ -85,10 +83,8 @@ inline QDateTime eveningInRome() {
     return QDateTime(QDate(2022, 9, 26), QTime(21, 0, 0));
 }
 
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime localNow() const override { return eveningInRome(); }
-};
+/// The clock of the tests; the benchmarks fix it at eveningInRome().
+using test::FixedClock;
 
 /// Counts the messages instead of showing them.
 class CountingSink final : public ui::MessageSink {
@@ -98,10 +94,7 @@ class CountingSink final : public ui::MessageSink {
 };
 
 /// Every print is cancelled: the benchmarks do not print.
-class NoPrinters final : public ui::PrinterProvider {
-  public:
-    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
-};
+using test::NoPrinters;
 
 /// A temporary settings folder holding the three files: the spot at 20° of
 /// System II, Rome (12°30' E, 41°54' N), Delta T 69 s, a red spot, summer
@@ -172,7 +165,7 @@ class ProgramStart {
   private:
     planet::FramePause pause_;
     SettingsFixture settings_;
-    FixedClock clock_;
+    FixedClock clock_{eveningInRome()};
     CountingSink messages_;
     NoPrinters printers_;
     std::unique_ptr<startup::ConfigurationStore> store_ = startup::systemConfigurationStore();

@@ -70,6 +70,10 @@ std::string formatGeneral(double x, int digits, char sep) {
 }  // namespace
 
 double leadingNumber(std::string_view text) {
+    return scanLeadingNumber(text).value;
+}
+
+LeadingNumber scanLeadingNumber(std::string_view text) {
     std::string clean;
     clean.reserve(std::min<std::size_t>(text.size(), 64));
     std::size_t i = 0;
@@ -104,7 +108,11 @@ double leadingNumber(std::string_view text) {
             ++i;
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit) return {};
+    // The number so far ends at its last digit or point: blanks skipped after
+    // it are not part of it.
+    std::size_t end = i;
+    while (end > 0 && isSkipped(text[end - 1])) --end;
     skip();
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
@@ -126,7 +134,11 @@ double leadingNumber(std::string_view text) {
             }
             ++j;
         }
-        if (expDigit) clean += expPart;
+        if (expDigit) {
+            clean += expPart;
+            end = j;
+            while (isSkipped(text[end - 1])) --end;
+        }
     }
     double value = 0.0;
     const char* first = clean.data();
@@ -160,7 +172,7 @@ double leadingNumber(std::string_view text) {
     } else if (res.ec != std::errc()) {
         value = 0.0;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, end};
 }
 
 double leadingNumber(std::string_view text, char decimalSeparator) {

@@ -5,6 +5,7 @@
 // that is shown to the user is passed in by the caller, and "." is the only
 // decimal point the leading-number reading accepts.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,21 @@ namespace tavrel::eph {
 ///  - a magnitude below the smallest subnormal reads as 0 (subnormals are kept);
 ///  - "nan", "inf", "0x1A" read 0 (no digits), 0 and 0 (the "x" ends it).
 double leadingNumber(std::string_view text);
+
+/// The leading number of a text and how much of the text it took.
+struct LeadingNumber {
+    double value = 0.0;      ///< as leadingNumber(text) reads it
+    std::size_t length = 0;  ///< characters from the start of the text to the
+                             ///< end of the number (blanks before and inside
+                             ///< it included, blanks after it not); 0 when
+                             ///< the text has no leading number
+};
+
+/// Leading-number reading of a text (leadingNumber) that also tells whether
+/// the text begins with a number and where the number ends: "12abc" gives
+/// 12 and 2, " 1 5 x" gives 15 and 4, "1e" gives 1 and 1, "-" and "abc"
+/// give 0 and 0.
+LeadingNumber scanLeadingNumber(std::string_view text);
 
 /// Leading-number reading of a text that the program itself wrote with the
 /// user's decimal separator: as leadingNumber, with `decimalSeparator`

@@ -1,6 +1,5 @@
 #include "runtime_surface/printing.h"
 
-#include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -8,18 +7,22 @@
 
 namespace tavrel::ui {
 
+DefaultPrinterProvider::DefaultPrinterProvider(FileChooser* files)
+    : files_(files != nullptr ? files : &dialog_) {}
+
 std::unique_ptr<QPrinter> DefaultPrinterProvider::printer(QWidget* parent) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-
     // No printer installed: offer to print into a PDF file instead.
-    QString file = QFileDialog::getSaveFileName(
+    return pdfPrinter(*files_, parent);
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(FileChooser& files, QWidget* parent) {
+    const QString file = files.saveFileName(
         parent, QStringLiteral("Nessuna stampante installata: stampa su file PDF"),
-        QStringLiteral("Tavrel.pdf"), QStringLiteral("Documenti PDF (*.pdf)"));
+        QStringLiteral("Tavrel.pdf"), QStringLiteral("Documenti PDF (*.pdf)"),
+        QStringLiteral("pdf"));
     if (file.isEmpty()) return nullptr;
-    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        file += QStringLiteral(".pdf");
-    }
     auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf->setOutputFormat(QPrinter::PdfFormat);
     pdf->setOutputFileName(file);

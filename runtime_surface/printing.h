@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+#include "runtime_surface/file_chooser.h"
+
 class QPrinter;
 class QWidget;
 
@@ -20,11 +22,25 @@ public:
 };
 
 /// The system's default printer; when none is installed, asks for a PDF file
-/// to print to instead.
+/// to print to instead (pdfPrinter).
 class DefaultPrinterProvider final : public PrinterProvider {
-public:
+  public:
+    /// `files` asks for the PDF file; the toolkit's save dialog when null.
+    /// It is not owned and must outlive the provider.
+    explicit DefaultPrinterProvider(FileChooser* files = nullptr);
+    DefaultPrinterProvider(const DefaultPrinterProvider&) = delete;
+    DefaultPrinterProvider& operator=(const DefaultPrinterProvider&) = delete;
     std::unique_ptr<QPrinter> printer(QWidget* parent) override;
+
+  private:
+    DialogFileChooser dialog_;
+    FileChooser* files_;
 };
+
+/// A printer into the PDF file the user chooses through `files` (offered as
+/// "Tavrel.pdf", ".pdf" the default suffix, so the dialog asks before it
+/// replaces a file), or nullptr when the user cancelled.
+std::unique_ptr<QPrinter> pdfPrinter(FileChooser& files, QWidget* parent);
 
 /// Prints `image` on one page of `printer`, scaled to fit the page's
 /// printable area keeping its proportions, placed at the top left, centred

@@ -7,15 +7,17 @@
 // Load (at construction, so each opening after a close starts from the file):
 // Text1, Text2, Text3, Text5 and Text6 receive items 1, 2, 3, 5 and 6 through
 // three conversions: the item's default text in the user's decimal separator,
-// the leading number of that text, the default text of that number; Text4
-// receives item 4's default text directly. Where the separator is a comma,
-// 40.5 therefore shows as 40 in Text2 (the leading number stops at the comma)
-// and as 40,5 in Text4, and "Salva" then stores 40 for both. A missing or
-// unreadable file leaves every box "0" and tells the user once.
+// the leading number of that text read with that separator as well as ".",
+// the default text of that number; Text4 receives item 4's default text
+// directly. Every box therefore shows 40.5 as "40,5" where the separator is a
+// comma (and "40.5" where it is a point). A missing or unreadable file leaves
+// every box "0" and tells the user once.
 //
-// "Salva": the leading number of each box ("12abc" 12, "" 0, "1 5" 15) is
-// written as the complete record, replacing the file atomically; the window
-// stays open. A failed write tells the user and keeps the previous file.
+// "Salva": the leading number of each box, read with the user's separator as
+// well as "." ("12abc" 12, "" 0, "1 5" 15, "40,5" 40.5 where the separator is
+// a comma), is written as the complete record, replacing the file atomically;
+// the window stays open, and a box shown and saved unchanged keeps its
+// fraction. A failed write tells the user and keeps the previous file.
 // "OK" and the title bar's close button close it without writing.
 
 #include <QPointer>

@@ -1,5 +1,9 @@
 #include "settings/settings_defaults.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QStringList>
+
 namespace tavrel::settings {
 
 Impostazioni defaultImpostazioni() {
@@ -22,20 +26,45 @@ int defaultSceltaOra(bool summerTimeNow) {
 }
 
 WriteResult SettingsFolder::createMissing(bool summerTimeNow) const {
-    WriteResult result;
-    const auto note = [&result](const WriteResult& written) {
+    QStringList notCreated;
+    QString cause;
+    const auto create = [&](const char* name, ReadStatus status, const auto& write,
+                            const QByteArray& record) {
+        // A file is missing when no spelling of its name is found: the
+        // reader's Missing status, never Unreadable (a directory or a
+        // damaged file stays).
+        if (status != ReadStatus::Missing) return;
+        const WriteResult written = write();
         if (written.ok) return;
-        result.ok = false;
-        if (!result.message.isEmpty()) result.message += QStringLiteral("\n\n");
-        result.message += written.message;
+        notCreated.append(QString::fromLatin1(name));
+        if (cause.isEmpty()) cause = written.cause;
+        (*held_)[QString::fromLatin1(name)] = record;
     };
-    // A file is missing when no spelling of its name is found: the reader's
-    // Missing status, never Unreadable (a directory or a damaged file stays).
-    if (readImpostazioni().status == ReadStatus::Missing)
-        note(writeImpostazioni(defaultImpostazioni()));
-    if (readColore().status == ReadStatus::Missing) note(writeColore(defaultColore()));
-    if (readSceltaOra().status == ReadStatus::Missing)
-        note(writeSceltaOra(defaultSceltaOra(summerTimeNow)));
+    const Impostazioni imp = defaultImpostazioni();
+    const ColoreScelto colore = defaultColore();
+    const int ora = defaultSceltaOra(summerTimeNow);
+    create(
+        kImpostazioniName, readImpostazioni().status, [&] { return writeImpostazioni(imp); },
+        impostazioniRecord(imp));
+    create(
+        kColoreName, readColore().status, [&] { return writeColore(colore); },
+        coloreRecord(colore));
+    create(
+        kSceltaOraName, readSceltaOra().status, [&] { return writeSceltaOra(ora); },
+        sceltaOraRecord(ora));
+    if (notCreated.isEmpty()) return {};
+
+    QString files = notCreated.front();
+    for (qsizetype i = 1; i < notCreated.size(); ++i)
+        files += (i + 1 == notCreated.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) +
+                 notCreated[i];
+    WriteResult result;
+    result.ok = false;
+    result.cause = cause;
+    result.message =
+        QStringLiteral("Impossibile creare %1 %2 nella cartella %3: %4.")
+            .arg(notCreated.size() == 1 ? QStringLiteral("il file") : QStringLiteral("i file"),
+                 files, QDir::toNativeSeparators(folder_.absolutePath()), cause);
     return result;
 }
 

@@ -2,8 +2,9 @@
 // First-run contents of the three settings files, so that the program works
 // from its first start: the main window reads "Imp.txt" and "IOra.txt" at
 // load and its first computation reads "Imp.txt" and "Colore.txt" again.
-// SettingsFolder::createMissing writes them for the files that are missing;
-// an existing file, however short or damaged, is never rewritten.
+// SettingsFolder::createMissing writes them for the files that are missing,
+// or holds them in memory for the run when it cannot; an existing file,
+// however short or damaged, is never rewritten.
 //
 // "Imp.txt" 105,12,29,41,54,69:
 //  - 105: the Great Red Spot's System II longitude in degrees, as it stands

@@ -1,8 +1,9 @@
 // The program's entry: the application with its identity, icon and default
 // font; the settings folder (the working directory, or the user's data
 // folder when the working directory cannot hold them) with its first-run
-// files; the services the windows use; and the splash window, whose load
-// loads and shows the main window.
+// files, or the built-in defaults when they cannot be created; the services
+// the windows use; and the splash window, whose load loads and shows the
+// main window.
 
 #include <QApplication>
 #include <QDateTime>
@@ -30,16 +31,18 @@ int main(int argc, char* argv[]) {
     ui::SystemClock clock;
     ui::MessageBoxSink messages;
     ui::DefaultPrinterProvider printers;
-    settings::SettingsFolder settingsFolder(startup::settingsFolderFor(
-        QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    const startup::SettingsPlace place = startup::settingsFolderFor(
+        QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    settings::SettingsFolder settingsFolder(place.folder);
     const std::unique_ptr<startup::ConfigurationStore> store = startup::systemConfigurationStore();
     startup::ProcessLauncher launcher;
     const startup::InformazioniServices informazioniServices{store.get(), &launcher, &messages};
 
-    // First run: the settings files the main window's load reads.
+    // First run: the settings files the main window's load reads, or the
+    // built-in defaults for this run when they cannot be created.
     const bool summerTimeNow = QDateTime::currentDateTime().isDaylightTime();
-    const settings::WriteResult created = settingsFolder.createMissing(summerTimeNow);
-    if (!created.ok) messages.warn(nullptr, startup::applicationTitle(), created.message);
+    const QString firstRun = startup::prepareSettings(settingsFolder, place, summerTimeNow);
+    if (!firstRun.isEmpty()) messages.warn(nullptr, startup::applicationTitle(), firstRun);
 
     startup::MainWindowFactory mainWindow(
         planet::OrvennaServices{&settingsFolder, &clock, &messages, &printers},

@@ -40,21 +40,34 @@ QWidget* MainWindowFactory::showOrvenna() {
     return orvenna_;
 }
 
-QDir settingsFolderFor(const QDir& workingDirectory, const QString& fallback) {
+SettingsPlace settingsFolderFor(const QDir& workingDirectory, const QString& fallback) {
     // Settings already there, in any spelling the settings library accepts.
     const settings::SettingsFolder present(workingDirectory);
     for (const QString& path :
          {present.impostazioniPath(), present.colorePath(), present.sceltaOraPath()}) {
-        if (QFileInfo::exists(path)) return workingDirectory;
+        if (QFileInfo::exists(path)) return {workingDirectory, {}};
     }
     // Writability is asked of the folder itself: a probe file would leave a
     // trace where nothing may be written.
     const QFileInfo folder(workingDirectory.absolutePath());
-    if (folder.isDir() && folder.isWritable()) return workingDirectory;
-    if (fallback.isEmpty()) return workingDirectory;
+    if (folder.isDir() && folder.isWritable()) return {workingDirectory, {}};
+    if (fallback.isEmpty()) return {workingDirectory, {}};
     QDir data(fallback);
-    if (!data.exists() && !QDir().mkpath(fallback)) return workingDirectory;
-    return data;
+    if (!data.exists() && !QDir().mkpath(fallback)) return {workingDirectory, fallback};
+    return {data, {}};
+}
+
+QString prepareSettings(const settings::SettingsFolder& folder, const SettingsPlace& place,
+                        bool summerTimeNow) {
+    const settings::WriteResult created = folder.createMissing(summerTimeNow);
+    if (created.ok) return {};
+    QString message = created.message;
+    if (!place.unusableFallback.isEmpty()) {
+        message += QStringLiteral("\nNon è stato possibile usare neppure la cartella dei dati %1.")
+                       .arg(QDir::toNativeSeparators(QDir(place.unusableFallback).absolutePath()));
+    }
+    return message +
+           QStringLiteral("\nPer questa sessione Tavrel usa le impostazioni predefinite.");
 }
 
 }  // namespace tavrel::startup

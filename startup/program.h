@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "planet_view/orvenna.h"
+#include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
 
 class QWidget;
@@ -19,13 +20,31 @@ namespace tavrel::startup {
 /// QApplication.
 void setUpApplication();
 
+/// Where the settings files are kept, and what was tried to get there.
+struct SettingsPlace {
+    QDir folder;
+    /// The user's data folder when it was needed (the working directory
+    /// cannot hold the settings) but could not be made; empty otherwise.
+    QString unusableFallback;
+};
+
 /// The folder that keeps the settings files: the working directory, as the
 /// desktop or the shell sets it (normally the home folder), when it already
 /// holds settings or a file can be written there; otherwise `fallback` (the
 /// user's data folder for the program), created when missing, so that a
 /// launcher starting the program in a folder it may not write (such as "/")
-/// never loses the user's settings.
-QDir settingsFolderFor(const QDir& workingDirectory, const QString& fallback);
+/// never loses the user's settings. When the data folder cannot be made
+/// either, the working directory, with the data folder noted as unusable.
+SettingsPlace settingsFolderFor(const QDir& workingDirectory, const QString& fallback);
+
+/// The first run in `place`: the settings files that are missing are created
+/// with their first-run contents (SettingsFolder::createMissing, `folder`
+/// being the folder of `place`). When they cannot be, the built-in defaults
+/// are used in memory for this run and the one message to show is returned:
+/// which files, where the program tried and why, then that it goes on with
+/// the defaults. Empty when nothing needs saying.
+QString prepareSettings(const settings::SettingsFolder& folder, const SettingsPlace& place,
+                        bool summerTimeNow);
 
 /// The first showOrvenna() creates `Orvenna` with its services, wires its
 /// "I&nformazioni" to the About window and runs its load (the settings, the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@ using tavrel::eph::floorOf;
 using tavrel::eph::leadingNumber;
 using tavrel::eph::nearest;
 using tavrel::eph::nearestEven;
+using tavrel::eph::scanLeadingNumber;
 using tavrel::eph::textOfDouble;
 using tavrel::eph::textOfSingle;
 
@@ -74,6 +76,41 @@ TEST(LeadingNumber, LongTextsReadInFull) {
     EXPECT_EQ(leadingNumber("1" + std::string(9999, '0')), kMax);
     EXPECT_EQ(leadingNumber("1" + std::string(400, '0') + "e-400"), 1);
     EXPECT_EQ(leadingNumber(std::string(5000, ' ') + "42" + std::string(5000, 'x')), 42);
+}
+
+TEST(LeadingNumber, TellsWhetherATextBeginsWithANumberAndWhereItEnds) {
+    // The length is what a record reader needs to tell an item that is a
+    // number from one that only reads 0 for the lack of one.
+    const struct {
+        const char* name;
+        std::string text;
+        double value;
+        std::size_t length;
+    } cases[] = {
+        {"digits then letters", "12abc", 12, 2},
+        {"blanks before and inside count, after do not", " 1 5 x", 15, 4},
+        {"a zero is a number", "0", 0, 1},
+        {"sign and point with fraction", "-.25;", -0.25, 4},
+        {"a point after digits belongs to the number", "7.", 7, 2},
+        {"exponent taken", "2.5E-2 m", 0.025, 6},
+        {"blanks inside the exponent", "1 e 3 ", 1000, 5},
+        {"exponent without digits is left out", "1e", 1, 1},
+        {"exponent sign without digits left out", "1 e+", 1, 1},
+        {"overflow is still a number", "1e400", kMax, 5},
+        {"empty", "", 0, 0},
+        {"blanks only", " \t\r\n", 0, 0},
+        {"a lone sign", "- ", 0, 0},
+        {"a lone point", ".", 0, 0},
+        {"a sign and a point", "-.", 0, 0},
+        {"letters", "abc", 0, 0},
+        {"nan", "nan", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto scanned = scanLeadingNumber(c.text);
+        EXPECT_EQ(scanned.value, c.value);
+        EXPECT_EQ(scanned.length, c.length);
+    }
 }
 
 TEST(TextOfDouble, ShortestFormWithFifteenDigits) {

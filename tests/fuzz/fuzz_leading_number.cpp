@@ -1,5 +1,7 @@
 // The leading-number reading of any text, and the default texts of what it
-// reads: always finite, and the text reads back as the same number.
+// reads: always finite, and the text reads back as the same number. The
+// length the scan reports holds the whole number: the text cut there reads
+// the same, and a text without a number has none.
 
 #include <cmath>
 #include <cstddef>
@@ -14,6 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = tavrel::eph::leadingNumber(text);
     if (!std::isfinite(value)) std::abort();
+    const tavrel::eph::LeadingNumber scanned = tavrel::eph::scanLeadingNumber(text);
+    if (scanned.value != value || scanned.length > size) std::abort();
+    if (scanned.length == 0 ? value != 0.0
+                            : tavrel::eph::leadingNumber(text.substr(0, scanned.length)) != value)
+        std::abort();
     for (const char sep : {'.', ','}) {
         const std::string shown = tavrel::eph::textOfDouble(value, sep);
         tavrel::fuzz::checkShownText(shown, 32);

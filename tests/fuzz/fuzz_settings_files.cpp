@@ -34,10 +34,9 @@ void checkRead(ReadStatus status, const QString& message, const std::array<doubl
     if (status != (whole ? ReadStatus::Ok : ReadStatus::Damaged)) std::abort();
     if (whole != message.isEmpty()) std::abort();
     if (!whole) {
-        // The message without its folder line: short, finite, naming the file.
-        const QString text = message.section(QStringLiteral("\nCartella: "), 0, 0);
-        tavrel::fuzz::checkShownText(text.toStdString(), 160);
-        if (!text.contains(QString::fromLatin1(name))) std::abort();
+        // Short, finite, naming the file (the folder is not the cause).
+        tavrel::fuzz::checkShownText(message.toStdString(), 160);
+        if (!message.contains(QString::fromLatin1(name))) std::abort();
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "settings/settings_files.h"
+#include "settings/settings_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavrel::settings;

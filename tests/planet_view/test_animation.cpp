@@ -527,14 +527,14 @@ TEST_F(AnimationTest, SettingsFaultIsReportedOnceForTheWholeRun) {
         spotOnly();
         writeSpotLongitude(spotLongitudeFor(at(8, 3, 2003, 20, 0), 88));
         setStart(at(8, 3, 2003, 20, 0));
-        sink_.texts.clear();
+        sink_.messages.clear();
         ASSERT_TRUE(QFile::remove(dir_.filePath(QString::fromUtf8(file))));
         window_->MeridianoA();
         EXPECT_GT(pauses_.size(), 1U);
-        ASSERT_EQ(sink_.texts.size(), 1U);
-        EXPECT_TRUE(sink_.texts[0].contains(QString::fromUtf8(file)));
+        ASSERT_EQ(sink_.texts().size(), 1U);
+        EXPECT_TRUE(sink_.texts()[0].contains(QString::fromUtf8(file)));
         window_->MeridianoA();
-        EXPECT_EQ(sink_.texts.size(), 1U);
+        EXPECT_EQ(sink_.texts().size(), 1U);
     }
 }
 

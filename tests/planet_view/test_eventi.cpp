@@ -51,20 +51,7 @@ namespace tavrel::planet {
 namespace {
 
 using test::FixedClock;
-
-/// Answers the save dialog with `answer` ("" cancels) and records the asking.
-class ScriptedChooser final : public ui::FileChooser {
-  public:
-    QString answer;
-    int asked = 0;
-    QString suggested;
-    QString saveFileName(QWidget*, const QString&, const QString& suggestedName, const QString&,
-                         const QString&) override {
-        ++asked;
-        suggested = suggestedName;
-        return answer;
-    }
-};
+using test::ScriptedChooser;
 
 // The site of most tests: 12°30' E, 45°0' N, the spot at 65 degrees of
 // System II, Delta T 64 s; the spot orange (no satellite's colour).
@@ -244,7 +231,7 @@ TEST_F(EventiTest, EachComputationReadsTheSettingsAndTheReferenceAfresh) {
     EXPECT_NE(cell(rowOf("Orvenna al meridiano centrale"), kOra), spotBefore);
     EXPECT_NE(cell(rowOf("Io: inizio transito"), kAltezza), altitudeBefore);
     EXPECT_TRUE(control<QLabel>("Osservatore")->text().contains(QStringLiteral("120° 0' O")));
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
 }
 
 TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
@@ -282,12 +269,12 @@ TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
 TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Imp.txt"))));
     make(7, 1, 2016);
-    ASSERT_EQ(sink_.texts.size(), 1U);
-    EXPECT_TRUE(sink_.texts[0].contains(QStringLiteral("Imp.txt")));
+    ASSERT_EQ(sink_.texts().size(), 1U);
+    EXPECT_TRUE(sink_.texts()[0].contains(QStringLiteral("Imp.txt")));
     EXPECT_EQ(table().rowCount(), 0);
-    EXPECT_EQ(control<QLabel>("Stato")->text(), sink_.texts[0]);
+    EXPECT_EQ(control<QLabel>("Stato")->text(), sink_.texts()[0]);
     click("GiornoSuccessivo");
-    EXPECT_EQ(sink_.texts.size(), 1U);
+    EXPECT_EQ(sink_.texts().size(), 1U);
 
     // Put right: the table comes; the fault coming back is told again.
     writeFile(QStringLiteral("Imp.txt"), kImp);
@@ -295,13 +282,13 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     EXPECT_GT(table().rowCount(), 0);
     ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Imp.txt"))));
     window_->Calcola();
-    EXPECT_EQ(sink_.texts.size(), 2U);
+    EXPECT_EQ(sink_.texts().size(), 2U);
 
     // A damaged file is told and used as read: a site at 12° E on the
     // equator, the rest 0.
     writeFile(QStringLiteral("Imp.txt"), "65,12\r\n");
     window_->Calcola();
-    ASSERT_EQ(sink_.texts.size(), 3U);
+    ASSERT_EQ(sink_.texts().size(), 3U);
     EXPECT_GT(table().rowCount(), 0);
 }
 
@@ -355,7 +342,7 @@ TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
     const QByteArray pdf = readFile(printers_.file);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(pdfPages(pdf), 1);
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
     // The page holds a line for each row: it grows with the table.
     const QImage page = window_->printout();
     const int rows = table().rowCount();
@@ -370,12 +357,12 @@ TEST_F(EventiTest, CancelledOrFailingPrinterPrintsNothing) {
     click("Stampa");
     EXPECT_EQ(printers_.asked, 1);
     EXPECT_FALSE(QFileInfo::exists(printers_.file));
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
     printers_.cancel = false;
     printers_.file = dir_.filePath(QStringLiteral("no/such/folder/eventi.pdf"));
     click("Stampa");
-    ASSERT_EQ(sink_.texts.size(), 1U);
-    EXPECT_TRUE(sink_.texts[0].startsWith(QStringLiteral("Impossibile stampare")));
+    ASSERT_EQ(sink_.texts().size(), 1U);
+    EXPECT_TRUE(sink_.texts()[0].startsWith(QStringLiteral("Impossibile stampare")));
 }
 
 /// The calendar's content lines (unfolded), or empty when a line does not
@@ -404,7 +391,7 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
     click("Esporta");
     EXPECT_EQ(files_.asked, 1);
     EXPECT_EQ(files_.suggested, QStringLiteral("Eventi 7-1-2016.ics"));
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
 
     const QStringList lines = calendarLines(readFile(files_.answer));
     ASSERT_FALSE(lines.isEmpty());
@@ -461,14 +448,14 @@ TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
     files_.answer.clear();
     click("Esporta");
     EXPECT_EQ(files_.asked, 1);
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
     EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("*.ics")}).isEmpty());
 
     // A folder that does not exist: one message, no file.
     files_.answer = dir_.filePath(QStringLiteral("no/such/folder/notte.ics"));
     click("Esporta");
-    ASSERT_EQ(sink_.texts.size(), 1U);
-    EXPECT_TRUE(sink_.texts[0].startsWith(QStringLiteral("Impossibile esportare")));
+    ASSERT_EQ(sink_.texts().size(), 1U);
+    EXPECT_TRUE(sink_.texts()[0].startsWith(QStringLiteral("Impossibile esportare")));
     EXPECT_FALSE(QFileInfo::exists(files_.answer));
 
     // A night with nothing observable (midsummer at 80° N: the Sun never
@@ -480,8 +467,8 @@ TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
     click("Esporta");
     EXPECT_EQ(files_.asked, 2);
-    ASSERT_EQ(sink_.texts.size(), 2U);
-    EXPECT_TRUE(sink_.texts[1].startsWith(QStringLiteral("Nessun evento osservabile")));
+    ASSERT_EQ(sink_.texts().size(), 2U);
+    EXPECT_TRUE(sink_.texts()[1].startsWith(QStringLiteral("Nessun evento osservabile")));
     EXPECT_FALSE(QFileInfo::exists(files_.answer));
 }
 

@@ -394,7 +394,7 @@ TEST_F(OrvennaTest, LoadSetsTheScrollBarTheSpotLongitudeAndTheClockTime) {
     // The clock's 07/03/2003 21:05, then the normal form of the computation.
     EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
     EXPECT_FALSE(text("MC").isEmpty());
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
 }
 
 TEST_F(OrvennaTest, StoredReferenceIsSelectedAtLoadWithTheEffectOfAClick) {
@@ -550,7 +550,7 @@ TEST_F(OrvennaTest, MinuteButtonsReadTheMinutesInTheUsersFormat) {
     setBoxes("7", "3", "2003", "21", "10");
     click("Più10");
     EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:20"));
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -729,7 +729,7 @@ TEST_F(OrvennaTest, StampaTavrelPrintsAPageWithoutThePicturesBorder) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
     EXPECT_GT(QFileInfo(printers_.file).size(), 1000);
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
     // The border stays off until the next computation.
     click("TU");
     EXPECT_FALSE(window_->picture().hasBorder());
@@ -743,13 +743,13 @@ TEST_F(OrvennaTest, CancelledOrFailingPrinterPrintsNothing) {
     control<QAction>("mStampa")->trigger();
     EXPECT_EQ(printers_.asked, 1);
     EXPECT_FALSE(QFileInfo::exists(printers_.file));
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.texts().empty());
     // A printer that cannot start: its message is shown.
     printers_.cancel = false;
     printers_.file = dir_.filePath(QStringLiteral("no/such/folder/stampa.pdf"));
     control<QAction>("mSatelliti2")->trigger();
-    ASSERT_EQ(sink_.texts.size(), 1U);
-    EXPECT_TRUE(sink_.texts[0].startsWith(QStringLiteral("Impossibile stampare")));
+    ASSERT_EQ(sink_.texts().size(), 1U);
+    EXPECT_TRUE(sink_.texts()[0].startsWith(QStringLiteral("Impossibile stampare")));
 }
 
 TEST_F(OrvennaTest, StampaSatellitiPrintsTheDiagramWithTheUnroundedDe) {
@@ -775,16 +775,16 @@ TEST_F(OrvennaTest, MissingFileIsReportedOnceAndTheWindowGoesOn) {
         const QString name = QString::fromUtf8(missing);
         writeStandardSettings();
         ASSERT_TRUE(QFile::remove(dir_.filePath(name)));
-        sink_.texts.clear();
+        sink_.messages.clear();
         make().load();
-        ASSERT_EQ(sink_.texts.size(), 1U);
-        EXPECT_TRUE(sink_.texts[0].contains(name));
+        ASSERT_EQ(sink_.texts().size(), 1U);
+        EXPECT_TRUE(sink_.texts()[0].contains(name));
         EXPECT_FALSE(text("MC").isEmpty());
         EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
         // Not again on the next computations.
         click("Calcola");
         click("Più");
-        EXPECT_EQ(sink_.texts.size(), 1U);
+        EXPECT_EQ(sink_.texts().size(), 1U);
         // The window creates no file of its own.
         EXPECT_FALSE(QFileInfo::exists(dir_.filePath(name)));
     }
@@ -795,14 +795,14 @@ TEST_F(OrvennaTest, MissingImpReadsZeroAndAFaultThatComesBackIsReportedAgain) {
     QFile::remove(dir_.filePath(QStringLiteral("Imp.txt")));
     make().load();
     EXPECT_EQ(text("Longitudine"), QStringLiteral("0"));
-    ASSERT_EQ(sink_.texts.size(), 1U);
+    ASSERT_EQ(sink_.texts().size(), 1U);
     writeFile(QStringLiteral("Imp.txt"), kImp);
     click("Calcola");
     EXPECT_EQ(text("Longitudine"), QStringLiteral("65"));
-    EXPECT_EQ(sink_.texts.size(), 1U);
+    EXPECT_EQ(sink_.texts().size(), 1U);
     QFile::remove(dir_.filePath(QStringLiteral("Imp.txt")));
     click("Calcola");
-    EXPECT_EQ(sink_.texts.size(), 2U);
+    EXPECT_EQ(sink_.texts().size(), 2U);
 }
 
 TEST_F(OrvennaTest, ShortFileReadsItsMissingItemsAsZeroAndIsToldOnce) {
@@ -811,9 +811,9 @@ TEST_F(OrvennaTest, ShortFileReadsItsMissingItemsAsZeroAndIsToldOnce) {
     writeFile(QStringLiteral("Colore.txt"), "0,0\r\n");  // blue missing: black
     make().load();
     // One message for each damaged file, not one for each reading of it.
-    ASSERT_EQ(sink_.texts.size(), 2U);
-    EXPECT_TRUE(sink_.texts[0].contains(QStringLiteral("Imp.txt")));
-    EXPECT_TRUE(sink_.texts[1].contains(QStringLiteral("Colore.txt")));
+    ASSERT_EQ(sink_.texts().size(), 2U);
+    EXPECT_TRUE(sink_.texts()[0].contains(QStringLiteral("Imp.txt")));
+    EXPECT_TRUE(sink_.texts()[1].contains(QStringLiteral("Colore.txt")));
     EXPECT_EQ(text("Longitudine"), QStringLiteral("65.5"));
     EXPECT_FALSE(text("Sorgere").isEmpty());
 }
@@ -826,15 +826,15 @@ TEST_F(OrvennaTest, FolderInPlaceOfAFileGivesOneMessagePerFault) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("IOra.txt")));
     make().load();
     // Reading "IOra.txt" and "Colore.txt" failed: one message each.
-    ASSERT_EQ(sink_.texts.size(), 2U);
+    ASSERT_EQ(sink_.texts().size(), 2U);
     click("Calcola");
-    EXPECT_EQ(sink_.texts.size(), 2U);
+    EXPECT_EQ(sink_.texts().size(), 2U);
     // Choosing summer time cannot store it: one more message, once; the
     // choice still takes effect.
     click("OE");
     click("OE");
-    ASSERT_EQ(sink_.texts.size(), 3U);
-    EXPECT_TRUE(sink_.texts[2].contains(QStringLiteral("IOra.txt")));
+    ASSERT_EQ(sink_.texts().size(), 3U);
+    EXPECT_TRUE(sink_.texts()[2].contains(QStringLiteral("IOra.txt")));
     EXPECT_EQ(window_->fuso(), 1.0F);
 }
 

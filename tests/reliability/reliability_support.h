@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QChar>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QString>
 #include <limits>
 #include <vector>
@@ -26,10 +24,7 @@ inline QApplication& guiApplication() {
     return test::fusionApplication();
 }
 
-/// Runs the deletions queued by closed windows (WA_DeleteOnClose).
-inline void runDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ::tavrel::test::runDeferredDeletes;
 
 /// A text a user may type into a box, with the number its leading-number
 /// reading gives where the decimal separator is "." (`point`) and where it is

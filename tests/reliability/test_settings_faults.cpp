@@ -106,12 +106,13 @@ TEST(DamagedSettings, AFileShortOfItemsOrWithGarbageIsToldAndReadsItsNumbers) {
             EXPECT_TRUE(read.message.isEmpty()) << read.message.toStdString();
             continue;
         }
-        // One Italian sentence naming the file, the fault and its effect, then the folder.
+        // One Italian sentence naming the file, the fault and its effect; the
+        // folder is not the cause, so it is not named.
         const QString expected = QStringLiteral(
                                      "Il file %1 è danneggiato: %2; i valori mancanti o "
-                                     "non numerici valgono 0.\nCartella: ")
+                                     "non numerici valgono 0.")
                                      .arg(QString::fromLatin1(c.file), QString::fromUtf8(c.reason));
-        EXPECT_TRUE(read.message.startsWith(expected)) << read.message.toStdString();
+        EXPECT_EQ(read.message.toStdString(), expected.toStdString());
     }
 }
 

@@ -18,8 +18,12 @@
 #include <string>
 
 #include "runtime_surface/drawing_surface.h"
+#include "settings/colore.h"
+#include "settings/coordinate.h"
 #include "tests/reliability/orvenna_fixture.h"
 #include "tests/reliability/reliability_support.h"
+#include "tests/support/doubles.h"
+#include "tests/support/folder_contents.h"
 
 namespace tavrel::reliability {
 namespace {
@@ -34,8 +38,8 @@ TEST_F(WindowFaultTest, ASettingsFaultIsToldOnceAndForgottenWhenMended) {
         const char* name;
         const char* file;
         std::function<void(const QString& path)> apply;
-        bool told;    // a message, or a quiet normal computation
-        bool asUser;  // needs file permissions to bind
+        QString told;  // the message, or empty for a quiet normal computation
+        bool asUser;   // needs file permissions to bind
     };
     const auto put = [](const QByteArray& bytes) {
         return [bytes](const QString& path) {
@@ -61,19 +65,41 @@ TEST_F(WindowFaultTest, ASettingsFaultIsToldOnceAndForgottenWhenMended) {
         ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     };
     std::vector<Fault> faults;
+    const QString folder = QDir::toNativeSeparators(folder_.dir().absolutePath());
     for (const char* file : {"Imp.txt", "Colore.txt"}) {
-        faults.push_back({"missing", file, remove, true, false});
-        faults.push_back({"empty", file, put(""), true, false});
-        faults.push_back({"short", file, put("65,12\r\n"), true, false});
-        faults.push_back({"garbage", file, put("la Macchia Rossa a 65 gradi\r\n"), true, false});
-        faults.push_back(
-            {"binary", file, put(QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11)), true, false});
-        faults.push_back({"100 MB of NUL bytes", file, huge(""), true, false});
-        faults.push_back({"100 MB after a whole record", file,
-                          huge(std::string_view(file) == "Imp.txt" ? kImp : kColore), false,
+        const QString name = QString::fromLatin1(file);
+        const int items = name == QStringLiteral("Imp.txt") ? 6 : 4;
+        const auto unread = [&name](const QString& reason) {
+            return QStringLiteral("Impossibile leggere il file %1: %2.").arg(name, reason);
+        };
+        const auto damaged = [&name](const QString& reason) {
+            return QStringLiteral(
+                       "Il file %1 è danneggiato: %2; i valori mancanti o non numerici valgono 0.")
+                .arg(name, reason);
+        };
+        const QString notANumber = damaged(QStringLiteral("il valore n. 1 non è un numero"));
+        faults.push_back({"missing", file, remove,
+                          unread(QStringLiteral("il file non esiste nella cartella ") + folder),
                           false});
-        faults.push_back({"a directory in its place", file, directory, true, false});
-        faults.push_back({"no read permission", file, unreadable, true, true});
+        faults.push_back(
+            {"empty", file, put(""),
+             damaged(QStringLiteral("non contiene nessuno dei %1 valori attesi").arg(items)),
+             false});
+        faults.push_back(
+            {"short", file, put("65,12\r\n"),
+             damaged(QStringLiteral("contiene solo 2 dei %1 valori attesi").arg(items)), false});
+        faults.push_back(
+            {"garbage", file, put("la Macchia Rossa a 65 gradi\r\n"), notANumber, false});
+        faults.push_back({"binary", file, put(QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11)),
+                          notANumber, false});
+        faults.push_back({"100 MB of NUL bytes", file, huge(""), notANumber, false});
+        faults.push_back({"100 MB after a whole record", file,
+                          huge(std::string_view(file) == "Imp.txt" ? kImp : kColore), QString(),
+                          false});
+        faults.push_back({"a directory in its place", file, directory,
+                          unread(QStringLiteral("al suo posto c'è una cartella")), false});
+        faults.push_back({"no read permission", file, unreadable,
+                          unread(QStringLiteral("accesso negato")), true});
     }
 
     const Normal normal = normalComputation();
@@ -99,14 +125,11 @@ TEST_F(WindowFaultTest, ASettingsFaultIsToldOnceAndForgottenWhenMended) {
                 expectSoundTexts();
             }
         }
-        if (fault.told) {
+        if (!fault.told.isEmpty()) {
+            // One Italian sentence naming the file and the cause; the folder
+            // only where it is the cause.
             ASSERT_EQ(messages_.messages.size(), 1U);
-            const QString& text = messages_.messages[0].text;
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Impossibile leggere il file ") + name) ||
-                        text.startsWith(QStringLiteral("Il file ") + name +
-                                        QStringLiteral(" è danneggiato")))
-                << text.toStdString();
-            EXPECT_TRUE(text.contains(QStringLiteral("Cartella: ")));
+            EXPECT_EQ(messages_.messages[0].text.toStdString(), fault.told.toStdString());
         } else {
             EXPECT_TRUE(messages_.messages.empty());
             expectNormal(normal);
@@ -118,7 +141,7 @@ TEST_F(WindowFaultTest, ASettingsFaultIsToldOnceAndForgottenWhenMended) {
         QFile::remove(path);
         folder_.put(name, name == QStringLiteral("Imp.txt") ? kImp : kColore);
         expectNormal(normal);
-        EXPECT_EQ(messages_.messages.size(), fault.told ? 1U : 0U);
+        EXPECT_EQ(messages_.messages.size(), fault.told.isEmpty() ? 0U : 1U);
         ++covered;
     }
     EXPECT_EQ(covered, 18);
@@ -175,6 +198,7 @@ TEST_F(WindowFaultTest, ATimeReferenceThatCannotBeStoredIsToldOnceAndStillChosen
         std::function<void()> apply, mend;
         bool asUser;
         bool fullDisk;
+        QString reason;  // what the message says after the file's name
     };
     const QString iora = folder_.path(QStringLiteral("IOra.txt"));
     const QString folder = folder_.dir().absolutePath();
@@ -184,12 +208,14 @@ TEST_F(WindowFaultTest, ATimeReferenceThatCannotBeStoredIsToldOnceAndStillChosen
              ASSERT_TRUE(
                  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
          },
-         [&] { QFile::setPermissions(folder, kOwnerAll); }, true, false},
+         [&] { QFile::setPermissions(folder, kOwnerAll); }, true, false,
+         QStringLiteral("accesso negato alla cartella ") + QDir::toNativeSeparators(folder)},
         {"a read-only file",
          [&] { ASSERT_TRUE(QFile::setPermissions(iora, QFileDevice::ReadOwner)); },
          [&] { QFile::setPermissions(iora, QFileDevice::ReadOwner | QFileDevice::WriteOwner); },
-         true, false},
-        {"a disk that fills during the write", [] {}, [] {}, false, true},
+         true, false, QStringLiteral("accesso negato: il file è di sola lettura")},
+        {"a disk that fills during the write", [] {}, [] {}, false, true,
+         QStringLiteral("disco pieno")},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -211,9 +237,8 @@ TEST_F(WindowFaultTest, ATimeReferenceThatCannotBeStoredIsToldOnceAndStillChosen
         // One message however often the user tries; the choice takes effect;
         // the stored choice is whole and unchanged, and no temporary is left.
         ASSERT_EQ(messages_.messages.size(), 1U);
-        EXPECT_TRUE(messages_.messages[0].text.startsWith(
-            QStringLiteral("Impossibile scrivere il file IOra.txt:")))
-            << messages_.messages[0].text.toStdString();
+        EXPECT_EQ(messages_.messages[0].text.toStdString(),
+                  ("Impossibile scrivere il file IOra.txt: " + fault.reason + ".").toStdString());
         EXPECT_EQ(window_->fuso(), 1.0F);
         EXPECT_EQ(folder_.get("IOra.txt"), kIOra);
         EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
@@ -275,6 +300,82 @@ TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) 
         expectNormal(normal);
     }
     EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
+}
+
+// A settings folder that can be read but not written: what the windows store
+// again right after reading it (the start its time reference, the colour
+// dialog its option, "Salva" the boxes as loaded) is already in the file, so
+// nothing is written and nothing is told; a change still is told.
+TEST(ReadOnlySettingsFolder, StoringAgainWhatTheFileHoldsWritesNothingAndSaysNothing) {
+    guiApplication();
+    enum class Action { Start, ColourDialog, SalvaAsLoaded };
+    struct Case {
+        const char* name;
+        QByteArray iora, colore;
+        Action action;
+        const char* toldFile;  // the file a message names, or nullptr for none
+    };
+    const Case cases[] = {
+        {"the start with summer time stored", "1\r\n", kColore, Action::Start, nullptr},
+        {"the start with mean time stored", "0\r\n", kColore, Action::Start, nullptr},
+        {"the colour dialog marking the stored option", kIOra, "255,160,100,10\r\n",
+         Action::ColourDialog, nullptr},
+        {"Salva of the boxes as loaded", kIOra, kColore, Action::SalvaAsLoaded, nullptr},
+        // Not the bytes the option writes: the dialog brings the shade back,
+        // which a read-only folder refuses.
+        {"a colour to bring back to its option's shade", kIOra, "10,20,30,3\r\n",
+         Action::ColourDialog, "Colore.txt"},
+        {"a time reference in another form than the one written", "1", kColore, Action::Start,
+         "IOra.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings::test::TempFolder folder;
+        ASSERT_TRUE(folder.valid());
+        folder.put("Imp.txt", kImp);
+        folder.put("Colore.txt", c.colore);
+        folder.put("IOra.txt", c.iora);
+        const auto before = test::folderContents(folder.dir());
+        const QString path = folder.dir().absolutePath();
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        settings::SettingsFolder store(folder.dir());
+        test::FixedClock clock;
+        test::RecordingSink messages;
+        test::NoPrinters printers;
+        {
+            const UnprivilegedScope user(folder.dir());
+            ASSERT_TRUE(user.active()) << "could not take a user's identity";
+            switch (c.action) {
+                case Action::Start: {
+                    planet::Orvenna window({&store, &clock, &messages, &printers});
+                    window.load();
+                    EXPECT_EQ(window.fuso(), c.iora.startsWith('1') ? 1.0F : 0.0F);
+                    break;
+                }
+                case Action::ColourDialog: {
+                    const settings::Colore dialog(store, messages);
+                    break;
+                }
+                case Action::SalvaAsLoaded: {
+                    const settings::Coordinate dialog(store, messages);
+                    test::click(dialog, "Salva");
+                    break;
+                }
+            }
+        }
+        QFile::setPermissions(path, kOwnerAll);
+        runDeferredDeletes();
+        if (c.toldFile == nullptr) {
+            EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1U);
+            EXPECT_EQ(messages.messages[0].text.toStdString(),
+                      "Impossibile scrivere il file " + std::string(c.toldFile) +
+                          ": accesso negato alla cartella " +
+                          QDir::toNativeSeparators(path).toStdString() + ".");
+        }
+        EXPECT_EQ(test::folderContents(folder.dir()), before);
+    }
 }
 
 }  // namespace

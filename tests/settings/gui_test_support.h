@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QStyleFactory>
 
@@ -21,10 +19,7 @@ inline QApplication& guiApplication() {
     return ::tavrel::test::application();
 }
 
-/// Runs the deletions queued by closed windows (WA_DeleteOnClose).
-inline void runDeferredDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using ::tavrel::test::runDeferredDeletes;
 
 /// A test of the dialog `Dialog` under the Fusion style: an empty settings
 /// folder, a recorder of the warnings, and the dialog that openWindow() opens

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the settings tests: a temporary settings folder, raw file
-// access, a locale switch and a message recorder.
+// access and a locale switch; the message recorder is the one of
+// tests/support/doubles.h.
 
 #include <QByteArray>
 #include <QDir>
@@ -9,11 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QWidget>
-#include <vector>
 
-#include "runtime_surface/message_sink.h"
 #include "settings/settings_files.h"
+#include "tests/support/doubles.h"
 
 namespace tavrel::settings::test {
 
@@ -57,16 +56,7 @@ class LocaleGuard {
     QLocale saved_;
 };
 
-/// Records the warnings a window would show.
-class RecordingSink final : public ui::MessageSink {
-  public:
-    struct Message {
-        QString title, text;
-    };
-    void warn(QWidget*, const QString& title, const QString& text) override {
-        messages.push_back({title, text});
-    }
-    std::vector<Message> messages;
-};
+/// The recording sink of every test.
+using ::tavrel::test::RecordingSink;
 
 }  // namespace tavrel::settings::test

@@ -1,6 +1,7 @@
 #pragma once
-// Stand-ins for the configuration store, the program launcher and the
-// message boxes, recording what the code under test asked of them.
+// Stand-ins for the configuration store and the program launcher, recording
+// what the code under test asked of them; the message boxes' stand-in is the
+// one of tests/support/doubles.h.
 
 #include <QSet>
 #include <QString>
@@ -9,10 +10,9 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
-#include "runtime_surface/message_sink.h"
 #include "startup/config_store.h"
+#include "tests/support/doubles.h"
 
 namespace tavrel::startup::testing {
 
@@ -83,18 +83,7 @@ class FakeLauncher final : public ProgramLauncher {
     }
 };
 
-struct Message {
-    QWidget* parent = nullptr;
-    QString title;
-    QString text;
-};
-
-class RecordingSink final : public ui::MessageSink {
-  public:
-    std::vector<Message> messages;
-    void warn(QWidget* parent, const QString& title, const QString& text) override {
-        messages.push_back({parent, title, text});
-    }
-};
+/// The recording sink of every test.
+using ::tavrel::test::RecordingSink;
 
 }  // namespace tavrel::startup::testing

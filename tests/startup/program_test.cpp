@@ -6,25 +6,29 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTime>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "fakes.h"
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
-#include "runtime_surface/printing.h"
+#include "runtime_surface/drawing_surface.h"
 #include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
 #include "startup/program.h"
+#include "tests/support/doubles.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/unprivileged_scope.h"
 
 namespace tavrel::startup {
@@ -33,16 +37,6 @@ namespace {
 using testing::FakeLauncher;
 using testing::FakeStore;
 using testing::RecordingSink;
-
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime localNow() const override { return QDateTime(QDate(2003, 3, 7), QTime(21, 5)); }
-};
-
-class NoPrinters final : public ui::PrinterProvider {
-  public:
-    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
-};
 
 class MainWindowFactoryTest : public ::testing::Test {
   protected:
@@ -73,9 +67,9 @@ class MainWindowFactoryTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     std::unique_ptr<settings::SettingsFolder> folder_;
-    FixedClock clock_;
+    test::FixedClock clock_;
     RecordingSink messages_;
-    NoPrinters printers_;
+    test::NoPrinters printers_;
     FakeStore store_;
     FakeLauncher launcher_;
     std::unique_ptr<MainWindowFactory> factory_;
@@ -143,7 +137,7 @@ TEST(SettingsFolderFor, AFolderThatCannotBeWrittenKeepsSettingsFoundInAnySpellin
     {
         const test::UnprivilegedScope user(root);
         if (!user.active()) GTEST_SKIP() << "running as root and could not take a user's identity";
-        chosen = settingsFolderFor(QDir(shared), fallback).absolutePath();
+        chosen = settingsFolderFor(QDir(shared), fallback).folder.absolutePath();
     }
     QFile::setPermissions(shared,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -182,9 +176,117 @@ TEST(SettingsFolderFor, TheWorkingDirectoryUnlessItCannotHoldTheSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QDir chosen = settingsFolderFor(QDir(c.working), fallback);
+        const QDir chosen = settingsFolderFor(QDir(c.working), fallback).folder;
         EXPECT_EQ(chosen.absolutePath(), QDir(c.expected).absolutePath());
         EXPECT_TRUE(chosen.exists());
+    }
+}
+
+// What the main window shows after its load: every box and label by name,
+// and the planet view.
+struct Shown {
+    std::map<std::string, std::string> texts;
+    QImage planet;
+};
+
+Shown loadMainWindow(settings::SettingsFolder& folder, ui::MessageSink& messages) {
+    test::FixedClock clock;
+    test::NoPrinters printers;
+    planet::Orvenna window({&folder, &clock, &messages, &printers});
+    window.load();
+    Shown shown;
+    for (const QComboBox* box : window.findChildren<QComboBox*>())
+        shown.texts[box->objectName().toStdString()] = box->currentText().toStdString();
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (qobject_cast<const QComboBox*>(box->parent()) == nullptr)
+            shown.texts[box->objectName().toStdString()] = box->text().toStdString();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        shown.texts[label->objectName().toStdString()] = label->text().toStdString();
+    shown.planet = window.picture().picture();
+    return shown;
+}
+
+// A first run that cannot create the settings files says once where it
+// tried and why, creates nothing, and computes with the built-in site, spot
+// and Delta T: what a first run that could create them shows.
+TEST(FirstRun, FilesThatCannotBeCreatedAreToldOnceAndTheDefaultsServeTheRun) {
+    QTemporaryDir reference;
+    ASSERT_TRUE(reference.isValid());
+    settings::SettingsFolder created{QDir(reference.path())};
+    ASSERT_EQ(prepareSettings(created, {QDir(reference.path()), {}}, false), QString());
+    test::RecordingSink referenceMessages;
+    const Shown expected = loadMainWindow(created, referenceMessages);
+    ASSERT_TRUE(referenceMessages.messages.empty());
+    ASSERT_EQ(expected.texts.at("Longitudine"), "105");
+
+    struct Case {
+        const char* name;
+        bool fullDisk;        // no room for any file beyond 2 bytes
+        bool lockedWorking;   // the working folder may not be written
+        bool lockedFallback;  // nor the data folder be made
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a full working folder", true, false, false, "disco pieno"},
+        {"an unwritable folder and no usable data folder", false, true, true, "accesso negato"},
+    };
+    constexpr QFileDevice::Permissions kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                   QFileDevice::ReadOther | QFileDevice::ExeOther;
+    constexpr QFileDevice::Permissions kOwnerAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QDir root(scratch.path());
+        ASSERT_TRUE(root.mkdir(QStringLiteral("home")) && root.mkdir(QStringLiteral("locked")));
+        const QString home = root.filePath(QStringLiteral("home"));
+        const QString fallback = root.filePath(QStringLiteral("locked/data/Tavrel"));
+        if (c.lockedWorking) {
+            ASSERT_TRUE(QFile::setPermissions(home, kReadOnly));
+        }
+        if (c.lockedFallback) {
+            ASSERT_TRUE(QFile::setPermissions(root.filePath(QStringLiteral("locked")), kReadOnly));
+        }
+
+        QString message;
+        test::RecordingSink messages;
+        Shown shown;
+        {
+            std::optional<test::UnprivilegedScope> user;
+            if (c.lockedWorking || c.lockedFallback) {
+                user.emplace(root);
+                ASSERT_TRUE(user->active()) << "could not take a user's identity";
+            }
+            std::optional<test::FileSizeLimit> full;
+            if (c.fullDisk) full.emplace(2);
+            const SettingsPlace place = settingsFolderFor(QDir(home), fallback);
+            EXPECT_EQ(place.folder.absolutePath(), QDir(home).absolutePath());
+            settings::SettingsFolder folder(place.folder);
+            message = prepareSettings(folder, place, false);
+            shown = loadMainWindow(folder, messages);
+        }
+        QFile::setPermissions(home, kOwnerAll);
+        QFile::setPermissions(root.filePath(QStringLiteral("locked")), kOwnerAll);
+
+        std::string expectedMessage =
+            "Impossibile creare i file Imp.txt, Colore.txt e IOra.txt "
+            "nella cartella " +
+            QDir::toNativeSeparators(home).toStdString() + ": " + c.cause + ".\n";
+        if (c.lockedFallback) {
+            expectedMessage += "Non è stato possibile usare neppure la cartella dei dati " +
+                               QDir::toNativeSeparators(fallback).toStdString() + ".\n";
+        }
+        expectedMessage += "Per questa sessione Tavrel usa le impostazioni predefinite.";
+        EXPECT_EQ(message.toStdString(), expectedMessage);
+        // Nothing was created, no temporary left; the window said nothing
+        // more and shows what the defaults give.
+        EXPECT_EQ(test::folderContents(root), (std::map<std::string, std::string>{
+                                                  {"home", "<folder>"}, {"locked", "<folder>"}}));
+        EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text.toStdString();
+        EXPECT_EQ(shown.texts, expected.texts);
+        EXPECT_TRUE(shown.planet == expected.planet) << "the planet view differs";
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// What the tests of the main window and the windows it opens share: a fixed
-// clock, a recording message sink, printers that write PDF files or none, the
-// standard settings files, the controls looked up by object name, and
-// fixtures with the application object, the C locale as the user's and a
-// temporary settings folder (and the main window itself).
+// What the tests of the main window and the windows it opens share: the
+// doubles of doubles.h, the standard settings files, the controls looked up
+// by object name, and fixtures with the application object, the C locale as
+// the user's and a temporary settings folder (and the main window itself).
 
 #include <gtest/gtest.h>
 
@@ -11,67 +10,22 @@
 #include <QAction>
 #include <QByteArray>
 #include <QComboBox>
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QObject>
-#include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTime>
 #include <QWidget>
 #include <memory>
-#include <vector>
 
 #include "planet_view/orvenna.h"
-#include "runtime_surface/clock.h"
-#include "runtime_surface/message_sink.h"
-#include "runtime_surface/printing.h"
 #include "settings/settings_files.h"
+#include "tests/support/doubles.h"
 #include "tests/support/test_application.h"
 
 namespace tavrel::test {
-
-/// A clock that shows `now`: 7 March 2003, 21:05 local time unless a test
-/// sets another instant.
-class FixedClock final : public ui::Clock {
-  public:
-    QDateTime now{QDate(2003, 3, 7), QTime(21, 5, 0)};
-    QDateTime localNow() const override { return now; }
-};
-
-/// Records the text of every warning a window would show.
-class RecordingSink final : public ui::MessageSink {
-  public:
-    std::vector<QString> texts;
-    void warn(QWidget*, const QString&, const QString& text) override { texts.push_back(text); }
-};
-
-/// Prints into the PDF file `file`, or cancels as a user closing the dialog
-/// would; counts the requests.
-class PdfPrinters final : public ui::PrinterProvider {
-  public:
-    QString file;
-    bool cancel = false;
-    int asked = 0;
-    std::unique_ptr<QPrinter> printer(QWidget*) override {
-        ++asked;
-        if (cancel) return nullptr;
-        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-        pdf->setOutputFormat(QPrinter::PdfFormat);
-        pdf->setOutputFileName(file);
-        return pdf;
-    }
-};
-
-/// No printer, for tests that never print.
-class NoPrinters final : public ui::PrinterProvider {
-  public:
-    std::unique_ptr<QPrinter> printer(QWidget*) override { return nullptr; }
-};
 
 // The standard settings: the spot at 65 degrees of System II, a site at
 // 12°30' E, 45°0' N, Delta T 64 s, the spot red, mean time chosen last.

@@ -2,11 +2,13 @@
 // The application object of a whole test program: made at the first call and
 // destroyed when the tests end rather than at exit, after the toolkit's own
 // statics (the pointing device that mouse events create would outlive it
-// otherwise).
+// otherwise); and the deferred deletions of closed windows.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <QStyleFactory>
 #include <memory>
@@ -51,6 +53,11 @@ inline QApplication& application() {
 /// The application under the Fusion style, the same on every machine.
 inline QApplication& fusionApplication() {
     return ApplicationEnvironment::application(true);
+}
+
+/// Runs the deletions queued by closed windows (WA_DeleteOnClose).
+inline void runDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace tavrel::test

@@ -1,0 +1,64 @@
+#include "runtime_surface/atomic_write.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <utility>
+
+namespace tavrel::ui {
+
+namespace {
+
+FileWriteResult failure(const QString& path, FileProblem problem) {
+    FileWriteResult result;
+    result.ok = false;
+    result.message = QStringLiteral("Impossibile scrivere il file %1: %2.")
+                         .arg(QFileInfo(path).fileName(), problem.reason);
+    result.problem = std::move(problem);
+    return result;
+}
+
+}  // namespace
+
+FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    // 1. What stands in the way is refused before a temporary is made.
+    FileProblem before = fileProblem(path, FileAccess::Write);
+    if (before.fault != FileFault::None) return failure(path, std::move(before));
+
+    // 2. A temporary beside the file (never the file itself: no direct-write
+    // fallback), unbuffered so that every write reaches the file at once and
+    // its failure is seen here. QSaveFile remembers only the errors write()
+    // reports, and a write cut short by a full disk reports none: a buffered
+    // write failing at close, or a short count taken as success, would be
+    // renamed over the old file truncated.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int systemError = errno;
+        return failure(path, fileProblem(path, FileAccess::Write, file.error(), systemError));
+    }
+    errno = 0;
+    bool written = file.write(bytes) == bytes.size();
+    if (written) {
+        errno = 0;
+        written = file.flush() && file.error() == QFileDevice::NoError;
+    }
+    if (!written) {
+        const int systemError = errno;
+        const QFileDevice::FileError error =
+            file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
+        file.cancelWriting();
+        file.commit();  // discards the temporary
+        return failure(path, fileProblem(path, FileAccess::Write, error, systemError));
+    }
+    // 3. The rename over the old file.
+    errno = 0;
+    if (!file.commit()) {
+        const int systemError = errno;
+        return failure(path, fileProblem(path, FileAccess::Write, file.error(), systemError));
+    }
+    return {};
+}
+
+}  // namespace tavrel::ui

@@ -1,0 +1,31 @@
+#pragma once
+// The one way the program writes a file (the settings files, an exported
+// calendar): whole or not at all.
+
+#include <QByteArray>
+#include <QString>
+
+#include "runtime_surface/file_faults.h"
+
+namespace tavrel::ui {
+
+struct FileWriteResult {
+    bool ok = true;
+    FileProblem problem;  ///< why not, when not ok
+    /// "Impossibile scrivere il file Imp.txt: disco pieno." (the file's name,
+    /// then the problem's reason) when not ok; empty when ok.
+    QString message;
+};
+
+/// Makes `bytes` the whole content of the file `path`. QSaveFile writes a
+/// temporary file beside it, unbuffered, each write checked and flushed
+/// before the commit renames it over the old file: a full disk, a crash or
+/// any failure leaves the old file whole (or no file, where there was none)
+/// and no temporary behind. A link to an existing plain file is written
+/// through: the file it leads to is replaced, the link kept. A link to
+/// nothing, a loop of links, a folder, a pipe or a device in the file's
+/// place, a read-only file or a missing folder are refused before anything
+/// is created; the result says which (fileProblem).
+FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace tavrel::ui

@@ -1,0 +1,129 @@
+#include "settings/settings_records.h"
+
+#include <string_view>
+
+#include "ephemeris/numbers.h"
+
+namespace tavrel::settings {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+void appendItem(QByteArray& out, double value) {
+    out += QByteArray::fromStdString(eph::textOfDouble(value, '.'));
+}
+
+template <typename T, std::size_t N, typename Make>
+ParsedRecord<T> parse(QByteArrayView text, Make make) {
+    std::array<double, N> items{};
+    ParsedRecord<T> parsed;
+    parsed.found = readItemsInto(text, items);
+    parsed.wanted = N;
+    parsed.value = make(items);
+    return parsed;
+}
+
+}  // namespace
+
+ItemsFound readItemsInto(QByteArrayView text, std::span<double> out) {
+    ItemsFound found;
+    for (double& item : out) item = 0;
+    std::string_view rest(text.data(), static_cast<std::size_t>(text.size()));
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+
+    std::size_t index = 0;
+    std::size_t begin = 0;  // start of the current item in `rest`
+    bool hasContent = false;
+    for (std::size_t i = 0; i <= rest.size() && index < out.size(); ++i) {
+        const bool atEnd = i == rest.size();
+        const char c = atEnd ? '\n' : rest[i];
+        if (c == ',' || (isLineEnd(c) && hasContent)) {
+            const eph::LeadingNumber number = eph::scanLeadingNumber(rest.substr(begin, i - begin));
+            if (found.firstNotNumber == 0 && number.length == 0) found.firstNotNumber = index + 1;
+            out[index++] = number.value;
+            begin = i + 1;
+            hasContent = false;
+        } else if (isLineEnd(c)) {
+            begin = i + 1;  // a line end right after a separator adds no item
+        } else if (!isBlank(c)) {
+            hasContent = true;
+        }
+    }
+    found.count = index;
+    return found;
+}
+
+ParsedRecord<Impostazioni> parseImpostazioni(QByteArrayView text) {
+    return parse<Impostazioni, 6>(text, [](const std::array<double, 6>& v) {
+        return Impostazioni{v[0], v[1], v[2], v[3], v[4], v[5]};
+    });
+}
+
+ParsedRecord<ColoreScelto> parseColore(QByteArrayView text) {
+    return parse<ColoreScelto, 4>(text, [](const std::array<double, 4>& v) {
+        return ColoreScelto{v[0], v[1], v[2], v[3]};
+    });
+}
+
+ParsedRecord<double> parseSceltaOra(QByteArrayView text) {
+    return parse<double, 1>(text, [](const std::array<double, 1>& v) { return v[0]; });
+}
+
+QString damageReason(const ItemsFound& found, std::size_t wanted) {
+    if (found.firstNotNumber != 0) {
+        return wanted == 1
+                   ? QStringLiteral("il valore non è un numero")
+                   : QStringLiteral("il valore n. %1 non è un numero").arg(found.firstNotNumber);
+    }
+    if (found.count == 0) {
+        return wanted == 1
+                   ? QStringLiteral("non contiene nessun valore")
+                   : QStringLiteral("non contiene nessuno dei %1 valori attesi").arg(wanted);
+    }
+    return found.count == 1 ? QStringLiteral("contiene un solo valore dei %1 attesi").arg(wanted)
+                            : QStringLiteral("contiene solo %1 dei %2 valori attesi")
+                                  .arg(found.count)
+                                  .arg(wanted);
+}
+
+QByteArray impostazioniRecord(const Impostazioni& record) {
+    QByteArray out;
+    appendItem(out, record.orvenna);
+    out += ',';
+    appendItem(out, record.longGradi);
+    out += ',';
+    appendItem(out, record.longPrimi);
+    out += ',';
+    appendItem(out, record.latGradi);
+    out += ',';
+    appendItem(out, record.latPrimi);
+    out += ',';
+    appendItem(out, record.deltaT);
+    out += "\r\n";
+    return out;
+}
+
+QByteArray coloreRecord(const ColoreScelto& record) {
+    QByteArray out;
+    appendItem(out, eph::nearestEven(record.r));
+    out += ',';
+    appendItem(out, eph::nearestEven(record.g));
+    out += ',';
+    appendItem(out, eph::nearestEven(record.b));
+    out += ',';
+    appendItem(out, eph::nearestEven(record.opzione));
+    out += "\r\n";
+    return out;
+}
+
+QByteArray sceltaOraRecord(int value) {
+    return QByteArray::number(value) + "\r\n";
+}
+
+}  // namespace tavrel::settings

@@ -1,0 +1,101 @@
+#pragma once
+// The records of the three settings files as text, apart from any file:
+// bytes in, items and what was found out; a record in, its bytes out. The
+// file access is settings_files.h's.
+//
+// Text form written: the items on one line, separated by single commas, no
+// spaces, ended by CR LF (0D 0A) and nothing else. Reals are written with "."
+// whatever the locale, up to 15 significant digits, no trailing zeros and no
+// point for whole values (eph::textOfDouble with '.'); magnitudes outside
+// [1e-5, 1e15) take the exponent form "1.5E-07", which the readers accept.
+//
+// Reading: items are taken in order from the start of the text; a comma ends
+// an item, so does a line end (CR, LF or CR LF) after an item that holds
+// something other than blanks; a line end straight after a comma or another
+// line end adds no item, so blank lines and a comma at the end of a line do
+// not shift the items. Blanks and tabs around an item are skipped; the item is
+// read by eph::leadingNumber ("." the only decimal point); a missing or
+// non-numeric item reads 0; whatever follows the items a reader needs is
+// ignored. A UTF-8 byte order mark at the start is skipped (editors add it).
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace tavrel::settings {
+
+/// "Imp.txt": the spot's System II longitude (degrees), the observer's
+/// longitude degrees and minutes (east positive), latitude degrees and
+/// minutes (north positive), Delta T (seconds, ET - UT). Degrees and minutes
+/// each carry the coordinate's sign and are simply added: 3°30' W is -3, -30.
+struct Impostazioni {
+    double orvenna = 0;
+    double longGradi = 0;
+    double longPrimi = 0;
+    double latGradi = 0;
+    double latPrimi = 0;
+    double deltaT = 0;
+};
+
+/// "Colore.txt": red, green, blue (0..255) and the number of the option
+/// (1..15) of the spot colour dialog that wrote them. Written as whole numbers.
+struct ColoreScelto {
+    double r = 0, g = 0, b = 0, opzione = 0;
+};
+
+/// The text forms, byte for byte, CR LF included.
+/// impostazioniRecord(65, 12, 30, 45, 0, 64) is "65,12,30,45,0,64\r\n".
+QByteArray impostazioniRecord(const Impostazioni& record);
+/// Each item rounded to a whole number (halves to even): "255,0,0,1\r\n".
+QByteArray coloreRecord(const ColoreScelto& record);
+/// "0\r\n", "1\r\n".
+QByteArray sceltaOraRecord(int value);
+
+/// What readItemsInto found: how many of the items asked the text holds
+/// (an empty item between commas counts), and the first of them, counted
+/// from 1, that does not begin with a number (0 when each does).
+struct ItemsFound {
+    std::size_t count = 0;
+    std::size_t firstNotNumber = 0;
+};
+
+/// Reads the first out.size() items of a record text into `out` by the rules
+/// above; items the text lacks are 0.
+ItemsFound readItemsInto(QByteArrayView text, std::span<double> out);
+
+/// The first N items of a record text (see readItemsInto).
+template <std::size_t N>
+std::array<double, N> readItems(QByteArrayView text) {
+    std::array<double, N> items{};
+    readItemsInto(text, items);
+    return items;
+}
+
+/// A record read from a text: its items (the missing and non-numeric ones 0)
+/// and what the text held of the `wanted` items.
+template <typename T>
+struct ParsedRecord {
+    T value{};
+    ItemsFound found;
+    std::size_t wanted = 0;
+    /// Every item wanted is there and begins with a number.
+    bool whole() const { return found.count == wanted && found.firstNotNumber == 0; }
+};
+
+/// All six items of "Imp.txt".
+ParsedRecord<Impostazioni> parseImpostazioni(QByteArrayView text);
+/// All four items of "Colore.txt".
+ParsedRecord<ColoreScelto> parseColore(QByteArrayView text);
+/// The single number of "IOra.txt", as read (1 summer time, 0 mean time).
+ParsedRecord<double> parseSceltaOra(QByteArrayView text);
+
+/// What is wrong with a record that is not whole, in Italian, to follow
+/// "Il file Imp.txt è danneggiato: ": the first item that is not a number
+/// ("il valore n. 2 non è un numero"), else how many items it lacks
+/// ("contiene solo 2 dei 4 valori attesi").
+QString damageReason(const ItemsFound& found, std::size_t wanted);
+
+}  // namespace tavrel::settings
