@@ -4,9 +4,11 @@
 // corrected for light time; the place of the Great Red Spot on the disk.
 // Time scale: dynamical days d since J2000.0 (GiornoGiulianoJ2000).
 //
-// π is taken as 3.14159265 in the position and pole computations and as
-// 3.141592654 in the spot geometry, as the routine has always done; the texts
-// it writes depend on those last digits at the rounding ties.
+// π is taken to nine digits (kPiNineDigits, angles.h) in the position and pole
+// computations and to ten (kPiTenDigits) in the spot geometry, as the routine
+// has always done; the texts shown depend on those last digits at the
+// rounding ties. The quadrant rule of the position steps is
+// arcTangentQuadrant (angles.h).
 
 #include <string>
 
@@ -23,12 +25,6 @@ struct JupiterPlace {
     double lambdaSun = 0;  ///< the Sun's true longitude
     double R = 0;          ///< Sun-Earth distance, AU
 };
-
-/// atan(num/den), plus π (3.14159265) when den < 0: the quadrant rule of the
-/// position steps. Radians. When den is exactly 0 the quotient has no value;
-/// the limiting angle is taken as atan2 gives it: ±π/2 for num ≠ 0 (the sign
-/// of num), 0 for 0/+0 and π for 0/-0.
-double arcTangentQuadrant(double num, double den);
 
 /// Position of Jupiter at d dynamical days from J2000.0 (steps 1-6). Valid as
 /// the series are, a few centuries around 1900. Results stay finite for |d|

@@ -6,6 +6,7 @@
 #include <limits>
 #include <tuple>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/horizon.h"
 #include "ephemeris/horizon_steps.h"
@@ -18,14 +19,11 @@ namespace tavrel::eph {
 
 namespace {
 
-using horizon_steps::angleOfSine;
 using horizon_steps::interpolate3;
 using horizon_steps::siderealDegrees;
 using horizon_steps::siteLatitude;
 using horizon_steps::siteLongitude;
 using horizon_steps::subtract360Once;
-using horizon_steps::toDegrees;
-using horizon_steps::toRadians;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -268,10 +266,7 @@ double jupiterAltitudeAt(double jdUT, const Site& site) {
     const double T0 = (jd0 - 2415020) / 36525;
     const double theta = siderealDegrees(T0, (jdUT - jd0) * 24);
     const double H = subtract360Once(theta + lambdaS - place.alpha);
-    const double delta = toRadians(place.delta);
-    const double sinh =
-        std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(toRadians(H));
-    const double h = toDegrees(angleOfSine(sinh));
+    const double h = altitudeDegrees(phi, toRadians(place.delta), H);
     return std::isfinite(h) ? h : kNaN;
 }
 

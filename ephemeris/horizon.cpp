@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
@@ -13,9 +14,6 @@ namespace tavrel::eph {
 namespace horizon_steps {
 
 namespace {
-
-/// The value atan approaches at +infinity (the true pi/2, not the decimal).
-constexpr double kAtanLimit = 1.5707963267948966;
 
 /// The loops that add half turns never need more than a few in the centuries
 /// the mean elements describe; a thousand is reached only far beyond.
@@ -43,17 +41,6 @@ std::string wholeText(double whole) {
 
 }  // namespace
 
-double toRadians(double x) {
-    return x * kPi / 180;
-}
-double toDegrees(double x) {
-    return x * 180 / kPi;
-}
-
-double reduce360(double x) {
-    return x - 360 * std::floor(x / 360);
-}
-
 double subtract360Once(double x) {
     return x >= 360 ? x - 360 : x;
 }
@@ -65,21 +52,14 @@ double siteLatitude(const Site& site) {
     return site.latGradi + site.latPrimi / 60;
 }
 
-double angleOfSine(double s) {
-    if (std::isnan(s)) return s;
-    const double c2 = 1 - s * s;
-    if (!(c2 > 0)) return s >= 0 ? kAtanLimit : -kAtanLimit;
-    return std::atan(s / std::sqrt(c2));
-}
-
 bool addHalfTurnsToward(double target, double& angle) {
     for (int turns = 0;; ++turns) {
         const double gap = target - angle;
         if (!std::isfinite(gap)) return false;
-        if (std::fabs(gap) < kHalfPi) return true;
+        if (std::fabs(gap) < kHalfPiTenDigits) return true;
         // Adding pi only moves the angle further above a target below it.
         if (gap < 0 || turns == kMaxHalfTurns) return false;
-        angle = angle + kPi;
+        angle = angle + kPiTenDigits;
     }
 }
 
@@ -175,18 +155,6 @@ double siderealDegrees(double T, double ut) {
 
 using namespace horizon_steps;
 
-double quadrantAngle(double y, double x) {
-    if (std::isnan(y) || std::isnan(x)) return std::numeric_limits<double>::quiet_NaN();
-    // The four written cases.
-    if (x > 0 && y > 0) return std::atan(y / x);
-    if (x < 0 && y > 0) return std::atan(y / x) + kPi;
-    if (x > 0 && y < 0) return std::atan(y / x) + kTwoPi;
-    if (x < 0 && y < 0) return std::atan(y / x) + kPi;
-    // On an axis: the limiting angle.
-    if (y == 0) return x < 0 ? kPi : 0.0;
-    return y > 0 ? kHalfPi : kPi + kHalfPi;  // x == 0
-}
-
 namespace {
 
 /// Steps 2 and 4-6 for one Julian Day: the heliocentric places of the Earth
@@ -230,7 +198,7 @@ SolarSystemPlace solarSystemPlace(double JD) {
     const Anomalies jup = anomalyRule(Mj, ej);
     if (!jup.valid) return p;
     double u = toRadians(Lj) + jup.v - toRadians(Mj) - toRadians(node);
-    if (u < 0) u = u + kTwoPi;
+    if (u < 0) u = u + kTwoPiTenDigits;
     p.b = angleOfSine(std::sin(u) * std::sin(i));
     p.r = 5.202561 * (1 - ej * std::cos(jup.E));
     double w = std::atan(std::cos(i) * std::tan(u));
@@ -346,9 +314,7 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
             alpha = alphaAt(m);
             delta = deltaAt(m);
             const double H = subtract360Once(S + lambdaS - alpha);
-            const double sinh = std::sin(phi) * std::sin(toRadians(delta)) +
-                                std::cos(phi) * std::cos(toRadians(delta)) * std::cos(toRadians(H));
-            const double h = toDegrees(angleOfSine(sinh));
+            const double h = altitudeDegrees(phi, toRadians(delta), H);
             return m + correctionStep(h, delta, phi, H);
         };
         double alphaRise = 0, deltaRise = 0;
@@ -378,9 +344,7 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
     const double ut = ore + minuti / 60 - 1 - z;
     const double theta = siderealDegrees(p2.T, ut);
     const double H = subtract360Once(theta + lambdaS - alphaAlt);
-    const double sinh = std::sin(phi) * std::sin(toRadians(deltaAlt)) +
-                        std::cos(phi) * std::cos(toRadians(deltaAlt)) * std::cos(toRadians(H));
-    const double h = toDegrees(angleOfSine(sinh));
+    const double h = altitudeDegrees(phi, toRadians(deltaAlt), H);
     out.altitude = std::isfinite(h) ? h : 0.0;
     out.elevazione = altitudeCaption(h, cielo, decimalSeparator);
     return out;

@@ -6,7 +6,8 @@
 // Kepler's equation, geocentric ecliptic and equatorial coordinates at 0h UT
 // of three consecutive days, three-point interpolation and one correction
 // step; no perturbations, nutation, aberration, light time or Delta T.
-// pi is the decimal 3.141592654. The small steps are in horizon_steps.h.
+// pi is the decimal 3.141592654 (angles.h). The small steps are in
+// horizon_steps.h.
 
 #include <string>
 
@@ -35,13 +36,6 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD);
 /// distance in AU at the Julian Day JD (UT); 0 when the date gives no finite
 /// place (see JupiterHorizonPlace::valid).
 double jupiterDistance(double JD);
-
-/// Quadrant rule q(y, x): an angle in [0, 2 pi) (pi = 3.141592654): atan(y/x),
-/// + pi when x < 0, + 2 pi when x > 0 and y < 0. Where x or y is exactly 0
-/// the limiting angle is taken, as atan2 gives it, with the decimal pi:
-/// (y 0, x > 0) 0, (y > 0, x 0) pi/2, (y 0, x < 0) pi, (y < 0, x 0) 3 pi/2,
-/// and (0, 0) 0. A NaN argument gives NaN (the callers check finiteness).
-double quadrantAngle(double y, double x);
 
 /// What Transito writes, in its order: `Culmine`, `Sorgere`, `Tramonto` and
 /// the caption of `Elevazione` ("Altezza = -12.3°", or "" when `Cielo` is not

@@ -2,8 +2,10 @@
 // The small steps of Transito (Jupiter's rising, culmination and setting) and
 // of Sole (the Sun's altitude), one function each, so that each rule can be
 // checked on its own. Everything is double precision; angles are in degrees
-// unless a name says radians; pi is the decimal 3.141592654, as the classical
-// low-precision method this follows writes it (not the double nearest to pi).
+// unless a name says radians; pi is the decimal 3.141592654 (kPiTenDigits,
+// angles.h), as the classical low-precision method this follows writes it
+// (not the double nearest to pi). The conversions, the reduction to one
+// turn, the arcsine, the quadrant rule and the altitude are in angles.h.
 
 #include <array>
 #include <string>
@@ -12,18 +14,8 @@
 
 namespace tavrel::eph::horizon_steps {
 
-inline constexpr double kPi = 3.141592654;          ///< the decimal pi of the method
-inline constexpr double kTwoPi = 6.283185308;       ///< the decimal 2 pi
-inline constexpr double kHalfPi = 1.570796327;      ///< the decimal pi/2
 inline constexpr double kRisingAltitude = -0.5667;  ///< standard altitude h0 of rising, degrees
 
-/// x degrees in radians: x * pi / 180 with the decimal pi.
-double toRadians(double x);
-/// x radians in degrees: x * 180 / pi with the decimal pi.
-double toDegrees(double x);
-
-/// x - 360 floor(x/360): [0, 360) for finite x of ordinary size.
-double reduce360(double x);
 /// x - 360 once when x >= 360 (hour angles and sidereal times; not brought
 /// into any fixed range).
 double subtract360Once(double x);
@@ -33,12 +25,6 @@ double subtract360Once(double x);
 /// -5 and -30 is 5.5 degrees west and -5 and 30 is 4.5 degrees west.
 double siteLongitude(const Site& site);
 double siteLatitude(const Site& site);
-
-/// atan(s / sqrt(1 - s^2)) in radians: the angle whose sine is s. At
-/// |s| >= 1, where the quotient has no value, the limit +/- pi/2 that atan
-/// approaches (the true pi/2, 1.5707963267948966) is taken with the sign of s.
-/// A NaN stays NaN, so the callers' finiteness checks see it.
-double angleOfSine(double s);
 
 /// Result of the anomaly rule.
 struct Anomalies {

@@ -1,8 +1,9 @@
 #pragma once
 // Posizioni: the low-accuracy theory of the four Galilean satellites
 // (J. Meeus, Astronomical Formulae for Calculators), epoch 1900 January 0.5
-// (JD 2415020), Universal Time. Angles in degrees; sines and cosines take
-// a * 3.141592654 / 180, the ten-digit π the theory has always used.
+// (JD 2415020), Universal Time. Angles in degrees, reduced by reduceDegrees;
+// sines and cosines take a * 3.141592654 / 180 (toRadians, angles.h), the
+// ten-digit π the theory has always used.
 //
 // The callers run PosizioniJupiter (steps 1-18), write De into the `De` box,
 // read it back and finish with PosizioniSatellites (steps 19-23) using the
@@ -78,11 +79,5 @@ ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat
 float deDisplayValue(double deBoxValue);
 /// The same as its default single-precision text (2.349 gives "2.35").
 std::string deDisplayText(double deBoxValue, char decimalSeparator);
-
-/// Reduction of an angle to [0, 360): x - 360 floor(x / 360) (-10 gives 350).
-/// Where rounding would leave that outside the range (a tiny negative x
-/// gives 360, a huge x a remainder the product no longer holds), the exact
-/// remainder fmod(x, 360) brought into [0, 360) is taken. A NaN stays NaN.
-double reduceDegrees(double x);
 
 }  // namespace tavrel::eph

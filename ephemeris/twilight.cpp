@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/horizon.h"
+#include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 
@@ -40,9 +40,7 @@ double Sole(double D, double M, double Y, double ore, double minuti, const Site&
     // 13. Hour angle.
     const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - alpha);
     // 14. Altitude.
-    const double sinh =
-        std::sin(delta) * std::sin(phi) + std::cos(phi) * std::cos(delta) * std::cos(toRadians(H));
-    const double h = toDegrees(angleOfSine(sinh));
+    const double h = altitudeDegrees(phi, delta, H);
     return std::isfinite(h) ? h : kNoSunAltitude;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "ephemeris/angles.h"
 #include "runtime_surface/drawing_surface.h"
 
 namespace tavrel::planet {
@@ -15,11 +16,6 @@ constexpr double kCentreY = 129;
 constexpr double kEquatorialRadius = 126;
 constexpr double kPolarRadius = 117.81;
 
-// The sky rows and the grid's parallels take their angles with this value
-// of pi (degrees * 3.14 / 180); the spot's ellipse takes the ephemeris value.
-constexpr double kPiRows = 3.14;
-constexpr double kPiSpot = 3.141592654;
-
 const QColor kLightGrey{192, 192, 192};   // palette 7
 const QColor kLightCyan{0, 255, 255};     // palette 11
 const QColor kLightMagenta{255, 0, 255};  // palette 13
@@ -29,7 +25,8 @@ const QColor kEquatorBlue{0, 0, 255};
 const QColor kParallelBlue{0, 0, 125};
 
 /// One row of the flattened disk at a latitude-like angle a (degrees, taken
-/// as a * 3.14 / 180): rho = 117.81 + (126 - 117.81) cos a is the radius of
+/// as a * 3.14 / 180: the sky rows and the grid's parallels take π to three
+/// digits): rho = 117.81 + (126 - 117.81) cos a is the radius of
 /// the ellipse-like limb in that direction, y = rho sin a the row's offset
 /// from the centre (down positive) and w = sqrt(rho^2 - y^2) its half-width.
 struct LimbRow {
@@ -38,7 +35,7 @@ struct LimbRow {
 };
 
 LimbRow limbRow(double degrees) {
-    const double a = degrees * kPiRows / 180;
+    const double a = eph::toRadians(degrees, eph::kPiThreeDigits);
     const double rho = kPolarRadius + (kEquatorialRadius - kPolarRadius) * std::cos(a);
     const double y = rho * std::sin(a);
     return {y, std::sqrt(rho * rho - y * y)};
@@ -136,7 +133,7 @@ bool spotVisibleOnDisk(const eph::SpotGeometry& spot) {
 }
 
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour) {
-    const double radius = 17.5 * std::sin(spot.theta * kPiSpot / 180);
+    const double radius = 17.5 * std::sin(eph::toRadians(spot.theta));
     if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) ||
         !std::isfinite(spot.xs)) {
         return;

@@ -9,7 +9,6 @@
 
 namespace {
 
-using tavrel::eph::arcTangentQuadrant;
 using tavrel::eph::centralMeridian;
 using tavrel::eph::GiornoGiulianoJ2000;
 using tavrel::eph::jupiterPlace;
@@ -110,32 +109,6 @@ TEST(CentralMeridian, ZeroXInStep8TakesTheAtan2Limit) {
     EXPECT_NEAR(centralMeridian(0, place), 288.17, 0.011);
     place.alpha -= 2e-12;
     EXPECT_NEAR(centralMeridian(0, place), 288.17, 0.011);
-}
-
-TEST(ArcTangentQuadrant, AddsPiForNegativeDenominatorsAndTakesTheLimitAtZero) {
-    const double kPi = 3.14159265;
-    const double halfPi = std::acos(-1.0) / 2;
-    const struct {
-        const char* name;
-        double num, den, angle;
-    } cases[] = {
-        {"first quadrant", 1, 1, std::atan(1.0)},
-        {"second quadrant", 1, -1, -std::atan(1.0) + kPi},
-        {"third quadrant", -1, -1, std::atan(1.0) + kPi},
-        {"fourth quadrant", -1, 1, -std::atan(1.0)},
-        {"zero denominator, positive numerator", 2, 0, halfPi},
-        {"zero denominator, negative numerator", -2, 0, -halfPi},
-        {"negative zero denominator", 2, -0.0, halfPi},
-        {"both zero", 0, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(arcTangentQuadrant(c.num, c.den), c.angle, 1e-12);
-    }
-    // The limit matches the values just beside it (to the 1e-9 by which
-    // 3.14159265 falls short of pi).
-    EXPECT_NEAR(arcTangentQuadrant(1, 1e-300), halfPi, 1e-12);
-    EXPECT_NEAR(arcTangentQuadrant(1, -1e-300), halfPi, 1e-8);
 }
 
 TEST(McText, OneDecimalWithHalvesToEven) {

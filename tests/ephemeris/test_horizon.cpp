@@ -14,6 +14,7 @@
 #include <limits>
 #include <string>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/horizon.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
@@ -22,7 +23,6 @@ namespace {
 
 using tavrel::eph::GiornoGiuliano;
 using tavrel::eph::jupiterHorizonPlace;
-using tavrel::eph::quadrantAngle;
 using tavrel::eph::Site;
 using tavrel::eph::Transito;
 using tavrel::eph::TransitoTexts;
@@ -148,55 +148,7 @@ TEST(HorizonSteps, SiteDegreesAndMinutesKeepTheirSigns) {
     }
 }
 
-TEST(HorizonSteps, QuadrantRuleCoversAxesWithLimitingAngles) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        const char* name;
-        double y, x, angle;  // radians
-    };
-    const Case cases[] = {
-        {"first quadrant", 1, 1, std::atan(1.0)},
-        {"second quadrant", 1, -1, steps::kPi - std::atan(1.0)},
-        {"third quadrant", -1, -1, steps::kPi + std::atan(1.0)},
-        {"fourth quadrant", -1, 1, steps::kTwoPi - std::atan(1.0)},
-        {"positive x axis", 0, 1, 0},
-        {"negative zero y on the positive x axis is 0, not 2 pi", -0.0, 1, 0},
-        {"positive y axis", 1, 0, steps::kHalfPi},
-        {"negative x axis", 0, -1, steps::kPi},
-        {"negative y axis", -1, 0, steps::kPi + steps::kHalfPi},
-        {"origin", 0, 0, 0},
-        {"a quotient beyond the double range", 1e300, 1e-300, std::atan(1e300)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const double q = quadrantAngle(c.y, c.x);
-        EXPECT_NEAR(q, c.angle, 1e-12);
-        EXPECT_GE(q, 0.0);
-        EXPECT_LT(q, steps::kTwoPi);
-    }
-    EXPECT_TRUE(std::isnan(quadrantAngle(nan, 1)));
-    EXPECT_TRUE(std::isnan(quadrantAngle(1, nan)));
-}
-
-TEST(HorizonSteps, AnglesFromSinesAndTheRisingHourAngle) {
-    const double limit = std::atan(std::numeric_limits<double>::infinity());
-    struct SineCase {
-        const char* name;
-        double s, angle;  // radians
-    };
-    const SineCase sines[] = {
-        {"one half", 0.5, std::asin(0.5)},
-        {"minus one half", -0.5, std::asin(-0.5)},
-        {"exactly 1: the limit of atan", 1.0, limit},
-        {"exactly -1", -1.0, -limit},
-        {"rounded just above 1", 1.0000000000000002, limit},
-    };
-    for (const SineCase& c : sines) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(steps::angleOfSine(c.s), c.angle, 1e-12);
-    }
-    EXPECT_TRUE(std::isnan(steps::angleOfSine(std::numeric_limits<double>::quiet_NaN())));
-
+TEST(HorizonSteps, RisingHourAngleTakesTheLimitingAngles) {
     // H0 = arccos(cos H0) in degrees; the decimal pi makes degrees differ
     // from the true ones by about 1e-8.
     struct HourAngleCase {
@@ -228,7 +180,7 @@ TEST(HorizonSteps, AnomalyRuleSolvesKeplerToSecondOrder) {
             SCOPED_TRACE(testing::Message() << "e " << e << ", M " << Ma);
             const steps::Anomalies a = steps::anomalyRule(Ma, e);
             ASSERT_TRUE(a.valid);
-            const double m = steps::toRadians(Ma);
+            const double m = tavrel::eph::toRadians(Ma);
             EXPECT_NEAR(a.E - e * std::sin(a.E), m, e * e + kHalfTurnSlack);
             EXPECT_LT(std::fabs(a.v - a.E), 2.5 * e + kHalfTurnSlack);
             const double q = 1 - e * std::cos(a.E);
@@ -283,7 +235,7 @@ TEST(HorizonSteps, InterpolationAndContinuousRightAscensions) {
 }
 
 TEST(HorizonSteps, CorrectionWithoutValueIsNoCorrection) {
-    const double phi = steps::toRadians(45);
+    const double phi = tavrel::eph::toRadians(45);
     EXPECT_EQ(steps::correctionStep(-0.2, 10, phi, 0.0), 0.0);  // sin H = 0
     EXPECT_EQ(steps::correctionStep(-0.2, 10, phi, -0.0), 0.0);
     // A small altitude error over a large hour angle is a small correction,

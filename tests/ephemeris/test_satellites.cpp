@@ -1,5 +1,5 @@
 // Posizioni: the Galilean satellites against published positions and
-// phenomena, the reductions, the scale and De used, and the De display rule.
+// phenomena, the range of the angles, the scale and De used, and the De display rule.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@ using tavrel::eph::GiornoGiuliano;
 using tavrel::eph::leadingNumber;
 using tavrel::eph::PosizioniJupiter;
 using tavrel::eph::PosizioniSatellites;
-using tavrel::eph::reduceDegrees;
 using tavrel::eph::SatelliteSet;
 using tavrel::eph::shadowOffsets;
 using tavrel::eph::textOfDouble;
@@ -164,31 +163,6 @@ TEST(Posizioni, ReducedAnglesStayInRangeForAnyDate) {
             EXPECT_GT(t.jup.Delta, 0);
         }
     }
-}
-
-TEST(ReduceDegrees, BringsEitherSignIntoOneTurn) {
-    const struct {
-        const char* name;
-        double x, reduced;
-    } cases[] = {
-        {"negative", -10, 350},
-        {"zero", 0, 0},
-        {"exactly one turn", 360, 0},
-        {"exactly minus one turn", -360, 0},
-        {"two turns and a half degree", 720.5, 0.5},
-        {"just below a turn", 359.5, 359.5},
-        {"a tiny negative rounds to 0, not 360", -1e-20, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(reduceDegrees(c.x), c.reduced);
-    }
-    for (double huge : {1e300, -1e300, 1.7e308}) {
-        const double r = reduceDegrees(huge);
-        EXPECT_GE(r, 0) << huge;
-        EXPECT_LT(r, 360) << huge;
-    }
-    EXPECT_TRUE(std::isnan(reduceDegrees(std::nan(""))));
 }
 
 TEST(Posizioni, TheReferenceOffsetIsAppliedToTheHourFirst) {
