@@ -12,6 +12,7 @@
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/tempom.h"
 
@@ -36,10 +37,6 @@ constexpr int kNightSeconds = 86400;
 constexpr double kNoonHour = 12;
 /// The four satellite tests, in the order of EventKind.
 constexpr int kSatelliteKinds = 4;
-/// The spot's angle on the central meridian, and the half-width of the band
-/// around it in which a shadow makes a combination (the animation's stop).
-constexpr double kMeridianTheta = 90;
-constexpr double kMeridianBand = 2.5;
 /// Observable: Jupiter above this altitude and the Sun below the other.
 constexpr double kJupiterAboveHorizon = 0;
 constexpr double kSunBelowForObserving = -6;
@@ -61,14 +58,6 @@ struct Snapshot {
     bool test(EventKind kind, int satellite) const { return on[slot(kind)][slot(satellite)]; }
 };
 
-bool onNearHalf(double u) {
-    return (0 <= u && u < 90) || (270 < u && u <= 360);
-}
-
-bool insideDisk(double x, double y) {
-    return x * x + y * y < kScale * kScale;
-}
-
 /// The night: the request and the evaluation of the tests at a second.
 class Night {
   public:
@@ -85,18 +74,13 @@ class Night {
         const double deUsed = leadingNumber(textOfDouble(jup.De, '.'));
         const SatelliteSet sat = PosizioniSatellites(jup, kScale, deUsed);
         const ShadowSet shadow = shadowOffsets(jup, sat, deUsed);
-        const double antisolar = 180 + jup.psi;
         for (std::size_t i = 0; i < kEventSatellites; ++i) {
             const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-            const bool near = onNearHalf(u);
-            const bool overDisk = insideDisk(X, Y);
-            snap.on[slot(EventKind::Transit)][i] = near && overDisk;
+            snap.on[slot(EventKind::Transit)][i] = inTransit(u, X, Y, kScale);
             snap.on[slot(EventKind::ShadowTransit)][i] =
-                near && insideDisk(shadow.Xs[i], shadow.Ys[i]);
-            snap.on[slot(EventKind::Eclipse)][i] =
-                std::fabs(Y) < kScale && X * X + Y * Y > kScale * kScale &&
-                u > antisolar - sat.w[i] && u < antisolar + sat.w[i];
-            snap.on[slot(EventKind::Occultation)][i] = overDisk && 90 < u && u < 270;
+                shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], kScale);
+            snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi, kScale);
+            snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y, kScale);
         }
         // The spot as the planet view places it: dynamical time, the central
         // meridian to two decimals and folded as the `MC` step folds it.
@@ -136,7 +120,7 @@ int firstSecond(int lo, int hi, const Test& test) {
 /// The spot passes the central meridian between two samples of theta: from
 /// above 90 to 90 or below, without the jump from 0 to 360 at the right limb.
 bool spotCrosses(double thetaBefore, double thetaAfter) {
-    return thetaBefore > kMeridianTheta && thetaAfter <= kMeridianTheta &&
+    return !spotPastMeridian(thetaBefore) && spotPastMeridian(thetaAfter) &&
            thetaBefore - thetaAfter < 180;
 }
 
@@ -166,7 +150,7 @@ std::vector<Found> findChanges(const Night& night) {
         }
         if (spotCrosses(before.theta, after.theta)) {
             const int s =
-                firstSecond(lo, hi, [&](int t) { return night.at(t).theta <= kMeridianTheta; });
+                firstSecond(lo, hi, [&](int t) { return spotPastMeridian(night.at(t).theta); });
             found.push_back({s, EventKind::SpotOnMeridian, kNoSatellite, false});
         }
         before = after;
@@ -334,9 +318,7 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
             if (now.test(EventKind::ShadowTransit, i) || previous.test(EventKind::ShadowTransit, i))
                 ++shadows;
         }
-        const bool spotNearMeridian = now.theta >= kMeridianTheta - kMeridianBand &&
-                                      now.theta <= kMeridianTheta + kMeridianBand;
-        row.combination = shadows >= 2 || (shadows >= 1 && spotNearMeridian);
+        row.combination = combination(shadows, spotNearMeridian(now.theta));
         rows.push_back(std::move(row));
     }
     return rows;

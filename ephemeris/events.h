@@ -6,24 +6,26 @@
 // central meridian, sorted by time.
 //
 // The events are those the views show, so the table never contradicts them:
+// each state is the predicate of phenomena.h that the views ask,
 //  - the satellites by the low-accuracy theory of satellites.h (Meeus,
 //    Universal Time) at the planet view's scale S = 126, with De used as the
 //    planet view uses it (De to 15 significant digits, not the diagram's two
 //    decimals);
-//  - transit: the satellite on the near half of its orbit (0 <= u < 90 or
-//    270 < u <= 360) and inside the disk's circle, X^2 + Y^2 < S^2;
-//  - shadow transit: the same u tests, with the shadow's point (Xs, Ys)
-//    inside that circle, where the planet view draws it on the disk;
-//  - occultation: the strip diagram's hidden test, X^2 + Y^2 < S^2 and
-//    90 < u < 270;
-//  - eclipse: the strip diagram's shadow test, |Y| < S, X^2 + Y^2 > S^2 and
-//    180 + psi - w < u < 180 + psi + w;
+//  - transit: inTransit, the satellite on the near half of its orbit
+//    (0 <= u < 90 or 270 < u <= 360) and inside the disk's circle,
+//    X^2 + Y^2 < S^2;
+//  - shadow transit: shadowOnDisk, the same u tests, with the shadow's point
+//    (Xs, Ys) inside that circle, where the planet view draws it on the disk;
+//  - occultation: occulted, the strip diagram's hidden test,
+//    X^2 + Y^2 < S^2 and 90 < u < 270;
+//  - eclipse: eclipsed, the strip diagram's shadow test, |Y| < S,
+//    X^2 + Y^2 > S^2 and 180 + psi - w < u < 180 + psi + w;
 //  - the spot on the central meridian: the planet view's angle theta of the
 //    spot (central_meridian.h, dynamical time with Delta T, the central
 //    meridian rounded to two decimals as the planet view rounds it) passing
-//    down through 90. The crossing is refined on that rounded value, so the
-//    instant is the first second at which the planet view itself has
-//    theta <= 90.
+//    down through 90 (spotPastMeridian). The crossing is refined on that
+//    rounded value, so the instant is the first second at which the planet
+//    view itself has theta <= 90.
 //
 // Each test is evaluated at whole seconds from noon: the theory is stepped a
 // minute at a time and each change is refined by bisection to the first
@@ -76,9 +78,9 @@ struct EventRow {
     /// Jupiter above the horizon (altitude > 0) and the Sun below -6 degrees.
     bool observable = false;
     /// Two shadows on the disk at once, or a shadow on the disk while the spot
-    /// is within 2.5 degrees of the central meridian (87.5 <= theta <= 92.5).
-    /// A shadow counts as on the disk at the instant its transit starts or
-    /// ends.
+    /// is within 2.5 degrees of the central meridian (87.5 <= theta <= 92.5,
+    /// the animation's window): phenomena.h's combination. A shadow counts
+    /// as on the disk at the instant its transit starts or ends.
     bool combination = false;
 };
 

@@ -36,6 +36,7 @@
 #include "ephemeris/horizon.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
 #include "ephemeris/tempom.h"
@@ -100,9 +101,6 @@ QString digits(int value, int width) {
 /// System II rotation, 0.005745343 days of the fractional UT day.
 constexpr int kMaxFrames = 5222;
 constexpr double kFrameDays = 0.005745343;
-/// Half the width of the band across the middle of the disk (picture units)
-/// in which a shadow stops the animation: Io, Europa, Ganymede, Callisto.
-constexpr std::array<double, 4> kShadowHalfWidth{8.5, 7.5, 7.5, 7.5};
 
 /// Marks the animation as running for as long as it lives.
 class AnimationRun {
@@ -784,16 +782,17 @@ void Orvenna::MeridianoA() {
         QCheckBox* stoppedBy = nullptr;
         for (int pass = 0; pass < 2 && !stoppedBy; ++pass) {
             for (std::size_t i = 0; i < satelliteBoxes.size() && !stoppedBy; ++i) {
-                const double u = ombre.u[i], Xs = ombre.Xs[i], k = kShadowHalfWidth[i];
-                const bool nearHalf = pass == 0 ? onNearHalfFirst(u) : onNearHalfSecond(u);
-                if (satelliteBoxes[i]->isChecked() && nearHalf && -k < Xs && Xs < k &&
-                    std::fabs(ombre.Ys[i]) <= 127) {
+                const double u = ombre.u[i];
+                const bool nearHalf =
+                    pass == 0 ? eph::onNearHalfFirst(u) : eph::onNearHalfSecond(u);
+                if (satelliteBoxes[i]->isChecked() && nearHalf &&
+                    eph::shadowInStopBand(ombre.Xs[i], ombre.Ys[i], eph::kShadowStopHalfWidth[i])) {
                     stoppedBy = satelliteBoxes[i];
                 }
             }
         }
         if (stoppedBy) ui::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
-        const bool spotOnMeridian = Brisel->isChecked() && 87.5 <= spot.theta && spot.theta <= 92.5;
+        const bool spotOnMeridian = Brisel->isChecked() && eph::spotNearMeridian(spot.theta);
         if (stoppedBy || spotOnMeridian) {
             showFrame();
             break;
@@ -950,13 +949,13 @@ eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
 }
 
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && Rivoluzione->isChecked() && spotVisibleOnStrip(spot)) {
+    if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
         drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
     }
 }
 
 void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
+    if (Brisel->isChecked() && eph::spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
@@ -25,8 +26,6 @@ constexpr double kCentreX = 135;
 constexpr double kCentreY = 30;
 
 constexpr std::array<const char*, 4> kNoteNames{"Io", "Europa", "Ganimede", "Callisto"};
-/// Half-window of the eclipse note around mid-eclipse, degrees of orbit angle.
-constexpr std::array<double, 4> kNoteHalfWindow{2, 0.3, 0.15, 0.07};
 
 constexpr std::array<Rgb, 4> kScreenFill{{{255, 0, 0}, {0, 255, 0}, {0, 200, 255}, {255, 0, 255}}};
 constexpr std::array<Rgb, 4> kPaperFill{{{255, 0, 0}, {0, 255, 0}, {0, 200, 255}, {255, 150, 255}}};
@@ -107,30 +106,25 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
     auto placed = [&sat](std::size_t i) {
         return std::isfinite(sat.X[i]) && std::isfinite(sat.Y[i]);
     };
-    const double limit = kScale * kScale;
 
     // 9. The satellites: white on the disk when behind it, else their colour.
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
-        const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
-        const bool hidden = X * X + Y * Y < limit && 90 < u && u < 270;
+        const bool hidden = eph::occulted(sat.u[i], sat.X[i], sat.Y[i], kScale);
         drawing.setFillColour(colourOf(hidden ? kHiddenFill : (*style.fills)[i]));
-        drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
+        drawing.circle(kCentreX + sat.X[i], kCentreY - sat.Y[i], style.radius, black);
     }
 
     // 10. In the shadow: black; near mid-eclipse: the note in the title.
     bool eclisse = false;
-    const double antisolar = 180 + jup.psi;
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
         const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
-        const bool besideDisk = std::fabs(Y) < kScale && X * X + Y * Y > limit;
-        if (besideDisk && u > antisolar - sat.w[i] && u < antisolar + sat.w[i]) {
+        if (eph::eclipsed(u, X, Y, sat.w[i], jup.psi, kScale)) {
             drawing.setFillColour(black);
             drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
         }
-        const double h = kNoteHalfWindow[i];
-        if (besideDisk && u > antisolar - h && u < antisolar + h) {
+        if (eph::nearMidEclipse(u, X, Y, eph::kEclipseNoteHalfWindow[i], jup.psi, kScale)) {
             eclisse = true;
             QString noted = title + eclipseNote(i);
             if (i == 3) noted += style.callistoNoteSuffix;

@@ -23,6 +23,7 @@
 #include "ephemeris/horizon.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/twilight.h"
 
@@ -62,8 +63,9 @@ NightRequest night(double D, double M, double Y, float fuso = kTU, double spot =
 }
 
 // ---------------------------------------------------------------------------
-// The visibility tests evaluated directly from the theory, as the views
-// state them, at a number of seconds after the night's noon.
+// What the planet view shows at a number of seconds after the night's noon:
+// the theory run as it runs it (S = 126, De to 15 digits) and the states it
+// draws by (phenomena.h).
 
 struct Direct {
     std::array<bool, 4> transit{}, shadow{}, eclipse{}, occultation{};
@@ -80,12 +82,10 @@ Direct directAt(const NightRequest& r, double seconds) {
     const auto sh = tavrel::eph::shadowOffsets(jup, sat, deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
         const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-        const bool near = (0 <= u && u < 90) || (270 < u && u <= 360);
-        out.transit[i] = near && X * X + Y * Y < S * S;
-        out.shadow[i] = near && sh.Xs[i] * sh.Xs[i] + sh.Ys[i] * sh.Ys[i] < S * S;
-        out.eclipse[i] = std::fabs(Y) < S && X * X + Y * Y > S * S &&
-                         u > 180 + jup.psi - sat.w[i] && u < 180 + jup.psi + sat.w[i];
-        out.occultation[i] = X * X + Y * Y < S * S && 90 < u && u < 270;
+        out.transit[i] = tavrel::eph::inTransit(u, X, Y, S);
+        out.shadow[i] = tavrel::eph::shadowOnDisk(u, sh.Xs[i], sh.Ys[i], S);
+        out.eclipse[i] = tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi, S);
+        out.occultation[i] = tavrel::eph::occulted(u, X, Y, S);
     }
     const auto jd =
         tavrel::eph::GiornoGiulianoJ2000(r.day, r.month, r.year, 12, minutes, r.fuso, r.deltaT);
@@ -124,15 +124,6 @@ const EventRow* onlyRow(const std::vector<EventRow>& rows, const std::string& e)
     const auto found = rowsNamed(rows, e);
     EXPECT_EQ(found.size(), 1u) << e;
     return found.size() == 1 ? found.front() : nullptr;
-}
-
-/// "h:m" of a row, in minutes from the night's noon (the row's own date
-/// tells whether it is after midnight).
-int minutesAfterNoon(const EventRow& row, const std::string& nightDate) {
-    const auto colon = row.ora.find(':');
-    const int minutes =
-        std::stoi(row.ora.substr(0, colon)) * 60 + std::stoi(row.ora.substr(colon + 1));
-    return row.data == nightDate ? minutes - 720 : minutes + 720;
 }
 
 // ---------------------------------------------------------------------------
@@ -177,23 +168,32 @@ TEST(NightEvents, FindsKnownPhenomenaAtTheirMinute) {
         if (!row) continue;
         EXPECT_EQ(row->data, c.data);
         EXPECT_EQ(row->ora, c.ora);
-        // The tests evaluated directly: the old state a minute before the
-        // minute shown, the new one a minute after.
-        const double shown = minutesAfterNoon(*row, eventClockTexts(r, 1).data) * 60.0;
-        EXPECT_NE(directTest(directAt(r, shown - 60), row->kind, row->satellite), row->begins);
-        EXPECT_EQ(directTest(directAt(r, shown + 60), row->kind, row->satellite), row->begins);
-        // The first whole minute with the new state holds the second found.
-        const int shownMinute = static_cast<int>(shown / 60);
-        int minute = shownMinute - 2;
-        while (minute < shownMinute + 2 &&
-               directTest(directAt(r, minute * 60.0), row->kind, row->satellite) != row->begins)
-            ++minute;
-        EXPECT_GT(row->secondsAfterNoon, (minute - 1) * 60);
-        EXPECT_LE(row->secondsAfterNoon, minute * 60);
         if (c.imcceMinutesAfterNoon >= 0) {
             EXPECT_NEAR(row->secondsAfterNoon / 60.0, c.imcceMinutesAfterNoon, c.toleranceMinutes);
         }
     }
+}
+
+TEST(NightEvents, EachRowIsTheFirstSecondOfWhatThePlanetViewShows) {
+    // At the row's second the planet view shows the new state (a transit
+    // begun, a shadow gone...), at the second before the old one; nights
+    // holding every kind of event in the three references.
+    const NightRequest nights[] = {night(7, 1, 2016), night(1, 1, 2016, kTM),
+                                   night(22, 2, 2016, kOE), night(10, 3, 2016),
+                                   night(15, 8, 2023, kTM)};
+    std::set<std::pair<int, int>> kinds;  // (kind, begins) seen
+    for (const NightRequest& r : nights) {
+        SCOPED_TRACE(testing::Message() << r.day << "/" << r.month << "/" << r.year);
+        for (const EventRow& row : nightEvents(r)) {
+            if (row.kind == EventKind::SpotOnMeridian) continue;
+            SCOPED_TRACE(row.data + " " + row.ora + " " + row.evento);
+            const int s = row.secondsAfterNoon;
+            EXPECT_EQ(directTest(directAt(r, s), row.kind, row.satellite), row.begins);
+            EXPECT_NE(directTest(directAt(r, s - 1), row.kind, row.satellite), row.begins);
+            kinds.insert({static_cast<int>(row.kind), row.begins ? 1 : 0});
+        }
+    }
+    EXPECT_EQ(kinds.size(), 8u);  // every kind's start and end was checked
 }
 
 TEST(NightEvents, SpotPassagesAgreeWithThePlanetViewToTheSecond) {
@@ -534,25 +534,31 @@ TEST(NightEvents, FlagsCombinationsOfShadowsAndTheSpot) {
         NightRequest r;
         const char* evento;
         int occurrence;
+        int shadows;    // on the disk at the row's second or the second before
+        bool spotNear;  // the spot within 2.5 degrees of the meridian
         bool combination;
     };
     const Case cases[] = {
-        {"Europa's shadow alone", night(22, 2, 2016), "Ombra di Europa: inizio transito", 0, false},
-        {"Io's shadow joins Europa's", night(22, 2, 2016), "Ombra di Io: inizio transito", 0, true},
+        {"Europa's shadow alone", night(22, 2, 2016), "Ombra di Europa: inizio transito", 0, 1,
+         false, false},
+        {"Io's shadow joins Europa's", night(22, 2, 2016), "Ombra di Io: inizio transito", 0, 2,
+         true, true},
         {"Europa's shadow leaves, Io's on", night(22, 2, 2016), "Ombra di Europa: fine transito", 0,
-         true},
+         2, true, true},
         {"spot on the meridian with Io's shadow", night(22, 2, 2016),
-         "Orvenna al meridiano centrale", 0, true},
-        {"Io's shadow alone, spot far", night(22, 2, 2016), "Ombra di Io: fine transito", 0, false},
+         "Orvenna al meridiano centrale", 0, 1, true, true},
+        {"Io's shadow alone, spot far", night(22, 2, 2016), "Ombra di Io: fine transito", 0, 1,
+         false, false},
         {"spot passes with Io's shadow on", night(2, 2, 2016), "Orvenna al meridiano centrale", 2,
+         1, true, true},
+        {"Io enters, spot within 2.5 degrees", night(2, 2, 2016), "Io: inizio transito", 0, 1, true,
          true},
-        {"Io enters, spot within 2.5 degrees", night(2, 2, 2016), "Io: inizio transito", 0, true},
-        {"a spot passage without shadows", night(2, 2, 2016), "Orvenna al meridiano centrale", 0,
-         false},
+        {"a spot passage without shadows", night(2, 2, 2016), "Orvenna al meridiano centrale", 0, 0,
+         true, false},
         {"Ganymede's shadow leaves, Io's on, spot far", night(9, 3, 2016),
-         "Ombra di Ganimede: fine transito", 0, true},
-        {"Io leaves the disk, its shadow alone on it", night(9, 3, 2016), "Io: fine transito", 0,
-         false},
+         "Ombra di Ganimede: fine transito", 0, 2, false, true},
+        {"Io leaves the disk, its shadow alone on it", night(9, 3, 2016), "Io: fine transito", 0, 1,
+         false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,14 +567,13 @@ TEST(NightEvents, FlagsCombinationsOfShadowsAndTheSpot) {
         ASSERT_GT(found.size(), static_cast<std::size_t>(c.occurrence));
         const EventRow& row = *found[static_cast<std::size_t>(c.occurrence)];
         EXPECT_EQ(row.combination, c.combination) << row.ora;
-        // The same from the tests directly, a shadow counting at the second
-        // its transit starts or ends.
+        // What the planet view shows then, as the case says.
         const Direct now = directAt(c.r, row.secondsAfterNoon);
         const Direct before = directAt(c.r, row.secondsAfterNoon - 1);
         int shadows = 0;
         for (std::size_t i = 0; i < 4; ++i) shadows += (now.shadow[i] || before.shadow[i]) ? 1 : 0;
-        const bool spotNear = now.theta >= 87.5 && now.theta <= 92.5;
-        EXPECT_EQ(c.combination, shadows >= 2 || (shadows >= 1 && spotNear)) << shadows;
+        EXPECT_EQ(shadows, c.shadows);
+        EXPECT_EQ(tavrel::eph::spotNearMeridian(now.theta), c.spotNear) << now.theta;
     }
 }
 

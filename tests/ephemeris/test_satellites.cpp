@@ -7,6 +7,7 @@
 
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST(Posizioni, PlacesThePhenomenaOfJanuary2016) {
         const auto t = theoryAt(e.D, 1, 2016, e.H, e.N);
         const std::size_t i = e.sat;
         const double u = t.sat.u[i], X = t.sat.X[i], Y = t.sat.Y[i];
-        const bool nearHalf = u < 90 || u > 270;
+        const bool nearHalf = tavrel::eph::onNearHalf(u);
         switch (e.kind) {
             case kShadowTransit:  // the shadow on the central line of the disk
                 EXPECT_TRUE(nearHalf) << u;
@@ -213,11 +214,15 @@ TEST(Posizioni, AbsurdDatesGiveNoEventAndNoNumberText) {
     EXPECT_EQ(textOfDouble(jup.De, '.'), "0");
     EXPECT_EQ(deDisplayText(jup.De, '.'), "0");
     const auto sat = PosizioniSatellites(jup, 126, jup.De);
+    const auto shadow = shadowOffsets(jup, sat, jup.De);
     for (std::size_t i = 0; i < 4; ++i) {
-        const double u = sat.u[i];
-        EXPECT_FALSE(0 <= u && u < 90);
-        EXPECT_FALSE(270 < u && u <= 360);
-        EXPECT_FALSE(sat.X[i] * sat.X[i] + sat.Y[i] * sat.Y[i] > 126 * 126);
+        const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
+        EXPECT_FALSE(tavrel::eph::onNearHalf(u));
+        EXPECT_FALSE(tavrel::eph::inTransit(u, X, Y, 126));
+        EXPECT_FALSE(tavrel::eph::shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], 126));
+        EXPECT_FALSE(tavrel::eph::occulted(u, X, Y, 126));
+        EXPECT_FALSE(tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi, 126));
+        EXPECT_FALSE(tavrel::eph::visibleOnFarHalf(u, X, Y, sat.w[i], jup.psi, 126));
     }
     // A huge but finite day stays finite and in range.
     const auto far = PosizioniJupiter(1e300, 1, 2000, 0, 0, 0.0f);

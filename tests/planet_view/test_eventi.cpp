@@ -39,6 +39,7 @@
 
 #include "ephemeris/events.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
@@ -548,8 +549,7 @@ class ViewsAt {
         const OmbreOutputs out = w_.Ombre();
         const auto k = static_cast<std::size_t>(i);
         const double u = out.u[k], Xs = out.Xs[k], Ys = out.Ys[k];
-        const bool near = (0 <= u && u < 90) || (270 < u && u <= 360);
-        seen.shadowOnDisk = near && Xs * Xs + Ys * Ys < 126.0 * 126.0;
+        seen.shadowOnDisk = eph::shadowOnDisk(u, Xs, Ys, 126);
         const QPointF p = picture.toPixels(134 + Xs, 129 - Ys);
         const int px = static_cast<int>(std::floor(p.x())),
                   py = static_cast<int>(std::floor(p.y()));
