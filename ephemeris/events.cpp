@@ -67,11 +67,11 @@ class Night {
     Snapshot at(int s) const {
         Snapshot snap;
         const double minutes = s / 60.0;
-        // The satellites as the planet view computes them: De written with 15
-        // significant digits and read back.
+        // The satellites as the planet view computes them: De to 15
+        // significant digits, as its box gives it back.
         const JupiterForSatellites jup =
             PosizioniJupiter(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso);
-        const double deUsed = leadingNumber(textOfDouble(jup.De, '.'));
+        const double deUsed = deUsedFifteenDigits(jup.De);
         const SatelliteSet sat = PosizioniSatellites(jup, kScale, deUsed);
         const ShadowSet shadow = shadowOffsets(jup, sat, deUsed);
         for (std::size_t i = 0; i < kEventSatellites; ++i) {

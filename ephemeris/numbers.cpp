@@ -1,5 +1,6 @@
 #include "ephemeris/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -183,6 +184,22 @@ std::string textOfSingle(float x, char decimalSeparator) {
     if (std::isinf(x))
         x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     return formatGeneral(static_cast<double>(x), 7, decimalSeparator);
+}
+
+double roundToSignificantDigits(double x, int digits) {
+    if (std::isnan(x) || x == 0) return 0;
+    constexpr double kMax = std::numeric_limits<double>::max();
+    if (std::isinf(x)) x = x > 0 ? kMax : -kMax;
+    digits = std::clamp(digits, 1, 17);
+    // The decimal rounded once, by the correctly rounded conversion, then
+    // read back correctly rounded: no locale, no text shown.
+    std::array<char, 64> buf{};
+    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                       std::chars_format::scientific, digits - 1);
+    double value = 0;
+    const auto read = std::from_chars(buf.data(), written.ptr, value);
+    if (read.ec == std::errc::result_out_of_range) value = std::fabs(x) > 1 ? kMax : 0.0;
+    return x < 0 ? -value : value;
 }
 
 double floorOf(double x) {

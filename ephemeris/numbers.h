@@ -43,6 +43,14 @@ std::string textOfDouble(double x, char decimalSeparator);
 /// significant digits (plain notation from 1e-5 up to 1e7).
 std::string textOfSingle(float x, char decimalSeparator);
 
+/// x rounded to `digits` significant decimal digits (1 to 17), as the double
+/// nearest that decimal: the value a text of x with that many significant
+/// digits reads back as. 0 for a zero of either sign and for a NaN (such a
+/// text reads "0"); an infinity, or a value that rounds beyond the double
+/// range, gives the largest finite double of its sign; a value that rounds
+/// below the smallest subnormal gives 0.
+double roundToSignificantDigits(double x, int digits);
+
 /// floor(x): the greatest whole number not above x (toward minus infinity).
 /// Non-finite values are returned unchanged.
 double floorOf(double x);

@@ -109,6 +109,15 @@ float deDisplayValue(double deBoxValue) {
     return static_cast<float>(nearest(deBoxValue * 100)) / 100.0f;
 }
 
+double deUsedFifteenDigits(double De) {
+    return roundToSignificantDigits(De, 15);
+}
+
+double deUsedTwoDecimals(double De) {
+    return roundToSignificantDigits(static_cast<double>(deDisplayValue(deUsedFifteenDigits(De))),
+                                    7);
+}
+
 std::string deDisplayText(double deBoxValue, char decimalSeparator) {
     return textOfSingle(deDisplayValue(deBoxValue), decimalSeparator);
 }

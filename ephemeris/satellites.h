@@ -5,11 +5,11 @@
 // sines and cosines take a * 3.141592654 / 180 (toRadians, angles.h), the
 // ten-digit π the theory has always used.
 //
-// The callers run PosizioniJupiter (steps 1-18), write De into the `De` box,
-// read it back and finish with PosizioniSatellites (steps 19-23) using the
-// value they read ("De used"): the 15-digit text read back for the planet
-// view and the printout, the two-decimal display value for the satellite
-// diagram.
+// The callers run PosizioniJupiter (steps 1-18) and finish with
+// PosizioniSatellites (steps 19-23) using "De used", the value the `De` box
+// gives back: De to 15 significant digits for the planet view and the
+// printout (deUsedFifteenDigits), the two-decimal display value for the
+// satellite diagram (deUsedTwoDecimals).
 //
 // Accuracy: against Meeus's worked example (Astronomical Algorithms, example
 // 44.a) the offsets agree to 0.03 equatorial radii, and the mid-times of
@@ -77,6 +77,16 @@ ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat
 /// even (nearest(), so within the 16-bit range: a box beyond ±327.67 shows
 /// ±327.67 and a NaN 0), divided by 100 in single precision.
 float deDisplayValue(double deBoxValue);
+
+/// De used by the planet view, the printout and the night's events: De to
+/// 15 significant digits, the value its default text in the `De` box reads
+/// back as in either decimal separator (a NaN De is written "0" and gives 0).
+double deUsedFifteenDigits(double De);
+
+/// De used by the satellite diagram: the display value of the 15-digit De
+/// (deDisplayValue) to 7 significant digits, the value its two-decimal text
+/// in the `De` box reads back as in either decimal separator.
+double deUsedTwoDecimals(double De);
 /// The same as its default single-precision text (2.349 gives "2.35").
 std::string deDisplayText(double deBoxValue, char decimalSeparator);
 

@@ -857,9 +857,9 @@ OmbreOutputs Orvenna::Ombre() {
         boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
     // 2. De with up to 15 significant digits.
     De->setText(qs(eph::textOfDouble(jup.De, separator)));
-    // 3. The satellites, with De as the box holds it: read back with the
-    // separator it was written with.
-    const double deUsed = eph::leadingNumber(De->text().toStdString(), separator);
+    // 3. The satellites, with De as the box holds it: the value its text
+    // reads back as.
+    const double deUsed = eph::deUsedFifteenDigits(jup.De);
     const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
     // 8. Shadow places.
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);

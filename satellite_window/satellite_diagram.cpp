@@ -149,10 +149,9 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
     // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
     // the value the box then shows.
-    const std::string deFull = eph::textOfDouble(jup.De, sep);
-    const std::string deShown = eph::deDisplayText(eph::leadingNumber(deFull, sep), sep);
+    const std::string deShown = eph::deDisplayText(eph::deUsedFifteenDigits(jup.De), sep);
     const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::leadingNumber(deShown, sep));
+        eph::PosizioniSatellites(jup, kScale, eph::deUsedTwoDecimals(jup.De));
     // 7-10.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
@@ -175,7 +174,7 @@ DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest&
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
     const std::string deFull = eph::textOfDouble(jup.De, sep);
     const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::leadingNumber(deFull, sep));
+        eph::PosizioniSatellites(jup, kScale, eph::deUsedFifteenDigits(jup.De));
     // 5-7.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deFull);

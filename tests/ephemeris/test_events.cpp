@@ -77,7 +77,7 @@ Direct directAt(const NightRequest& r, double seconds) {
     Direct out;
     const double minutes = seconds / 60;
     const auto jup = tavrel::eph::PosizioniJupiter(r.day, r.month, r.year, 12, minutes, r.fuso);
-    const double deUsed = tavrel::eph::leadingNumber(tavrel::eph::textOfDouble(jup.De, '.'));
+    const double deUsed = tavrel::eph::deUsedFifteenDigits(jup.De);
     const auto sat = tavrel::eph::PosizioniSatellites(jup, S, deUsed);
     const auto sh = tavrel::eph::shadowOffsets(jup, sat, deUsed);
     for (std::size_t i = 0; i < 4; ++i) {

@@ -10,7 +10,6 @@
 #include <limits>
 
 #include "ephemeris/central_meridian.h"
-#include "ephemeris/numbers.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 
@@ -239,8 +238,8 @@ struct Seen {
 Seen seenAt(double D, double M, double Y, double minutes) {
     Seen s;
     s.jup = tavrel::eph::PosizioniJupiter(D, M, Y, 0, minutes, -1.0f);
-    const double onDisk = tavrel::eph::leadingNumber(tavrel::eph::textOfDouble(s.jup.De, '.'));
-    const double onStrip = tavrel::eph::leadingNumber(tavrel::eph::deDisplayText(onDisk, '.'));
+    const double onDisk = tavrel::eph::deUsedFifteenDigits(s.jup.De);
+    const double onStrip = tavrel::eph::deUsedTwoDecimals(s.jup.De);
     s.disk = tavrel::eph::PosizioniSatellites(s.jup, kDisk, onDisk);
     s.diskShadow = tavrel::eph::shadowOffsets(s.jup, s.disk, onDisk);
     s.strip = tavrel::eph::PosizioniSatellites(s.jup, kStrip, onStrip);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
@@ -15,7 +18,6 @@ namespace {
 using tavrel::eph::deDisplayText;
 using tavrel::eph::deDisplayValue;
 using tavrel::eph::GiornoGiuliano;
-using tavrel::eph::leadingNumber;
 using tavrel::eph::PosizioniJupiter;
 using tavrel::eph::PosizioniSatellites;
 using tavrel::eph::SatelliteSet;
@@ -35,7 +37,7 @@ struct Theory {
 Theory theoryAt(double D, double M, double Y, double H, double N, double S = 1) {
     Theory t;
     t.jup = PosizioniJupiter(D, M, Y, H, N, kTempoUniversale);
-    const double deUsed = leadingNumber(textOfDouble(t.jup.De, '.'));
+    const double deUsed = tavrel::eph::deUsedFifteenDigits(t.jup.De);
     t.sat = PosizioniSatellites(t.jup, S, deUsed);
     t.shadow = shadowOffsets(t.jup, t.sat, deUsed);
     return t;
@@ -257,6 +259,34 @@ TEST(DeDisplay, TwoDecimalsWithHalvesToEvenInSinglePrecision) {
         EXPECT_EQ(deDisplayText(c.box, c.sep), c.text);
     }
     EXPECT_EQ(deDisplayValue(2.349), 2.35f);
+}
+
+TEST(DeUsed, IsTheValueTheDeBoxReadsBackInEitherSeparator) {
+    // The planet view writes De with 15 significant digits and the diagram
+    // its two-decimal display text; what each then computes with is the
+    // value that text reads back as. Real De values of a century, and the
+    // edges of the number range.
+    std::vector<double> values;
+    for (double year = 1950; year <= 2050; year += 0.37) {
+        values.push_back(PosizioniJupiter(1, 1, year, 0, 0, kTempoUniversale).De);
+    }
+    for (double v :
+         {0.0, -0.0, 2.345, -2.455, 0.125, 1e-7, -3.25e-5, 1e15, 123456789012345678.0, 327.675,
+          1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+          1e-310, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        values.push_back(v);
+        values.push_back(-v);
+    }
+    for (double De : values) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << De);
+        for (char sep : {'.', ','}) {
+            const std::string full = textOfDouble(De, sep);
+            EXPECT_EQ(tavrel::eph::deUsedFifteenDigits(De), tavrel::eph::leadingNumber(full, sep));
+            const std::string shown = deDisplayText(tavrel::eph::leadingNumber(full, sep), sep);
+            EXPECT_EQ(tavrel::eph::deUsedTwoDecimals(De), tavrel::eph::leadingNumber(shown, sep))
+                << shown;
+        }
+    }
 }
 
 }  // namespace

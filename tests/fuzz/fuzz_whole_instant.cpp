@@ -115,15 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkShownText(eph::mcText(cm, sep));
         (void)eph::spotGeometry(cm, L);
 
-        // De: written with 15 digits, read back, used, shown with two decimals.
+        // De: written with 15 digits, used as the box gives it back, shown
+        // with two decimals; the diagram's De from those.
         const auto jup = eph::PosizioniJupiter(D, M, Y, H, N, fuso);
-        const std::string deText = eph::textOfDouble(jup.De, sep);
-        checkShownText(deText, 32);
-        const double deUsed = localeNumber(locale, deText, jup.De);
+        checkShownText(eph::textOfDouble(jup.De, sep), 32);
+        const double deUsed = eph::deUsedFifteenDigits(jup.De);
         checkShownText(eph::deDisplayText(deUsed, sep), 32);
         const auto sat = eph::PosizioniSatellites(jup, 126, deUsed);
         (void)eph::shadowOffsets(jup, sat, deUsed);
-        (void)eph::PosizioniSatellites(jup, 5, deUsed);
+        (void)eph::PosizioniSatellites(jup, 5, eph::deUsedTwoDecimals(jup.De));
 
         // The satellite window's title shows each box as its number's text.
         for (const std::string_view box : {f[0], f[1], f[2], f[3]})
