@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ephemeris/angles.h"
-#include "ephemeris/numbers.h"
 
 namespace tavrel::eph {
 
@@ -98,13 +97,6 @@ double centralMeridian(double d, const JupiterPlace& place) {
 double foldCentralMeridian(double CM) {
     if (CM > 360) CM = CM - 360;
     return CM;
-}
-
-std::string mcText(double CM, char decimalSeparator) {
-    // 10. Tenths, halves to the even neighbour, then n/10 in single precision.
-    CM = foldCentralMeridian(CM);
-    const std::int16_t n = nearest(10 * CM);
-    return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
 }
 
 SpotGeometry spotGeometry(double CM, double L) {

@@ -10,8 +10,6 @@
 // rounding ties. The quadrant rule of the position steps is
 // arcTangentQuadrant (angles.h).
 
-#include <string>
-
 namespace tavrel::eph {
 
 /// Jupiter's place, steps 1-6 (radians and astronomical units).
@@ -36,18 +34,12 @@ JupiterPlace jupiterPlace(double d);
 /// below 360 can round to 360.00. When X of step 8 is exactly 0 the angle ξ is
 /// (180/π) atan2(Y, X), the limit of atan(Y/X) plus 180 for X < 0 from
 /// either side. A d that is not finite, or so large that the rotation angle
-/// overflows, gives a NaN, which mcText writes "0" and spotGeometry places
-/// where the spot is not drawn.
+/// overflows, gives a NaN, which the `MC` text (texts/central_meridian_texts.h)
+/// writes "0" and spotGeometry places where the spot is not drawn.
 double centralMeridian(double d, const JupiterPlace& place);
 
 /// Step 10's fold: CM - 360 when CM > 360 (exactly 360 stays).
 double foldCentralMeridian(double CM);
-
-/// Step 10: the `MC` text, CM to one decimal: the fold above, nearest(10 CM)
-/// with halves to the even neighbour (175.85 gives "175.8", 245.55 gives
-/// "245.6"), divided by 10 in single precision, default single-precision text
-/// with the user's decimal separator. A NaN gives "0".
-std::string mcText(double CM, char decimalSeparator);
 
 /// Step 11: where the spot of System II longitude L lies for a CM.
 struct SpotGeometry {

@@ -11,7 +11,6 @@
 #include "ephemeris/horizon.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/tempom.h"
@@ -37,12 +36,6 @@ constexpr int kNightSeconds = 86400;
 constexpr double kNoonHour = 12;
 /// The four satellite tests, in the order of EventKind.
 constexpr int kSatelliteKinds = 4;
-/// Observable: Jupiter above this altitude and the Sun below the other.
-constexpr double kJupiterAboveHorizon = 0;
-constexpr double kSunBelowForObserving = -6;
-
-constexpr std::array<const char*, kEventSatellites> kSatelliteNames{"Io", "Europa", "Ganimede",
-                                                                    "Callisto"};
 
 std::size_t slot(int i) {
     return static_cast<std::size_t>(i);
@@ -193,49 +186,25 @@ bool finiteRequest(const NightRequest& r) {
     return true;
 }
 
-/// The date text of the civil day `dayOffset` days after the night's date, in
-/// the request's reference, read at its noon (far from a change of date).
-std::string dateText(const NightRequest& r, int dayOffset) {
+/// The civil date `dayOffset` days after the night's date, in the request's
+/// reference, read at its noon (far from a change of date).
+DateTimeBoxes civilDate(const NightRequest& r, int dayOffset) {
     const double hourUT = universalHour(kNoonHour, r.fuso);
     double month = r.month, year = r.year;
-    const DateTimeTexts texts =
-        TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso, r.fuso / 24.0f);
-    return texts.giorno + "/" + texts.mese + "/" + texts.anno;
+    return TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso,
+                  r.fuso / 24.0f);
 }
 
 }  // namespace
 
-std::string eventText(EventKind kind, int satellite, bool begins) {
-    if (kind == EventKind::SpotOnMeridian) return "Orvenna al meridiano centrale";
-    if (satellite < 0 || satellite >= kEventSatellites) return "";
-    const std::string name = kSatelliteNames[slot(satellite)];
-    const std::string phase = begins ? "inizio" : "fine";
-    switch (kind) {
-        case EventKind::Transit:
-            return name + ": " + phase + " transito";
-        case EventKind::ShadowTransit:
-            return "Ombra di " + name + ": " + phase + " transito";
-        case EventKind::Eclipse:
-            return name + ": " + phase + " eclisse";
-        case EventKind::Occultation:
-            return name + ": " + phase + " occultazione";
-        case EventKind::SpotOnMeridian:
-            break;
-    }
-    return "";
-}
-
-EventClockTexts eventClockTexts(const NightRequest& request, int secondsAfterNoon) {
+EventClock eventClock(const NightRequest& request, int secondsAfterNoon) {
     const int seconds = std::clamp(secondsAfterNoon, 0, kNightSeconds);
     // Minutes from noon, half a minute up; then minutes from the date's
     // midnight, which pass 1440 after midnight.
     const int minutes = (seconds + 30) / 60 + static_cast<int>(kNoonHour) * 60;
-    const int dayOffset = minutes / 1440;
     const int ofDay = minutes % 1440;
-    EventClockTexts out;
-    out.data = dateText(request, dayOffset);
-    out.ora = textOfDouble(ofDay / 60, '.') + ":" + textOfDouble(ofDay % 60, '.');
-    return out;
+    const DateTimeBoxes date = civilDate(request, minutes / 1440);
+    return EventClock{date.giorno, date.mese, date.anno, ofDay / 60, ofDay % 60};
 }
 
 double jupiterAltitudeAt(double jdUT, const Site& site) {
@@ -297,10 +266,6 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
         EventRow row;
         row.secondsAfterNoon = f.second;
         row.jdUT = night.jdAt(f.second);
-        const EventClockTexts clock = eventClockTexts(request, f.second);
-        row.data = clock.data;
-        row.ora = clock.ora;
-        row.evento = eventText(f.kind, f.satellite, f.begins);
         row.kind = f.kind;
         row.satellite = f.satellite;
         row.begins = f.begins;
@@ -308,7 +273,7 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
         row.sunAltitude = sunAltitudeAt(row.jdUT, request.site);
         row.band = twilightBand(row.sunAltitude);
         row.observable =
-            row.jupiterAltitude > kJupiterAboveHorizon && row.sunAltitude < kSunBelowForObserving;
+            row.jupiterAltitude > kObservableJupiterAbove && row.sunAltitude < kObservableSunBelow;
         // The shadows on the disk at the instant: those of the second before
         // and of the second itself, so a transit's own start and end count.
         const Snapshot now = night.at(f.second);

@@ -32,7 +32,6 @@
 // second at which the new state holds. A state that changes and changes back
 // within one minute (a grazing passage of less than a minute) is not seen.
 
-#include <string>
 #include <vector>
 
 #include "ephemeris/site.h"
@@ -54,26 +53,25 @@ inline constexpr int kEventSatellites = 4;
 /// The satellite index of a spot row.
 inline constexpr int kNoSatellite = -1;
 
-/// One row of the table.
+/// Observable: Jupiter above this altitude and the Sun below the other,
+/// degrees.
+inline constexpr double kObservableJupiterAbove = 0;
+inline constexpr double kObservableSunBelow = -6;
+
+/// One row of the table, as numbers (its texts: texts/event_texts.h).
 struct EventRow {
     /// The event's instant, Julian Day in Universal Time (a whole second
     /// after noon), for an export to calendars.
     double jdUT = 0;
     /// Seconds from the night's noon to the event, 1 to 86400.
     int secondsAfterNoon = 0;
-    /// Civil date "d/m/yyyy" and time "h:m" of the event in the selected
-    /// reference, no leading zeros, rounded to the nearest minute with half a
-    /// minute going up.
-    std::string data, ora;
-    /// "Io: inizio transito", "Orvenna al meridiano centrale" (eventText).
-    std::string evento;
     EventKind kind = EventKind::SpotOnMeridian;
     int satellite = kNoSatellite;  ///< 0 Io ... 3 Callisto, kNoSatellite for the spot
     bool begins = false;           ///< a start (true) or an end; false for the spot
     /// Geometric altitudes at the site at the event's instant, degrees
     /// (jupiterAltitudeAt, sunAltitudeAt); NaN where the models give no place.
     double jupiterAltitude = 0, sunAltitude = 0;
-    /// The twilight band of the Sun's altitude (bandName gives its name).
+    /// The twilight band of the Sun's altitude.
     TwilightBand band = TwilightBand::None;
     /// Jupiter above the horizon (altitude > 0) and the Sun below -6 degrees.
     bool observable = false;
@@ -109,22 +107,18 @@ struct NightRequest {
 /// gives an empty table.
 std::vector<EventRow> nightEvents(const NightRequest& request);
 
-/// The event's text: "<satellite>: inizio|fine transito|eclisse|occultazione",
-/// "Ombra di <satellite>: inizio|fine transito", or "Orvenna al meridiano
-/// centrale" for the spot (satellite and begins are then not read).
-/// Satellite names: "Io", "Europa", "Ganimede", "Callisto". An index outside
-/// 0..3 gives "".
-std::string eventText(EventKind kind, int satellite, bool begins);
-
-/// Date and time texts of the instant secondsAfterNoon (0 to 86400) after the
-/// night's noon, in the request's reference: the minutes rounded to the
-/// nearest, half a minute up, then "d/m/yyyy" and "h:m" without leading
-/// zeros ("7/1/2016", "0:5"). An instant that rounds to midnight or past it
-/// belongs to the next date.
-struct EventClockTexts {
-    std::string data, ora;
+/// The civil date and clock time of the instant secondsAfterNoon (0 to
+/// 86400) after the night's noon, in the request's reference: the minutes
+/// rounded to the nearest, half a minute up. An instant that rounds to
+/// midnight or past it belongs to the next date. The date is whole numbers
+/// as the date boxes hold them (not finite where the calendar has no value);
+/// the hour is 0 to 23 and the minute 0 to 59.
+struct EventClock {
+    double day = 0, month = 0, year = 0;
+    int hour = 0, minute = 0;
+    friend bool operator==(const EventClock&, const EventClock&) = default;
 };
-EventClockTexts eventClockTexts(const NightRequest& request, int secondsAfterNoon);
+EventClock eventClock(const NightRequest& request, int secondsAfterNoon);
 
 /// Jupiter's geometric altitude above the horizon of the site, degrees, at
 /// the UT instant jdUT: its right ascension and declination by the rising

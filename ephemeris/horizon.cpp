@@ -1,8 +1,6 @@
 #include "ephemeris/horizon.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
@@ -27,16 +25,6 @@ double atanOfRatio(double num, double den) {
         return positive ? kAtanLimit : -kAtanLimit;
     }
     return std::atan(num / den);
-}
-
-/// A whole number as plain decimal digits (no separator is ever needed):
-/// std::to_chars, which does not depend on any locale, for the hours and
-/// minutes of a clock, the shared default text for anything larger.
-std::string wholeText(double whole) {
-    if (!(whole >= 0 && whole < 1e6)) return textOfDouble(whole, '.');
-    char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(whole)).ptr;
-    return std::string(digits, end);
 }
 
 }  // namespace
@@ -126,25 +114,6 @@ double wrapEventTime(double t) {
     return t;
 }
 
-std::string clockText(double t) {
-    if (!std::isfinite(t)) return kNoTime;
-    const double hours = std::floor(t);
-    int mm = nearest(60 * (t - hours));
-    if (mm == 60) mm = 59;
-    return wholeText(hours) + ":" + wholeText(mm);
-}
-
-std::string tenthsText(double x, char decimalSeparator) {
-    const float tenths = static_cast<float>(nearest(10 * x) / 10.0);
-    return textOfSingle(tenths, decimalSeparator);
-}
-
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
-    if (!cielo) return "";
-    if (!std::isfinite(h)) return "Altezza = --";
-    return "Altezza = " + tenthsText(h, decimalSeparator) + "°";
-}
-
 double siderealDegrees(double T, double ut) {
     double theta = 6.6460656 + 2400.051262 * T + 0.00002581 * T * T + 1.002737908 * ut;
     theta = 15 * (theta - 24 * std::floor(theta / 24));
@@ -214,9 +183,10 @@ SolarSystemPlace solarSystemPlace(double JD) {
 
 }  // namespace
 
-double jupiterDistance(double JD) {
+std::optional<double> jupiterDistance(double JD) {
     const SolarSystemPlace p = solarSystemPlace(JD);
-    return p.valid ? p.Delta : 0.0;
+    if (!p.valid) return std::nullopt;
+    return p.Delta;
 }
 
 JupiterHorizonPlace jupiterHorizonPlace(double JD) {
@@ -250,9 +220,9 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     return out;
 }
 
-TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, float fuso,
-                       bool cielo, const Site& site, char decimalSeparator) {
-    TransitoTexts out;
+HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
+                    const Site& site) {
+    HorizonDay out;
     const double z = static_cast<double>(fuso);
     const double lambdaS = siteLongitude(site);
     const double phiDeg = siteLatitude(site);
@@ -266,10 +236,7 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
     const JupiterHorizonPlace p3 = jupiterHorizonPlace(JD + 1);
     if (!p1.valid || !p2.valid || !p3.valid || !std::isfinite(lambdaS) || !std::isfinite(phiDeg) ||
         !std::isfinite(z)) {
-        out.culmine = out.sorgere = out.tramonto = kNoTime;
-        out.elevazione =
-            altitudeCaption(std::numeric_limits<double>::quiet_NaN(), cielo, decimalSeparator);
-        return out;
+        return out;  // no place: no time, no altitude
     }
     const double phi = toRadians(phiDeg);
     const double theta0 = p2.theta0;
@@ -284,9 +251,9 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
         std::sin(toRadians(kRisingAltitude)) - std::sin(phi) * std::sin(toRadians(p2.delta));
     const double den = std::cos(phi) * std::cos(toRadians(p2.delta));
     const double cosH0 = den != 0 ? num / den : (num < 0 ? -2.0 : 2.0);
-    out.circumpolar = cosH0 < -1;
-    out.neverRises = cosH0 > 1;
-    const bool risesAndSets = !out.circumpolar && !out.neverRises;
+    const bool alwaysAbove = cosH0 < -1;
+    const bool alwaysBelow = cosH0 > 1;
+    const bool risesAndSets = !alwaysAbove && !alwaysBelow;
     const double H0 = risesAndSets ? risingHourAngle(cosH0) : 0.0;
 
     // Step 11: first estimates as fractions of the UT day.
@@ -322,31 +289,24 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
         m2 = correct(m2, S2, alphaAlt, deltaAlt);
     }
 
-    // Step 16: clock times and texts. A site longitude of astronomical size
-    // (1e300) overflows the interpolation and leaves no time at all.
-    if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) {
-        out.culmine = out.sorgere = out.tramonto = kNoTime;
-        out.circumpolar = out.neverRises = false;
-        out.elevazione =
-            altitudeCaption(std::numeric_limits<double>::quiet_NaN(), cielo, decimalSeparator);
-        return out;
-    }
-    out.culmine = clockText(wrapEventTime(eventHours(m0, fuso)));
+    // Step 16: clock times. A site longitude of astronomical size (1e300)
+    // overflows the interpolation and leaves no time at all.
+    if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) return out;
+    out.culmination = wrapEventTime(eventHours(m0, fuso));
     if (risesAndSets) {
-        out.sorgere = clockText(wrapEventTime(eventHours(m1, fuso)));
-        out.tramonto = clockText(wrapEventTime(eventHours(m2, fuso)));
+        out.passage = HorizonPassage::RisesAndSets;
+        out.rising = wrapEventTime(eventHours(m1, fuso));
+        out.setting = wrapEventTime(eventHours(m2, fuso));
     } else {
-        out.sorgere = out.tramonto = out.circumpolar ? kAlwaysUp : kNeverUp;
+        out.passage = alwaysAbove ? HorizonPassage::AlwaysAbove : HorizonPassage::AlwaysBelow;
     }
-    out.valid = true;
 
     // Step 17: altitude at the time in the time boxes.
     const double ut = ore + minuti / 60 - 1 - z;
     const double theta = siderealDegrees(p2.T, ut);
     const double H = subtract360Once(theta + lambdaS - alphaAlt);
     const double h = altitudeDegrees(phi, toRadians(deltaAlt), H);
-    out.altitude = std::isfinite(h) ? h : 0.0;
-    out.elevazione = altitudeCaption(h, cielo, decimalSeparator);
+    if (std::isfinite(h)) out.altitude = h;
     return out;
 }
 

@@ -8,7 +8,6 @@
 // turn, the arcsine, the quadrant rule and the altitude are in angles.h.
 
 #include <array>
-#include <string>
 
 #include "ephemeris/site.h"
 
@@ -91,33 +90,6 @@ double eventHours(double m, float z);
 /// [0, 24) by whole days, so the box never shows an hour of 24 or more or a
 /// negative one. A non-finite t is returned as it is.
 double wrapEventTime(double t);
-
-/// Steps 16.3-16.4: "h:m" with no leading zeros ("21:5"); the minutes are
-/// nearest(60 (t - floor t)), and 60 is written 59 without carrying into the
-/// hour ("21:59"). A non-finite t gives kNoTime.
-std::string clockText(double t);
-
-/// The texts of a rising and a setting that do not happen, and of a time that
-/// has no value. "sempre" stands for "sempre sopra l'orizzonte" (Jupiter is
-/// above the horizon the whole day, so it neither rises nor sets), "mai" for
-/// "mai sopra l'orizzonte" (it stays below the horizon the whole day). Both
-/// fit the narrow time boxes. "--:--" is written where the date or the site
-/// give no finite position (values near the limits of the double range, or
-/// dates tens of thousands of years away, where the mean elements give
-/// eccentricities of 1 or more).
-inline constexpr const char* kAlwaysUp = "sempre";
-inline constexpr const char* kNeverUp = "mai";
-inline constexpr const char* kNoTime = "--:--";
-
-/// nearest(10 x)/10 taken to single precision and written in its shortest
-/// form with the given decimal separator: one decimal, none when it is 0
-/// ("45", "-12.3", a half tenth going to the even tenth).
-std::string tenthsText(double x, char decimalSeparator);
-
-/// Step 17.5: the caption of `Elevazione` for an altitude h in degrees:
-/// "Altezza = " + tenthsText(h) + "°" when `Cielo` is ticked, "" otherwise.
-/// A non-finite h gives "Altezza = --".
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator);
 
 /// Sidereal time at Greenwich in degrees [0, 360) for T Julian centuries from
 /// 1900 (0h UT of the date) and ut hours after that 0h (ut may be negative):

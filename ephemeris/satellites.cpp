@@ -118,8 +118,4 @@ double deUsedTwoDecimals(double De) {
                                     7);
 }
 
-std::string deDisplayText(double deBoxValue, char decimalSeparator) {
-    return textOfSingle(deDisplayValue(deBoxValue), decimalSeparator);
-}
-
 }  // namespace tavrel::eph

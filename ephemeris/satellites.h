@@ -19,12 +19,11 @@
 // Inputs out of range: a date whose Julian Day is not finite or beyond about
 // 1e305 days (a year box of 1e308) gives NaN results; every visibility
 // comparison of the callers is then false (nothing drawn, no eclipse) and
-// textOfDouble writes such a De as "0". Callers must not convert a NaN offset
+// the De box shows such a De as "0". Callers must not convert a NaN offset
 // to an integer. Any smaller Julian Day gives finite results, and reduced
 // angles stay in [0, 360).
 
 #include <array>
-#include <string>
 
 namespace tavrel::eph {
 
@@ -87,7 +86,5 @@ double deUsedFifteenDigits(double De);
 /// (deDisplayValue) to 7 significant digits, the value its two-decimal text
 /// in the `De` box reads back as in either decimal separator.
 double deUsedTwoDecimals(double De);
-/// The same as its default single-precision text (2.349 gives "2.35").
-std::string deDisplayText(double deBoxValue, char decimalSeparator);
 
 }  // namespace tavrel::eph

@@ -71,28 +71,4 @@ Rgb bandColour(TwilightBand band) {
     return {0, 0, 0};
 }
 
-std::string_view bandCaption(TwilightBand band) {
-    switch (band) {
-        case TwilightBand::Giorno:
-            return "               Giorno";
-        case TwilightBand::CrepuscoloCivile:
-            return "        Crepuscolo civile";
-        case TwilightBand::CrepuscoloNautico:
-            return "       Crepuscolo nautico";
-        case TwilightBand::CrepuscoloAstronomico:
-            return "    Crepuscolo astronomico";
-        case TwilightBand::Notte:
-            return "               Notte";
-        case TwilightBand::None:
-            break;
-    }
-    return "";
-}
-
-std::string_view bandName(TwilightBand band) {
-    const std::string_view caption = bandCaption(band);
-    const std::size_t first = caption.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view{} : caption.substr(first);
-}
-
 }  // namespace tavrel::eph

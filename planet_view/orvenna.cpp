@@ -56,6 +56,13 @@
 #include "settings/coordinate.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
+#include "texts/central_meridian_texts.h"
+#include "texts/diameter_texts.h"
+#include "texts/horizon_texts.h"
+#include "texts/number_texts.h"
+#include "texts/satellite_texts.h"
+#include "texts/tempom_texts.h"
+#include "texts/twilight_texts.h"
 
 namespace tavrel::planet {
 
@@ -553,7 +560,7 @@ void Orvenna::stepMinutes(double delta) {
     bool ok = false;
     double minutes = QLocale().toDouble(Minuti->currentText(), &ok);
     if (!ok || !std::isfinite(minutes)) minutes = boxValue(Minuti);
-    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, ui::userDecimalSeparator())));
+    Minuti->setEditText(qs(texts::textOfDouble(minutes + delta, ui::userDecimalSeparator())));
     Meridiano();
     if (Rivoluzione->isChecked()) mSatelliti_Click();
     Meridiano();
@@ -821,26 +828,29 @@ double Orvenna::Intervallo() {
 
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
-    const eph::DateTimeTexts texts = eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre,
-                                                 FusoGiorni, ui::userDecimalSeparator());
-    writeDateTime(qs(texts.giorno), qs(texts.mese), qs(texts.anno), qs(texts.ore),
-                  qs(texts.minuti));
+    const texts::DateTimeTexts shown = texts::dateTimeTexts(
+        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni),
+        ui::userDecimalSeparator());
+    writeDateTime(qs(shown.giorno), qs(shown.mese), qs(shown.anno), qs(shown.ore),
+                  qs(shown.minuti));
 }
 
 void Orvenna::DIAMETRO() {
-    DiametroA->setText(qs(eph::diametroText(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
-                                            ui::userDecimalSeparator())));
+    DiametroA->setText(qs(
+        texts::diameterText(eph::apparentDiameter(boxValue(Giorno), boxValue(Mese), boxValue(Anno)),
+                            ui::userDecimalSeparator())));
 }
 
 void Orvenna::Transito(double longGradi, double longPrimi, double latGradi, double latPrimi) {
     const eph::Site site{longGradi, longPrimi, latGradi, latPrimi};
-    const eph::TransitoTexts texts =
-        eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
-                      boxValue(Minuti), Fuso, Cielo->isChecked(), site, ui::userDecimalSeparator());
-    Culmine->setText(qs(texts.culmine));
-    Sorgere->setText(qs(texts.sorgere));
-    Tramonto->setText(qs(texts.tramonto));
-    satelliteWindowCreated().setElevazione(qs(texts.elevazione));
+    const texts::TransitoTexts shown =
+        texts::transitoTexts(eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
+                                           boxValue(Ore), boxValue(Minuti), Fuso, site),
+                             Cielo->isChecked(), ui::userDecimalSeparator());
+    Culmine->setText(qs(shown.culmine));
+    Sorgere->setText(qs(shown.sorgere));
+    Tramonto->setText(qs(shown.tramonto));
+    satelliteWindowCreated().setElevazione(qs(shown.elevazione));
 }
 
 void Orvenna::Sole() {
@@ -856,7 +866,7 @@ OmbreOutputs Orvenna::Ombre() {
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
         boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
     // 2. De with up to 15 significant digits.
-    De->setText(qs(eph::textOfDouble(jup.De, separator)));
+    De->setText(qs(texts::deText(jup.De, separator)));
     // 3. The satellites, with De as the box holds it: the value its text
     // reads back as.
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
@@ -868,7 +878,7 @@ OmbreOutputs Orvenna::Ombre() {
                                      Callisto->isChecked()};
     drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
     // 12. De to two decimals, from the value the box still holds.
-    De->setText(qs(eph::deDisplayText(deUsed, separator)));
+    De->setText(qs(texts::deDisplayText(deUsed, separator)));
 
     return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
 }
@@ -888,7 +898,7 @@ QColor Orvenna::twilightAndDiagram() {
             if (Cielo->isChecked()) {
                 const QColor sky = toQColor(eph::bandColour(band));
                 window.setSkyColour(sky);
-                window.setVisibilita(qs(eph::bandCaption(band)));
+                window.setVisibilita(qs(texts::bandCaption(band)));
                 coloreCielo = sky;
             } else {
                 window.setButtonFaceColour();
@@ -907,7 +917,7 @@ double Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
+    Longitudine->setText(qs(texts::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
@@ -934,7 +944,7 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
 double Orvenna::spotLongitude() const {
     // The box was written with the user's separator: "105,6" in Italian
     // must read 105.6, not 105.
-    return eph::leadingNumber(Longitudine->text().toStdString(), ui::userDecimalSeparator());
+    return texts::leadingNumber(Longitudine->text().toStdString(), ui::userDecimalSeparator());
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -944,7 +954,7 @@ void Orvenna::paintSkyAndGrid(const QColor& sky) {
 
 eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     const double folded = eph::foldCentralMeridian(CM);
-    MC->setText(qs(eph::mcText(folded, ui::userDecimalSeparator())));
+    MC->setText(qs(texts::mcText(folded, ui::userDecimalSeparator())));
     return eph::spotGeometry(folded, L);
 }
 
@@ -1009,7 +1019,7 @@ satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
 }
 
 double Orvenna::boxValue(const QComboBox* box) {
-    return eph::leadingNumber(box->currentText().toStdString());
+    return texts::leadingNumber(box->currentText().toStdString());
 }
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ephemeris/numbers.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::settings {
 
@@ -26,7 +27,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Whether eph::leadingNumber finds a number at the start of `item` (rather
+// Whether texts::leadingNumber finds a number at the start of `item` (rather
 // than reading 0 for the lack of one): blanks anywhere, an optional sign,
 // then a digit before or after an optional ".".
 bool beginsWithNumber(std::string_view item) {
@@ -246,7 +247,7 @@ WriteResult writeFile(const QDir& folder, const QString& name, const QByteArray&
 }
 
 void appendItem(QByteArray& out, double value) {
-    out += QByteArray::fromStdString(eph::textOfDouble(value, '.'));
+    out += QByteArray::fromStdString(texts::textOfDouble(value, '.'));
 }
 
 }  // namespace
@@ -267,7 +268,7 @@ ItemsFound readItemsInto(QByteArrayView text, std::span<double> out) {
             const std::string_view item = rest.substr(begin, i - begin);
             if (found.firstNotNumber == 0 && !beginsWithNumber(item))
                 found.firstNotNumber = index + 1;
-            out[index++] = eph::leadingNumber(item);
+            out[index++] = texts::leadingNumber(item);
             begin = i + 1;
             hasContent = false;
         } else if (isLineEnd(c)) {

@@ -1,28 +1,21 @@
 // Posizioni: the Galilean satellites against published positions and
-// phenomena, the range of the angles, the scale and De used, and the De display rule.
+// phenomena, the range of the angles, the scale and De used.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <string>
-#include <vector>
 
 #include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 
 namespace {
 
-using tavrel::eph::deDisplayText;
-using tavrel::eph::deDisplayValue;
 using tavrel::eph::GiornoGiuliano;
 using tavrel::eph::PosizioniJupiter;
 using tavrel::eph::PosizioniSatellites;
 using tavrel::eph::SatelliteSet;
 using tavrel::eph::shadowOffsets;
-using tavrel::eph::textOfDouble;
 
 constexpr float kTempoUniversale = -1.0f;
 const char* const kNames[] = {"Io", "Europa", "Ganymede", "Callisto"};
@@ -211,10 +204,11 @@ TEST(Posizioni, ScaleAndDeUsedEnterOnlyWhereTheyShould) {
 
 TEST(Posizioni, AbsurdDatesGiveNoEventAndNoNumberText) {
     // A year of 1e308 makes the Julian Day infinite: the results are NaN, so
-    // every visibility test fails and De is written "0".
+    // every visibility test fails, and De is written "0" and used as 0.
     const auto jup = PosizioniJupiter(1, 1, 1e308, 0, 0, 0.0f);
-    EXPECT_EQ(textOfDouble(jup.De, '.'), "0");
-    EXPECT_EQ(deDisplayText(jup.De, '.'), "0");
+    EXPECT_TRUE(std::isnan(jup.De));
+    EXPECT_EQ(tavrel::eph::deUsedFifteenDigits(jup.De), 0);
+    EXPECT_EQ(tavrel::eph::deUsedTwoDecimals(jup.De), 0);
     const auto sat = PosizioniSatellites(jup, 126, jup.De);
     const auto shadow = shadowOffsets(jup, sat, jup.De);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -233,59 +227,6 @@ TEST(Posizioni, AbsurdDatesGiveNoEventAndNoNumberText) {
     for (double u : farSat.u) {
         EXPECT_GE(u, 0);
         EXPECT_LT(u, 360);
-    }
-}
-
-TEST(DeDisplay, TwoDecimalsWithHalvesToEvenInSinglePrecision) {
-    const struct {
-        const char* name;
-        double box;
-        char sep;
-        const char* text;
-    } cases[] = {
-        {"a little below 2.35", 2.349, '.', "2.35"},
-        {"a full-precision De", -2.45853167241857, '.', "-2.46"},
-        {"about a hundredth", 0.0098, '.', "0.01"},
-        {"tie 12.5 goes down to 12", 0.125, '.', "0.12"},
-        {"tie 37.5 goes up to 38", 0.375, '.', "0.38"},
-        {"negative tie", -0.125, '.', "-0.12"},
-        {"whole", 3, '.', "3"},
-        {"comma separator", 2.349, ',', "2,35"},
-        {"beyond the 16-bit range", 1e10, '.', "327.67"},
-        {"not a number", std::nan(""), '.', "0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(deDisplayText(c.box, c.sep), c.text);
-    }
-    EXPECT_EQ(deDisplayValue(2.349), 2.35f);
-}
-
-TEST(DeUsed, IsTheValueTheDeBoxReadsBackInEitherSeparator) {
-    // The planet view writes De with 15 significant digits and the diagram
-    // its two-decimal display text; what each then computes with is the
-    // value that text reads back as. Real De values of a century, and the
-    // edges of the number range.
-    std::vector<double> values;
-    for (double year = 1950; year <= 2050; year += 0.37) {
-        values.push_back(PosizioniJupiter(1, 1, year, 0, 0, kTempoUniversale).De);
-    }
-    for (double v :
-         {0.0, -0.0, 2.345, -2.455, 0.125, 1e-7, -3.25e-5, 1e15, 123456789012345678.0, 327.675,
-          1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-          1e-310, std::numeric_limits<double>::infinity(), std::nan("")}) {
-        values.push_back(v);
-        values.push_back(-v);
-    }
-    for (double De : values) {
-        SCOPED_TRACE(testing::Message() << std::hexfloat << De);
-        for (char sep : {'.', ','}) {
-            const std::string full = textOfDouble(De, sep);
-            EXPECT_EQ(tavrel::eph::deUsedFifteenDigits(De), tavrel::eph::leadingNumber(full, sep));
-            const std::string shown = deDisplayText(tavrel::eph::leadingNumber(full, sep), sep);
-            EXPECT_EQ(tavrel::eph::deUsedTwoDecimals(De), tavrel::eph::leadingNumber(shown, sep))
-                << shown;
-        }
     }
 }
 

@@ -9,21 +9,22 @@
 
 #include "ephemeris/numbers.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "texts/number_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double value = tavrel::eph::leadingNumber(text);
+    const double value = tavrel::texts::leadingNumber(text);
     if (!std::isfinite(value)) std::abort();
     for (const char sep : {'.', ','}) {
-        const std::string shown = tavrel::eph::textOfDouble(value, sep);
+        const std::string shown = tavrel::texts::textOfDouble(value, sep);
         tavrel::fuzz::checkShownText(shown, 32);
         if (sep == '.') {
             // 15 significant digits: the round trip is exact to that precision.
-            const double back = tavrel::eph::leadingNumber(shown);
+            const double back = tavrel::texts::leadingNumber(shown);
             if (std::fabs(back - value) > 1e-14 * std::fabs(value)) std::abort();
         }
         tavrel::fuzz::checkShownText(
-            tavrel::eph::textOfSingle(
+            tavrel::texts::textOfSingle(
                 static_cast<float>(std::fmax(-3.0e38, std::fmin(3.0e38, value))), sep),
             32);
     }
