@@ -9,6 +9,7 @@
 // ties. Degrees in every interface, radians inside trigonometry.
 
 #include <cmath>
+#include <limits>
 
 namespace tavrel::eph {
 
@@ -51,7 +52,17 @@ inline double reduce360(double x) {
 /// exact remainder fmod(x, 360) is then taken (a tiny negative x gives 0, a
 /// huge x its true remainder). -10 gives 350; a NaN stays NaN. The satellite
 /// theory's reduction.
-double reduceDegrees(double x);
+inline double reduceDegrees(double x) {
+    const double r = reduce360(x);
+    if (r >= 0 && r < 360) return r;
+    if (!std::isfinite(x)) return r;  // NaN stays NaN
+    // A tiny negative x rounds to 360 above; a huge x leaves a remainder that
+    // the multiple of 360 no longer represents. The exact remainder instead.
+    double e = std::fmod(x, 360.0);
+    if (e < 0) e = e + 360;
+    if (e >= 360) e = 0;
+    return e;
+}
 
 /// x / 360, less its floor, times 360: [0, 360] for finite x, as the pole of
 /// Jupiter and the central meridian reduce their angles (the division first,
@@ -68,9 +79,11 @@ inline double reduce360ByTurns(double x) {
 /// with the sign of s. A NaN stays NaN, so the callers' finiteness checks
 /// see it.
 inline double angleOfSine(double s) {
-    if (std::isnan(s)) return s;
     const double c2 = 1 - s * s;
-    if (!(c2 > 0)) return s >= 0 ? kAtanLimit : -kAtanLimit;
+    if (!(c2 > 0)) {  // |s| >= 1, or a NaN
+        if (std::isnan(s)) return s;
+        return s >= 0 ? kAtanLimit : -kAtanLimit;
+    }
     return std::atan(s / std::sqrt(c2));
 }
 
@@ -80,13 +93,28 @@ inline double angleOfSine(double s) {
 /// atan2 gives it, with the ten-digit values: (y 0, x > 0) 0, (y > 0, x 0)
 /// π/2, (y 0, x < 0) π, (y < 0, x 0) 3π/2, and (0, 0) 0. A NaN argument
 /// gives NaN (the callers check finiteness).
-double quadrantAngle(double y, double x);
+inline double quadrantAngle(double y, double x) {
+    if (std::isnan(y) || std::isnan(x)) return std::numeric_limits<double>::quiet_NaN();
+    // The four written cases.
+    if (x > 0 && y > 0) return std::atan(y / x);
+    if (x < 0 && y > 0) return std::atan(y / x) + kPiTenDigits;
+    if (x > 0 && y < 0) return std::atan(y / x) + kTwoPiTenDigits;
+    if (x < 0 && y < 0) return std::atan(y / x) + kPiTenDigits;
+    // On an axis: the limiting angle.
+    if (y == 0) return x < 0 ? kPiTenDigits : 0.0;
+    return y > 0 ? kHalfPiTenDigits : kPiTenDigits + kHalfPiTenDigits;  // x == 0
+}
 
 /// The quadrant rule of Jupiter's position series: atan(num/den), plus π
 /// (nine digits) when den < 0. Radians. When den is exactly 0 the quotient
 /// has no value; the limiting angle is taken as atan2 gives it: ±π/2 for
 /// num ≠ 0 (the sign of num), 0 for 0/+0 and π for 0/-0.
-double arcTangentQuadrant(double num, double den);
+inline double arcTangentQuadrant(double num, double den) {
+    if (den == 0) return std::atan2(num, den);
+    double q = std::atan(num / den);
+    if (den < 0) q = q + kPiNineDigits;
+    return q;
+}
 
 /// The altitude above the horizon, degrees, of a body at declination delta
 /// (radians) and hour angle H (degrees) for a site at latitude phi

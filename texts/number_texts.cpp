@@ -19,54 +19,55 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Formats |x| (finite) with at most `digits` significant digits in the
-// shortest form, switching to exponent form outside [1e-5, 10^digits).
+/// Drops the trailing zeros of a fraction, and its point when nothing is
+/// left after it; a text without a point is left whole. Returns the new end.
+char* withoutTrailingZeros(char* first, char* last) {
+    if (std::find(first, last, '.') == last) return last;
+    while (last != first && last[-1] == '0') --last;
+    if (last != first && last[-1] == '.') --last;
+    return last;
+}
+
+// Formats x (finite) with at most `digits` significant digits in the
+// shortest form, switching to exponent form outside [1e-5, 10^digits). The
+// text is built in place in a buffer, so a number costs one string.
 std::string formatGeneral(double x, int digits, char sep) {
     if (x == 0.0) return "0";
-    std::array<char, 64> buf{};
     const double ax = std::fabs(x);
-    std::to_chars_result res{};
     // The value rounded to `digits` significant digits decides the form.
-    res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::scientific,
-                        digits - 1);
-    const std::string sci(buf.data(), res.ptr);
-    const auto ePos = sci.find('e');
+    std::array<char, 64> sci{};
+    char* const sciEnd = std::to_chars(sci.data(), sci.data() + sci.size(), ax,
+                                       std::chars_format::scientific, digits - 1)
+                             .ptr;
+    char* const ePos = std::find(sci.data(), sciEnd, 'e');
     // The rounded mantissa lies in [1, 10), so its decimal exponent alone
     // places the value against 1e-5 and 10^digits. (Reading the rounded text
     // back with std::stod would follow the C locale's decimal point and throw
     // for a rounding above the largest double or for a subnormal.)
     int exponent = 0;
-    std::from_chars(sci.data() + ePos + 1 + (sci[ePos + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
-                    exponent);
-    std::string out;
+    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), sciEnd, exponent);
+    // Room for the sign in front; at most 15 + 1 + 19 characters follow.
+    std::array<char, 64> buf{};
+    char* const first = buf.data() + 1;
+    char* last = first;
     if (exponent >= -5 && exponent < digits) {
         const int decimals = std::max(0, digits - 1 - exponent);
-        res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::fixed,
-                            decimals);
-        out.assign(buf.data(), res.ptr);
-        if (out.find('.') != std::string::npos) {
-            while (!out.empty() && out.back() == '0') out.pop_back();
-            if (!out.empty() && out.back() == '.') out.pop_back();
-        }
+        last = std::to_chars(first, buf.data() + buf.size(), ax, std::chars_format::fixed, decimals)
+                   .ptr;
+        last = withoutTrailingZeros(first, last);
     } else {
-        std::string mant = sci.substr(0, ePos);
-        if (mant.find('.') != std::string::npos) {
-            while (!mant.empty() && mant.back() == '0') mant.pop_back();
-            if (!mant.empty() && mant.back() == '.') mant.pop_back();
-        }
+        last = std::copy(sci.data(), withoutTrailingZeros(sci.data(), ePos), first);
+        *last++ = 'E';
+        *last++ = exponent < 0 ? '-' : '+';
         const int absExp = exponent < 0 ? -exponent : exponent;
-        std::array<char, 8> expBuf{};
-        std::string expText(
-            expBuf.data(), std::to_chars(expBuf.data(), expBuf.data() + expBuf.size(), absExp).ptr);
-        // Prepending by concatenation: GCC 12 at -O3 warns falsely about
-        // std::string::insert at position 0 (-Wrestrict).
-        if (expText.size() < 2) expText = '0' + expText;
-        out = mant + "E" + (exponent < 0 ? "-" : "+") + expText;
+        if (absExp < 10) *last++ = '0';  // at least two digits
+        last = std::to_chars(last, buf.data() + buf.size(), absExp).ptr;
     }
-    for (char& c : out)
-        if (c == '.') c = sep;
-    if (x < 0.0 && out != "0") out = '-' + out;
-    return out;
+    std::replace(first, last, '.', sep);
+    char* start = first;
+    const bool zero = last - first == 1 && *first == '0';
+    if (x < 0.0 && !zero) *--start = '-';
+    return std::string(start, last);
 }
 
 }  // namespace
