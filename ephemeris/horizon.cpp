@@ -240,6 +240,7 @@ HorizonDay Transito(double D, double M, double Y, double ore, double minuti, flo
     }
     const double phi = toRadians(phiDeg);
     const double theta0 = p2.theta0;
+    // Step 13: the places at a day fraction, interpolated over the three days.
     const std::array<double, 3> ra = continuousRightAscensions(p1.alpha, p2.alpha, p3.alpha);
     auto alphaAt = [&ra](double n) { return reduce360(interpolate3(ra[0], ra[1], ra[2], n)); };
     auto deltaAt = [&](double n) { return interpolate3(p1.delta, p2.delta, p3.delta, n); };

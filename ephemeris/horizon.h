@@ -47,7 +47,8 @@ enum class HorizonPassage {
 };
 
 /// What Transito computes. The times are clock hours in [0, 24) in the
-/// selected reference (steps 16.1-16.2), 0 where the passage gives none:
+/// selected reference (step 16: eventHours and wrapEventTime,
+/// horizon_steps.h), 0 where the passage gives none:
 /// the culmination unless the passage is NoPlace, the rising and the setting
 /// only when it is RisesAndSets.
 struct HorizonDay {
