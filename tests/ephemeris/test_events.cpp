@@ -161,89 +161,36 @@ TEST(NightEvents, FindsKnownPhenomenaAtTheirMinute) {
     // Telescope) with the theory's own error as tolerance.
     struct Case {
         const char* name;
-        double D, M, Y;
+        double D;  // of January 2016, the night's date
         Event event;
         EventClock clock;           // civil date and time, to the minute
         int imcceMinutesAfterNoon;  // -1: no published time
         int toleranceMinutes;
     };
+    const auto january = [](double D, int h, int m) { return EventClock{D, 1, 2016, h, m}; };
+    using K = EventKind;
     const Case cases[] = {
-        {"Io's shadow enters the disk (I.Sh.I 20:25)",
-         7,
-         1,
-         2016,
-         starts(EventKind::ShadowTransit, kIo),
-         {7, 1, 2016, 20, 27},
-         8 * 60 + 25,
-         5},
-        {"Io's shadow leaves it (I.Sh.E 22:40)",
-         7,
-         1,
-         2016,
-         ends(EventKind::ShadowTransit, kIo),
-         {7, 1, 2016, 22, 42},
-         10 * 60 + 40,
-         5},
-        {"Io enters the disk",
-         7,
-         1,
-         2016,
-         starts(EventKind::Transit, kIo),
-         {7, 1, 2016, 21, 34},
-         -1,
+        {"Io's shadow enters (I.Sh.I 20:25)", 7, starts(K::ShadowTransit, kIo), january(7, 20, 27),
+         8 * 60 + 25, 5},
+        {"Io's shadow leaves (I.Sh.E 22:40)", 7, ends(K::ShadowTransit, kIo), january(7, 22, 42),
+         10 * 60 + 40, 5},
+        {"Io enters the disk", 7, starts(K::Transit, kIo), january(7, 21, 34), -1, 0},
+        {"Europa disappears into the shadow", 1, starts(K::Eclipse, kEuropa), january(2, 5, 37), -1,
          0},
-        {"Europa disappears into the shadow",
-         1,
-         1,
-         2016,
-         starts(EventKind::Eclipse, kEuropa),
-         {2, 1, 2016, 5, 37},
-         -1,
-         0},
-        {"Europa reappears from behind the disk",
-         1,
-         1,
-         2016,
-         ends(EventKind::Occultation, kEuropa),
-         {2, 1, 2016, 10, 42},
-         -1,
-         0},
-        {"Ganymede disappears (III.Ec.D 14:12)",
-         1,
-         1,
-         2016,
-         starts(EventKind::Eclipse, kGanimede),
-         {1, 1, 2016, 14, 23},
-         2 * 60 + 12,
-         15},
-        {"Ganymede reappears from the shadow (III.Ec.R 17:39)",
-         1,
-         1,
-         2016,
-         ends(EventKind::Eclipse, kGanimede),
-         {1, 1, 2016, 17, 37},
-         5 * 60 + 39,
-         15},
-        {"Ganymede goes behind the disk (III.Oc.D 19:06)",
-         1,
-         1,
-         2016,
-         starts(EventKind::Occultation, kGanimede),
-         {1, 1, 2016, 19, 9},
-         7 * 60 + 6,
-         15},
-        {"Ganymede comes out (III.Oc.R 22:19)",
-         1,
-         1,
-         2016,
-         ends(EventKind::Occultation, kGanimede),
-         {1, 1, 2016, 22, 23},
-         10 * 60 + 19,
-         15},
+        {"Europa reappears from behind the disk", 1, ends(K::Occultation, kEuropa),
+         january(2, 10, 42), -1, 0},
+        {"Ganymede disappears (III.Ec.D 14:12)", 1, starts(K::Eclipse, kGanimede),
+         january(1, 14, 23), 2 * 60 + 12, 15},
+        {"Ganymede reappears from the shadow (III.Ec.R 17:39)", 1, ends(K::Eclipse, kGanimede),
+         january(1, 17, 37), 5 * 60 + 39, 15},
+        {"Ganymede goes behind the disk (III.Oc.D 19:06)", 1, starts(K::Occultation, kGanimede),
+         january(1, 19, 9), 7 * 60 + 6, 15},
+        {"Ganymede comes out (III.Oc.R 22:19)", 1, ends(K::Occultation, kGanimede),
+         january(1, 22, 23), 10 * 60 + 19, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const NightRequest r = night(c.D, c.M, c.Y);
+        const NightRequest r = night(c.D, 1, 2016);
         const auto rows = nightEvents(r);
         const EventRow* row = onlyRow(rows, c.event);
         if (!row) continue;

@@ -12,6 +12,7 @@
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
+#include "tests/ephemeris/imcce_january_2016.h"
 
 namespace {
 
@@ -228,8 +229,8 @@ TEST(SpotStates, CombinationsOfShadowsAndTheSpot) {
 // ---------------------------------------------------------------------------
 // Against published phenomena.
 
-/// The theory at minutes after 0h UT of a day of January 2016 (or any
-/// date), with the planet view's and the strip's scales and De.
+/// The theory at minutes after 0h UT of a date, with the planet view's and
+/// the strip's scales and De.
 struct Seen {
     tavrel::eph::JupiterForSatellites jup;
     tavrel::eph::SatelliteSet disk, strip;
@@ -246,68 +247,50 @@ Seen seenAt(double D, double M, double Y, double minutes) {
     return s;
 }
 
-enum class Kind { kShadowTransit, kTransit, kEclipse, kOccultation };
+using tavrel::test::Phenomenon;
 
 /// The state of one satellite as the planet view (and, for eclipses and
 /// occultations, the strip) shows it.
-bool stateOnDisk(const Seen& s, Kind kind, std::size_t i) {
+bool stateOnDisk(const Seen& s, Phenomenon kind, std::size_t i) {
     const auto& d = s.disk;
     switch (kind) {
-        case Kind::kShadowTransit:
+        case Phenomenon::ShadowTransit:
             return shadowOnDisk(d.u[i], s.diskShadow.Xs[i], s.diskShadow.Ys[i], kDisk);
-        case Kind::kTransit:
+        case Phenomenon::Transit:
             return inTransit(d.u[i], d.X[i], d.Y[i], kDisk);
-        case Kind::kEclipse:
+        case Phenomenon::Eclipse:
             return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kDisk);
-        case Kind::kOccultation:
+        case Phenomenon::Occultation:
             return occulted(d.u[i], d.X[i], d.Y[i], kDisk);
     }
     return false;
 }
-bool stateOnStrip(const Seen& s, Kind kind, std::size_t i) {
+bool stateOnStrip(const Seen& s, Phenomenon kind, std::size_t i) {
     const auto& d = s.strip;
-    if (kind == Kind::kEclipse) return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kStrip);
+    if (kind == Phenomenon::Eclipse)
+        return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kStrip);
     return occulted(d.u[i], d.X[i], d.Y[i], kStrip);
 }
 
 TEST(SatelliteStates, HoldWithinThePublishedPhenomenaOfJanuary2016) {
-    // "Phenomena of Jupiter's Moons, January 2016", Sky & Telescope,
-    // predictions by the IMCCE, Universal Time: each state holds at the
-    // middle of its published interval and not 20 minutes before its start
-    // or after its end (the theory's times lie within 15 minutes of the
-    // IMCCE's). Minutes from 0h UT of the day of the start.
-    const struct {
-        const char* event;
-        std::size_t sat;
-        Kind kind;
-        double D, start, end;
-    } events[] = {
-        {"I.Sh 2 Jan 13:01-15:16", 0, Kind::kShadowTransit, 2, 13 * 60 + 1, 15 * 60 + 16},
-        {"I.Sh 4 Jan 7:29-9:44", 0, Kind::kShadowTransit, 4, 7 * 60 + 29, 9 * 60 + 44},
-        {"I.Sh 7 Jan 20:25-22:40", 0, Kind::kShadowTransit, 7, 20 * 60 + 25, 22 * 60 + 40},
-        {"II.Sh 3-4 Jan 23:48-2:37", 1, Kind::kShadowTransit, 3, 23 * 60 + 48, 26 * 60 + 37},
-        {"II.Sh 7 Jan 13:05-15:54", 1, Kind::kShadowTransit, 7, 13 * 60 + 5, 15 * 60 + 54},
-        {"III.Sh 5 Jan 4:13-7:36", 2, Kind::kShadowTransit, 5, 4 * 60 + 13, 7 * 60 + 36},
-        {"I.Tr 2 Jan 14:10-16:24", 0, Kind::kTransit, 2, 14 * 60 + 10, 16 * 60 + 24},
-        {"II.Tr 4 Jan 2:10-4:54", 1, Kind::kTransit, 4, 2 * 60 + 10, 4 * 60 + 54},
-        {"III.Ec 1 Jan 14:12-17:39", 2, Kind::kEclipse, 1, 14 * 60 + 12, 17 * 60 + 39},
-        {"IV.Ec 2 Jan 11:32-15:10", 3, Kind::kEclipse, 2, 11 * 60 + 32, 15 * 60 + 10},
-        {"III.Oc 1 Jan 19:06-22:19", 2, Kind::kOccultation, 1, 19 * 60 + 6, 22 * 60 + 19},
-        {"IV.Oc 2-3 Jan 23:24-1:42", 3, Kind::kOccultation, 2, 23 * 60 + 24, 25 * 60 + 42},
-    };
+    // The IMCCE's predictions (imcce_january_2016.h): each state holds at
+    // the middle of its published interval and not 20 minutes before its
+    // start or after its end (the theory's times lie within 15 minutes of the
+    // IMCCE's).
     constexpr double kMargin = 20;
-    for (const auto& e : events) {
-        SCOPED_TRACE(e.event);
-        const Seen mid = seenAt(e.D, 1, 2016, (e.start + e.end) / 2);
-        const Seen before = seenAt(e.D, 1, 2016, e.start - kMargin);
-        const Seen after = seenAt(e.D, 1, 2016, e.end + kMargin);
-        EXPECT_TRUE(stateOnDisk(mid, e.kind, e.sat));
-        EXPECT_FALSE(stateOnDisk(before, e.kind, e.sat));
-        EXPECT_FALSE(stateOnDisk(after, e.kind, e.sat));
-        if (e.kind == Kind::kEclipse || e.kind == Kind::kOccultation) {
-            EXPECT_TRUE(stateOnStrip(mid, e.kind, e.sat));
-            EXPECT_FALSE(stateOnStrip(before, e.kind, e.sat));
-            EXPECT_FALSE(stateOnStrip(after, e.kind, e.sat));
+    for (const auto& e : tavrel::test::kImcceJanuary2016) {
+        SCOPED_TRACE(e.name);
+        const Seen mid = seenAt(e.day, 1, 2016, e.middle());
+        const Seen before = seenAt(e.day, 1, 2016, e.start - kMargin);
+        const Seen after = seenAt(e.day, 1, 2016, e.end + kMargin);
+        const std::size_t i = e.satellite;
+        EXPECT_TRUE(stateOnDisk(mid, e.kind, i));
+        EXPECT_FALSE(stateOnDisk(before, e.kind, i));
+        EXPECT_FALSE(stateOnDisk(after, e.kind, i));
+        if (e.kind == Phenomenon::Eclipse || e.kind == Phenomenon::Occultation) {
+            EXPECT_TRUE(stateOnStrip(mid, e.kind, i));
+            EXPECT_FALSE(stateOnStrip(before, e.kind, i));
+            EXPECT_FALSE(stateOnStrip(after, e.kind, i));
         }
     }
 }
@@ -319,12 +302,12 @@ TEST(SatelliteStates, MeeusConjunctionsOf1988November23) {
     // planet but more than a radius north of its centre: not hidden, and its
     // orbit does not cross the disk that day (w = 0).
     const Seen ganymede = seenAt(23, 11, 1988, 7 * 60 + 28);
-    EXPECT_TRUE(stateOnDisk(ganymede, Kind::kTransit, 2));
-    EXPECT_FALSE(stateOnDisk(ganymede, Kind::kOccultation, 2));
+    EXPECT_TRUE(stateOnDisk(ganymede, Phenomenon::Transit, 2));
+    EXPECT_FALSE(stateOnDisk(ganymede, Phenomenon::Occultation, 2));
     const Seen callisto = seenAt(23, 11, 1988, 5 * 60 + 15);
-    EXPECT_FALSE(stateOnDisk(callisto, Kind::kOccultation, 3));
-    EXPECT_FALSE(stateOnDisk(callisto, Kind::kTransit, 3));
-    EXPECT_FALSE(stateOnStrip(callisto, Kind::kOccultation, 3));
+    EXPECT_FALSE(stateOnDisk(callisto, Phenomenon::Occultation, 3));
+    EXPECT_FALSE(stateOnDisk(callisto, Phenomenon::Transit, 3));
+    EXPECT_FALSE(stateOnStrip(callisto, Phenomenon::Occultation, 3));
     EXPECT_EQ(callisto.disk.w[3], 0);
 }
 

@@ -8,6 +8,7 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
+#include "tests/ephemeris/imcce_january_2016.h"
 
 namespace {
 
@@ -83,55 +84,35 @@ TEST(Posizioni, FindsMeeusConjunctionsOf1988November23) {
 }
 
 TEST(Posizioni, PlacesThePhenomenaOfJanuary2016) {
-    // Mid-times (UT) of events in "Phenomena of Jupiter's Moons, January
-    // 2016", Sky & Telescope, predictions by the IMCCE: the middle of the
-    // shadow transit (Sh.I..Sh.E), of the transit (Tr.I..Tr.E), of the
-    // eclipse (Ec.D..Ec.R) and of the occultation (Oc.D..Oc.R). At each, the
-    // theory must put the shadow or the satellite near the disk's central
-    // line, or the satellite near the middle of Jupiter's shadow.
-    enum Kind { kShadowTransit, kTransit, kEclipse, kOccultation };
-    const struct {
-        const char* event;
-        std::size_t sat;
-        Kind kind;
-        double D, H, N;
-    } events[] = {
-        {"I.Sh 2 Jan 13:01-15:16", 0, kShadowTransit, 2, 14, 8.5},
-        {"I.Sh 4 Jan 7:29-9:44", 0, kShadowTransit, 4, 8, 36.5},
-        {"I.Sh 7 Jan 20:25-22:40", 0, kShadowTransit, 7, 21, 32.5},
-        {"II.Sh 3-4 Jan 23:48-2:37", 1, kShadowTransit, 4, 1, 12.5},
-        {"II.Sh 7 Jan 13:05-15:54", 1, kShadowTransit, 7, 14, 29.5},
-        {"III.Sh 5 Jan 4:13-7:36", 2, kShadowTransit, 5, 5, 54.5},
-        {"I.Tr 2 Jan 14:10-16:24", 0, kTransit, 2, 15, 17},
-        {"II.Tr 4 Jan 2:10-4:54", 1, kTransit, 4, 3, 32},
-        {"III.Ec 1 Jan 14:12-17:39", 2, kEclipse, 1, 15, 55.5},
-        {"IV.Ec 2 Jan 11:32-15:10", 3, kEclipse, 2, 13, 21},
-        {"III.Oc 1 Jan 19:06-22:19", 2, kOccultation, 1, 20, 42.5},
-        {"IV.Oc 2-3 Jan 23:24-1:42", 3, kOccultation, 3, 0, 33},
-    };
-    for (const auto& e : events) {
-        SCOPED_TRACE(e.event);
-        const auto t = theoryAt(e.D, 1, 2016, e.H, e.N);
-        const std::size_t i = e.sat;
+    // The middle of each event the IMCCE published (imcce_january_2016.h):
+    // the middle of the shadow transit, of the transit, of the eclipse and of
+    // the occultation. At each, the theory must put the shadow or the
+    // satellite near the disk's central line, or the satellite near the
+    // middle of Jupiter's shadow.
+    using tavrel::test::Phenomenon;
+    for (const auto& e : tavrel::test::kImcceJanuary2016) {
+        SCOPED_TRACE(e.name);
+        const auto t = theoryAt(e.day, 1, 2016, 0, e.middle());
+        const std::size_t i = e.satellite;
         const double u = t.sat.u[i], X = t.sat.X[i], Y = t.sat.Y[i];
         const bool nearHalf = tavrel::eph::onNearHalf(u);
         switch (e.kind) {
-            case kShadowTransit:  // the shadow on the central line of the disk
+            case Phenomenon::ShadowTransit:  // the shadow on the central line of the disk
                 EXPECT_TRUE(nearHalf) << u;
                 EXPECT_NEAR(t.shadow.Xs[i], 0, 0.1);
                 EXPECT_EQ(t.shadow.Ys[i], Y);
                 break;
-            case kTransit:  // the satellite itself in front of the disk's centre
+            case Phenomenon::Transit:  // the satellite itself in front of the disk's centre
                 EXPECT_TRUE(nearHalf) << u;
                 EXPECT_NEAR(X, 0, 0.1);
                 break;
-            case kEclipse:  // off the disk, at the middle of the shadow cone
+            case Phenomenon::Eclipse:  // off the disk, at the middle of the shadow cone
                 EXPECT_GT(X * X + Y * Y, 1);
                 EXPECT_LT(std::fabs(Y), 1);
                 EXPECT_NEAR(u, 180 + t.jup.psi, 0.5);
                 EXPECT_LT(std::fabs(u - (180 + t.jup.psi)), t.sat.w[i]);
                 break;
-            case kOccultation:  // behind the disk's centre
+            case Phenomenon::Occultation:  // behind the disk's centre
                 EXPECT_FALSE(nearHalf) << u;
                 EXPECT_NEAR(X, 0, 0.1);
                 EXPECT_LT(X * X + Y * Y, 1);
