@@ -67,14 +67,14 @@ NightRequest night(double D, double M, double Y, float fuso = kTU, double spot =
 // the theory run as it runs it (S = 126, De to 15 digits) and the states it
 // draws by (phenomena.h).
 
-struct Direct {
+struct Shown {
     std::array<bool, 4> transit{}, shadow{}, eclipse{}, occultation{};
     double theta = 0;  // the spot's angle as the planet view has it
 };
 
-Direct directAt(const NightRequest& r, double seconds) {
+Shown shownAt(const NightRequest& r, double seconds) {
     constexpr double S = 126;
-    Direct out;
+    Shown out;
     const double minutes = seconds / 60;
     const auto jup = tavrel::eph::PosizioniJupiter(r.day, r.month, r.year, 12, minutes, r.fuso);
     const double deUsed = tavrel::eph::deUsedFifteenDigits(jup.De);
@@ -95,7 +95,7 @@ Direct directAt(const NightRequest& r, double seconds) {
     return out;
 }
 
-bool directTest(const Direct& d, EventKind kind, int satellite) {
+bool shownState(const Shown& d, EventKind kind, int satellite) {
     const auto i = static_cast<std::size_t>(satellite);
     switch (kind) {
         case EventKind::Transit:
@@ -215,8 +215,8 @@ TEST(NightEvents, EachRowIsTheFirstSecondOfWhatThePlanetViewShows) {
             if (row.kind == EventKind::SpotOnMeridian) continue;
             SCOPED_TRACE(traceOf(row));
             const int s = row.secondsAfterNoon;
-            EXPECT_EQ(directTest(directAt(r, s), row.kind, row.satellite), row.begins);
-            EXPECT_NE(directTest(directAt(r, s - 1), row.kind, row.satellite), row.begins);
+            EXPECT_EQ(shownState(shownAt(r, s), row.kind, row.satellite), row.begins);
+            EXPECT_NE(shownState(shownAt(r, s - 1), row.kind, row.satellite), row.begins);
             kinds.insert({static_cast<int>(row.kind), row.begins ? 1 : 0});
         }
     }
@@ -237,11 +237,11 @@ TEST(NightEvents, SpotPassagesAgreeWithThePlanetViewToTheSecond) {
             if (row.kind != EventKind::SpotOnMeridian) continue;
             EXPECT_EQ(row.satellite, kNoSatellite);
             EXPECT_FALSE(row.begins);
-            EXPECT_LE(directAt(r, row.secondsAfterNoon).theta, 90);
-            EXPECT_GT(directAt(r, row.secondsAfterNoon - 1).theta, 90);
+            EXPECT_LE(shownAt(r, row.secondsAfterNoon).theta, 90);
+            EXPECT_GT(shownAt(r, row.secondsAfterNoon - 1).theta, 90);
             // A minute either side the spot is clearly off the meridian.
-            EXPECT_GT(directAt(r, row.secondsAfterNoon - 60).theta, 90.5);
-            EXPECT_LT(directAt(r, row.secondsAfterNoon + 60).theta, 89.5);
+            EXPECT_GT(shownAt(r, row.secondsAfterNoon - 60).theta, 90.5);
+            EXPECT_LT(shownAt(r, row.secondsAfterNoon + 60).theta, 89.5);
             passages.push_back(row.secondsAfterNoon);
         }
         ASSERT_GE(passages.size(), 2u);
@@ -415,11 +415,11 @@ TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
         EXPECT_TRUE(rowsOf(rows, c.hiddenStart).empty());
         if (!gone || !back) continue;
         ASSERT_LT(gone->secondsAfterNoon, back->secondsAfterNoon);
-        // Directly: hidden (eclipsed or occulted) all the while, and both
-        // states seen, so there is a handover in between.
+        // As the views show it: hidden (eclipsed or occulted) all the while, and
+        // both states seen, so there is a handover in between.
         bool eclipsed = false, occulted = false;
         for (int s = gone->secondsAfterNoon; s < back->secondsAfterNoon; s += 10) {
-            const Direct d = directAt(c.r, s);
+            const Shown d = shownAt(c.r, s);
             EXPECT_TRUE(d.eclipse[0] || d.occultation[0]) << s;
             eclipsed = eclipsed || d.eclipse[0];
             occulted = occulted || d.occultation[0];
@@ -559,8 +559,8 @@ TEST(NightEvents, FlagsCombinationsOfShadowsAndTheSpot) {
         const EventRow& row = *found[static_cast<std::size_t>(c.occurrence)];
         EXPECT_EQ(row.combination, c.combination) << traceOf(row);
         // What the planet view shows then, as the case says.
-        const Direct now = directAt(c.r, row.secondsAfterNoon);
-        const Direct before = directAt(c.r, row.secondsAfterNoon - 1);
+        const Shown now = shownAt(c.r, row.secondsAfterNoon);
+        const Shown before = shownAt(c.r, row.secondsAfterNoon - 1);
         int shadows = 0;
         for (std::size_t i = 0; i < 4; ++i) shadows += (now.shadow[i] || before.shadow[i]) ? 1 : 0;
         EXPECT_EQ(shadows, c.shadows);
