@@ -17,7 +17,7 @@ namespace tavrel::eph {
 /// geometry and the spot's ellipse take it (not the double nearest π).
 inline constexpr double kPiTenDigits = 3.141592654;
 /// 2π and π/2 to ten digits, as the quadrant rule and the horizon's loops
-/// write them (not 2 kPiTenDigits and kPiTenDigits / 2 to the last bit).
+/// write them.
 inline constexpr double kTwoPiTenDigits = 6.283185308;
 inline constexpr double kHalfPiTenDigits = 1.570796327;
 /// π to nine digits, as the series of Jupiter's place and of its pole take it
