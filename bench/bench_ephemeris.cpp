@@ -18,10 +18,14 @@
 #include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
 #include "ephemeris/twilight.h"
+#include "texts/central_meridian_texts.h"
+#include "texts/diameter_texts.h"
+#include "texts/horizon_texts.h"
 
 namespace {
 
 using namespace tavrel::eph;
+namespace texts = tavrel::texts;
 using tavrel::bench::BM_Reference_Sincos;
 
 BENCHMARK(BM_Reference_Sincos);
@@ -44,7 +48,7 @@ void centralMeridianPart(double minutes) {
     const GiornoJ2000 jd = GiornoGiulianoJ2000(kDay, kMonth, kYear, kHour, minutes, kFuso, kDeltaT);
     const JupiterPlace place = jupiterPlace(jd.d);
     const double CM = centralMeridian(jd.d, place);
-    std::string mc = mcText(CM, kSeparator);
+    std::string mc = texts::mcText(CM, kSeparator);
     SpotGeometry spot = spotGeometry(CM, kSpotLongitude);
     benchmark::DoNotOptimize(mc);
     benchmark::DoNotOptimize(spot);
@@ -57,7 +61,8 @@ void posizioniPart(double minutes) {
 }
 
 void transitoPart(double minutes) {
-    TransitoTexts t = Transito(kDay, kMonth, kYear, kHour, minutes, kFuso, true, kSite, kSeparator);
+    texts::TransitoTexts t = texts::transitoTexts(
+        Transito(kDay, kMonth, kYear, kHour, minutes, kFuso, kSite), true, kSeparator);
     benchmark::DoNotOptimize(t);
 }
 
@@ -67,7 +72,7 @@ void solePart(double minutes) {
 }
 
 void diametroPart() {
-    std::string d = diametroText(kDay, kMonth, kYear, kSeparator);
+    std::string d = texts::diameterText(apparentDiameter(kDay, kMonth, kYear), kSeparator);
     benchmark::DoNotOptimize(d);
 }
 

@@ -2,19 +2,17 @@
 
 #include <cmath>
 
-#include "ephemeris/numbers.h"
+#include "ephemeris/angles.h"
 
 namespace tavrel::eph {
 
 namespace {
 
-// π as the position and pole computations take it, and as the spot geometry
-// takes it.
-constexpr double kPi = 3.14159265;
-constexpr double kTwoPi = 2 * kPi;
-constexpr double kDegToRad = kPi / 180;
-constexpr double kRadToDeg = 180 / kPi;
-constexpr double kPiSpot = 3.141592654;
+// π as the position and pole computations take it (nine digits), and the
+// factors they convert with.
+constexpr double kTwoPi = 2 * kPiNineDigits;
+constexpr double kDegToRad = kPiNineDigits / 180;
+constexpr double kRadToDeg = 180 / kPiNineDigits;
 
 // Seconds of arc per radian, as the series use it.
 constexpr double kArcsecPerRadian = 206265;
@@ -24,30 +22,7 @@ double revolutionsToRadians(double x) {
     return (x - std::floor(x)) * kTwoPi;
 }
 
-// An angle in degrees reduced to [0, 360): x/360, minus its floor, times 360.
-double reduce360(double x) {
-    x = x / 360;
-    x = x - std::floor(x);
-    return x * 360;
-}
-
-// arcsin written as atan(u / sqrt(1 - u^2)). Rounding can bring |u| to 1 or a
-// hair above it only for a body at the pole of the frame; the limit ±π/2 is
-// taken there instead of a division by zero or the root of a negative number.
-double arcsinByTangent(double u) {
-    const double c = 1 - u * u;
-    if (!(c > 0)) return std::atan2(u, 0.0);
-    return std::atan(u / std::sqrt(c));
-}
-
 }  // namespace
-
-double arcTangentQuadrant(double num, double den) {
-    if (den == 0) return std::atan2(num, den);
-    double q = std::atan(num / den);
-    if (den < 0) q = q + kPi;
-    return q;
-}
 
 JupiterPlace jupiterPlace(double d) {
     JupiterPlace p;
@@ -84,7 +59,7 @@ JupiterPlace jupiterPlace(double d) {
     p.lambda = arcTangentQuadrant(y, x) + p.lambdaSun;
     const double z = r * std::sin(b);
     p.Delta = std::sqrt(x * x + y * y + z * z);
-    p.beta = arcsinByTangent(z / p.Delta);
+    p.beta = angleOfSine(z / p.Delta);
     // 6. Equatorial, with the obliquity of the date.
     const double eps = (84428 - 47 * T) / kArcsecPerRadian;
     const double a = std::sin(p.lambda) * std::cos(eps) - std::tan(p.beta) * std::sin(eps);
@@ -92,15 +67,15 @@ JupiterPlace jupiterPlace(double d) {
     p.alpha = arcTangentQuadrant(a, c);
     const double v =
         std::sin(p.beta) * std::cos(eps) + std::cos(p.beta) * std::sin(eps) * std::sin(p.lambda);
-    p.delta = arcsinByTangent(v);
+    p.delta = angleOfSine(v);
     return p;
 }
 
 double centralMeridian(double d, const JupiterPlace& place) {
     // 7. Centuries from J2000; the pole of Jupiter of the date.
     const double T = place.T - 1;
-    const double alpha0 = reduce360(268.05 + 0.107 * T) * kDegToRad;
-    const double delta0 = reduce360(64.49 + (-0.015) * T) * kDegToRad;
+    const double alpha0 = reduce360ByTurns(268.05 + 0.107 * T) * kDegToRad;
+    const double delta0 = reduce360ByTurns(64.49 + (-0.015) * T) * kDegToRad;
     // 8. Angle ξ (degrees) of the planet's prime direction seen from the Earth.
     const double X = std::cos(place.delta) * std::sin(alpha0 - place.alpha);
     const double Y = std::sin(delta0) * std::cos(place.delta) * std::cos(alpha0 - place.alpha) -
@@ -114,7 +89,7 @@ double centralMeridian(double d, const JupiterPlace& place) {
     }
     // 9. System II rotation, light time 0.0057755 days per AU; two decimals.
     const double W = 43.3 + 870.27 * (d - 0.0057755 * place.Delta) + 1.291 * T;
-    double CM = reduce360(W - xi);
+    double CM = reduce360ByTurns(W - xi);
     CM = std::floor(100 * CM + 0.5) / 100;
     return CM;
 }
@@ -122,13 +97,6 @@ double centralMeridian(double d, const JupiterPlace& place) {
 double foldCentralMeridian(double CM) {
     if (CM > 360) CM = CM - 360;
     return CM;
-}
-
-std::string mcText(double CM, char decimalSeparator) {
-    // 10. Tenths, halves to the even neighbour, then n/10 in single precision.
-    CM = foldCentralMeridian(CM);
-    const std::int16_t n = nearest(10 * CM);
-    return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
 }
 
 SpotGeometry spotGeometry(double CM, double L) {
@@ -140,11 +108,11 @@ SpotGeometry spotGeometry(double CM, double L) {
     // θ = -360 (CM - L = 450) lands on 0 here: the same replacement keeps the
     // division below finite.
     if (theta == 0) theta = 0.000001;
-    s.asp = 0.53 / std::fabs(std::sin(theta * kPiSpot / 180));
+    s.asp = 0.53 / std::fabs(std::sin(toRadians(theta)));
     if (theta > 360) theta = theta - 360;
     s.theta = theta;
-    s.xs = 121 * std::cos(theta * kPiSpot / 180);
-    s.xd = 5 * std::cos(theta * kPiSpot / 180);
+    s.xs = 121 * std::cos(toRadians(theta));
+    s.xd = 5 * std::cos(toRadians(theta));
     if (!std::isfinite(s.asp) || !std::isfinite(s.xs)) {
         // A CM that is not a number, or a spot longitude so large that θ·π
         // overflows: the spot is placed as on the right limb, where it is not

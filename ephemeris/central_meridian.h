@@ -4,11 +4,11 @@
 // corrected for light time; the place of the Great Red Spot on the disk.
 // Time scale: dynamical days d since J2000.0 (GiornoGiulianoJ2000).
 //
-// π is taken as 3.14159265 in the position and pole computations and as
-// 3.141592654 in the spot geometry, as the routine has always done; the texts
-// it writes depend on those last digits at the rounding ties.
-
-#include <string>
+// π is taken to nine digits (kPiNineDigits, angles.h) in the position and pole
+// computations and to ten (kPiTenDigits) in the spot geometry, as the routine
+// has always done; the texts shown depend on those last digits at the
+// rounding ties. The quadrant rule of the position steps is
+// arcTangentQuadrant (angles.h).
 
 namespace tavrel::eph {
 
@@ -24,12 +24,6 @@ struct JupiterPlace {
     double R = 0;          ///< Sun-Earth distance, AU
 };
 
-/// atan(num/den), plus π (3.14159265) when den < 0: the quadrant rule of the
-/// position steps. Radians. When den is exactly 0 the quotient has no value;
-/// the limiting angle is taken as atan2 gives it: ±π/2 for num ≠ 0 (the sign
-/// of num), 0 for 0/+0 and π for 0/-0.
-double arcTangentQuadrant(double num, double den);
-
 /// Position of Jupiter at d dynamical days from J2000.0 (steps 1-6). Valid as
 /// the series are, a few centuries around 1900. Results stay finite for |d|
 /// up to about 1e150 days; far beyond, Delta overflows to infinity.
@@ -40,18 +34,12 @@ JupiterPlace jupiterPlace(double d);
 /// below 360 can round to 360.00. When X of step 8 is exactly 0 the angle ξ is
 /// (180/π) atan2(Y, X), the limit of atan(Y/X) plus 180 for X < 0 from
 /// either side. A d that is not finite, or so large that the rotation angle
-/// overflows, gives a NaN, which mcText writes "0" and spotGeometry places
-/// where the spot is not drawn.
+/// overflows, gives a NaN, which the `MC` text (texts/central_meridian_texts.h)
+/// writes "0" and spotGeometry places where the spot is not drawn.
 double centralMeridian(double d, const JupiterPlace& place);
 
 /// Step 10's fold: CM - 360 when CM > 360 (exactly 360 stays).
 double foldCentralMeridian(double CM);
-
-/// Step 10: the `MC` text, CM to one decimal: the fold above, nearest(10 CM)
-/// with halves to the even neighbour (175.85 gives "175.8", 245.55 gives
-/// "245.6"), divided by 10 in single precision, default single-precision text
-/// with the user's decimal separator. A NaN gives "0".
-std::string mcText(double CM, char decimalSeparator);
 
 /// Step 11: where the spot of System II longitude L lies for a CM.
 struct SpotGeometry {

@@ -6,11 +6,12 @@
 #include <limits>
 #include <tuple>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/horizon.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/tempom.h"
 
@@ -18,14 +19,11 @@ namespace tavrel::eph {
 
 namespace {
 
-using horizon_steps::angleOfSine;
 using horizon_steps::interpolate3;
 using horizon_steps::siderealDegrees;
 using horizon_steps::siteLatitude;
 using horizon_steps::siteLongitude;
 using horizon_steps::subtract360Once;
-using horizon_steps::toDegrees;
-using horizon_steps::toRadians;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -38,16 +36,6 @@ constexpr int kNightSeconds = 86400;
 constexpr double kNoonHour = 12;
 /// The four satellite tests, in the order of EventKind.
 constexpr int kSatelliteKinds = 4;
-/// The spot's angle on the central meridian, and the half-width of the band
-/// around it in which a shadow makes a combination (the animation's stop).
-constexpr double kMeridianTheta = 90;
-constexpr double kMeridianBand = 2.5;
-/// Observable: Jupiter above this altitude and the Sun below the other.
-constexpr double kJupiterAboveHorizon = 0;
-constexpr double kSunBelowForObserving = -6;
-
-constexpr std::array<const char*, kEventSatellites> kSatelliteNames{"Io", "Europa", "Ganimede",
-                                                                    "Callisto"};
 
 std::size_t slot(int i) {
     return static_cast<std::size_t>(i);
@@ -63,14 +51,6 @@ struct Snapshot {
     bool test(EventKind kind, int satellite) const { return on[slot(kind)][slot(satellite)]; }
 };
 
-bool onNearHalf(double u) {
-    return (0 <= u && u < 90) || (270 < u && u <= 360);
-}
-
-bool insideDisk(double x, double y) {
-    return x * x + y * y < kScale * kScale;
-}
-
 /// The night: the request and the evaluation of the tests at a second.
 class Night {
   public:
@@ -80,25 +60,20 @@ class Night {
     Snapshot at(int s) const {
         Snapshot snap;
         const double minutes = s / 60.0;
-        // The satellites as the planet view computes them: De written with 15
-        // significant digits and read back.
+        // The satellites as the planet view computes them: De to 15
+        // significant digits, as its box gives it back.
         const JupiterForSatellites jup =
             PosizioniJupiter(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso);
-        const double deUsed = leadingNumber(textOfDouble(jup.De, '.'));
+        const double deUsed = deUsedFifteenDigits(jup.De);
         const SatelliteSet sat = PosizioniSatellites(jup, kScale, deUsed);
         const ShadowSet shadow = shadowOffsets(jup, sat, deUsed);
-        const double antisolar = 180 + jup.psi;
         for (std::size_t i = 0; i < kEventSatellites; ++i) {
             const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-            const bool near = onNearHalf(u);
-            const bool overDisk = insideDisk(X, Y);
-            snap.on[slot(EventKind::Transit)][i] = near && overDisk;
+            snap.on[slot(EventKind::Transit)][i] = inTransit(u, X, Y, kScale);
             snap.on[slot(EventKind::ShadowTransit)][i] =
-                near && insideDisk(shadow.Xs[i], shadow.Ys[i]);
-            snap.on[slot(EventKind::Eclipse)][i] =
-                std::fabs(Y) < kScale && X * X + Y * Y > kScale * kScale &&
-                u > antisolar - sat.w[i] && u < antisolar + sat.w[i];
-            snap.on[slot(EventKind::Occultation)][i] = overDisk && 90 < u && u < 270;
+                shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], kScale);
+            snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi, kScale);
+            snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y, kScale);
         }
         // The spot as the planet view places it: dynamical time, the central
         // meridian to two decimals and folded as the `MC` step folds it.
@@ -138,7 +113,7 @@ int firstSecond(int lo, int hi, const Test& test) {
 /// The spot passes the central meridian between two samples of theta: from
 /// above 90 to 90 or below, without the jump from 0 to 360 at the right limb.
 bool spotCrosses(double thetaBefore, double thetaAfter) {
-    return thetaBefore > kMeridianTheta && thetaAfter <= kMeridianTheta &&
+    return !spotPastMeridian(thetaBefore) && spotPastMeridian(thetaAfter) &&
            thetaBefore - thetaAfter < 180;
 }
 
@@ -168,7 +143,7 @@ std::vector<Found> findChanges(const Night& night) {
         }
         if (spotCrosses(before.theta, after.theta)) {
             const int s =
-                firstSecond(lo, hi, [&](int t) { return night.at(t).theta <= kMeridianTheta; });
+                firstSecond(lo, hi, [&](int t) { return spotPastMeridian(night.at(t).theta); });
             found.push_back({s, EventKind::SpotOnMeridian, kNoSatellite, false});
         }
         before = after;
@@ -211,49 +186,25 @@ bool finiteRequest(const NightRequest& r) {
     return true;
 }
 
-/// The date text of the civil day `dayOffset` days after the night's date, in
-/// the request's reference, read at its noon (far from a change of date).
-std::string dateText(const NightRequest& r, int dayOffset) {
+/// The civil date `dayOffset` days after the night's date, in the request's
+/// reference, read at its noon (far from a change of date).
+DateTimeBoxes civilDate(const NightRequest& r, int dayOffset) {
     const double hourUT = universalHour(kNoonHour, r.fuso);
     double month = r.month, year = r.year;
-    const DateTimeTexts texts =
-        TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso, r.fuso / 24.0f);
-    return texts.giorno + "/" + texts.mese + "/" + texts.anno;
+    return TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso,
+                  r.fuso / 24.0f);
 }
 
 }  // namespace
 
-std::string eventText(EventKind kind, int satellite, bool begins) {
-    if (kind == EventKind::SpotOnMeridian) return "Orvenna al meridiano centrale";
-    if (satellite < 0 || satellite >= kEventSatellites) return "";
-    const std::string name = kSatelliteNames[slot(satellite)];
-    const std::string phase = begins ? "inizio" : "fine";
-    switch (kind) {
-        case EventKind::Transit:
-            return name + ": " + phase + " transito";
-        case EventKind::ShadowTransit:
-            return "Ombra di " + name + ": " + phase + " transito";
-        case EventKind::Eclipse:
-            return name + ": " + phase + " eclisse";
-        case EventKind::Occultation:
-            return name + ": " + phase + " occultazione";
-        case EventKind::SpotOnMeridian:
-            break;
-    }
-    return "";
-}
-
-EventClockTexts eventClockTexts(const NightRequest& request, int secondsAfterNoon) {
+EventClock eventClock(const NightRequest& request, int secondsAfterNoon) {
     const int seconds = std::clamp(secondsAfterNoon, 0, kNightSeconds);
     // Minutes from noon, half a minute up; then minutes from the date's
     // midnight, which pass 1440 after midnight.
     const int minutes = (seconds + 30) / 60 + static_cast<int>(kNoonHour) * 60;
-    const int dayOffset = minutes / 1440;
     const int ofDay = minutes % 1440;
-    EventClockTexts out;
-    out.data = dateText(request, dayOffset);
-    out.ora = textOfDouble(ofDay / 60, '.') + ":" + textOfDouble(ofDay % 60, '.');
-    return out;
+    const DateTimeBoxes date = civilDate(request, minutes / 1440);
+    return EventClock{date.giorno, date.mese, date.anno, ofDay / 60, ofDay % 60};
 }
 
 double jupiterAltitudeAt(double jdUT, const Site& site) {
@@ -268,10 +219,7 @@ double jupiterAltitudeAt(double jdUT, const Site& site) {
     const double T0 = (jd0 - 2415020) / 36525;
     const double theta = siderealDegrees(T0, (jdUT - jd0) * 24);
     const double H = subtract360Once(theta + lambdaS - place.alpha);
-    const double delta = toRadians(place.delta);
-    const double sinh =
-        std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(toRadians(H));
-    const double h = toDegrees(angleOfSine(sinh));
+    const double h = altitudeDegrees(phi, toRadians(place.delta), H);
     return std::isfinite(h) ? h : kNaN;
 }
 
@@ -318,10 +266,6 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
         EventRow row;
         row.secondsAfterNoon = f.second;
         row.jdUT = night.jdAt(f.second);
-        const EventClockTexts clock = eventClockTexts(request, f.second);
-        row.data = clock.data;
-        row.ora = clock.ora;
-        row.evento = eventText(f.kind, f.satellite, f.begins);
         row.kind = f.kind;
         row.satellite = f.satellite;
         row.begins = f.begins;
@@ -329,7 +273,7 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
         row.sunAltitude = sunAltitudeAt(row.jdUT, request.site);
         row.band = twilightBand(row.sunAltitude);
         row.observable =
-            row.jupiterAltitude > kJupiterAboveHorizon && row.sunAltitude < kSunBelowForObserving;
+            row.jupiterAltitude > kObservableJupiterAbove && row.sunAltitude < kObservableSunBelow;
         // The shadows on the disk at the instant: those of the second before
         // and of the second itself, so a transit's own start and end count.
         const Snapshot now = night.at(f.second);
@@ -339,9 +283,7 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
             if (now.test(EventKind::ShadowTransit, i) || previous.test(EventKind::ShadowTransit, i))
                 ++shadows;
         }
-        const bool spotNearMeridian = now.theta >= kMeridianTheta - kMeridianBand &&
-                                      now.theta <= kMeridianTheta + kMeridianBand;
-        row.combination = shadows >= 2 || (shadows >= 1 && spotNearMeridian);
+        row.combination = combination(shadows, spotNearMeridian(now.theta));
         rows.push_back(std::move(row));
     }
     return rows;

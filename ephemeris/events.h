@@ -6,31 +6,32 @@
 // central meridian, sorted by time.
 //
 // The events are those the views show, so the table never contradicts them:
+// each state is the predicate of phenomena.h that the views ask,
 //  - the satellites by the low-accuracy theory of satellites.h (Meeus,
 //    Universal Time) at the planet view's scale S = 126, with De used as the
 //    planet view uses it (De to 15 significant digits, not the diagram's two
 //    decimals);
-//  - transit: the satellite on the near half of its orbit (0 <= u < 90 or
-//    270 < u <= 360) and inside the disk's circle, X^2 + Y^2 < S^2;
-//  - shadow transit: the same u tests, with the shadow's point (Xs, Ys)
-//    inside that circle, where the planet view draws it on the disk;
-//  - occultation: the strip diagram's hidden test, X^2 + Y^2 < S^2 and
-//    90 < u < 270;
-//  - eclipse: the strip diagram's shadow test, |Y| < S, X^2 + Y^2 > S^2 and
-//    180 + psi - w < u < 180 + psi + w;
+//  - transit: inTransit, the satellite on the near half of its orbit
+//    (0 <= u < 90 or 270 < u <= 360) and inside the disk's circle,
+//    X^2 + Y^2 < S^2;
+//  - shadow transit: shadowOnDisk, the same u tests, with the shadow's point
+//    (Xs, Ys) inside that circle, where the planet view draws it on the disk;
+//  - occultation: occulted, the strip diagram's hidden test,
+//    X^2 + Y^2 < S^2 and 90 < u < 270;
+//  - eclipse: eclipsed, the strip diagram's shadow test, |Y| < S,
+//    X^2 + Y^2 > S^2 and 180 + psi - w < u < 180 + psi + w;
 //  - the spot on the central meridian: the planet view's angle theta of the
 //    spot (central_meridian.h, dynamical time with Delta T, the central
 //    meridian rounded to two decimals as the planet view rounds it) passing
-//    down through 90. The crossing is refined on that rounded value, so the
-//    instant is the first second at which the planet view itself has
-//    theta <= 90.
+//    down through 90 (spotPastMeridian). The crossing is refined on that
+//    rounded value, so the instant is the first second at which the planet
+//    view itself has theta <= 90.
 //
 // Each test is evaluated at whole seconds from noon: the theory is stepped a
 // minute at a time and each change is refined by bisection to the first
 // second at which the new state holds. A state that changes and changes back
 // within one minute (a grazing passage of less than a minute) is not seen.
 
-#include <string>
 #include <vector>
 
 #include "ephemeris/site.h"
@@ -52,33 +53,32 @@ inline constexpr int kEventSatellites = 4;
 /// The satellite index of a spot row.
 inline constexpr int kNoSatellite = -1;
 
-/// One row of the table.
+/// Observable: Jupiter above this altitude and the Sun below the other,
+/// degrees.
+inline constexpr double kObservableJupiterAbove = 0;
+inline constexpr double kObservableSunBelow = -6;
+
+/// One row of the table, as numbers (its texts: texts/event_texts.h).
 struct EventRow {
     /// The event's instant, Julian Day in Universal Time (a whole second
     /// after noon), for an export to calendars.
     double jdUT = 0;
     /// Seconds from the night's noon to the event, 1 to 86400.
     int secondsAfterNoon = 0;
-    /// Civil date "d/m/yyyy" and time "h:m" of the event in the selected
-    /// reference, no leading zeros, rounded to the nearest minute with half a
-    /// minute going up.
-    std::string data, ora;
-    /// "Io: inizio transito", "Orvenna al meridiano centrale" (eventText).
-    std::string evento;
     EventKind kind = EventKind::SpotOnMeridian;
     int satellite = kNoSatellite;  ///< 0 Io ... 3 Callisto, kNoSatellite for the spot
     bool begins = false;           ///< a start (true) or an end; false for the spot
     /// Geometric altitudes at the site at the event's instant, degrees
     /// (jupiterAltitudeAt, sunAltitudeAt); NaN where the models give no place.
     double jupiterAltitude = 0, sunAltitude = 0;
-    /// The twilight band of the Sun's altitude (bandName gives its name).
+    /// The twilight band of the Sun's altitude.
     TwilightBand band = TwilightBand::None;
     /// Jupiter above the horizon (altitude > 0) and the Sun below -6 degrees.
     bool observable = false;
     /// Two shadows on the disk at once, or a shadow on the disk while the spot
-    /// is within 2.5 degrees of the central meridian (87.5 <= theta <= 92.5).
-    /// A shadow counts as on the disk at the instant its transit starts or
-    /// ends.
+    /// is within 2.5 degrees of the central meridian (87.5 <= theta <= 92.5,
+    /// the animation's window): phenomena.h's combination. A shadow counts
+    /// as on the disk at the instant its transit starts or ends.
     bool combination = false;
 };
 
@@ -107,22 +107,18 @@ struct NightRequest {
 /// gives an empty table.
 std::vector<EventRow> nightEvents(const NightRequest& request);
 
-/// The event's text: "<satellite>: inizio|fine transito|eclisse|occultazione",
-/// "Ombra di <satellite>: inizio|fine transito", or "Orvenna al meridiano
-/// centrale" for the spot (satellite and begins are then not read).
-/// Satellite names: "Io", "Europa", "Ganimede", "Callisto". An index outside
-/// 0..3 gives "".
-std::string eventText(EventKind kind, int satellite, bool begins);
-
-/// Date and time texts of the instant secondsAfterNoon (0 to 86400) after the
-/// night's noon, in the request's reference: the minutes rounded to the
-/// nearest, half a minute up, then "d/m/yyyy" and "h:m" without leading
-/// zeros ("7/1/2016", "0:5"). An instant that rounds to midnight or past it
-/// belongs to the next date.
-struct EventClockTexts {
-    std::string data, ora;
+/// The civil date and clock time of the instant secondsAfterNoon (0 to
+/// 86400) after the night's noon, in the request's reference: the minutes
+/// rounded to the nearest, half a minute up. An instant that rounds to
+/// midnight or past it belongs to the next date. The date is whole numbers
+/// as the date boxes hold them (not finite where the calendar has no value);
+/// the hour is 0 to 23 and the minute 0 to 59.
+struct EventClock {
+    double day = 0, month = 0, year = 0;
+    int hour = 0, minute = 0;
+    friend bool operator==(const EventClock&, const EventClock&) = default;
 };
-EventClockTexts eventClockTexts(const NightRequest& request, int secondsAfterNoon);
+EventClock eventClock(const NightRequest& request, int secondsAfterNoon);
 
 /// Jupiter's geometric altitude above the horizon of the site, degrees, at
 /// the UT instant jdUT: its right ascension and declination by the rising

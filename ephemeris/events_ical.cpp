@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ephemeris/numbers.h"
-#include "ephemeris/twilight.h"
-
 namespace tavrel::eph {
 
 namespace {
@@ -18,8 +15,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 /// The octets of a content line before it is folded.
 constexpr std::size_t kLineOctets = 75;
-
-constexpr char kDegree[] = "\xC2\xB0";
 
 /// `value` (0 or more) with at least `width` digits, leading zeros.
 std::string digits(std::int64_t value, std::size_t width) {
@@ -38,52 +33,6 @@ std::size_t utf8Length(unsigned char lead) {
     if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
-}
-
-const char* kindSlug(EventKind kind) {
-    switch (kind) {
-        case EventKind::Transit:
-            return "transito";
-        case EventKind::ShadowTransit:
-            return "ombra";
-        case EventKind::Eclipse:
-            return "eclisse";
-        case EventKind::Occultation:
-            return "occultazione";
-        case EventKind::SpotOnMeridian:
-            return "orvenna";
-    }
-    return "evento";
-}
-
-const char* satelliteSlug(int satellite) {
-    static constexpr const char* kSlugs[kEventSatellites] = {"io", "europa", "ganimede",
-                                                             "callisto"};
-    return satellite >= 0 && satellite < kEventSatellites ? kSlugs[satellite] : "";
-}
-
-/// The event's identity: the same event exported twice has the same UID.
-std::string uidOf(const EventRow& row, const std::string& start) {
-    std::string uid = start + "-" + kindSlug(row.kind);
-    if (row.kind != EventKind::SpotOnMeridian) {
-        uid += std::string("-") + satelliteSlug(row.satellite) + (row.begins ? "-inizio" : "-fine");
-    }
-    return uid + "@tavrel";
-}
-
-std::string descriptionOf(const EventRow& row, char decimalSeparator) {
-    std::string text =
-        "Altezza di Tavrel: " + eventAltitudeText(row.jupiterAltitude, decimalSeparator) +
-        ". Cielo: ";
-    const std::string_view band = bandName(row.band);
-    text += band.empty() ? std::string("--") : std::string(band);
-    text += ".";
-    if (row.combination) {
-        text +=
-            " Combinazione: due ombre sul disco, o un'ombra sul disco con la Orvenna "
-            "al meridiano centrale.";
-    }
-    return text;
 }
 
 void addLine(std::string& out, std::string_view name, std::string_view value) {
@@ -133,20 +82,6 @@ std::string icalUtcText(const UtcInstant& t) {
     if (!t.valid) return {};
     return digits(t.year, 4) + digits(t.month, 2) + digits(t.day, 2) + "T" + digits(t.hour, 2) +
            digits(t.minute, 2) + digits(t.second, 2) + "Z";
-}
-
-std::string eventAltitudeText(double degrees, char decimalSeparator) {
-    if (!std::isfinite(degrees)) return "--";
-    const double tenths = nearestEven(degrees * 10);
-    if (!std::isfinite(tenths)) return "--";
-    const double magnitude = std::fabs(tenths);
-    const double whole = std::floor(magnitude / 10);
-    const auto tenth = static_cast<int>(magnitude - whole * 10);
-    std::string text = tenths < 0 ? "-" : "";
-    text += textOfDouble(whole, decimalSeparator);
-    text += decimalSeparator;
-    text += static_cast<char>('0' + tenth);
-    return text + kDegree;
 }
 
 std::string icalEscape(std::string_view text) {
@@ -199,21 +134,20 @@ std::string icalFold(std::string_view line) {
     return out;
 }
 
-EventsCalendar eventsCalendar(const std::vector<EventRow>& rows, const UtcInstant& stamp,
-                              char decimalSeparator) {
+EventsCalendar calendarOf(const std::vector<CalendarEntry>& entries, const UtcInstant& stamp,
+                          std::string_view productId) {
     std::string events;
     int count = 0;
     const std::string stampText = icalUtcText(stamp);
-    for (const EventRow& row : rows) {
-        if (!row.observable) continue;
-        const std::string start = icalUtcText(utcOfJulianDay(row.jdUT));
+    for (const CalendarEntry& entry : entries) {
+        const std::string start = icalUtcText(utcOfJulianDay(entry.jdUT));
         if (start.empty()) continue;
         addLine(events, "BEGIN", "VEVENT");
-        addLine(events, "UID", icalEscape(uidOf(row, start)));
+        addLine(events, "UID", icalEscape(start + "-" + entry.identity + "@tavrel"));
         addLine(events, "DTSTAMP", stampText.empty() ? start : stampText);
         addLine(events, "DTSTART", start);
-        addLine(events, "SUMMARY", icalEscape(row.evento));
-        addLine(events, "DESCRIPTION", icalEscape(descriptionOf(row, decimalSeparator)));
+        addLine(events, "SUMMARY", icalEscape(entry.summary));
+        addLine(events, "DESCRIPTION", icalEscape(entry.description));
         addLine(events, "TRANSP", "TRANSPARENT");
         addLine(events, "END", "VEVENT");
         ++count;
@@ -224,7 +158,7 @@ EventsCalendar eventsCalendar(const std::vector<EventRow>& rows, const UtcInstan
     std::string& out = calendar.text;
     addLine(out, "BEGIN", "VCALENDAR");
     addLine(out, "VERSION", "2.0");
-    addLine(out, "PRODID", "-//Tavrel//Eventi della notte//IT");
+    addLine(out, "PRODID", productId);
     addLine(out, "CALSCALE", "GREGORIAN");
     addLine(out, "METHOD", "PUBLISH");
     out += events;

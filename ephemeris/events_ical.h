@@ -1,13 +1,13 @@
 #pragma once
-// The night's events as texts outside the table: the altitude column's text
-// and an iCalendar file (RFC 5545) of the observable events, for the user's
-// calendar program. Pure: text in, text out, no clock, no files.
+// An iCalendar file (RFC 5545) of events at instants, for the user's
+// calendar program: the UTC form of an instant, the escaping and folding of
+// content lines and the calendar itself. The events' texts are given by the
+// caller (texts/event_texts.h makes them for the night's observable events).
+// Pure: text in, text out, no clock, no files.
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "ephemeris/events.h"
 
 namespace tavrel::eph {
 
@@ -30,12 +30,6 @@ UtcInstant utcOfJulianDay(double jdUT);
 /// an instant that is not valid.
 std::string icalUtcText(const UtcInstant& instant);
 
-/// Jupiter's altitude as the table shows it: degrees to one decimal, halves
-/// to the even tenth, the user's decimal separator and the degree sign
-/// ("12.3°", "-0.4°", "45.0°"); "--" for an altitude that is not a number
-/// (the models gave no place). A value that rounds to zero is "0.0°".
-std::string eventAltitudeText(double degrees, char decimalSeparator);
-
 /// A TEXT value escaped for iCalendar: backslash, semicolon and comma get a
 /// backslash, a line end (LF, CR or CR LF) becomes "\n", other control
 /// characters are dropped (TEXT may not hold them). UTF-8 is kept as it is.
@@ -46,7 +40,20 @@ std::string icalEscape(std::string_view text);
 /// character; ends with CR LF.
 std::string icalFold(std::string_view line);
 
-/// The calendar of the observable rows and how many events it holds.
+/// One event of a calendar.
+struct CalendarEntry {
+    /// The event's instant, Julian Day in Universal Time.
+    double jdUT = 0;
+    /// What makes the event itself, whatever its instant ("transito-io-inizio"):
+    /// with the instant it gives the event's UID, so a second export of the
+    /// same event updates the same entry.
+    std::string identity;
+    /// The event's text and its longer description, as plain text (escaped
+    /// here).
+    std::string summary, description;
+};
+
+/// A calendar and how many events it holds.
 struct EventsCalendar {
     /// The whole file, CR LF line ends; empty when no event could be
     /// written, since a calendar must hold at least one.
@@ -54,16 +61,14 @@ struct EventsCalendar {
     int events = 0;
 };
 
-/// A VCALENDAR (VERSION 2.0) with one VEVENT for each observable row, in the
-/// rows' order: UID stable for the event (its UTC second, kind, satellite and
-/// phase, so a second export updates the same entries), DTSTAMP the moment
-/// of the export, DTSTART the event's instant in UTC, no end (an event of no
-/// duration), SUMMARY the event's text, DESCRIPTION Jupiter's altitude and
-/// the sky (with the user's decimal separator) and, for a combination, a
-/// note; TRANSP TRANSPARENT, so the entries do not mark the user busy. Rows
-/// whose instant is not valid are left out. `stamp`: the export's UTC time;
-/// when it is not valid each event's own instant stands in for it.
-EventsCalendar eventsCalendar(const std::vector<EventRow>& rows, const UtcInstant& stamp,
-                              char decimalSeparator);
+/// A VCALENDAR (VERSION 2.0, PRODID `productId`) with one VEVENT for each
+/// entry, in their order: UID "<instant>-<identity>@tavrel", DTSTAMP the
+/// moment of the export, DTSTART the event's instant in UTC, no end (an event
+/// of no duration), SUMMARY and DESCRIPTION the entry's texts, TRANSP
+/// TRANSPARENT, so the entries do not mark the user busy. Entries whose
+/// instant is not valid (utcOfJulianDay) are left out. `stamp`: the export's
+/// UTC time; when it is not valid each event's own instant stands in for it.
+EventsCalendar calendarOf(const std::vector<CalendarEntry>& entries, const UtcInstant& stamp,
+                          std::string_view productId);
 
 }  // namespace tavrel::eph

@@ -1,9 +1,8 @@
 #include "ephemeris/horizon.h"
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
@@ -13,9 +12,6 @@ namespace tavrel::eph {
 namespace horizon_steps {
 
 namespace {
-
-/// The value atan approaches at +infinity (the true pi/2, not the decimal).
-constexpr double kAtanLimit = 1.5707963267948966;
 
 /// The loops that add half turns never need more than a few in the centuries
 /// the mean elements describe; a thousand is reached only far beyond.
@@ -31,28 +27,7 @@ double atanOfRatio(double num, double den) {
     return std::atan(num / den);
 }
 
-/// A whole number as plain decimal digits (no separator is ever needed):
-/// std::to_chars, which does not depend on any locale, for the hours and
-/// minutes of a clock, the shared default text for anything larger.
-std::string wholeText(double whole) {
-    if (!(whole >= 0 && whole < 1e6)) return textOfDouble(whole, '.');
-    char digits[8];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(whole)).ptr;
-    return std::string(digits, end);
-}
-
 }  // namespace
-
-double toRadians(double x) {
-    return x * kPi / 180;
-}
-double toDegrees(double x) {
-    return x * 180 / kPi;
-}
-
-double reduce360(double x) {
-    return x - 360 * std::floor(x / 360);
-}
 
 double subtract360Once(double x) {
     return x >= 360 ? x - 360 : x;
@@ -65,21 +40,14 @@ double siteLatitude(const Site& site) {
     return site.latGradi + site.latPrimi / 60;
 }
 
-double angleOfSine(double s) {
-    if (std::isnan(s)) return s;
-    const double c2 = 1 - s * s;
-    if (!(c2 > 0)) return s >= 0 ? kAtanLimit : -kAtanLimit;
-    return std::atan(s / std::sqrt(c2));
-}
-
 bool addHalfTurnsToward(double target, double& angle) {
     for (int turns = 0;; ++turns) {
         const double gap = target - angle;
         if (!std::isfinite(gap)) return false;
-        if (std::fabs(gap) < kHalfPi) return true;
+        if (std::fabs(gap) < kHalfPiTenDigits) return true;
         // Adding pi only moves the angle further above a target below it.
         if (gap < 0 || turns == kMaxHalfTurns) return false;
-        angle = angle + kPi;
+        angle = angle + kPiTenDigits;
     }
 }
 
@@ -146,25 +114,6 @@ double wrapEventTime(double t) {
     return t;
 }
 
-std::string clockText(double t) {
-    if (!std::isfinite(t)) return kNoTime;
-    const double hours = std::floor(t);
-    int mm = nearest(60 * (t - hours));
-    if (mm == 60) mm = 59;
-    return wholeText(hours) + ":" + wholeText(mm);
-}
-
-std::string tenthsText(double x, char decimalSeparator) {
-    const float tenths = static_cast<float>(nearest(10 * x) / 10.0);
-    return textOfSingle(tenths, decimalSeparator);
-}
-
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
-    if (!cielo) return "";
-    if (!std::isfinite(h)) return "Altezza = --";
-    return "Altezza = " + tenthsText(h, decimalSeparator) + "°";
-}
-
 double siderealDegrees(double T, double ut) {
     double theta = 6.6460656 + 2400.051262 * T + 0.00002581 * T * T + 1.002737908 * ut;
     theta = 15 * (theta - 24 * std::floor(theta / 24));
@@ -174,18 +123,6 @@ double siderealDegrees(double T, double ut) {
 }  // namespace horizon_steps
 
 using namespace horizon_steps;
-
-double quadrantAngle(double y, double x) {
-    if (std::isnan(y) || std::isnan(x)) return std::numeric_limits<double>::quiet_NaN();
-    // The four written cases.
-    if (x > 0 && y > 0) return std::atan(y / x);
-    if (x < 0 && y > 0) return std::atan(y / x) + kPi;
-    if (x > 0 && y < 0) return std::atan(y / x) + kTwoPi;
-    if (x < 0 && y < 0) return std::atan(y / x) + kPi;
-    // On an axis: the limiting angle.
-    if (y == 0) return x < 0 ? kPi : 0.0;
-    return y > 0 ? kHalfPi : kPi + kHalfPi;  // x == 0
-}
 
 namespace {
 
@@ -230,7 +167,7 @@ SolarSystemPlace solarSystemPlace(double JD) {
     const Anomalies jup = anomalyRule(Mj, ej);
     if (!jup.valid) return p;
     double u = toRadians(Lj) + jup.v - toRadians(Mj) - toRadians(node);
-    if (u < 0) u = u + kTwoPi;
+    if (u < 0) u = u + kTwoPiTenDigits;
     p.b = angleOfSine(std::sin(u) * std::sin(i));
     p.r = 5.202561 * (1 - ej * std::cos(jup.E));
     double w = std::atan(std::cos(i) * std::tan(u));
@@ -246,9 +183,10 @@ SolarSystemPlace solarSystemPlace(double JD) {
 
 }  // namespace
 
-double jupiterDistance(double JD) {
+std::optional<double> jupiterDistance(double JD) {
     const SolarSystemPlace p = solarSystemPlace(JD);
-    return p.valid ? p.Delta : 0.0;
+    if (!p.valid) return std::nullopt;
+    return p.Delta;
 }
 
 JupiterHorizonPlace jupiterHorizonPlace(double JD) {
@@ -282,9 +220,9 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     return out;
 }
 
-TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, float fuso,
-                       bool cielo, const Site& site, char decimalSeparator) {
-    TransitoTexts out;
+HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
+                    const Site& site) {
+    HorizonDay out;
     const double z = static_cast<double>(fuso);
     const double lambdaS = siteLongitude(site);
     const double phiDeg = siteLatitude(site);
@@ -298,13 +236,11 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
     const JupiterHorizonPlace p3 = jupiterHorizonPlace(JD + 1);
     if (!p1.valid || !p2.valid || !p3.valid || !std::isfinite(lambdaS) || !std::isfinite(phiDeg) ||
         !std::isfinite(z)) {
-        out.culmine = out.sorgere = out.tramonto = kNoTime;
-        out.elevazione =
-            altitudeCaption(std::numeric_limits<double>::quiet_NaN(), cielo, decimalSeparator);
-        return out;
+        return out;  // no place: no time, no altitude
     }
     const double phi = toRadians(phiDeg);
     const double theta0 = p2.theta0;
+    // Step 13: the places at a day fraction, interpolated over the three days.
     const std::array<double, 3> ra = continuousRightAscensions(p1.alpha, p2.alpha, p3.alpha);
     auto alphaAt = [&ra](double n) { return reduce360(interpolate3(ra[0], ra[1], ra[2], n)); };
     auto deltaAt = [&](double n) { return interpolate3(p1.delta, p2.delta, p3.delta, n); };
@@ -316,9 +252,9 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
         std::sin(toRadians(kRisingAltitude)) - std::sin(phi) * std::sin(toRadians(p2.delta));
     const double den = std::cos(phi) * std::cos(toRadians(p2.delta));
     const double cosH0 = den != 0 ? num / den : (num < 0 ? -2.0 : 2.0);
-    out.circumpolar = cosH0 < -1;
-    out.neverRises = cosH0 > 1;
-    const bool risesAndSets = !out.circumpolar && !out.neverRises;
+    const bool alwaysAbove = cosH0 < -1;
+    const bool alwaysBelow = cosH0 > 1;
+    const bool risesAndSets = !alwaysAbove && !alwaysBelow;
     const double H0 = risesAndSets ? risingHourAngle(cosH0) : 0.0;
 
     // Step 11: first estimates as fractions of the UT day.
@@ -346,9 +282,7 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
             alpha = alphaAt(m);
             delta = deltaAt(m);
             const double H = subtract360Once(S + lambdaS - alpha);
-            const double sinh = std::sin(phi) * std::sin(toRadians(delta)) +
-                                std::cos(phi) * std::cos(toRadians(delta)) * std::cos(toRadians(H));
-            const double h = toDegrees(angleOfSine(sinh));
+            const double h = altitudeDegrees(phi, toRadians(delta), H);
             return m + correctionStep(h, delta, phi, H);
         };
         double alphaRise = 0, deltaRise = 0;
@@ -356,33 +290,24 @@ TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, 
         m2 = correct(m2, S2, alphaAlt, deltaAlt);
     }
 
-    // Step 16: clock times and texts. A site longitude of astronomical size
-    // (1e300) overflows the interpolation and leaves no time at all.
-    if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) {
-        out.culmine = out.sorgere = out.tramonto = kNoTime;
-        out.circumpolar = out.neverRises = false;
-        out.elevazione =
-            altitudeCaption(std::numeric_limits<double>::quiet_NaN(), cielo, decimalSeparator);
-        return out;
-    }
-    out.culmine = clockText(wrapEventTime(eventHours(m0, fuso)));
+    // Step 16: clock times. A site longitude of astronomical size (1e300)
+    // overflows the interpolation and leaves no time at all.
+    if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) return out;
+    out.culmination = wrapEventTime(eventHours(m0, fuso));
     if (risesAndSets) {
-        out.sorgere = clockText(wrapEventTime(eventHours(m1, fuso)));
-        out.tramonto = clockText(wrapEventTime(eventHours(m2, fuso)));
+        out.passage = HorizonPassage::RisesAndSets;
+        out.rising = wrapEventTime(eventHours(m1, fuso));
+        out.setting = wrapEventTime(eventHours(m2, fuso));
     } else {
-        out.sorgere = out.tramonto = out.circumpolar ? kAlwaysUp : kNeverUp;
+        out.passage = alwaysAbove ? HorizonPassage::AlwaysAbove : HorizonPassage::AlwaysBelow;
     }
-    out.valid = true;
 
     // Step 17: altitude at the time in the time boxes.
     const double ut = ore + minuti / 60 - 1 - z;
     const double theta = siderealDegrees(p2.T, ut);
     const double H = subtract360Once(theta + lambdaS - alphaAlt);
-    const double sinh = std::sin(phi) * std::sin(toRadians(deltaAlt)) +
-                        std::cos(phi) * std::cos(toRadians(deltaAlt)) * std::cos(toRadians(H));
-    const double h = toDegrees(angleOfSine(sinh));
-    out.altitude = std::isfinite(h) ? h : 0.0;
-    out.elevazione = altitudeCaption(h, cielo, decimalSeparator);
+    const double h = altitudeDegrees(phi, toRadians(deltaAlt), H);
+    if (std::isfinite(h)) out.altitude = h;
     return out;
 }
 

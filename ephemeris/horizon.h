@@ -1,14 +1,16 @@
 #pragma once
 // Transito: Jupiter's rising, culmination and setting at the observer's site
-// for the civil date, and its altitude at the time in the time boxes.
+// for the civil date, and its altitude at the time in the time boxes, as
+// numbers (their texts: texts/horizon_texts.h).
 // Classical low-precision method: mean elements of the Sun and of Jupiter as
 // polynomials in Julian centuries from 1900 (JD 2415020), one step of
 // Kepler's equation, geocentric ecliptic and equatorial coordinates at 0h UT
 // of three consecutive days, three-point interpolation and one correction
 // step; no perturbations, nutation, aberration, light time or Delta T.
-// pi is the decimal 3.141592654. The small steps are in horizon_steps.h.
+// pi is the decimal 3.141592654 (angles.h). The small steps are in
+// horizon_steps.h.
 
-#include <string>
+#include <optional>
 
 #include "ephemeris/site.h"
 
@@ -32,45 +34,41 @@ struct JupiterHorizonPlace {
 JupiterHorizonPlace jupiterHorizonPlace(double JD);
 
 /// Steps 2 and 4-6 alone, the same computation as above: the Earth-Jupiter
-/// distance in AU at the Julian Day JD (UT); 0 when the date gives no finite
-/// place (see JupiterHorizonPlace::valid).
-double jupiterDistance(double JD);
+/// distance in AU at the Julian Day JD (UT); none when the date gives no
+/// finite place (see JupiterHorizonPlace::valid).
+std::optional<double> jupiterDistance(double JD);
 
-/// Quadrant rule q(y, x): an angle in [0, 2 pi) (pi = 3.141592654): atan(y/x),
-/// + pi when x < 0, + 2 pi when x > 0 and y < 0. Where x or y is exactly 0
-/// the limiting angle is taken, as atan2 gives it, with the decimal pi:
-/// (y 0, x > 0) 0, (y > 0, x 0) pi/2, (y 0, x < 0) pi, (y < 0, x 0) 3 pi/2,
-/// and (0, 0) 0. A NaN argument gives NaN (the callers check finiteness).
-double quadrantAngle(double y, double x);
-
-/// What Transito writes, in its order: `Culmine`, `Sorgere`, `Tramonto` and
-/// the caption of `Elevazione` ("Altezza = -12.3°", or "" when `Cielo` is not
-/// ticked). Times are "h:m" with no leading zeros in the selected reference.
-/// When Jupiter stays above the horizon all day `Sorgere` and `Tramonto` read
-/// "sempre" (always above the horizon); when it stays below, "mai" (never
-/// above it); the culmination and the altitude are still given, the altitude
-/// then with the place interpolated at the culmination. When the date or the
-/// site give no finite position (see JupiterHorizonPlace::valid, a site
-/// value beyond the double range, or a longitude so far beyond +/-180 degrees,
-/// some 1e150 and more, that the interpolation overflows) every time reads
-/// "--:--" and the caption
-/// (when `Cielo` is ticked) "Altezza = --"; an hour or minutes box beyond the
-/// double range gives that caption alone.
-struct TransitoTexts {
-    std::string culmine, sorgere, tramonto, elevazione;
-    bool circumpolar = false;  ///< Jupiter above the horizon all day
-    bool neverRises = false;   ///< Jupiter below the horizon all day
-    double altitude = 0;       ///< degrees, at the time in the time boxes; 0 when it has no value
-    bool valid = false;        ///< the three times have values (false: "--:--")
+/// How Jupiter meets the horizon on the date.
+enum class HorizonPassage {
+    RisesAndSets,  ///< it rises, culminates and sets
+    AlwaysAbove,   ///< above the horizon all day: it culminates, it neither rises nor sets
+    AlwaysBelow,   ///< below the horizon all day: it culminates, it neither rises nor sets
+    NoPlace        ///< the date or the site give no finite position: no time at all
 };
 
-/// D, M, Y: date box values; ore, minuti: time box values (altitude only);
-/// fuso: the reference offset (-1, 0, +1); cielo: the `Cielo` tick;
-/// decimalSeparator: the user's, for the altitude.
-/// Right ascensions passing 360/0 between the day before and the day after
-/// are made continuous before the interpolation, so the times stay right on
-/// those days.
-TransitoTexts Transito(double D, double M, double Y, double ore, double minuti, float fuso,
-                       bool cielo, const Site& site, char decimalSeparator);
+/// What Transito computes. The times are clock hours in [0, 24) in the
+/// selected reference (step 16: eventHours and wrapEventTime,
+/// horizon_steps.h), 0 where the passage gives none:
+/// the culmination unless the passage is NoPlace, the rising and the setting
+/// only when it is RisesAndSets.
+struct HorizonDay {
+    HorizonPassage passage = HorizonPassage::NoPlace;
+    double culmination = 0, rising = 0, setting = 0;
+    /// Jupiter's altitude at the time in the time boxes, degrees; none where
+    /// it has no value (no place, or an hour or minutes box beyond the double
+    /// range). When Jupiter neither rises nor sets, the place interpolated at
+    /// the culmination is used.
+    std::optional<double> altitude;
+};
+
+/// Transito for D, M, Y: date box values; ore, minuti: time box values
+/// (altitude only); fuso: the reference offset (-1, 0, +1). No place (see
+/// JupiterHorizonPlace::valid), a site value beyond the double range, or a
+/// longitude so far beyond +/-180 degrees (some 1e150 and more) that the
+/// interpolation overflows give the passage NoPlace. Right ascensions passing
+/// 360/0 between the day before and the day after are made continuous before
+/// the interpolation, so the times stay right on those days.
+HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
+                    const Site& site);
 
 }  // namespace tavrel::eph

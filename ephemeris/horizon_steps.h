@@ -2,28 +2,23 @@
 // The small steps of Transito (Jupiter's rising, culmination and setting) and
 // of Sole (the Sun's altitude), one function each, so that each rule can be
 // checked on its own. Everything is double precision; angles are in degrees
-// unless a name says radians; pi is the decimal 3.141592654, as the classical
-// low-precision method this follows writes it (not the double nearest to pi).
+// unless a name says radians; pi is the decimal 3.141592654 (kPiTenDigits,
+// angles.h), as the classical low-precision method this follows writes it
+// (not the double nearest to pi). The conversions, the reduction to one
+// turn, the arcsine, the quadrant rule and the altitude are in angles.h.
+//
+// Each function says which step it serves by the name of the routine and the
+// number and title of the step as horizon.cpp's and twilight.cpp's comments
+// write them ("Transito, step 15: rising, then setting").
 
 #include <array>
-#include <string>
 
 #include "ephemeris/site.h"
 
 namespace tavrel::eph::horizon_steps {
 
-inline constexpr double kPi = 3.141592654;          ///< the decimal pi of the method
-inline constexpr double kTwoPi = 6.283185308;       ///< the decimal 2 pi
-inline constexpr double kHalfPi = 1.570796327;      ///< the decimal pi/2
 inline constexpr double kRisingAltitude = -0.5667;  ///< standard altitude h0 of rising, degrees
 
-/// x degrees in radians: x * pi / 180 with the decimal pi.
-double toRadians(double x);
-/// x radians in degrees: x * 180 / pi with the decimal pi.
-double toDegrees(double x);
-
-/// x - 360 floor(x/360): [0, 360) for finite x of ordinary size.
-double reduce360(double x);
 /// x - 360 once when x >= 360 (hour angles and sidereal times; not brought
 /// into any fixed range).
 double subtract360Once(double x);
@@ -33,12 +28,6 @@ double subtract360Once(double x);
 /// -5 and -30 is 5.5 degrees west and -5 and 30 is 4.5 degrees west.
 double siteLongitude(const Site& site);
 double siteLatitude(const Site& site);
-
-/// atan(s / sqrt(1 - s^2)) in radians: the angle whose sine is s. At
-/// |s| >= 1, where the quotient has no value, the limit +/- pi/2 that atan
-/// approaches (the true pi/2, 1.5707963267948966) is taken with the sign of s.
-/// A NaN stays NaN, so the callers' finiteness checks see it.
-double angleOfSine(double s);
 
 /// Result of the anomaly rule.
 struct Anomalies {
@@ -63,13 +52,15 @@ Anomalies anomalyRule(double Ma, double e);
 /// more than a thousand additions, or a value is not finite.
 bool addHalfTurnsToward(double target, double& angle);
 
-/// Step 11's adjustment of a day fraction m: m - floor(m) when m > 0,
+/// Transito, step 11 (first estimates as fractions of the UT day): the
+/// adjustment of a day fraction m: m - floor(m) when m > 0,
 /// (m + 1) - nearest(m) when m < 0 (nearest: halves to even, 16-bit range),
 /// 0 kept. Between -1 and -0.5 this gives m + 2, between 1 and 1.5:
 /// -0.7 becomes 1.3, not 0.3.
 double adjustDayFraction(double m);
 
-/// Step 13: three-point interpolation of the values y1, y2, y3 of the days
+/// Transito, step 13 (the places at a day fraction, interpolated over the
+/// three days): three-point interpolation of the values y1, y2, y3 of the days
 /// JD - 1, JD, JD + 1 at the day fraction n: y2 + (n/2)(a + b + n c) with
 /// a = y2 - y1, b = y3 - y2, c = y1 + y3 - 2 y2.
 double interpolate3(double y1, double y2, double y3, double n);
@@ -81,24 +72,27 @@ double interpolate3(double y1, double y2, double y3, double n);
 /// interpolated value is then reduced to [0, 360) before it is used.
 std::array<double, 3> continuousRightAscensions(double alpha1, double alpha2, double alpha3);
 
-/// Step 10: the hour angle of rising H0 in degrees, [0, 180], for
+/// Transito, step 10 (hour angle at rising): H0 in degrees, [0, 180], for
 /// cos H0 = c with |c| <= 1: atan(sqrt(1 - c^2)/c), + 180 when negative.
 /// c = 0 gives 90 and c = -1 gives 180 (the limiting angles; the written
 /// formula would divide by zero at 0 and give 0 for -1 by way of atan(-0)).
 double risingHourAngle(double c);
 
-/// Step 15.4: the one correction of a rising or setting estimate, in days:
+/// Transito, step 15 (rising, then setting): the one correction of an
+/// estimate, in days:
 /// (h + 0.5667) / (360 cos delta cos phi sin H), h, delta, H in degrees and
 /// phi in radians. When the denominator is exactly 0 there is no correction
 /// (0 is returned) instead of a division by zero.
 double correctionStep(double h, double delta, double phiRadians, double H);
 
-/// Step 16.1: the clock time in hours of an event at the UT day fraction m
+/// Transito, step 16 (clock times): the clock time in hours of an event at
+/// the UT day fraction m
 /// in the reference with offset z (-1 UT, 0 mean time, +1 summer time):
 /// z + 1 + 24 m.
 double eventHours(double m, float z);
 
-/// Step 16.2: t >= 24 becomes t - 24 + 3.6 minutes; then, tested
+/// Transito, step 16 (clock times), the wrap into one day that follows
+/// eventHours: t >= 24 becomes t - 24 + 3.6 minutes; then, tested
 /// separately, t < 0 becomes t + 24. A time still outside [0, 24) after that
 /// (only with a site longitude far outside +/-180 degrees, or a correction
 /// step that ran away close to the circumpolar limit) is brought into
@@ -106,34 +100,8 @@ double eventHours(double m, float z);
 /// negative one. A non-finite t is returned as it is.
 double wrapEventTime(double t);
 
-/// Steps 16.3-16.4: "h:m" with no leading zeros ("21:5"); the minutes are
-/// nearest(60 (t - floor t)), and 60 is written 59 without carrying into the
-/// hour ("21:59"). A non-finite t gives kNoTime.
-std::string clockText(double t);
-
-/// The texts of a rising and a setting that do not happen, and of a time that
-/// has no value. "sempre" stands for "sempre sopra l'orizzonte" (Jupiter is
-/// above the horizon the whole day, so it neither rises nor sets), "mai" for
-/// "mai sopra l'orizzonte" (it stays below the horizon the whole day). Both
-/// fit the narrow time boxes. "--:--" is written where the date or the site
-/// give no finite position (values near the limits of the double range, or
-/// dates tens of thousands of years away, where the mean elements give
-/// eccentricities of 1 or more).
-inline constexpr const char* kAlwaysUp = "sempre";
-inline constexpr const char* kNeverUp = "mai";
-inline constexpr const char* kNoTime = "--:--";
-
-/// nearest(10 x)/10 taken to single precision and written in its shortest
-/// form with the given decimal separator: one decimal, none when it is 0
-/// ("45", "-12.3", a half tenth going to the even tenth).
-std::string tenthsText(double x, char decimalSeparator);
-
-/// Step 17.5: the caption of `Elevazione` for an altitude h in degrees:
-/// "Altezza = " + tenthsText(h) + "°" when `Cielo` is ticked, "" otherwise.
-/// A non-finite h gives "Altezza = --".
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator);
-
-/// Sidereal time at Greenwich in degrees [0, 360) for T Julian centuries from
+/// Transito, steps 3 and 17, and Sole, step 12 (sidereal time): the
+/// sidereal time at Greenwich in degrees [0, 360) for T Julian centuries from
 /// 1900 (0h UT of the date) and ut hours after that 0h (ut may be negative):
 /// 6.6460656 + 2400.051262 T + 0.00002581 T^2 + 1.002737908 ut hours, less
 /// whole days, times 15.

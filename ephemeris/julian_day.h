@@ -1,7 +1,7 @@
 #pragma once
 // Civil date and time to Julian Day.
 //
-// Inputs are box values (ephemeris/numbers.h leadingNumber of the date and
+// Inputs are box values (texts/number_texts.h leadingNumber of the date and
 // time boxes): day D, month M, year Y, hour H, minutes N, none validated; the
 // arithmetic carries over minutes beyond 59, days beyond the month's length
 // and so on. The time reference offset `fuso` is in hours relative to Central

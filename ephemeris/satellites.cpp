@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
 
@@ -9,29 +10,15 @@ namespace tavrel::eph {
 
 namespace {
 
-// π as the satellite theory takes it: ten digits, not the double's value.
-constexpr double kPi = 3.141592654;
-
+// The theory's sines and cosines of angles in degrees, with the ten-digit π.
 double sinDeg(double a) {
-    return std::sin(kPi * a / 180);
+    return std::sin(toRadians(a));
 }
 double cosDeg(double a) {
-    return std::cos(kPi * a / 180);
+    return std::cos(toRadians(a));
 }
 
 }  // namespace
-
-double reduceDegrees(double x) {
-    const double r = x - 360 * std::floor(x / 360);
-    if (r >= 0 && r < 360) return r;
-    if (!std::isfinite(x)) return r;  // NaN stays NaN
-    // A tiny negative x rounds to 360 above; a huge x leaves a remainder that
-    // the multiple of 360 no longer represents. The exact remainder instead.
-    double e = std::fmod(x, 360.0);
-    if (e < 0) e = e + 360;
-    if (e >= 360) e = 0;
-    return e;
-}
 
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
                                       double minute, float fuso) {
@@ -58,8 +45,7 @@ JupiterForSatellites PosizioniJupiter(double day, double month, double year, dou
     j.r = 5.20867 - 0.25192 * cosDeg(j.N) - 0.0061 * cosDeg(j.N * 2);
     j.Delta = std::sqrt(j.R * j.R + j.r * j.r - cosDeg(j.K) * (j.R * (j.r * 2)));
     // 15. Phase angle as an arcsine, keeping the sign of sin K.
-    const double s = sinDeg(j.K) * j.R / j.Delta;
-    j.psi = std::atan(s / std::sqrt(1 - s * s)) * 180 / kPi;
+    j.psi = toDegrees(angleOfSine(sinDeg(j.K) * j.R / j.Delta));
     // 16-18. Heliocentric longitude and the jovicentric declinations.
     j.lambda = reduceDegrees(238.05 + 0.083091 * d + 0.33 * sinDeg(j.V) + j.B);
     j.Ds = 3.07 * sinDeg(j.lambda + 44.5);
@@ -99,7 +85,8 @@ SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, doub
         out.Y[i] = sinDeg(deUsed) * (cosDeg(u[i]) * (-out.r[i]));
         // 23. Half-width in orbit angle over the disk's width.
         if (std::fabs(out.Y[i]) < S) {
-            out.w[i] = std::sqrt(S * S - out.Y[i] * out.Y[i]) * 57.3 / out.r[i];
+            out.w[i] =
+                std::sqrt(S * S - out.Y[i] * out.Y[i]) * kDegreesPerRadianThreeDigits / out.r[i];
         } else {
             out.w[i] = 0;
         }
@@ -122,8 +109,13 @@ float deDisplayValue(double deBoxValue) {
     return static_cast<float>(nearest(deBoxValue * 100)) / 100.0f;
 }
 
-std::string deDisplayText(double deBoxValue, char decimalSeparator) {
-    return textOfSingle(deDisplayValue(deBoxValue), decimalSeparator);
+double deUsedFifteenDigits(double De) {
+    return roundToSignificantDigits(De, 15);
+}
+
+double deUsedTwoDecimals(double De) {
+    return roundToSignificantDigits(static_cast<double>(deDisplayValue(deUsedFifteenDigits(De))),
+                                    7);
 }
 
 }  // namespace tavrel::eph

@@ -1,14 +1,15 @@
 #pragma once
 // Posizioni: the low-accuracy theory of the four Galilean satellites
 // (J. Meeus, Astronomical Formulae for Calculators), epoch 1900 January 0.5
-// (JD 2415020), Universal Time. Angles in degrees; sines and cosines take
-// a * 3.141592654 / 180, the ten-digit π the theory has always used.
+// (JD 2415020), Universal Time. Angles in degrees, reduced by reduceDegrees;
+// sines and cosines take a * 3.141592654 / 180 (toRadians, angles.h), the
+// ten-digit π the theory has always used.
 //
-// The callers run PosizioniJupiter (steps 1-18), write De into the `De` box,
-// read it back and finish with PosizioniSatellites (steps 19-23) using the
-// value they read ("De used"): the 15-digit text read back for the planet
-// view and the printout, the two-decimal display value for the satellite
-// diagram.
+// The callers run PosizioniJupiter (steps 1-18) and finish with
+// PosizioniSatellites (steps 19-23) using "De used", the value the `De` box
+// gives back: De to 15 significant digits for the planet view and the
+// printout (deUsedFifteenDigits), the two-decimal display value for the
+// satellite diagram (deUsedTwoDecimals).
 //
 // Accuracy: against Meeus's worked example (Astronomical Algorithms, example
 // 44.a) the offsets agree to 0.03 equatorial radii, and the mid-times of
@@ -18,12 +19,11 @@
 // Inputs out of range: a date whose Julian Day is not finite or beyond about
 // 1e305 days (a year box of 1e308) gives NaN results; every visibility
 // comparison of the callers is then false (nothing drawn, no eclipse) and
-// textOfDouble writes such a De as "0". Callers must not convert a NaN offset
+// the De box shows such a De as "0". Callers must not convert a NaN offset
 // to an integer. Any smaller Julian Day gives finite results, and reduced
 // angles stay in [0, 360).
 
 #include <array>
-#include <string>
 
 namespace tavrel::eph {
 
@@ -76,13 +76,15 @@ ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat
 /// even (nearest(), so within the 16-bit range: a box beyond ±327.67 shows
 /// ±327.67 and a NaN 0), divided by 100 in single precision.
 float deDisplayValue(double deBoxValue);
-/// The same as its default single-precision text (2.349 gives "2.35").
-std::string deDisplayText(double deBoxValue, char decimalSeparator);
 
-/// Reduction of an angle to [0, 360): x - 360 floor(x / 360) (-10 gives 350).
-/// Where rounding would leave that outside the range (a tiny negative x
-/// gives 360, a huge x a remainder the product no longer holds), the exact
-/// remainder fmod(x, 360) brought into [0, 360) is taken. A NaN stays NaN.
-double reduceDegrees(double x);
+/// De used by the planet view, the printout and the night's events: De to
+/// 15 significant digits, the value its default text in the `De` box reads
+/// back as in either decimal separator (a NaN De is written "0" and gives 0).
+double deUsedFifteenDigits(double De);
+
+/// De used by the satellite diagram: the display value of the 15-digit De
+/// (deDisplayValue) to 7 significant digits, the value its two-decimal text
+/// in the `De` box reads back as in either decimal separator.
+double deUsedTwoDecimals(double De);
 
 }  // namespace tavrel::eph

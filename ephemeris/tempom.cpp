@@ -9,13 +9,6 @@ namespace tavrel::eph {
 
 namespace {
 
-// The text of a box: the default text of a whole number, "0" for a value that
-// is not finite (a NaN or an infinity from absurd inputs).
-std::string boxText(double x, char decimalSeparator) {
-    if (!std::isfinite(x)) return "0";
-    return textOfDouble(x, decimalSeparator);
-}
-
 // Step 11: the civil hour wrapped into [0, 24). Subtracting 24 from a double
 // at least 24 and below 2^56 is exact, so fmod gives bit for bit what
 // repeated subtraction gives, and it also ends for hours too large for the
@@ -31,7 +24,7 @@ double wrapHour(double h) {
         // A hair below midnight rounds up to exactly 24 in that addition.
         // That is midnight to the minute, and the date part (with its
         // single-precision 1/24, a little over 1/24) already names the new
-        // day: show "0:0", never "24:0".
+        // day: the hour 0, never 24.
         if (h >= 24) h = 0;
     }
     return h;
@@ -39,9 +32,9 @@ double wrapHour(double h) {
 
 }  // namespace
 
-DateTimeTexts TEMPOM(double step, double day, double& month, double& year, double hour,
-                     double minutes, float fusoOre, float fusoGiorni, char decimalSeparator) {
-    DateTimeTexts out;
+DateTimeBoxes TEMPOM(double step, double day, double& month, double& year, double hour,
+                     double minutes, float fusoOre, float fusoGiorni) {
+    DateTimeBoxes out;
 
     // 1. January and February as months 13 and 14 of the year before, left so
     //    in the caller's values.
@@ -80,9 +73,9 @@ DateTimeTexts TEMPOM(double step, double day, double& month, double& year, doubl
     if (mon > 2.5) yr = C2 - 4716;
     if (mon < 2.5) yr = C2 - 4715;
     // 9.
-    out.giorno = boxText(std::floor(dayOfMonth), decimalSeparator);
-    out.mese = boxText(mon, decimalSeparator);
-    out.anno = boxText(yr, decimalSeparator);
+    out.giorno = std::floor(dayOfMonth);
+    out.mese = mon;
+    out.anno = yr;
 
     // 10. Civil hour: UT hour, reference offset, minutes and the animation step.
     double h = hour + static_cast<double>(fusoOre + 1.0f) + minutes / 60 +
@@ -94,8 +87,8 @@ DateTimeTexts TEMPOM(double step, double day, double& month, double& year, doubl
     std::int16_t mn = nearest(60 * (h - hourPart));
     if (mn == 60) mn = 59;
     // 13.
-    out.ore = boxText(hourPart, decimalSeparator);
-    out.minuti = textOfDouble(mn, decimalSeparator);
+    out.ore = hourPart;
+    out.minuti = mn;
     return out;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ephemeris/horizon.h"
+#include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 
@@ -40,9 +40,7 @@ double Sole(double D, double M, double Y, double ore, double minuti, const Site&
     // 13. Hour angle.
     const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - alpha);
     // 14. Altitude.
-    const double sinh =
-        std::sin(delta) * std::sin(phi) + std::cos(phi) * std::cos(delta) * std::cos(toRadians(H));
-    const double h = toDegrees(angleOfSine(sinh));
+    const double h = altitudeDegrees(phi, delta, H);
     return std::isfinite(h) ? h : kNoSunAltitude;
 }
 
@@ -71,30 +69,6 @@ Rgb bandColour(TwilightBand band) {
             break;
     }
     return {0, 0, 0};
-}
-
-std::string_view bandCaption(TwilightBand band) {
-    switch (band) {
-        case TwilightBand::Giorno:
-            return "               Giorno";
-        case TwilightBand::CrepuscoloCivile:
-            return "        Crepuscolo civile";
-        case TwilightBand::CrepuscoloNautico:
-            return "       Crepuscolo nautico";
-        case TwilightBand::CrepuscoloAstronomico:
-            return "    Crepuscolo astronomico";
-        case TwilightBand::Notte:
-            return "               Notte";
-        case TwilightBand::None:
-            break;
-    }
-    return "";
-}
-
-std::string_view bandName(TwilightBand band) {
-    const std::string_view caption = bandCaption(band);
-    const std::size_t first = caption.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view{} : caption.substr(first);
 }
 
 }  // namespace tavrel::eph

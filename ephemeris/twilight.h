@@ -1,9 +1,8 @@
 #pragma once
 // Sole: the Sun's altitude above the observer's horizon at the date and time
 // of the boxes (Sun's position at 0h UT of the civil date, sidereal time at
-// the instant), and the twilight bands that colour the sky.
-
-#include <string_view>
+// the instant), and the twilight bands that colour the sky (their captions:
+// texts/twilight_texts.h).
 
 #include "ephemeris/site.h"
 
@@ -46,10 +45,5 @@ enum class TwilightBand {
 TwilightBand twilightBand(double sunAltitude);
 /// The band's sky colour; black for None.
 Rgb bandColour(TwilightBand band);
-/// The band's caption of the satellite window's `Visibilità` label, with its
-/// leading blanks ("               Giorno"); empty for None.
-std::string_view bandCaption(TwilightBand band);
-/// The band's name without the blanks ("Giorno", "Crepuscolo civile").
-std::string_view bandName(TwilightBand band);
 
 }  // namespace tavrel::eph

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "ephemeris/angles.h"
+#include "ephemeris/phenomena.h"
 #include "runtime_surface/drawing_surface.h"
 
 namespace tavrel::planet {
@@ -15,11 +17,6 @@ constexpr double kCentreY = 129;
 constexpr double kEquatorialRadius = 126;
 constexpr double kPolarRadius = 117.81;
 
-// The sky rows and the grid's parallels take their angles with this value
-// of pi (degrees * 3.14 / 180); the spot's ellipse takes the ephemeris value.
-constexpr double kPiRows = 3.14;
-constexpr double kPiSpot = 3.141592654;
-
 const QColor kLightGrey{192, 192, 192};   // palette 7
 const QColor kLightCyan{0, 255, 255};     // palette 11
 const QColor kLightMagenta{255, 0, 255};  // palette 13
@@ -29,7 +26,8 @@ const QColor kEquatorBlue{0, 0, 255};
 const QColor kParallelBlue{0, 0, 125};
 
 /// One row of the flattened disk at a latitude-like angle a (degrees, taken
-/// as a * 3.14 / 180): rho = 117.81 + (126 - 117.81) cos a is the radius of
+/// as a * 3.14 / 180: the sky rows and the grid's parallels take π to three
+/// digits): rho = 117.81 + (126 - 117.81) cos a is the radius of
 /// the ellipse-like limb in that direction, y = rho sin a the row's offset
 /// from the centre (down positive) and w = sqrt(rho^2 - y^2) its half-width.
 struct LimbRow {
@@ -38,7 +36,7 @@ struct LimbRow {
 };
 
 LimbRow limbRow(double degrees) {
-    const double a = degrees * kPiRows / 180;
+    const double a = eph::toRadians(degrees, eph::kPiThreeDigits);
     const double rho = kPolarRadius + (kEquatorialRadius - kPolarRadius) * std::cos(a);
     const double y = rho * std::sin(a);
     return {y, std::sqrt(rho * rho - y * y)};
@@ -71,11 +69,6 @@ const std::array<LimbRow, kParallels>& parallelRows() {
     return rows;
 }
 
-bool finiteSpot(const eph::SpotGeometry& spot) {
-    return std::isfinite(spot.theta) && std::isfinite(spot.asp) && std::isfinite(spot.xs) &&
-           std::isfinite(spot.xd);
-}
-
 // Disc and shadow radii in picture units, Io, Europa, Ganymede, Callisto.
 constexpr std::array<double, 4> kDiscRadius{3.2, 2.8, 4.6, 4.2};
 constexpr std::array<double, 4> kShadowRadius{2.9, 2.3, 3.9, 2.8};
@@ -88,13 +81,6 @@ void disc(ui::DrawingSurface& surface, double x, double y, double radius) {
 }
 
 }  // namespace
-
-bool onNearHalfFirst(double u) {
-    return 0 <= u && u < 90;
-}
-bool onNearHalfSecond(double u) {
-    return 270 < u && u <= 360;
-}
 
 void paintSky(ui::DrawingSurface& surface, const QColor& sky) {
     // Above and below the disk.
@@ -128,26 +114,14 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
     }
 }
 
-bool spotVisibleOnDisk(const eph::SpotGeometry& spot) {
-    if (!finiteSpot(spot)) return false;
-    // theta <= 0 (a spot longitude far out of range) is the hidden hemisphere,
-    // where the ellipse's radius would be negative.
-    return spot.theta > 0 && !(spot.theta > 180 || std::fabs(spot.xs) > 111);
-}
-
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour) {
-    const double radius = 17.5 * std::sin(spot.theta * kPiSpot / 180);
+    const double radius = 17.5 * std::sin(eph::toRadians(spot.theta));
     if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) ||
         !std::isfinite(spot.xs)) {
         return;
     }
     surface.setFillColour(colour);
     surface.circle(133 + spot.xs, 175, radius, kLightGrey, spot.asp);
-}
-
-bool spotVisibleOnStrip(const eph::SpotGeometry& spot) {
-    if (!finiteSpot(spot)) return false;
-    return spot.theta > 0 && spot.theta < 180 && std::fabs(spot.xd) < 4.5;
 }
 
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour) {
@@ -164,34 +138,29 @@ void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSate
     surface.setFillColour(kYellow);
     // 5.-6. The near half, in two passes.
     for (std::size_t i = 0; i < 4; ++i) {
-        if (ticked[i] && onNearHalfFirst(sat.u[i]))
+        if (ticked[i] && eph::onNearHalfFirst(sat.u[i]))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        if (ticked[i] && onNearHalfSecond(sat.u[i])) {
+        if (ticked[i] && eph::onNearHalfSecond(sat.u[i])) {
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
         }
     }
     // 7. The far half, unless behind the disk or in the planet's shadow cone.
     for (std::size_t i = 0; i < 4; ++i) {
-        const double u = sat.u[i];
-        const double conePlace = 180 + jup.psi;
-        const bool besideDisk =
-            sat.X[i] * sat.X[i] + sat.Y[i] * sat.Y[i] > kEquatorialRadius * kEquatorialRadius;
-        const bool outsideCone =
-            (90 <= u && u < conePlace - sat.w[i]) || (u < 270 && u > conePlace + sat.w[i]);
-        if (ticked[i] && besideDisk && outsideCone)
+        if (ticked[i] && eph::visibleOnFarHalf(sat.u[i], sat.X[i], sat.Y[i], sat.w[i], jup.psi,
+                                               kEquatorialRadius))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
     }
     // 9.-11. Shadows in black, after every satellite, near half only.
     surface.setFillColour(kBlack);
     for (std::size_t i = 0; i < 4; ++i) {
-        if (ticked[i] && onNearHalfFirst(sat.u[i])) {
+        if (ticked[i] && eph::onNearHalfFirst(sat.u[i])) {
             disc(surface, shadows.Xs[i], shadows.Ys[i], kShadowRadius[i]);
         }
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        if (ticked[i] && onNearHalfSecond(sat.u[i])) {
+        if (ticked[i] && eph::onNearHalfSecond(sat.u[i])) {
             disc(surface, shadows.Xs[i], shadows.Ys[i], kShadowRadius[i]);
         }
     }

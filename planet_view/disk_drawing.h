@@ -43,37 +43,22 @@ void paintSky(ui::DrawingSurface& surface, const QColor& sky);
 /// surface's current text colour using `decimalSeparator`.
 void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator);
 
-/// Whether the spot's ellipse is drawn on the disk: the spot faces the
-/// observer (0 < theta <= 180) and lies at most 111 picture units from the
-/// central meridian (|xs| <= 111), that is not within about 23.5 degrees of a
-/// limb. False for any non-finite value. The spot's own tick is the caller's.
-bool spotVisibleOnDisk(const eph::SpotGeometry& spot);
-
 /// The spot's ellipse: centre (133 + xs, 175), horizontal radius
 /// 17.5 sin(theta) (sine of theta * 3.141592654 / 180) with vertical radius
 /// asp times it for asp < 1 (the surface's aspect rule otherwise), outlined
 /// in light grey (192,192,192) and filled with `colour`, which becomes the
-/// surface's fill colour. The caller tests visibility; a spot whose radius
+/// surface's fill colour. The caller tests visibility (spotVisibleOnDisk,
+/// ephemeris/phenomena.h); a spot whose radius
 /// is not a finite positive number, or whose aspect is not finite, draws
 /// nothing.
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour);
 
-/// Whether the spot is marked on the satellite strip: 0 < theta < 180 and
-/// |xd| < 4.5 strip units. False for any non-finite value.
-bool spotVisibleOnStrip(const eph::SpotGeometry& spot);
-
 /// The spot's mark on the satellite strip (frame (0,0)-(270,57), Jupiter at
 /// (135,30) with radius 5): a circle of radius 0.8 at (135 + xd, 32) outlined
-/// and filled in `colour`, which becomes the strip's fill colour. A
+/// and filled in `colour`, which becomes the strip's fill colour. The caller
+/// tests visibility (spotVisibleOnStrip, ephemeris/phenomena.h); a
 /// non-finite xd draws nothing.
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour);
-
-/// The near half of a satellite's orbit (orbit angle u in degrees, as
-/// eph::SatelliteSet gives it), in the two passes in which the satellites,
-/// their shadows and the animation's shadow stop take it: first
-/// 0 <= u < 90, then 270 < u <= 360. False for a non-finite u.
-bool onNearHalfFirst(double u);
-bool onNearHalfSecond(double u);
 
 /// The Galilean satellites and their shadows on the planet view, for
 /// offsets from the satellite theory run with the scale S = 126 (an offset
@@ -83,7 +68,8 @@ bool onNearHalfSecond(double u);
 ///    those with 270 < u <= 360 (the near half, wherever they stand), then
 ///    those on the far half that are neither behind the disk
 ///    (X^2 + Y^2 > 126^2) nor in Jupiter's shadow cone, i.e. with
-///    90 <= u < 180 + psi - w or 180 + psi + w < u < 270;
+///    90 <= u < 180 + psi - w or 180 + psi + w < u < 270 (the states of
+///    ephemeris/phenomena.h);
 ///  - after every satellite, so that a shadow covers a disc it overlaps, the
 ///    shadows of the near-half satellites as black discs at (Xs, Ys), radii
 ///    2.9, 2.3, 3.9, 2.8, first those with 0 <= u < 90, then 270 < u <= 360.

@@ -31,7 +31,7 @@
 
 #include "ephemeris/events_ical.h"
 #include "ephemeris/numbers.h"
-#include "ephemeris/twilight.h"
+#include "ephemeris/phenomena.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/message_sink.h"
@@ -39,6 +39,8 @@
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
+#include "texts/event_texts.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::planet {
 
@@ -65,9 +67,6 @@ const QString& title() {
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString headerText(int column) {
     static const std::array<QString, kColumns> headers{
@@ -81,11 +80,6 @@ QString combinationNote() {
     return QStringLiteral("Combinazione");
 }
 
-QString bandText(eph::TwilightBand band) {
-    const std::string_view name = eph::bandName(band);
-    return name.empty() ? QStringLiteral("--") : qs(name);
-}
-
 /// The name of the reference the times are in.
 QString referenceName(float fuso) {
     if (fuso == 1) return QStringLiteral("Ora Estiva");
@@ -94,15 +88,15 @@ QString referenceName(float fuso) {
     // Not one of the three options: say the offset from Universal Time.
     const float fromUT = fuso + 1;
     return QStringLiteral("UT") + (fromUT < 0 ? QString() : QStringLiteral("+")) +
-           qs(eph::textOfSingle(fromUT, ui::userDecimalSeparator()));
+           qs(texts::textOfSingle(fromUT, ui::userDecimalSeparator()));
 }
 
 /// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
 QString angleText(double degrees, const char* positive, const char* negative, char separator) {
     const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
     const double whole = eph::floorOf(minutes / 60);
-    return qs(eph::textOfDouble(whole, separator)) + QStringLiteral("° ") +
-           qs(eph::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
+    return qs(texts::textOfDouble(whole, separator)) + QStringLiteral("° ") +
+           qs(texts::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
            QString::fromLatin1(degrees < 0 ? negative : positive);
 }
 
@@ -111,12 +105,14 @@ QString observableLegend(char separator) {
     return QStringLiteral(
                "Grassetto verde: evento osservabile (Tavrel sopra l'orizzonte e il "
                "Sole più di ") +
-           qs(eph::textOfDouble(6, separator)) + QStringLiteral("° sotto l'orizzonte).");
+           qs(texts::textOfDouble(-eph::kObservableSunBelow, separator)) +
+           QStringLiteral("° sotto l'orizzonte).");
 }
 QString combinationLegend(char separator) {
     return QStringLiteral("Sfondo giallo, nota \"") + combinationNote() +
            QStringLiteral("\": due ombre sul disco, o un'ombra sul disco con la Orvenna entro ") +
-           qs(eph::textOfDouble(2.5, separator)) + QStringLiteral("° dal meridiano centrale.");
+           qs(texts::textOfDouble(eph::kSpotMeridianHalfWindow, separator)) +
+           QStringLiteral("° dal meridiano centrale.");
 }
 
 /// Italian counts: "1 evento", "3 eventi".
@@ -266,15 +262,15 @@ void frmEventi::sizeColumns() {
     for (int k = 0; k <= static_cast<int>(eph::EventKind::SpotOnMeridian); ++k) {
         for (int i = 0; i < eph::kEventSatellites; ++i) {
             for (const bool begins : {true, false}) {
-                samples[kEvento] << qs(eph::eventText(static_cast<eph::EventKind>(k), i, begins));
+                samples[kEvento] << qs(texts::eventText(static_cast<eph::EventKind>(k), i, begins));
             }
         }
     }
-    samples[kAltezza] << qs(eph::eventAltitudeText(-88.8, separator))
-                      << qs(eph::eventAltitudeText(std::numeric_limits<double>::quiet_NaN(),
-                                                   separator));
+    samples[kAltezza] << qs(texts::eventAltitudeText(-88.8, separator))
+                      << qs(texts::eventAltitudeText(std::numeric_limits<double>::quiet_NaN(),
+                                                     separator));
     for (int b = 0; b <= static_cast<int>(eph::TwilightBand::Notte); ++b) {
-        samples[kCielo] << bandText(static_cast<eph::TwilightBand>(b));
+        samples[kCielo] << qs(texts::skyText(static_cast<eph::TwilightBand>(b)));
     }
     samples[kNote] << combinationNote();
     // The texts of the rows shown, should one be wider still (a date of a
@@ -335,13 +331,13 @@ void frmEventi::Calcola() {
         eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi, imp.value.latPrimi};
     // The spot's longitude as the planet view has it: written into its box
     // and read back (15 significant digits).
-    r.spotLongitude = eph::leadingNumber(eph::textOfDouble(imp.value.orvenna, '.'));
+    r.spotLongitude = texts::leadingNumber(texts::textOfDouble(imp.value.orvenna, '.'));
     r.deltaT = imp.value.deltaT;
     rows_ = settingsRead ? eph::nightEvents(r) : std::vector<eph::EventRow>{};
 
     const char separator = ui::userDecimalSeparator();
     const QString first = dateText();
-    const QString next = qs(eph::eventClockTexts(r, 86400).data);
+    const QString next = qs(texts::eventClockTexts(r, 86400).data);
     Data->setText(first);
     Intervallo->setText(QStringLiteral("Dalle ore 12 del ") + first +
                         QStringLiteral(" alle ore 12 del ") + next + QStringLiteral(", ore in ") +
@@ -353,12 +349,12 @@ void frmEventi::Calcola() {
             QStringLiteral("Osservatore: ") + angleText(longitude, "E", "O", separator) +
             QStringLiteral(", ") + angleText(latitude, "N", "S", separator) +
             QStringLiteral("; longitudine della Orvenna ") +
-            qs(eph::textOfDouble(r.spotLongitude, separator)) + QStringLiteral("°; Delta T ") +
-            qs(eph::textOfDouble(r.deltaT, separator)) + QStringLiteral(" s"));
+            qs(texts::textOfDouble(r.spotLongitude, separator)) + QStringLiteral("°; Delta T ") +
+            qs(texts::textOfDouble(r.deltaT, separator)) + QStringLiteral(" s"));
     } else {
         Osservatore->setText(QStringLiteral("Osservatore: impostazioni non lette"));
     }
-    fillTable();
+    fillTable(r);
 
     if (!settingsRead) {
         Stato->setText(imp.message);
@@ -378,7 +374,7 @@ void frmEventi::Calcola() {
     }
 }
 
-void frmEventi::fillTable() {
+void frmEventi::fillTable(const eph::NightRequest& night) {
     const char separator = ui::userDecimalSeparator();
     const QFont normal = Eventi->font();
     QFont bold = normal;
@@ -387,12 +383,16 @@ void frmEventi::fillTable() {
     Eventi->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const eph::EventRow& row = rows_[r];
-        const std::array<QString, kColumns> texts{
-            qs(row.data),       qs(row.ora),
-            qs(row.evento),     qs(eph::eventAltitudeText(row.jupiterAltitude, separator)),
-            bandText(row.band), row.combination ? combinationNote() : QString()};
+        const texts::EventClockTexts clock = texts::eventClockTexts(night, row.secondsAfterNoon);
+        const std::array<QString, kColumns> cells{
+            qs(clock.data),
+            qs(clock.ora),
+            qs(texts::eventText(row.kind, row.satellite, row.begins)),
+            qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
+            qs(texts::skyText(row.band)),
+            row.combination ? combinationNote() : QString()};
         for (int c = 0; c < kColumns; ++c) {
-            auto* item = new QTableWidgetItem(texts[static_cast<std::size_t>(c)]);
+            auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(c)]);
             const bool right = c == kOra || c == kAltezza;
             item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             item->setFont(row.observable ? bold : normal);
@@ -405,7 +405,7 @@ void frmEventi::fillTable() {
 }
 
 QString frmEventi::dateText() const {
-    return qs(eph::eventClockTexts(request(), 0).data);
+    return qs(texts::eventClockTexts(request(), 0).data);
 }
 
 void frmEventi::stepDays(int days) {
@@ -581,7 +581,7 @@ void frmEventi::Esporta_Click() {
                                 true};
     }
     const eph::EventsCalendar calendar =
-        eph::eventsCalendar(rows_, stamp, ui::userDecimalSeparator());
+        texts::eventsCalendar(rows_, stamp, ui::userDecimalSeparator());
     if (calendar.events == 0) {
         warn(
             QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "

@@ -104,8 +104,8 @@ class frmEventi : public QWidget {
     /// `Calcola`, which the constructor runs next.
     void build();
     void stepDays(int days);
-    /// The table from `rows_`, then the column widths.
-    void fillTable();
+    /// The table from `rows_` of the night `night`, then the column widths.
+    void fillTable(const eph::NightRequest& night);
     /// Column widths that hold every text a column can show, whatever the
     /// night: the widest dates, times, event texts, altitudes and bands.
     void sizeColumns();

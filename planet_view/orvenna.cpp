@@ -36,6 +36,7 @@
 #include "ephemeris/horizon.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
 #include "ephemeris/tempom.h"
@@ -55,6 +56,13 @@
 #include "settings/coordinate.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
+#include "texts/central_meridian_texts.h"
+#include "texts/diameter_texts.h"
+#include "texts/horizon_texts.h"
+#include "texts/number_texts.h"
+#include "texts/satellite_texts.h"
+#include "texts/tempom_texts.h"
+#include "texts/twilight_texts.h"
 
 namespace tavrel::planet {
 
@@ -100,9 +108,6 @@ QString digits(int value, int width) {
 /// System II rotation, 0.005745343 days of the fractional UT day.
 constexpr int kMaxFrames = 5222;
 constexpr double kFrameDays = 0.005745343;
-/// Half the width of the band across the middle of the disk (picture units)
-/// in which a shadow stops the animation: Io, Europa, Ganymede, Callisto.
-constexpr std::array<double, 4> kShadowHalfWidth{8.5, 7.5, 7.5, 7.5};
 
 /// Marks the animation as running for as long as it lives.
 class AnimationRun {
@@ -555,7 +560,7 @@ void Orvenna::stepMinutes(double delta) {
     bool ok = false;
     double minutes = QLocale().toDouble(Minuti->currentText(), &ok);
     if (!ok || !std::isfinite(minutes)) minutes = boxValue(Minuti);
-    Minuti->setEditText(qs(eph::textOfDouble(minutes + delta, ui::userDecimalSeparator())));
+    Minuti->setEditText(qs(texts::textOfDouble(minutes + delta, ui::userDecimalSeparator())));
     Meridiano();
     if (Rivoluzione->isChecked()) mSatelliti_Click();
     Meridiano();
@@ -784,16 +789,17 @@ void Orvenna::MeridianoA() {
         QCheckBox* stoppedBy = nullptr;
         for (int pass = 0; pass < 2 && !stoppedBy; ++pass) {
             for (std::size_t i = 0; i < satelliteBoxes.size() && !stoppedBy; ++i) {
-                const double u = ombre.u[i], Xs = ombre.Xs[i], k = kShadowHalfWidth[i];
-                const bool nearHalf = pass == 0 ? onNearHalfFirst(u) : onNearHalfSecond(u);
-                if (satelliteBoxes[i]->isChecked() && nearHalf && -k < Xs && Xs < k &&
-                    std::fabs(ombre.Ys[i]) <= 127) {
+                const double u = ombre.u[i];
+                const bool nearHalf =
+                    pass == 0 ? eph::onNearHalfFirst(u) : eph::onNearHalfSecond(u);
+                if (satelliteBoxes[i]->isChecked() && nearHalf &&
+                    eph::shadowInStopBand(ombre.Xs[i], ombre.Ys[i], eph::kShadowStopHalfWidth[i])) {
                     stoppedBy = satelliteBoxes[i];
                 }
             }
         }
         if (stoppedBy) ui::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
-        const bool spotOnMeridian = Brisel->isChecked() && 87.5 <= spot.theta && spot.theta <= 92.5;
+        const bool spotOnMeridian = Brisel->isChecked() && eph::spotNearMeridian(spot.theta);
         if (stoppedBy || spotOnMeridian) {
             showFrame();
             break;
@@ -822,26 +828,29 @@ double Orvenna::Intervallo() {
 
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
-    const eph::DateTimeTexts texts = eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre,
-                                                 FusoGiorni, ui::userDecimalSeparator());
-    writeDateTime(qs(texts.giorno), qs(texts.mese), qs(texts.anno), qs(texts.ore),
-                  qs(texts.minuti));
+    const texts::DateTimeTexts shown = texts::dateTimeTexts(
+        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni),
+        ui::userDecimalSeparator());
+    writeDateTime(qs(shown.giorno), qs(shown.mese), qs(shown.anno), qs(shown.ore),
+                  qs(shown.minuti));
 }
 
 void Orvenna::DIAMETRO() {
-    DiametroA->setText(qs(eph::diametroText(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
-                                            ui::userDecimalSeparator())));
+    DiametroA->setText(qs(
+        texts::diameterText(eph::apparentDiameter(boxValue(Giorno), boxValue(Mese), boxValue(Anno)),
+                            ui::userDecimalSeparator())));
 }
 
 void Orvenna::Transito(double longGradi, double longPrimi, double latGradi, double latPrimi) {
     const eph::Site site{longGradi, longPrimi, latGradi, latPrimi};
-    const eph::TransitoTexts texts =
-        eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
-                      boxValue(Minuti), Fuso, Cielo->isChecked(), site, ui::userDecimalSeparator());
-    Culmine->setText(qs(texts.culmine));
-    Sorgere->setText(qs(texts.sorgere));
-    Tramonto->setText(qs(texts.tramonto));
-    satelliteWindowCreated().setElevazione(qs(texts.elevazione));
+    const texts::TransitoTexts shown =
+        texts::transitoTexts(eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
+                                           boxValue(Ore), boxValue(Minuti), Fuso, site),
+                             Cielo->isChecked(), ui::userDecimalSeparator());
+    Culmine->setText(qs(shown.culmine));
+    Sorgere->setText(qs(shown.sorgere));
+    Tramonto->setText(qs(shown.tramonto));
+    satelliteWindowCreated().setElevazione(qs(shown.elevazione));
 }
 
 void Orvenna::Sole() {
@@ -857,10 +866,10 @@ OmbreOutputs Orvenna::Ombre() {
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
         boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
     // 2. De with up to 15 significant digits.
-    De->setText(qs(eph::textOfDouble(jup.De, separator)));
-    // 3. The satellites, with De as the box holds it: read back with the
-    // separator it was written with.
-    const double deUsed = eph::leadingNumber(De->text().toStdString(), separator);
+    De->setText(qs(texts::deText(jup.De, separator)));
+    // 3. The satellites, with De as the box holds it: the value its text
+    // reads back as.
+    const double deUsed = eph::deUsedFifteenDigits(jup.De);
     const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
     // 8. Shadow places.
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
@@ -869,7 +878,7 @@ OmbreOutputs Orvenna::Ombre() {
                                      Callisto->isChecked()};
     drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
     // 12. De to two decimals, from the value the box still holds.
-    De->setText(qs(eph::deDisplayText(deUsed, separator)));
+    De->setText(qs(texts::deDisplayText(deUsed, separator)));
 
     return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
 }
@@ -889,7 +898,7 @@ QColor Orvenna::twilightAndDiagram() {
             if (Cielo->isChecked()) {
                 const QColor sky = toQColor(eph::bandColour(band));
                 window.setSkyColour(sky);
-                window.setVisibilita(qs(eph::bandCaption(band)));
+                window.setVisibilita(qs(texts::bandCaption(band)));
                 coloreCielo = sky;
             } else {
                 window.setButtonFaceColour();
@@ -908,7 +917,7 @@ double Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(eph::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
+    Longitudine->setText(qs(texts::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
@@ -935,7 +944,7 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
 double Orvenna::spotLongitude() const {
     // The box was written with the user's separator: "105,6" in Italian
     // must read 105.6, not 105.
-    return eph::leadingNumber(Longitudine->text().toStdString(), ui::userDecimalSeparator());
+    return texts::leadingNumber(Longitudine->text().toStdString(), ui::userDecimalSeparator());
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -945,18 +954,18 @@ void Orvenna::paintSkyAndGrid(const QColor& sky) {
 
 eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     const double folded = eph::foldCentralMeridian(CM);
-    MC->setText(qs(eph::mcText(folded, ui::userDecimalSeparator())));
+    MC->setText(qs(texts::mcText(folded, ui::userDecimalSeparator())));
     return eph::spotGeometry(folded, L);
 }
 
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && Rivoluzione->isChecked() && spotVisibleOnStrip(spot)) {
+    if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
         drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
     }
 }
 
 void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
+    if (Brisel->isChecked() && eph::spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
 }
 
 // ---------------------------------------------------------------------------
@@ -1010,7 +1019,7 @@ satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
 }
 
 double Orvenna::boxValue(const QComboBox* box) {
-    return eph::leadingNumber(box->currentText().toStdString());
+    return texts::leadingNumber(box->currentText().toStdString());
 }
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,

@@ -13,8 +13,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "ephemeris/numbers.h"
 #include "runtime_surface/window_font.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::ui {
 
@@ -478,7 +478,7 @@ void DrawingSurface::drawText(const QString& text, double indentPixels) {
 }
 
 void DrawingSurface::printNumber(double value, char decimalSeparator) {
-    const QString digits = QString::fromStdString(eph::textOfDouble(value, decimalSeparator));
+    const QString digits = QString::fromStdString(texts::textOfDouble(value, decimalSeparator));
     const QString text = digits.startsWith(QLatin1Char('-'))
                              ? digits + QLatin1Char(' ')
                              : QLatin1Char(' ') + digits + QLatin1Char(' ');

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
+#include "texts/number_texts.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::satellites {
 
@@ -24,10 +26,6 @@ constexpr double kScale = 5;
 constexpr double kCentreX = 135;
 constexpr double kCentreY = 30;
 
-constexpr std::array<const char*, 4> kNoteNames{"Io", "Europa", "Ganimede", "Callisto"};
-/// Half-window of the eclipse note around mid-eclipse, degrees of orbit angle.
-constexpr std::array<double, 4> kNoteHalfWindow{2, 0.3, 0.15, 0.07};
-
 constexpr std::array<Rgb, 4> kScreenFill{{{255, 0, 0}, {0, 255, 0}, {0, 200, 255}, {255, 0, 255}}};
 constexpr std::array<Rgb, 4> kPaperFill{{{255, 0, 0}, {0, 255, 0}, {0, 200, 255}, {255, 150, 255}}};
 constexpr Rgb kHiddenFill{255, 255, 255};
@@ -36,36 +34,29 @@ QColor colourOf(const Rgb& c) {
     return ui::rgb(c.r, c.g, c.b);
 }
 
-/// A box's leading number written back as the default text of a double.
-QString fieldText(const QString& box, char decimalSeparator) {
-    return QString::fromStdString(
-        eph::textOfDouble(eph::leadingNumber(box.toStdString()), decimalSeparator));
-}
-
 double boxValue(const QString& box) {
-    return eph::leadingNumber(box.toStdString());
+    return texts::leadingNumber(box.toStdString());
 }
 
 QString dateText(const DiagramRequest& request) {
-    const char sep = request.decimalSeparator;
-    return fieldText(request.giorno, sep) + QLatin1Char('/') + fieldText(request.mese, sep) +
-           QLatin1Char('/') + fieldText(request.anno, sep);
+    return QString::fromStdString(
+        texts::diagramDateText(boxValue(request.giorno), boxValue(request.mese),
+                               boxValue(request.anno), request.decimalSeparator));
 }
 
 QString timeText(const DiagramRequest& request) {
-    const char sep = request.decimalSeparator;
-    return fieldText(request.ore, sep) + QLatin1Char(':') + fieldText(request.minuti, sep);
+    return QString::fromStdString(texts::diagramTimeText(
+        boxValue(request.ore), boxValue(request.minuti), request.decimalSeparator));
 }
 
 /// The title without an eclipse note: "... per il giorno 7/3/2003 alle ore 21:5".
 QString plainTitle(const DiagramRequest& request) {
-    return QStringLiteral("Posizione dei satelliti per il giorno ") + dateText(request) +
-           QStringLiteral(" alle ore ") + timeText(request);
+    return QString::fromStdString(
+        texts::diagramTitle(dateText(request).toStdString(), timeText(request).toStdString()));
 }
 
 QString eclipseNote(std::size_t satellite) {
-    return QStringLiteral("        - Eclisse di ") + QString::fromLatin1(kNoteNames[satellite]) +
-           QStringLiteral(" -");
+    return QString::fromStdString(texts::eclipseNote(satellite));
 }
 
 eph::JupiterForSatellites theoryForBoxes(const DiagramRequest& request) {
@@ -107,30 +98,25 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
     auto placed = [&sat](std::size_t i) {
         return std::isfinite(sat.X[i]) && std::isfinite(sat.Y[i]);
     };
-    const double limit = kScale * kScale;
 
     // 9. The satellites: white on the disk when behind it, else their colour.
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
-        const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
-        const bool hidden = X * X + Y * Y < limit && 90 < u && u < 270;
+        const bool hidden = eph::occulted(sat.u[i], sat.X[i], sat.Y[i], kScale);
         drawing.setFillColour(colourOf(hidden ? kHiddenFill : (*style.fills)[i]));
-        drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
+        drawing.circle(kCentreX + sat.X[i], kCentreY - sat.Y[i], style.radius, black);
     }
 
     // 10. In the shadow: black; near mid-eclipse: the note in the title.
     bool eclisse = false;
-    const double antisolar = 180 + jup.psi;
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
         const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
-        const bool besideDisk = std::fabs(Y) < kScale && X * X + Y * Y > limit;
-        if (besideDisk && u > antisolar - sat.w[i] && u < antisolar + sat.w[i]) {
+        if (eph::eclipsed(u, X, Y, sat.w[i], jup.psi, kScale)) {
             drawing.setFillColour(black);
             drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
         }
-        const double h = kNoteHalfWindow[i];
-        if (besideDisk && u > antisolar - h && u < antisolar + h) {
+        if (eph::nearMidEclipse(u, X, Y, eph::kEclipseNoteHalfWindow[i], jup.psi, kScale)) {
             eclisse = true;
             QString noted = title + eclipseNote(i);
             if (i == 3) noted += style.callistoNoteSuffix;
@@ -155,10 +141,9 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
     // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
     // the value the box then shows.
-    const std::string deFull = eph::textOfDouble(jup.De, sep);
-    const std::string deShown = eph::deDisplayText(eph::leadingNumber(deFull, sep), sep);
+    const std::string deShown = texts::deDisplayText(eph::deUsedFifteenDigits(jup.De), sep);
     const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::leadingNumber(deShown, sep));
+        eph::PosizioniSatellites(jup, kScale, eph::deUsedTwoDecimals(jup.De));
     // 7-10.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
@@ -179,14 +164,14 @@ DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest&
     window.drawing().setScale(0, 0, 270, 57);
     // 4. De to 15 significant digits, kept unrounded, used for the offsets.
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
-    const std::string deFull = eph::textOfDouble(jup.De, sep);
     const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::leadingNumber(deFull, sep));
+        eph::PosizioniSatellites(jup, kScale, eph::deUsedFifteenDigits(jup.De));
     // 5-7.
     DiagramOutcome outcome;
-    outcome.deText = QString::fromStdString(deFull);
-    outcome.eclisse = drawBody(window, title, jup, sat,
-                               BodyStyle{2, &kPaperFill, QStringLiteral("De=") + outcome.deText});
+    outcome.deText = QString::fromStdString(texts::deText(jup.De, sep));
+    outcome.eclisse = drawBody(
+        window, title, jup, sat,
+        BodyStyle{2, &kPaperFill, QString::fromStdString(texts::printoutDeNote(jup.De, sep))});
     // 8. Date and time from the last circle's centre, one line down.
     ui::DrawingSurface& drawing = window.drawing();
     drawing.printLine();

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <string>
 
-#include "ephemeris/numbers.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::settings {
 
@@ -26,7 +26,7 @@ QString text(const std::string& s) {
 // as ".": what the dialog shows with a comma reads back whole, so opening the
 // dialog and pressing "Salva" never drops the fraction of a setting.
 double leadingNumberOf(const QLineEdit& box, char separator) {
-    return eph::leadingNumber(box.text().toStdString(), separator);
+    return texts::leadingNumber(box.text().toStdString(), separator);
 }
 
 }  // namespace
@@ -117,14 +117,14 @@ void Coordinate::load() {
     const char separator = ui::userDecimalSeparator();
     // 2. Default text, leading number of it, default text again.
     const auto threeTimes = [separator](double value) {
-        return text(eph::textOfDouble(
-            eph::leadingNumber(eph::textOfDouble(value, separator), separator), separator));
+        return text(texts::textOfDouble(
+            texts::leadingNumber(texts::textOfDouble(value, separator), separator), separator));
     };
     Text1->setText(threeTimes(item.orvenna));
     Text2->setText(threeTimes(item.longGradi));
     Text3->setText(threeTimes(item.longPrimi));
     // 3. Item 4 as its default text only.
-    Text4->setText(text(eph::textOfDouble(item.latGradi, separator)));
+    Text4->setText(text(texts::textOfDouble(item.latGradi, separator)));
     Text5->setText(threeTimes(item.latPrimi));
     Text6->setText(threeTimes(item.deltaT));
     if (read.status != ReadStatus::Ok) messages_->warn(this, caption(), read.message);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ephemeris/numbers.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::settings {
 
@@ -16,7 +17,7 @@ bool isLineEnd(char c) {
 }
 
 void appendItem(QByteArray& out, double value) {
-    out += QByteArray::fromStdString(eph::textOfDouble(value, '.'));
+    out += QByteArray::fromStdString(texts::textOfDouble(value, '.'));
 }
 
 template <typename T, std::size_t N, typename Make>
@@ -44,7 +45,7 @@ ItemsFound readItemsInto(QByteArrayView text, std::span<double> out) {
         const bool atEnd = i == rest.size();
         const char c = atEnd ? '\n' : rest[i];
         if (c == ',' || (isLineEnd(c) && hasContent)) {
-            const eph::LeadingNumber number = eph::scanLeadingNumber(rest.substr(begin, i - begin));
+            const texts::LeadingNumber number = texts::scanLeadingNumber(rest.substr(begin, i - begin));
             if (found.firstNotNumber == 0 && number.length == 0) found.firstNotNumber = index + 1;
             out[index++] = number.value;
             begin = i + 1;

@@ -6,7 +6,7 @@
 // Text form written: the items on one line, separated by single commas, no
 // spaces, ended by CR LF (0D 0A) and nothing else. Reals are written with "."
 // whatever the locale, up to 15 significant digits, no trailing zeros and no
-// point for whole values (eph::textOfDouble with '.'); magnitudes outside
+// point for whole values (texts::textOfDouble with '.'); magnitudes outside
 // [1e-5, 1e15) take the exponent form "1.5E-07", which the readers accept.
 //
 // Reading: items are taken in order from the start of the text; a comma ends
@@ -14,7 +14,7 @@
 // something other than blanks; a line end straight after a comma or another
 // line end adds no item, so blank lines and a comma at the end of a line do
 // not shift the items. Blanks and tabs around an item are skipped; the item is
-// read by eph::leadingNumber ("." the only decimal point); a missing or
+// read by texts::leadingNumber ("." the only decimal point); a missing or
 // non-numeric item reads 0; whatever follows the items a reader needs is
 // ignored. A UTF-8 byte order mark at the start is skipped (editors add it).
 

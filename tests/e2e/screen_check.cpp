@@ -38,6 +38,8 @@
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "settings/settings_files.h"
+#include "texts/number_texts.h"
+#include "texts/twilight_texts.h"
 
 namespace {
 
@@ -163,7 +165,7 @@ int checkView(char** argv) {
         return kUsage;
     }
     double box[5] = {};
-    for (int i = 0; i < 5; ++i) box[i] = eph::leadingNumber(argv[4 + i]);
+    for (int i = 0; i < 5; ++i) box[i] = texts::leadingNumber(argv[4 + i]);
     const double D = box[0], M = box[1], Y = box[2], H = box[3], N = box[4];
     // "IOra.txt": 1 summer time, 0 mean time, anything else leaves mean time.
     const float fuso = ora.value == 1 ? 1.0F : 0.0F;
@@ -183,7 +185,7 @@ int checkView(char** argv) {
     std::printf(
         "instant %g/%g/%g %g:%g, CM %.2f, spot at theta %.2f (xs %.2f), Sun at %.2f "
         "degrees: %s\n",
-        D, M, Y, H, N, CM, spot.theta, spot.xs, sun, std::string(eph::bandName(band)).c_str());
+        D, M, Y, H, N, CM, spot.theta, spot.xs, sun, std::string(texts::bandName(band)).c_str());
     // The fixture must put the spot well inside the disk and the strip and
     // the Sun inside a band, or the checks below would prove nothing.
     if (!(spot.theta > 30 && spot.theta < 150) || band == eph::TwilightBand::None) {

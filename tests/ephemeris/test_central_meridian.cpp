@@ -1,4 +1,4 @@
-// Central meridian in System II, the MC text and the spot geometry.
+// Central meridian in System II and the spot geometry.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,9 @@
 
 namespace {
 
-using tavrel::eph::arcTangentQuadrant;
 using tavrel::eph::centralMeridian;
 using tavrel::eph::GiornoGiulianoJ2000;
 using tavrel::eph::jupiterPlace;
-using tavrel::eph::mcText;
 using tavrel::eph::spotGeometry;
 
 // Signed difference a - b of two angles in degrees, wrapped to [-180, 180).
@@ -112,68 +110,14 @@ TEST(CentralMeridian, ZeroXInStep8TakesTheAtan2Limit) {
     EXPECT_NEAR(centralMeridian(0, place), 288.17, 0.011);
 }
 
-TEST(ArcTangentQuadrant, AddsPiForNegativeDenominatorsAndTakesTheLimitAtZero) {
-    const double kPi = 3.14159265;
-    const double halfPi = std::acos(-1.0) / 2;
-    const struct {
-        const char* name;
-        double num, den, angle;
-    } cases[] = {
-        {"first quadrant", 1, 1, std::atan(1.0)},
-        {"second quadrant", 1, -1, -std::atan(1.0) + kPi},
-        {"third quadrant", -1, -1, std::atan(1.0) + kPi},
-        {"fourth quadrant", -1, 1, -std::atan(1.0)},
-        {"zero denominator, positive numerator", 2, 0, halfPi},
-        {"zero denominator, negative numerator", -2, 0, -halfPi},
-        {"negative zero denominator", 2, -0.0, halfPi},
-        {"both zero", 0, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(arcTangentQuadrant(c.num, c.den), c.angle, 1e-12);
-    }
-    // The limit matches the values just beside it (to the 1e-9 by which
-    // 3.14159265 falls short of pi).
-    EXPECT_NEAR(arcTangentQuadrant(1, 1e-300), halfPi, 1e-12);
-    EXPECT_NEAR(arcTangentQuadrant(1, -1e-300), halfPi, 1e-8);
-}
-
-TEST(McText, OneDecimalWithHalvesToEven) {
-    const struct {
-        const char* name;
-        double CM;
-        char sep;
-        const char* text;
-    } cases[] = {
-        {"tie 1758.5 goes down to the even 1758", 175.85, '.', "175.8"},
-        {"tie 2455.5 goes up to the even 2456", 245.55, '.', "245.6"},
-        {"tie at 0.05 gives 0", 0.05, '.', "0"},
-        {"tie at 0.15 gives 0.2", 0.15, '.', "0.2"},
-        {"no tie", 72.33, '.', "72.3"},
-        {"just below 360 shows 360", 359.95, '.', "360"},
-        {"exactly 360 stays 360", 360, '.', "360"},
-        {"above 360 is folded", 362.5, '.', "2.5"},
-        {"comma separator", 175.85, ',', "175,8"},
-        {"whole value has no separator", 88.0, ',', "88"},
-        {"not a number", std::nan(""), '.', "0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(mcText(c.CM, c.sep), c.text);
-    }
-}
-
-TEST(McText, TiesAndThe360RoundingArriveFromRealInstants) {
-    // About one meridian in ten ends in 5 at the second decimal. 1992
-    // December 16 at 0:26 and 0:03 UT (Delta T 59 s) give 88.05 and 74.15.
+TEST(CentralMeridian, TiesAndThe360RoundingArriveFromRealInstants) {
+    // About one meridian in ten ends in 5 at the second decimal, a tie for
+    // the `MC` text's tenths. 1992 December 16 at 0:26 and 0:03 UT (Delta T
+    // 59 s) give 88.05 and 74.15.
     EXPECT_EQ(cmAt(16, 12, 1992, 0, 26, -1.0f, 59), 88.05);
-    EXPECT_EQ(mcText(88.05, '.'), "88");
     EXPECT_EQ(cmAt(16, 12, 1992, 0, 3, -1.0f, 59), 74.15);
-    EXPECT_EQ(mcText(74.15, '.'), "74.2");
     // A raw value just below 360 rounds to 360.00 and stays 360.
-    const double cm = cmAt(7, 3, 2003, 0, 889.45, 0.0f, 64);
-    EXPECT_EQ(cm, 360);
-    EXPECT_EQ(mcText(cm, '.'), "360");
+    EXPECT_EQ(cmAt(7, 3, 2003, 0, 889.45, 0.0f, 64), 360);
 }
 
 TEST(SpotGeometry, PlacesTheSpotAcrossTheDisk) {

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <string>
 
 #include "ephemeris/diameter.h"
 
 namespace {
 
 using tavrel::eph::apparentDiameter;
-using tavrel::eph::diameterText;
-using tavrel::eph::diametroText;
 
 TEST(Diameter, PlausibleThroughTheSynodicPeriod) {
     struct Case {
@@ -30,10 +27,10 @@ TEST(Diameter, PlausibleThroughTheSynodicPeriod) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(apparentDiameter(c.D, c.M, c.Y), c.arcsec, c.tolerance);
+        const auto arcsec = apparentDiameter(c.D, c.M, c.Y);
+        ASSERT_TRUE(arcsec.has_value());
+        EXPECT_NEAR(*arcsec, c.arcsec, c.tolerance);
     }
-    EXPECT_EQ(diametroText(26, 9, 2022, ','), "49,8");
-    EXPECT_EQ(diametroText(11, 4, 2023, '.'), "33.1");
 }
 
 TEST(Diameter, FollowsTheDateNumberAsTheBoxesCarryIt) {
@@ -44,36 +41,13 @@ TEST(Diameter, FollowsTheDateNumberAsTheBoxesCarryIt) {
     EXPECT_NE(apparentDiameter(1, 2, 2024), apparentDiameter(2, 2, 2024));
 }
 
-TEST(Diameter, TextRounding) {
-    struct Case {
-        const char* name;
-        double arcsec;
-        char separator;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"one decimal", 45.16, '.', "45.2"},
-        {"the user's comma", 45.16, ',', "45,2"},
-        {"a few hundredths above 45 show as 45", 45.04, '.', "45"},
-        {"a half tenth goes to the even tenth (down)", 45.25, '.', "45.2"},
-        {"a half tenth goes to the even tenth (up)", 45.75, '.', "45.8"},
-        {"no value", 0, '.', "--"},
-        {"not a number", std::numeric_limits<double>::quiet_NaN(), '.', "--"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(diameterText(c.arcsec, c.separator), c.text);
-    }
-}
-
-TEST(Diameter, DatesWithoutAPlaceShowNoNumber) {
+TEST(Diameter, DatesWithoutAPlaceHaveNoValue) {
     const double big = std::numeric_limits<double>::max();
     for (double year : {big, -big, 1e6}) {
         SCOPED_TRACE(year);
-        EXPECT_EQ(apparentDiameter(1, 1, year), 0.0);
-        EXPECT_EQ(diametroText(1, 1, year, '.'), "--");
+        EXPECT_FALSE(apparentDiameter(1, 1, year).has_value());
     }
-    EXPECT_EQ(diametroText(big, 1, 2024, '.'), "--");
+    EXPECT_FALSE(apparentDiameter(big, 1, 2024).has_value());
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The night's events: the times of known phenomena against direct
-// evaluations of the visibility tests and against the IMCCE's predictions,
-// the order and pairing of the rows, the noon boundaries, the time
-// references, the eclipse/occultation handover, the clock texts, the
-// altitudes and twilight at the event's instant, and the flags.
+// The night's events: the times of known phenomena against the IMCCE's
+// predictions, each row against what the planet view shows at its second and
+// the second before, the order and pairing of the rows, the noon boundaries,
+// the time references, the eclipse/occultation handover, the civil date and
+// time of an event, the altitudes and twilight at the event's instant, and
+// the flags.
 //
 // The fixture nights were found by scanning the satellite theory minute by
 // minute over 2016 for the phenomena named; the expected times below are
-// those the theory gives, each checked here against the visibility tests
-// evaluated directly one minute before and after.
+// those the theory gives.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,16 +23,16 @@
 #include "ephemeris/events.h"
 #include "ephemeris/horizon.h"
 #include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/twilight.h"
 
 namespace {
 
-using tavrel::eph::eventClockTexts;
+using tavrel::eph::EventClock;
+using tavrel::eph::eventClock;
 using tavrel::eph::EventKind;
 using tavrel::eph::EventRow;
-using tavrel::eph::eventText;
 using tavrel::eph::jupiterAltitudeAt;
 using tavrel::eph::kNoSatellite;
 using tavrel::eph::nightEvents;
@@ -62,30 +63,29 @@ NightRequest night(double D, double M, double Y, float fuso = kTU, double spot =
 }
 
 // ---------------------------------------------------------------------------
-// The visibility tests evaluated directly from the theory, as the views
-// state them, at a number of seconds after the night's noon.
+// What the planet view shows at a number of seconds after the night's noon:
+// the theory run as it runs it (S = 126, De to 15 digits) and the states it
+// draws by (phenomena.h).
 
-struct Direct {
+struct Shown {
     std::array<bool, 4> transit{}, shadow{}, eclipse{}, occultation{};
     double theta = 0;  // the spot's angle as the planet view has it
 };
 
-Direct directAt(const NightRequest& r, double seconds) {
+Shown shownAt(const NightRequest& r, double seconds) {
     constexpr double S = 126;
-    Direct out;
+    Shown out;
     const double minutes = seconds / 60;
     const auto jup = tavrel::eph::PosizioniJupiter(r.day, r.month, r.year, 12, minutes, r.fuso);
-    const double deUsed = tavrel::eph::leadingNumber(tavrel::eph::textOfDouble(jup.De, '.'));
+    const double deUsed = tavrel::eph::deUsedFifteenDigits(jup.De);
     const auto sat = tavrel::eph::PosizioniSatellites(jup, S, deUsed);
     const auto sh = tavrel::eph::shadowOffsets(jup, sat, deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
         const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-        const bool near = (0 <= u && u < 90) || (270 < u && u <= 360);
-        out.transit[i] = near && X * X + Y * Y < S * S;
-        out.shadow[i] = near && sh.Xs[i] * sh.Xs[i] + sh.Ys[i] * sh.Ys[i] < S * S;
-        out.eclipse[i] = std::fabs(Y) < S && X * X + Y * Y > S * S &&
-                         u > 180 + jup.psi - sat.w[i] && u < 180 + jup.psi + sat.w[i];
-        out.occultation[i] = X * X + Y * Y < S * S && 90 < u && u < 270;
+        out.transit[i] = tavrel::eph::inTransit(u, X, Y, S);
+        out.shadow[i] = tavrel::eph::shadowOnDisk(u, sh.Xs[i], sh.Ys[i], S);
+        out.eclipse[i] = tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi, S);
+        out.occultation[i] = tavrel::eph::occulted(u, X, Y, S);
     }
     const auto jd =
         tavrel::eph::GiornoGiulianoJ2000(r.day, r.month, r.year, 12, minutes, r.fuso, r.deltaT);
@@ -95,7 +95,7 @@ Direct directAt(const NightRequest& r, double seconds) {
     return out;
 }
 
-bool directTest(const Direct& d, EventKind kind, int satellite) {
+bool shownState(const Shown& d, EventKind kind, int satellite) {
     const auto i = static_cast<std::size_t>(satellite);
     switch (kind) {
         case EventKind::Transit:
@@ -112,27 +112,45 @@ bool directTest(const Direct& d, EventKind kind, int satellite) {
     return false;
 }
 
-std::vector<const EventRow*> rowsNamed(const std::vector<EventRow>& rows, const std::string& e) {
+/// What happens at a row: its kind, satellite and phase.
+struct Event {
+    EventKind kind;
+    int satellite;
+    bool begins;
+    friend bool operator==(const Event&, const Event&) = default;
+};
+constexpr int kIo = 0, kEuropa = 1, kGanimede = 2;
+constexpr Event kSpotPassage{EventKind::SpotOnMeridian, kNoSatellite, false};
+Event starts(EventKind kind, int satellite) {
+    return {kind, satellite, true};
+}
+Event ends(EventKind kind, int satellite) {
+    return {kind, satellite, false};
+}
+Event eventOf(const EventRow& row) {
+    return {row.kind, row.satellite, row.begins};
+}
+
+std::vector<const EventRow*> rowsOf(const std::vector<EventRow>& rows, const Event& e) {
     std::vector<const EventRow*> found;
     for (const EventRow& row : rows) {
-        if (row.evento == e) found.push_back(&row);
+        if (eventOf(row) == e) found.push_back(&row);
     }
     return found;
 }
 
-const EventRow* onlyRow(const std::vector<EventRow>& rows, const std::string& e) {
-    const auto found = rowsNamed(rows, e);
-    EXPECT_EQ(found.size(), 1u) << e;
+const EventRow* onlyRow(const std::vector<EventRow>& rows, const Event& e) {
+    const auto found = rowsOf(rows, e);
+    EXPECT_EQ(found.size(), 1u) << static_cast<int>(e.kind) << " " << e.satellite << " "
+                                << e.begins;
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-/// "h:m" of a row, in minutes from the night's noon (the row's own date
-/// tells whether it is after midnight).
-int minutesAfterNoon(const EventRow& row, const std::string& nightDate) {
-    const auto colon = row.ora.find(':');
-    const int minutes =
-        std::stoi(row.ora.substr(0, colon)) * 60 + std::stoi(row.ora.substr(colon + 1));
-    return row.data == nightDate ? minutes - 720 : minutes + 720;
+/// A row in the trace of a failure: its second, kind, satellite and phase.
+std::string traceOf(const EventRow& row) {
+    return std::to_string(row.secondsAfterNoon) + " s: kind " +
+           std::to_string(static_cast<int>(row.kind)) + ", satellite " +
+           std::to_string(row.satellite) + (row.begins ? ", start" : ", end");
 }
 
 // ---------------------------------------------------------------------------
@@ -143,57 +161,66 @@ TEST(NightEvents, FindsKnownPhenomenaAtTheirMinute) {
     // Telescope) with the theory's own error as tolerance.
     struct Case {
         const char* name;
-        double D, M, Y;
-        const char* evento;
-        const char* data;
-        const char* ora;
+        double D;  // of January 2016, the night's date
+        Event event;
+        EventClock clock;           // civil date and time, to the minute
         int imcceMinutesAfterNoon;  // -1: no published time
         int toleranceMinutes;
     };
+    const auto january = [](double D, int h, int m) { return EventClock{D, 1, 2016, h, m}; };
+    using K = EventKind;
     const Case cases[] = {
-        {"Io's shadow enters the disk (I.Sh.I 20:25)", 7, 1, 2016, "Ombra di Io: inizio transito",
-         "7/1/2016", "20:27", 8 * 60 + 25, 5},
-        {"Io's shadow leaves it (I.Sh.E 22:40)", 7, 1, 2016, "Ombra di Io: fine transito",
-         "7/1/2016", "22:42", 10 * 60 + 40, 5},
-        {"Io enters the disk", 7, 1, 2016, "Io: inizio transito", "7/1/2016", "21:34", -1, 0},
-        {"Europa disappears into the shadow", 1, 1, 2016, "Europa: inizio eclisse", "2/1/2016",
-         "5:37", -1, 0},
-        {"Europa reappears from behind the disk", 1, 1, 2016, "Europa: fine occultazione",
-         "2/1/2016", "10:42", -1, 0},
-        {"Ganymede disappears (III.Ec.D 14:12)", 1, 1, 2016, "Ganimede: inizio eclisse", "1/1/2016",
-         "14:23", 2 * 60 + 12, 15},
-        {"Ganymede reappears from the shadow (III.Ec.R 17:39)", 1, 1, 2016,
-         "Ganimede: fine eclisse", "1/1/2016", "17:37", 5 * 60 + 39, 15},
-        {"Ganymede goes behind the disk (III.Oc.D 19:06)", 1, 1, 2016,
-         "Ganimede: inizio occultazione", "1/1/2016", "19:9", 7 * 60 + 6, 15},
-        {"Ganymede comes out (III.Oc.R 22:19)", 1, 1, 2016, "Ganimede: fine occultazione",
-         "1/1/2016", "22:23", 10 * 60 + 19, 15},
+        {"Io's shadow enters (I.Sh.I 20:25)", 7, starts(K::ShadowTransit, kIo), january(7, 20, 27),
+         8 * 60 + 25, 5},
+        {"Io's shadow leaves (I.Sh.E 22:40)", 7, ends(K::ShadowTransit, kIo), january(7, 22, 42),
+         10 * 60 + 40, 5},
+        {"Io enters the disk", 7, starts(K::Transit, kIo), january(7, 21, 34), -1, 0},
+        {"Europa disappears into the shadow", 1, starts(K::Eclipse, kEuropa), january(2, 5, 37), -1,
+         0},
+        {"Europa reappears from behind the disk", 1, ends(K::Occultation, kEuropa),
+         january(2, 10, 42), -1, 0},
+        {"Ganymede disappears (III.Ec.D 14:12)", 1, starts(K::Eclipse, kGanimede),
+         january(1, 14, 23), 2 * 60 + 12, 15},
+        {"Ganymede reappears from the shadow (III.Ec.R 17:39)", 1, ends(K::Eclipse, kGanimede),
+         january(1, 17, 37), 5 * 60 + 39, 15},
+        {"Ganymede goes behind the disk (III.Oc.D 19:06)", 1, starts(K::Occultation, kGanimede),
+         january(1, 19, 9), 7 * 60 + 6, 15},
+        {"Ganymede comes out (III.Oc.R 22:19)", 1, ends(K::Occultation, kGanimede),
+         january(1, 22, 23), 10 * 60 + 19, 15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const NightRequest r = night(c.D, c.M, c.Y);
+        const NightRequest r = night(c.D, 1, 2016);
         const auto rows = nightEvents(r);
-        const EventRow* row = onlyRow(rows, c.evento);
+        const EventRow* row = onlyRow(rows, c.event);
         if (!row) continue;
-        EXPECT_EQ(row->data, c.data);
-        EXPECT_EQ(row->ora, c.ora);
-        // The tests evaluated directly: the old state a minute before the
-        // minute shown, the new one a minute after.
-        const double shown = minutesAfterNoon(*row, eventClockTexts(r, 1).data) * 60.0;
-        EXPECT_NE(directTest(directAt(r, shown - 60), row->kind, row->satellite), row->begins);
-        EXPECT_EQ(directTest(directAt(r, shown + 60), row->kind, row->satellite), row->begins);
-        // The first whole minute with the new state holds the second found.
-        const int shownMinute = static_cast<int>(shown / 60);
-        int minute = shownMinute - 2;
-        while (minute < shownMinute + 2 &&
-               directTest(directAt(r, minute * 60.0), row->kind, row->satellite) != row->begins)
-            ++minute;
-        EXPECT_GT(row->secondsAfterNoon, (minute - 1) * 60);
-        EXPECT_LE(row->secondsAfterNoon, minute * 60);
+        EXPECT_EQ(eventClock(r, row->secondsAfterNoon), c.clock);
         if (c.imcceMinutesAfterNoon >= 0) {
             EXPECT_NEAR(row->secondsAfterNoon / 60.0, c.imcceMinutesAfterNoon, c.toleranceMinutes);
         }
     }
+}
+
+TEST(NightEvents, EachRowIsTheFirstSecondOfWhatThePlanetViewShows) {
+    // At the row's second the planet view shows the new state (a transit
+    // begun, a shadow gone...), at the second before the old one; nights
+    // holding every kind of event in the three references.
+    const NightRequest nights[] = {night(7, 1, 2016), night(1, 1, 2016, kTM),
+                                   night(22, 2, 2016, kOE), night(10, 3, 2016),
+                                   night(15, 8, 2023, kTM)};
+    std::set<std::pair<int, int>> kinds;  // (kind, begins) seen
+    for (const NightRequest& r : nights) {
+        SCOPED_TRACE(testing::Message() << r.day << "/" << r.month << "/" << r.year);
+        for (const EventRow& row : nightEvents(r)) {
+            if (row.kind == EventKind::SpotOnMeridian) continue;
+            SCOPED_TRACE(traceOf(row));
+            const int s = row.secondsAfterNoon;
+            EXPECT_EQ(shownState(shownAt(r, s), row.kind, row.satellite), row.begins);
+            EXPECT_NE(shownState(shownAt(r, s - 1), row.kind, row.satellite), row.begins);
+            kinds.insert({static_cast<int>(row.kind), row.begins ? 1 : 0});
+        }
+    }
+    EXPECT_EQ(kinds.size(), 8u);  // every kind's start and end was checked
 }
 
 TEST(NightEvents, SpotPassagesAgreeWithThePlanetViewToTheSecond) {
@@ -208,13 +235,13 @@ TEST(NightEvents, SpotPassagesAgreeWithThePlanetViewToTheSecond) {
         std::vector<int> passages;
         for (const EventRow& row : nightEvents(r)) {
             if (row.kind != EventKind::SpotOnMeridian) continue;
-            EXPECT_EQ(row.evento, "Orvenna al meridiano centrale");
             EXPECT_EQ(row.satellite, kNoSatellite);
-            EXPECT_LE(directAt(r, row.secondsAfterNoon).theta, 90);
-            EXPECT_GT(directAt(r, row.secondsAfterNoon - 1).theta, 90);
+            EXPECT_FALSE(row.begins);
+            EXPECT_LE(shownAt(r, row.secondsAfterNoon).theta, 90);
+            EXPECT_GT(shownAt(r, row.secondsAfterNoon - 1).theta, 90);
             // A minute either side the spot is clearly off the meridian.
-            EXPECT_GT(directAt(r, row.secondsAfterNoon - 60).theta, 90.5);
-            EXPECT_LT(directAt(r, row.secondsAfterNoon + 60).theta, 89.5);
+            EXPECT_GT(shownAt(r, row.secondsAfterNoon - 60).theta, 90.5);
+            EXPECT_LT(shownAt(r, row.secondsAfterNoon + 60).theta, 89.5);
             passages.push_back(row.secondsAfterNoon);
         }
         ASSERT_GE(passages.size(), 2u);
@@ -234,21 +261,26 @@ TEST(NightEvents, RowsAreSortedDistinctAndPaired) {
         ASSERT_FALSE(rows.empty());
         const double noon = tavrel::eph::GiornoGiuliano(r.day, r.month, r.year,
                                                         tavrel::eph::universalHour(12, r.fuso), 0);
-        std::set<std::pair<std::string, int>> seen;
+        std::set<std::tuple<int, int, bool, int>> seen;
         // The last start (true) or end (false) of each test of each satellite.
         std::array<std::array<int, 4>, 4> last{};  // 0 none, 1 start, 2 end
         for (std::size_t n = 0; n < rows.size(); ++n) {
             const EventRow& row = rows[n];
-            SCOPED_TRACE(row.ora + " " + row.evento);
+            SCOPED_TRACE(traceOf(row));
             EXPECT_GE(row.secondsAfterNoon, 1);
             EXPECT_LE(row.secondsAfterNoon, kNight);
             EXPECT_NEAR(row.jdUT, noon + row.secondsAfterNoon / 86400.0, 1e-8);
             if (n > 0) {
                 EXPECT_LE(rows[n - 1].secondsAfterNoon, row.secondsAfterNoon);
             }
-            EXPECT_TRUE(seen.insert({row.evento, row.secondsAfterNoon}).second) << "listed twice";
+            EXPECT_TRUE(seen.insert({static_cast<int>(row.kind), row.satellite, row.begins,
+                                     row.secondsAfterNoon})
+                            .second)
+                << "listed twice";
             if (row.kind == EventKind::SpotOnMeridian) continue;
-            EXPECT_EQ(row.evento, eventText(row.kind, row.satellite, row.begins));
+            // A satellite of the theory.
+            ASSERT_GE(row.satellite, 0);
+            ASSERT_LT(row.satellite, tavrel::eph::kEventSatellites);
             // Starts and ends alternate: a start is never followed by another
             // start, and an end comes after its start.
             int& previous =
@@ -288,8 +320,8 @@ TEST(NightEvents, NoonIsExcludedAtTheStartAndIncludedAtTheEnd) {
     const auto before = spotRows(nightBefore);
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(before.back().secondsAfterNoon, kNight);
-    EXPECT_EQ(before.back().data, "7/1/2016");
-    EXPECT_EQ(before.back().ora, "12:0");
+    EXPECT_EQ(eventClock(nightBefore, before.back().secondsAfterNoon),
+              (EventClock{7, 1, 2016, 12, 0}));
 
     // One second after noon is in the night.
     NightRequest justAfter = base;
@@ -297,35 +329,45 @@ TEST(NightEvents, NoonIsExcludedAtTheStartAndIncludedAtTheEnd) {
     const auto after = spotRows(justAfter);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front().secondsAfterNoon, 1);
-    EXPECT_EQ(after.front().data, "7/1/2016");
-    EXPECT_EQ(after.front().ora, "12:0");
+    EXPECT_EQ(eventClock(justAfter, after.front().secondsAfterNoon),
+              (EventClock{7, 1, 2016, 12, 0}));
 }
 
-TEST(NightEvents, TheThreeReferencesShiftTheTexts) {
-    // One instant, written in each reference: mean time one hour after UT,
-    // summer time two; the night of each reference starts at its own noon.
+TEST(NightEvents, TheThreeReferencesShiftTheClock) {
+    // One instant, in each reference: mean time one hour after UT, summer
+    // time two; the night of each reference starts at its own noon.
     struct Case {
-        const char* evento;
-        const char* tu;
-        const char* tm;
-        const char* oe;
+        const char* name;
+        Event event;
+        EventClock tu, tm, oe;
     };
     const Case cases[] = {
-        {"Ombra di Io: inizio transito", "7/1/2016 20:27", "7/1/2016 21:27", "7/1/2016 22:27"},
-        {"Io: fine transito", "7/1/2016 23:49", "8/1/2016 0:49", "8/1/2016 1:49"},
+        {"Io's shadow enters",
+         starts(EventKind::ShadowTransit, kIo),
+         {7, 1, 2016, 20, 27},
+         {7, 1, 2016, 21, 27},
+         {7, 1, 2016, 22, 27}},
+        {"Io leaves the disk",
+         ends(EventKind::Transit, kIo),
+         {7, 1, 2016, 23, 49},
+         {8, 1, 2016, 0, 49},
+         {8, 1, 2016, 1, 49}},
     };
-    const auto tu = nightEvents(night(7, 1, 2016, kTU));
-    const auto tm = nightEvents(night(7, 1, 2016, kTM));
-    const auto oe = nightEvents(night(7, 1, 2016, kOE));
+    const NightRequest nightTU = night(7, 1, 2016, kTU);
+    const NightRequest nightTM = night(7, 1, 2016, kTM);
+    const NightRequest nightOE = night(7, 1, 2016, kOE);
+    const auto tu = nightEvents(nightTU);
+    const auto tm = nightEvents(nightTM);
+    const auto oe = nightEvents(nightOE);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.evento);
-        const EventRow* a = onlyRow(tu, c.evento);
-        const EventRow* b = onlyRow(tm, c.evento);
-        const EventRow* d = onlyRow(oe, c.evento);
+        SCOPED_TRACE(c.name);
+        const EventRow* a = onlyRow(tu, c.event);
+        const EventRow* b = onlyRow(tm, c.event);
+        const EventRow* d = onlyRow(oe, c.event);
         if (!a || !b || !d) continue;
-        EXPECT_EQ(a->data + " " + a->ora, c.tu);
-        EXPECT_EQ(b->data + " " + b->ora, c.tm);
-        EXPECT_EQ(d->data + " " + d->ora, c.oe);
+        EXPECT_EQ(eventClock(nightTU, a->secondsAfterNoon), c.tu);
+        EXPECT_EQ(eventClock(nightTM, b->secondsAfterNoon), c.tm);
+        EXPECT_EQ(eventClock(nightOE, d->secondsAfterNoon), c.oe);
         EXPECT_NEAR(b->jdUT, a->jdUT, 1e-9);
         EXPECT_NEAR(d->jdUT, a->jdUT, 1e-9);
         EXPECT_EQ(b->secondsAfterNoon, a->secondsAfterNoon + 3600);
@@ -337,9 +379,9 @@ TEST(NightEvents, TheThreeReferencesShiftTheTexts) {
         if (row.secondsAfterNoon > kNight - 7200) continue;
         bool found = false;
         for (const EventRow& other : oe)
-            found =
-                found || (other.evento == row.evento && std::fabs(other.jdUT - row.jdUT) < 1e-9);
-        EXPECT_TRUE(found) << row.ora << " " << row.evento;
+            found = found ||
+                    (eventOf(other) == eventOf(row) && std::fabs(other.jdUT - row.jdUT) < 1e-9);
+        EXPECT_TRUE(found) << traceOf(row);
     }
 }
 
@@ -351,31 +393,33 @@ TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
     struct Case {
         const char* name;
         NightRequest r;
-        const char* disappears;
-        const char* reappears;
-        const char* hiddenEnd;
-        const char* hiddenStart;
+        Event disappears;
+        Event reappears;
+        Event hiddenEnd;
+        Event hiddenStart;
     };
     const Case cases[] = {
-        {"eclipse into occultation", night(1, 1, 2016), "Io: inizio eclisse",
-         "Io: fine occultazione", "Io: fine eclisse", "Io: inizio occultazione"},
-        {"occultation into eclipse", night(10, 3, 2016), "Io: inizio occultazione",
-         "Io: fine eclisse", "Io: fine occultazione", "Io: inizio eclisse"},
+        {"eclipse into occultation", night(1, 1, 2016), starts(EventKind::Eclipse, kIo),
+         ends(EventKind::Occultation, kIo), ends(EventKind::Eclipse, kIo),
+         starts(EventKind::Occultation, kIo)},
+        {"occultation into eclipse", night(10, 3, 2016), starts(EventKind::Occultation, kIo),
+         ends(EventKind::Eclipse, kIo), ends(EventKind::Occultation, kIo),
+         starts(EventKind::Eclipse, kIo)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto rows = nightEvents(c.r);
         const EventRow* gone = onlyRow(rows, c.disappears);
         const EventRow* back = onlyRow(rows, c.reappears);
-        EXPECT_TRUE(rowsNamed(rows, c.hiddenEnd).empty());
-        EXPECT_TRUE(rowsNamed(rows, c.hiddenStart).empty());
+        EXPECT_TRUE(rowsOf(rows, c.hiddenEnd).empty());
+        EXPECT_TRUE(rowsOf(rows, c.hiddenStart).empty());
         if (!gone || !back) continue;
         ASSERT_LT(gone->secondsAfterNoon, back->secondsAfterNoon);
-        // Directly: hidden (eclipsed or occulted) all the while, and both
-        // states seen, so there is a handover in between.
+        // As the views show it: hidden (eclipsed or occulted) all the while, and
+        // both states seen, so there is a handover in between.
         bool eclipsed = false, occulted = false;
         for (int s = gone->secondsAfterNoon; s < back->secondsAfterNoon; s += 10) {
-            const Direct d = directAt(c.r, s);
+            const Shown d = shownAt(c.r, s);
             EXPECT_TRUE(d.eclipse[0] || d.occultation[0]) << s;
             eclipsed = eclipsed || d.eclipse[0];
             occulted = occulted || d.occultation[0];
@@ -385,58 +429,11 @@ TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
     // Ganymede, far enough out, leaves the shadow in full view and goes
     // behind the disk later: all four rows stay.
     const auto rows = nightEvents(night(1, 1, 2016));
-    for (const char* e : {"Ganimede: inizio eclisse", "Ganimede: fine eclisse",
-                          "Ganimede: inizio occultazione", "Ganimede: fine occultazione"}) {
-        EXPECT_EQ(rowsNamed(rows, e).size(), 1u) << e;
+    for (const Event& e :
+         {starts(EventKind::Eclipse, kGanimede), ends(EventKind::Eclipse, kGanimede),
+          starts(EventKind::Occultation, kGanimede), ends(EventKind::Occultation, kGanimede)}) {
+        EXPECT_EQ(rowsOf(rows, e).size(), 1u) << static_cast<int>(e.kind) << " " << e.begins;
     }
-}
-
-TEST(EventClockTexts, RoundTheMinuteHalfUpAndCarryTheDate) {
-    struct Case {
-        const char* name;
-        double D, M, Y;
-        int seconds;
-        const char* data;
-        const char* ora;
-    };
-    const Case cases[] = {
-        {"first second", 7, 1, 2016, 1, "7/1/2016", "12:0"},
-        {"29 s stay in the minute", 7, 1, 2016, 29, "7/1/2016", "12:0"},
-        {"half a minute goes up", 7, 1, 2016, 30, "7/1/2016", "12:1"},
-        {"1 m 29 s", 7, 1, 2016, 89, "7/1/2016", "12:1"},
-        {"1 m 30 s goes up", 7, 1, 2016, 90, "7/1/2016", "12:2"},
-        {"no leading zeros", 7, 1, 2016, 8 * 3600 + 5 * 60, "7/1/2016", "20:5"},
-        {"just before midnight", 7, 1, 2016, 12 * 3600 - 31, "7/1/2016", "23:59"},
-        {"rounds to midnight: next date", 7, 1, 2016, 12 * 3600 - 30, "8/1/2016", "0:0"},
-        {"after midnight", 7, 1, 2016, 13 * 3600 + 9 * 60, "8/1/2016", "1:9"},
-        {"the closing noon", 7, 1, 2016, kNight, "8/1/2016", "12:0"},
-        {"half a minute before it", 7, 1, 2016, kNight - 30, "8/1/2016", "12:0"},
-        {"new year", 31, 12, 2015, 12 * 3600, "1/1/2016", "0:0"},
-        {"leap day", 28, 2, 2016, 12 * 3600, "29/2/2016", "0:0"},
-        {"no leap day", 28, 2, 2015, 12 * 3600, "1/3/2015", "0:0"},
-        {"a day beyond the month is carried", 32, 1, 2016, 1, "1/2/2016", "12:0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (float fuso : {kTU, kTM, kOE}) {  // civil texts: the same in every reference
-            const auto texts = eventClockTexts(night(c.D, c.M, c.Y, fuso), c.seconds);
-            EXPECT_EQ(texts.data, c.data) << fuso;
-            EXPECT_EQ(texts.ora, c.ora) << fuso;
-        }
-    }
-}
-
-TEST(EventTexts, NameEachEventAsTheTableShowsIt) {
-    EXPECT_EQ(eventText(EventKind::Transit, 0, true), "Io: inizio transito");
-    EXPECT_EQ(eventText(EventKind::Transit, 1, false), "Europa: fine transito");
-    EXPECT_EQ(eventText(EventKind::ShadowTransit, 2, true), "Ombra di Ganimede: inizio transito");
-    EXPECT_EQ(eventText(EventKind::ShadowTransit, 3, false), "Ombra di Callisto: fine transito");
-    EXPECT_EQ(eventText(EventKind::Eclipse, 0, false), "Io: fine eclisse");
-    EXPECT_EQ(eventText(EventKind::Occultation, 1, true), "Europa: inizio occultazione");
-    EXPECT_EQ(eventText(EventKind::SpotOnMeridian, kNoSatellite, false),
-              "Orvenna al meridiano centrale");
-    EXPECT_EQ(eventText(EventKind::Transit, 4, true), "");
-    EXPECT_EQ(eventText(EventKind::Eclipse, -1, true), "");
 }
 
 TEST(EventAltitudes, TheSunFollowsTheInstant) {
@@ -465,58 +462,54 @@ TEST(EventAltitudes, TheSunFollowsTheInstant) {
 }
 
 TEST(EventAltitudes, JupiterMeetsTheHorizonAtTheMainWindowsRisingAndSetting) {
-    // The main window's rising and setting (h0 = -0.5667 degrees, to the
-    // minute) and culmination, with Jupiter's place for the instant and the
-    // sidereal time of the instant; a minute is up to 0.2 degree of altitude.
+    // The main window's rising and setting (h0 = -0.5667 degrees) and
+    // culmination, with Jupiter's place for the instant and the sidereal time
+    // of the instant; the rising routine's single correction leaves errors
+    // of a minute or so, up to 0.2 degree of altitude.
     const double dates[][3] = {{7, 1, 2016}, {22, 2, 2016}, {15, 8, 2023}, {1, 6, 2030}};
     for (const auto& date : dates) {
         SCOPED_TRACE(testing::Message() << date[0] << "/" << date[1] << "/" << date[2]);
-        const auto t =
-            tavrel::eph::Transito(date[0], date[1], date[2], 0, 0, kTU, false, kRoma, '.');
-        ASSERT_TRUE(t.valid);
+        const auto t = tavrel::eph::Transito(date[0], date[1], date[2], 0, 0, kTU, kRoma);
+        ASSERT_EQ(t.passage, tavrel::eph::HorizonPassage::RisesAndSets);
         const double jd0 = tavrel::eph::GiornoGiuliano(date[0], date[1], date[2]);
-        const auto at = [&](const std::string& hm) {
-            const auto colon = hm.find(':');
-            const double minutes =
-                std::stoi(hm.substr(0, colon)) * 60 + std::stoi(hm.substr(colon + 1));
-            return jd0 + minutes / 1440;
-        };
-        EXPECT_NEAR(jupiterAltitudeAt(at(t.sorgere), kRoma), -0.5667, 0.3) << t.sorgere;
-        EXPECT_NEAR(jupiterAltitudeAt(at(t.tramonto), kRoma), -0.5667, 0.3) << t.tramonto;
-        const double top = jupiterAltitudeAt(at(t.culmine), kRoma);
-        EXPECT_GT(top, jupiterAltitudeAt(at(t.culmine) - 0.02, kRoma));
-        EXPECT_GT(top, jupiterAltitudeAt(at(t.culmine) + 0.02, kRoma));
+        const auto at = [jd0](double hours) { return jd0 + hours / 24; };
+        EXPECT_NEAR(jupiterAltitudeAt(at(t.rising), kRoma), -0.5667, 0.3) << t.rising;
+        EXPECT_NEAR(jupiterAltitudeAt(at(t.setting), kRoma), -0.5667, 0.3) << t.setting;
+        const double top = jupiterAltitudeAt(at(t.culmination), kRoma);
+        EXPECT_GT(top, jupiterAltitudeAt(at(t.culmination) - 0.02, kRoma));
+        EXPECT_GT(top, jupiterAltitudeAt(at(t.culmination) + 0.02, kRoma));
     }
 }
 
 TEST(NightEvents, RowsCarryAltitudesAndTwilightOfTheirInstant) {
     struct Case {
-        const char* evento;
+        const char* name;
+        Event event;
         NightRequest r;
         TwilightBand band;
-        const char* bandName;
         bool observable;
     };
     const Case cases[] = {
-        {"Ombra di Io: inizio transito", night(7, 1, 2016), TwilightBand::Notte, "Notte", false},
-        {"Io: inizio transito", night(7, 1, 2016), TwilightBand::Notte, "Notte", true},
+        {"Io's shadow enters", starts(EventKind::ShadowTransit, kIo), night(7, 1, 2016),
+         TwilightBand::Notte, false},
+        {"Io enters the disk", starts(EventKind::Transit, kIo), night(7, 1, 2016),
+         TwilightBand::Notte, true},
         // The Sun half a degree below the horizon is still day (above -0.8).
-        {"Ombra di Europa: fine transito", night(7, 1, 2016), TwilightBand::Giorno, "Giorno",
-         false},
-        {"Europa: inizio eclisse", night(1, 1, 2016), TwilightBand::CrepuscoloNautico,
-         "Crepuscolo nautico", true},
-        {"Ombra di Europa: inizio transito", night(22, 2, 2016),
-         TwilightBand::CrepuscoloAstronomico, "Crepuscolo astronomico", false},
+        {"Europa's shadow leaves", ends(EventKind::ShadowTransit, kEuropa), night(7, 1, 2016),
+         TwilightBand::Giorno, false},
+        {"Europa disappears into the shadow", starts(EventKind::Eclipse, kEuropa),
+         night(1, 1, 2016), TwilightBand::CrepuscoloNautico, true},
+        {"Europa's shadow enters", starts(EventKind::ShadowTransit, kEuropa), night(22, 2, 2016),
+         TwilightBand::CrepuscoloAstronomico, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.evento);
+        SCOPED_TRACE(c.name);
         const auto rows = nightEvents(c.r);
-        const EventRow* row = onlyRow(rows, c.evento);
+        const EventRow* row = onlyRow(rows, c.event);
         if (!row) continue;
         EXPECT_DOUBLE_EQ(row->sunAltitude, sunAltitudeAt(row->jdUT, c.r.site));
         EXPECT_DOUBLE_EQ(row->jupiterAltitude, jupiterAltitudeAt(row->jdUT, c.r.site));
         EXPECT_EQ(row->band, c.band);
-        EXPECT_EQ(std::string(tavrel::eph::bandName(row->band)), c.bandName);
         EXPECT_EQ(row->observable, c.observable)
             << "Jupiter " << row->jupiterAltitude << " Sun " << row->sunAltitude;
         EXPECT_EQ(row->observable, row->jupiterAltitude > 0 && row->sunAltitude < -6);
@@ -532,43 +525,46 @@ TEST(NightEvents, FlagsCombinationsOfShadowsAndTheSpot) {
     struct Case {
         const char* name;
         NightRequest r;
-        const char* evento;
+        Event event;
         int occurrence;
+        int shadows;    // on the disk at the row's second or the second before
+        bool spotNear;  // the spot within 2.5 degrees of the meridian
         bool combination;
     };
     const Case cases[] = {
-        {"Europa's shadow alone", night(22, 2, 2016), "Ombra di Europa: inizio transito", 0, false},
-        {"Io's shadow joins Europa's", night(22, 2, 2016), "Ombra di Io: inizio transito", 0, true},
-        {"Europa's shadow leaves, Io's on", night(22, 2, 2016), "Ombra di Europa: fine transito", 0,
+        {"Europa's shadow alone", night(22, 2, 2016), starts(EventKind::ShadowTransit, kEuropa), 0,
+         1, false, false},
+        {"Io's shadow joins Europa's", night(22, 2, 2016), starts(EventKind::ShadowTransit, kIo), 0,
+         2, true, true},
+        {"Europa's shadow leaves, Io's on", night(22, 2, 2016),
+         ends(EventKind::ShadowTransit, kEuropa), 0, 2, true, true},
+        {"spot on the meridian with Io's shadow", night(22, 2, 2016), kSpotPassage, 0, 1, true,
          true},
-        {"spot on the meridian with Io's shadow", night(22, 2, 2016),
-         "Orvenna al meridiano centrale", 0, true},
-        {"Io's shadow alone, spot far", night(22, 2, 2016), "Ombra di Io: fine transito", 0, false},
-        {"spot passes with Io's shadow on", night(2, 2, 2016), "Orvenna al meridiano centrale", 2,
-         true},
-        {"Io enters, spot within 2.5 degrees", night(2, 2, 2016), "Io: inizio transito", 0, true},
-        {"a spot passage without shadows", night(2, 2, 2016), "Orvenna al meridiano centrale", 0,
-         false},
+        {"Io's shadow alone, spot far", night(22, 2, 2016), ends(EventKind::ShadowTransit, kIo), 0,
+         1, false, false},
+        {"spot passes with Io's shadow on", night(2, 2, 2016), kSpotPassage, 2, 1, true, true},
+        {"Io enters, spot within 2.5 degrees", night(2, 2, 2016), starts(EventKind::Transit, kIo),
+         0, 1, true, true},
+        {"a spot passage without shadows", night(2, 2, 2016), kSpotPassage, 0, 0, true, false},
         {"Ganymede's shadow leaves, Io's on, spot far", night(9, 3, 2016),
-         "Ombra di Ganimede: fine transito", 0, true},
-        {"Io leaves the disk, its shadow alone on it", night(9, 3, 2016), "Io: fine transito", 0,
-         false},
+         ends(EventKind::ShadowTransit, kGanimede), 0, 2, false, true},
+        {"Io leaves the disk, its shadow alone on it", night(9, 3, 2016),
+         ends(EventKind::Transit, kIo), 0, 1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto rows = nightEvents(c.r);
-        const auto found = rowsNamed(rows, c.evento);
+        const auto found = rowsOf(rows, c.event);
         ASSERT_GT(found.size(), static_cast<std::size_t>(c.occurrence));
         const EventRow& row = *found[static_cast<std::size_t>(c.occurrence)];
-        EXPECT_EQ(row.combination, c.combination) << row.ora;
-        // The same from the tests directly, a shadow counting at the second
-        // its transit starts or ends.
-        const Direct now = directAt(c.r, row.secondsAfterNoon);
-        const Direct before = directAt(c.r, row.secondsAfterNoon - 1);
+        EXPECT_EQ(row.combination, c.combination) << traceOf(row);
+        // What the planet view shows then, as the case says.
+        const Shown now = shownAt(c.r, row.secondsAfterNoon);
+        const Shown before = shownAt(c.r, row.secondsAfterNoon - 1);
         int shadows = 0;
         for (std::size_t i = 0; i < 4; ++i) shadows += (now.shadow[i] || before.shadow[i]) ? 1 : 0;
-        const bool spotNear = now.theta >= 87.5 && now.theta <= 92.5;
-        EXPECT_EQ(c.combination, shadows >= 2 || (shadows >= 1 && spotNear)) << shadows;
+        EXPECT_EQ(shadows, c.shadows);
+        EXPECT_EQ(tavrel::eph::spotNearMeridian(now.theta), c.spotNear) << now.theta;
     }
 }
 
@@ -601,15 +597,23 @@ TEST(NightEvents, RequestsWithoutAValueGiveAnEmptyTable) {
 
 TEST(NightEvents, FarDatesGiveFiniteRows) {
     // Far outside the centuries the theory describes the rows mean nothing,
-    // but every one is in the night and its texts are numbers.
+    // but every one is in the night, names a satellite or the spot, and has
+    // a clock time.
     for (double year : {-4000.0, 1e6, 1e300}) {
         SCOPED_TRACE(year);
-        for (const EventRow& row : nightEvents(night(7, 1, year))) {
+        const NightRequest r = night(7, 1, year);
+        for (const EventRow& row : nightEvents(r)) {
             EXPECT_GE(row.secondsAfterNoon, 1);
             EXPECT_LE(row.secondsAfterNoon, kNight);
-            EXPECT_EQ(row.data.find("nan"), std::string::npos);
-            EXPECT_EQ(row.ora.find("nan"), std::string::npos);
-            EXPECT_FALSE(row.evento.empty());
+            if (row.kind == EventKind::SpotOnMeridian) {
+                EXPECT_EQ(row.satellite, kNoSatellite);
+            } else {
+                EXPECT_GE(row.satellite, 0);
+                EXPECT_LT(row.satellite, tavrel::eph::kEventSatellites);
+            }
+            const EventClock clock = eventClock(r, row.secondsAfterNoon);
+            EXPECT_TRUE(clock.hour >= 0 && clock.hour < 24 && clock.minute >= 0 &&
+                        clock.minute < 60);
         }
     }
 }

@@ -1,7 +1,7 @@
-// The night's events as iCalendar text: the UT instant of a Julian Day in
-// the calendar's form, the altitude column's text, the escaping and folding
-// of content lines (RFC 5545, 3.1 and 3.3.11) and the calendar of the
-// observable events, read back as a calendar program reads it.
+// Events as iCalendar text: the UT instant of a Julian Day in the calendar's
+// form, the escaping and folding of content lines (RFC 5545, 3.1 and 3.3.11)
+// and the calendar of given events, read back as a calendar program reads
+// it.
 
 #include <gtest/gtest.h>
 
@@ -12,18 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/events.h"
 #include "ephemeris/events_ical.h"
 
 namespace {
 
-using tavrel::eph::EventKind;
-using tavrel::eph::EventRow;
-using tavrel::eph::eventsCalendar;
+using tavrel::eph::CalendarEntry;
+using tavrel::eph::calendarOf;
 using tavrel::eph::icalEscape;
 using tavrel::eph::icalFold;
 using tavrel::eph::icalUtcText;
-using tavrel::eph::TwilightBand;
 using tavrel::eph::UtcInstant;
 using tavrel::eph::utcOfJulianDay;
 
@@ -100,31 +97,6 @@ TEST(UtcOfJulianDay, GivesTheGregorianDateAndSecond) {
     }
 }
 
-TEST(EventAltitudeText, OneDecimalHalvesToEvenDegreeSign) {
-    struct Case {
-        const char* name;
-        double degrees;
-        char separator;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"ordinary", 12.34, '.', "12.3\xC2\xB0"},
-        {"the user's separator", 12.34, ',', "12,3\xC2\xB0"},
-        {"whole degrees keep their tenth", 45, '.', "45.0\xC2\xB0"},
-        {"below the horizon", -0.4, '.', "-0.4\xC2\xB0"},
-        {"a tie goes to the even tenth (0.25)", 0.25, '.', "0.2\xC2\xB0"},
-        {"and up when that is even (0.75)", 0.75, '.', "0.8\xC2\xB0"},
-        {"no minus on a zero", -0.04, '.', "0.0\xC2\xB0"},
-        {"rounding into the next degree", -89.96, '.', "-90.0\xC2\xB0"},
-        {"no place", kNaN, '.', "--"},
-        {"infinite", -std::numeric_limits<double>::infinity(), '.', "--"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(tavrel::eph::eventAltitudeText(c.degrees, c.separator), c.text);
-    }
-}
-
 TEST(IcalText, EscapesTheSpecialCharactersAndLineEnds) {
     struct Case {
         const char* name;
@@ -177,35 +149,19 @@ TEST(IcalText, FoldsAt75OctetsOutsideUtf8Characters) {
 // ---------------------------------------------------------------------------
 // The calendar.
 
-EventRow row(double jd, EventKind kind, int satellite, bool begins, bool observable,
-             const char* evento) {
-    EventRow r;
-    r.jdUT = jd;
-    r.kind = kind;
-    r.satellite = satellite;
-    r.begins = begins;
-    r.observable = observable;
-    r.evento = evento;
-    r.jupiterAltitude = 32.14;
-    r.sunAltitude = -25;
-    r.band = TwilightBand::Notte;
-    return r;
-}
+constexpr const char* kProductId = "-//Tavrel//Eventi della notte//IT";
 
-/// The rows of a night: two observable events (one a combination), one not
-/// observable, one observable at an instant no calendar can hold.
-std::vector<EventRow> fixtureRows() {
-    std::vector<EventRow> rows;
-    rows.push_back(row(2457395.3521991, EventKind::ShadowTransit, 0, true, true,
-                       "Ombra di Io: inizio transito"));  // 2016-01-07 20:27:10 UT
-    rows.push_back(row(2457395.4, EventKind::Transit, 0, true, false, "Io: inizio transito"));
-    rows.push_back(row(2457395.5, EventKind::SpotOnMeridian, tavrel::eph::kNoSatellite, false, true,
-                       "Orvenna al meridiano centrale"));  // 2016-01-08 00:00:00 UT
-    rows.back().combination = true;
-    rows.back().jupiterAltitude = kNaN;
-    rows.back().band = TwilightBand::None;
-    rows.push_back(row(kNaN, EventKind::Eclipse, 1, false, true, "Europa: fine eclisse"));
-    return rows;
+/// The events of a night: two with a calendar form (the second with a long
+/// description, folded), one at an instant no calendar can hold.
+std::vector<CalendarEntry> fixtureEntries() {
+    return {
+        {2457395.3521991, "ombra-io-inizio", "Ombra di Io: inizio transito",
+         "Altezza di Tavrel: 32,1\xC2\xB0. Cielo: Notte."},  // 2016-01-07 20:27:10 UT
+        {2457395.5, "orvenna", "Orvenna al meridiano centrale",
+         "Altezza di Tavrel: --. Cielo: --. Combinazione: due ombre sul disco, o un'ombra sul "
+         "disco con la Orvenna al meridiano centrale."},  // 2016-01-08 00:00:00 UT
+        {kNaN, "eclisse-europa-fine", "Europa: fine eclisse", "Altezza di Tavrel: 32,1\xC2\xB0."},
+    };
 }
 
 /// One VEVENT's properties by name.
@@ -254,9 +210,9 @@ bool utcForm(const std::string& value) {
     return true;
 }
 
-TEST(EventsCalendar, HoldsOneEventPerObservableRowInUtc) {
+TEST(EventsCalendar, HoldsOneEventPerEntryWithAnInstantInUtc) {
     const UtcInstant stamp = utcOfJulianDay(2460431.9166667);  // 2024-05-01 10:00:00
-    const auto calendar = eventsCalendar(fixtureRows(), stamp, ',');
+    const auto calendar = calendarOf(fixtureEntries(), stamp, kProductId);
     EXPECT_EQ(calendar.events, 2);
 
     int bare = 0;
@@ -283,19 +239,22 @@ TEST(EventsCalendar, HoldsOneEventPerObservableRowInUtc) {
     }
     EXPECT_EQ(parsed.events[0].at("DTSTART"), "20160107T202710Z");
     EXPECT_EQ(parsed.events[0].at("SUMMARY"), "Ombra di Io: inizio transito");
-    // The separator comma is escaped; the altitude and the sky are told.
+    // The comma is escaped; the long description is folded and unfolds whole.
     EXPECT_EQ(parsed.events[0].at("DESCRIPTION"),
               "Altezza di Tavrel: 32\\,1\xC2\xB0. Cielo: Notte.");
     EXPECT_EQ(parsed.events[1].at("DTSTART"), "20160108T000000Z");
     EXPECT_EQ(parsed.events[1].at("SUMMARY"), "Orvenna al meridiano centrale");
-    const std::string& note = parsed.events[1].at("DESCRIPTION");
-    EXPECT_EQ(note.find("Altezza di Tavrel: --. Cielo: --. Combinazione"), 0U) << note;
-    EXPECT_NE(parsed.events[0].at("UID"), parsed.events[1].at("UID"));
+    EXPECT_EQ(parsed.events[1].at("DESCRIPTION"), icalEscape(fixtureEntries()[1].description));
+    // The UID: the instant and the event's identity.
+    EXPECT_EQ(parsed.events[0].at("UID"), "20160107T202710Z-ombra-io-inizio@tavrel");
+    EXPECT_EQ(parsed.events[1].at("UID"), "20160108T000000Z-orvenna@tavrel");
 }
 
 TEST(EventsCalendar, UidsStayWhenExportedAgain) {
-    const auto first = parse(eventsCalendar(fixtureRows(), utcOfJulianDay(2460431.5), '.').text);
-    const auto later = parse(eventsCalendar(fixtureRows(), utcOfJulianDay(2460500.5), '.').text);
+    const auto first =
+        parse(calendarOf(fixtureEntries(), utcOfJulianDay(2460431.5), kProductId).text);
+    const auto later =
+        parse(calendarOf(fixtureEntries(), utcOfJulianDay(2460500.5), kProductId).text);
     ASSERT_EQ(first.events.size(), 2U);
     ASSERT_EQ(later.events.size(), 2U);
     for (std::size_t k = 0; k < 2; ++k) {
@@ -305,18 +264,18 @@ TEST(EventsCalendar, UidsStayWhenExportedAgain) {
 }
 
 TEST(EventsCalendar, NothingToHoldGivesNoCalendar) {
-    std::vector<EventRow> rows = fixtureRows();
-    for (EventRow& r : rows) r.observable = false;
-    const auto none = eventsCalendar(rows, utcOfJulianDay(2460431.5), '.');
+    const auto none = calendarOf({}, utcOfJulianDay(2460431.5), kProductId);
     EXPECT_EQ(none.events, 0);
     EXPECT_TRUE(none.text.empty());
-    // Only an observable row whose instant has no calendar form: nothing.
-    rows.back().observable = true;
-    EXPECT_TRUE(eventsCalendar(rows, utcOfJulianDay(2460431.5), '.').text.empty());
+    // Only an entry whose instant has no calendar form: nothing.
+    const auto noForm =
+        calendarOf({fixtureEntries().back()}, utcOfJulianDay(2460431.5), kProductId);
+    EXPECT_EQ(noForm.events, 0);
+    EXPECT_TRUE(noForm.text.empty());
 }
 
 TEST(EventsCalendar, AStampWithoutAFormTakesTheEventsInstant) {
-    const auto parsed = parse(eventsCalendar(fixtureRows(), UtcInstant{}, '.').text);
+    const auto parsed = parse(calendarOf(fixtureEntries(), UtcInstant{}, kProductId).text);
     ASSERT_EQ(parsed.events.size(), 2U);
     for (const Properties& event : parsed.events) {
         EXPECT_EQ(event.at("DTSTAMP"), event.at("DTSTART"));

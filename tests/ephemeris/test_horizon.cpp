@@ -10,10 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <string>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/horizon.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
@@ -21,26 +20,16 @@
 namespace {
 
 using tavrel::eph::GiornoGiuliano;
+using tavrel::eph::HorizonDay;
+using tavrel::eph::HorizonPassage;
 using tavrel::eph::jupiterHorizonPlace;
-using tavrel::eph::quadrantAngle;
 using tavrel::eph::Site;
 using tavrel::eph::Transito;
-using tavrel::eph::TransitoTexts;
 namespace steps = tavrel::eph::horizon_steps;
 
 constexpr float kTU = -1.0f;  // "Tempo Universale"
 constexpr float kTM = 0.0f;   // "Tempo Medio"
 constexpr float kOE = 1.0f;   // "Ora Estiva"
-
-/// Minutes after midnight of an "h:m" text; -1 when the text is no time.
-int minutesOfText(const std::string& text) {
-    const auto colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return -1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i != colon && (text[i] < '0' || text[i] > '9')) return -1;
-    }
-    return std::atoi(text.c_str()) * 60 + std::atoi(text.c_str() + colon + 1);
-}
 
 /// Signed difference of two clock times in minutes, wrapped to [-720, 720).
 double clockDifference(double a, double b) {
@@ -58,50 +47,18 @@ double angleDifference(double a, double b) {
     return d;
 }
 
-/// A text a time box can show: "h:m" with h in 0-23 and m in 0-59, no
-/// leading zeros.
-bool isClockText(const std::string& text) {
-    const int m = minutesOfText(text);
-    if (m < 0 || m >= 24 * 60 || m % 60 > 59) return false;
-    const auto colon = text.find(':');
-    const bool hourLeadingZero = colon > 1 && text[0] == '0';
-    const bool minuteLeadingZero = text.size() - colon > 2 && text[colon + 1] == '0';
-    return !hourLeadingZero && !minuteLeadingZero;
+/// A clock time a time box can show, hours: in [0, 24).
+bool isClockTime(double hours) {
+    return hours >= 0 && hours < 24;
+}
+
+/// Minutes after midnight of a clock time in hours.
+double minutesOf(double hours) {
+    return hours * 60;
 }
 
 // ---------------------------------------------------------------------------
 // The small steps.
-
-TEST(HorizonSteps, ClockTimesAndTheirTexts) {
-    struct Case {
-        const char* name;
-        double t;  // hours, before step 16.2
-        const char* text;
-    };
-    const Case cases[] = {
-        {"less than half a minute before the hour stays in the hour", 21.0 + 59.6 / 60, "21:59"},
-        {"59.4 minutes round down to 59", 21.0 + 59.4 / 60, "21:59"},
-        {"one digit for hours and minutes below 10", 9.0 + 5.0 / 60, "9:5"},
-        {"midnight", 0.0, "0:0"},
-        {"24.5 h is 0.5 h plus 3.6 minutes", 24.5, "0:34"},
-        {"-0.25 h is 23:45", -0.25, "23:45"},
-        {"just below 24 h is not carried", 23.0 + 59.9 / 60, "23:59"},
-        {"beyond 48 h: the wrap of step 16.2 and whole days", 48.5, "0:34"},
-        {"below -24 h: brought in by whole days", -30.0, "18:0"},
-        {"a huge value still gives a clock time", 1e300, nullptr},
-        {"no value", std::numeric_limits<double>::quiet_NaN(), "--:--"},
-        {"infinity", std::numeric_limits<double>::infinity(), "--:--"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string text = steps::clockText(steps::wrapEventTime(c.t));
-        if (c.text != nullptr) {
-            EXPECT_EQ(text, c.text);
-        } else {
-            EXPECT_TRUE(isClockText(text)) << text;
-        }
-    }
-}
 
 TEST(HorizonSteps, DayFractionAdjustment) {
     struct Case {
@@ -123,10 +80,9 @@ TEST(HorizonSteps, DayFractionAdjustment) {
         EXPECT_NEAR(steps::adjustDayFraction(c.m), c.adjusted, 1e-12);
     }
     // Steps 12-16 then work with 1.3: the UT clock time 31.2 h becomes 7.2 h
-    // plus 3.6 minutes ("7:16"), where 0.3 would have given "7:12".
-    EXPECT_EQ(steps::clockText(
-                  steps::wrapEventTime(steps::eventHours(steps::adjustDayFraction(-0.7), kTU))),
-              "7:16");
+    // plus 3.6 minutes (7:16), where 0.3 would have given 7.2 h (7:12).
+    EXPECT_NEAR(steps::wrapEventTime(steps::eventHours(steps::adjustDayFraction(-0.7), kTU)),
+                7.2 + 3.6 / 60, 1e-12);
 }
 
 TEST(HorizonSteps, SiteDegreesAndMinutesKeepTheirSigns) {
@@ -148,55 +104,7 @@ TEST(HorizonSteps, SiteDegreesAndMinutesKeepTheirSigns) {
     }
 }
 
-TEST(HorizonSteps, QuadrantRuleCoversAxesWithLimitingAngles) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        const char* name;
-        double y, x, angle;  // radians
-    };
-    const Case cases[] = {
-        {"first quadrant", 1, 1, std::atan(1.0)},
-        {"second quadrant", 1, -1, steps::kPi - std::atan(1.0)},
-        {"third quadrant", -1, -1, steps::kPi + std::atan(1.0)},
-        {"fourth quadrant", -1, 1, steps::kTwoPi - std::atan(1.0)},
-        {"positive x axis", 0, 1, 0},
-        {"negative zero y on the positive x axis is 0, not 2 pi", -0.0, 1, 0},
-        {"positive y axis", 1, 0, steps::kHalfPi},
-        {"negative x axis", 0, -1, steps::kPi},
-        {"negative y axis", -1, 0, steps::kPi + steps::kHalfPi},
-        {"origin", 0, 0, 0},
-        {"a quotient beyond the double range", 1e300, 1e-300, std::atan(1e300)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const double q = quadrantAngle(c.y, c.x);
-        EXPECT_NEAR(q, c.angle, 1e-12);
-        EXPECT_GE(q, 0.0);
-        EXPECT_LT(q, steps::kTwoPi);
-    }
-    EXPECT_TRUE(std::isnan(quadrantAngle(nan, 1)));
-    EXPECT_TRUE(std::isnan(quadrantAngle(1, nan)));
-}
-
-TEST(HorizonSteps, AnglesFromSinesAndTheRisingHourAngle) {
-    const double limit = std::atan(std::numeric_limits<double>::infinity());
-    struct SineCase {
-        const char* name;
-        double s, angle;  // radians
-    };
-    const SineCase sines[] = {
-        {"one half", 0.5, std::asin(0.5)},
-        {"minus one half", -0.5, std::asin(-0.5)},
-        {"exactly 1: the limit of atan", 1.0, limit},
-        {"exactly -1", -1.0, -limit},
-        {"rounded just above 1", 1.0000000000000002, limit},
-    };
-    for (const SineCase& c : sines) {
-        SCOPED_TRACE(c.name);
-        EXPECT_NEAR(steps::angleOfSine(c.s), c.angle, 1e-12);
-    }
-    EXPECT_TRUE(std::isnan(steps::angleOfSine(std::numeric_limits<double>::quiet_NaN())));
-
+TEST(HorizonSteps, RisingHourAngleTakesTheLimitingAngles) {
     // H0 = arccos(cos H0) in degrees; the decimal pi makes degrees differ
     // from the true ones by about 1e-8.
     struct HourAngleCase {
@@ -228,7 +136,7 @@ TEST(HorizonSteps, AnomalyRuleSolvesKeplerToSecondOrder) {
             SCOPED_TRACE(testing::Message() << "e " << e << ", M " << Ma);
             const steps::Anomalies a = steps::anomalyRule(Ma, e);
             ASSERT_TRUE(a.valid);
-            const double m = steps::toRadians(Ma);
+            const double m = tavrel::eph::toRadians(Ma);
             EXPECT_NEAR(a.E - e * std::sin(a.E), m, e * e + kHalfTurnSlack);
             EXPECT_LT(std::fabs(a.v - a.E), 2.5 * e + kHalfTurnSlack);
             const double q = 1 - e * std::cos(a.E);
@@ -283,7 +191,7 @@ TEST(HorizonSteps, InterpolationAndContinuousRightAscensions) {
 }
 
 TEST(HorizonSteps, CorrectionWithoutValueIsNoCorrection) {
-    const double phi = steps::toRadians(45);
+    const double phi = tavrel::eph::toRadians(45);
     EXPECT_EQ(steps::correctionStep(-0.2, 10, phi, 0.0), 0.0);  // sin H = 0
     EXPECT_EQ(steps::correctionStep(-0.2, 10, phi, -0.0), 0.0);
     // A small altitude error over a large hour angle is a small correction,
@@ -291,31 +199,6 @@ TEST(HorizonSteps, CorrectionWithoutValueIsNoCorrection) {
     const double rising = steps::correctionStep(-0.6667, 10, phi, -80);
     EXPECT_GT(rising, 0.0);
     EXPECT_LT(rising, 1.0 / 1440);
-}
-
-TEST(HorizonSteps, AltitudeCaption) {
-    struct Case {
-        const char* name;
-        double h;
-        bool cielo;
-        char separator;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"negative altitude with its sign", -12.34, true, '.', "Altezza = -12.3°"},
-        {"the user's comma", -12.34, true, ',', "Altezza = -12,3°"},
-        {"a half tenth goes to the even tenth", -12.25, true, '.', "Altezza = -12.2°"},
-        {"the other half tenth", 12.75, true, '.', "Altezza = 12.8°"},
-        {"no decimal when it is 0", 45.04, true, ',', "Altezza = 45°"},
-        {"a small negative altitude is 0, not -0", -0.04, true, '.', "Altezza = 0°"},
-        {"Cielo unticked", 30.0, false, '.', ""},
-        {"no value", std::numeric_limits<double>::quiet_NaN(), true, '.', "Altezza = --"},
-        {"no value, Cielo unticked", std::numeric_limits<double>::quiet_NaN(), false, '.', ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(steps::altitudeCaption(c.h, c.cielo, c.separator), c.caption);
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -466,78 +349,73 @@ TEST(Transito, AgreesWithReferenceTimesAndAltitudes) {
     constexpr double kDegrees = 0.1;
     for (const ReferenceDay& r : kReferenceDays) {
         SCOPED_TRACE(r.name);
-        const TransitoTexts t = Transito(r.D, r.M, r.Y, r.ore, 0, r.fuso, true, r.site, '.');
-        ASSERT_TRUE(t.valid);
-        ASSERT_TRUE(isClockText(t.culmine)) << t.culmine;
-        EXPECT_NEAR(clockDifference(minutesOfText(t.culmine), r.culm), 0.0, kMinutes);
+        const HorizonDay t = Transito(r.D, r.M, r.Y, r.ore, 0, r.fuso, r.site);
+        ASSERT_NE(t.passage, HorizonPassage::NoPlace);
+        ASSERT_TRUE(isClockTime(t.culmination)) << t.culmination;
+        EXPECT_NEAR(clockDifference(minutesOf(t.culmination), r.culm), 0.0, kMinutes);
         if (r.rise >= 0) {
-            ASSERT_TRUE(isClockText(t.sorgere)) << t.sorgere;
-            ASSERT_TRUE(isClockText(t.tramonto)) << t.tramonto;
-            EXPECT_NEAR(clockDifference(minutesOfText(t.sorgere), r.rise), 0.0, kMinutes);
-            EXPECT_NEAR(clockDifference(minutesOfText(t.tramonto), r.set), 0.0, kMinutes);
+            ASSERT_EQ(t.passage, HorizonPassage::RisesAndSets);
+            ASSERT_TRUE(isClockTime(t.rising)) << t.rising;
+            ASSERT_TRUE(isClockTime(t.setting)) << t.setting;
+            EXPECT_NEAR(clockDifference(minutesOf(t.rising), r.rise), 0.0, kMinutes);
+            EXPECT_NEAR(clockDifference(minutesOf(t.setting), r.set), 0.0, kMinutes);
+        } else {
+            EXPECT_NE(t.passage, HorizonPassage::RisesAndSets);
         }
-        EXPECT_NEAR(t.altitude, r.altitude, kDegrees);
-        EXPECT_EQ(t.elevazione.rfind("Altezza = ", 0), 0u) << t.elevazione;
+        ASSERT_TRUE(t.altitude.has_value());
+        EXPECT_NEAR(*t.altitude, r.altitude, kDegrees);
     }
 }
 
 TEST(Transito, WholeDayAboveOrBelowTheHorizon) {
     const Site tromso{18, 57, 69, 39};
-    const TransitoTexts up = Transito(15, 12, 2013, 12, 0, kTU, true, tromso, ',');
-    EXPECT_TRUE(up.circumpolar);
-    EXPECT_FALSE(up.neverRises);
-    EXPECT_EQ(up.sorgere, "sempre");
-    EXPECT_EQ(up.tramonto, "sempre");
-    EXPECT_EQ(up.elevazione, "Altezza = 2,1°");
+    const HorizonDay up = Transito(15, 12, 2013, 12, 0, kTU, tromso);
+    EXPECT_EQ(up.passage, HorizonPassage::AlwaysAbove);
+    ASSERT_TRUE(up.altitude.has_value());
+    EXPECT_NEAR(*up.altitude, 2.05, 0.1);  // the reference's, at the culmination's place
 
-    const TransitoTexts down = Transito(15, 6, 2019, 12, 0, kTU, true, tromso, ',');
-    EXPECT_TRUE(down.neverRises);
-    EXPECT_FALSE(down.circumpolar);
-    EXPECT_EQ(down.sorgere, "mai");
-    EXPECT_EQ(down.tramonto, "mai");
-    EXPECT_TRUE(isClockText(down.culmine)) << down.culmine;
+    const HorizonDay down = Transito(15, 6, 2019, 12, 0, kTU, tromso);
+    EXPECT_EQ(down.passage, HorizonPassage::AlwaysBelow);
+    EXPECT_TRUE(isClockTime(down.culmination)) << down.culmination;
 
     // At the pole itself cos(phi) is not exactly 0 with the decimal pi, but
-    // the texts stay defined there and beyond.
+    // the results stay defined there and beyond.
     for (double lat : {90.0, -90.0, 89.9999, 120.0}) {
         SCOPED_TRACE(lat);
-        const TransitoTexts t = Transito(15, 12, 2013, 12, 0, kTU, true, {0, 0, lat, 0}, '.');
-        EXPECT_TRUE(isClockText(t.culmine)) << t.culmine;
-        EXPECT_TRUE(t.circumpolar || t.neverRises || isClockText(t.sorgere)) << t.sorgere;
-        EXPECT_NE(t.elevazione.find("°"), std::string::npos) << t.elevazione;
+        const HorizonDay t = Transito(15, 12, 2013, 12, 0, kTU, {0, 0, lat, 0});
+        ASSERT_NE(t.passage, HorizonPassage::NoPlace);
+        EXPECT_TRUE(isClockTime(t.culmination)) << t.culmination;
+        if (t.passage == HorizonPassage::RisesAndSets) {
+            EXPECT_TRUE(isClockTime(t.rising)) << t.rising;
+        }
+        EXPECT_TRUE(t.altitude.has_value());
     }
 }
 
-TEST(Transito, TimeReferencesShiftTheTextsByWholeHours) {
+TEST(Transito, TimeReferencesShiftTheTimesByWholeHours) {
     // A date whose three events lie well inside the day in every reference.
     const Site roma{12, 30, 41, 54};
-    const TransitoTexts tu = Transito(15, 3, 2024, 21, 0, kTU, true, roma, '.');
-    const TransitoTexts tm = Transito(15, 3, 2024, 22, 0, kTM, true, roma, '.');
-    const TransitoTexts oe = Transito(15, 3, 2024, 23, 0, kOE, true, roma, '.');
-    for (auto member :
-         {&TransitoTexts::culmine, &TransitoTexts::sorgere, &TransitoTexts::tramonto}) {
-        EXPECT_EQ(minutesOfText(tm.*member) - minutesOfText(tu.*member), 60) << tm.*member;
-        EXPECT_EQ(minutesOfText(oe.*member) - minutesOfText(tu.*member), 120) << oe.*member;
+    const HorizonDay tu = Transito(15, 3, 2024, 21, 0, kTU, roma);
+    const HorizonDay tm = Transito(15, 3, 2024, 22, 0, kTM, roma);
+    const HorizonDay oe = Transito(15, 3, 2024, 23, 0, kOE, roma);
+    for (auto member : {&HorizonDay::culmination, &HorizonDay::rising, &HorizonDay::setting}) {
+        EXPECT_NEAR(tm.*member - tu.*member, 1, 1e-9) << tm.*member;
+        EXPECT_NEAR(oe.*member - tu.*member, 2, 1e-9) << oe.*member;
     }
     // The same instant in the three references: the same altitude.
-    EXPECT_EQ(tm.elevazione, tu.elevazione);
-    EXPECT_EQ(oe.elevazione, tu.elevazione);
+    ASSERT_TRUE(tu.altitude && tm.altitude && oe.altitude);
+    EXPECT_EQ(*tm.altitude, *tu.altitude);
+    EXPECT_EQ(*oe.altitude, *tu.altitude);
 }
 
-TEST(Transito, SiteSignsAndTheSkyTick) {
-    const TransitoTexts west55 = Transito(15, 3, 2024, 21, 0, kTU, true, {-5, -30, 45, 0}, '.');
-    const TransitoTexts same = Transito(15, 3, 2024, 21, 0, kTU, true, {-5.5, 0, 45, 0}, '.');
-    const TransitoTexts west45 = Transito(15, 3, 2024, 21, 0, kTU, true, {-5, 30, 45, 0}, '.');
-    EXPECT_EQ(west55.culmine, same.culmine);
-    EXPECT_EQ(west55.elevazione, same.elevazione);
+TEST(Transito, SiteDegreesAndMinutesKeepTheirSigns) {
+    const HorizonDay west55 = Transito(15, 3, 2024, 21, 0, kTU, {-5, -30, 45, 0});
+    const HorizonDay same = Transito(15, 3, 2024, 21, 0, kTU, {-5.5, 0, 45, 0});
+    const HorizonDay west45 = Transito(15, 3, 2024, 21, 0, kTU, {-5, 30, 45, 0});
+    EXPECT_EQ(west55.culmination, same.culmination);
+    EXPECT_EQ(west55.altitude, same.altitude);
     // One degree further west culminates four minutes later.
-    EXPECT_NEAR(minutesOfText(west55.culmine) - minutesOfText(west45.culmine), 4.0, 1.0);
-
-    const TransitoTexts noSky = Transito(15, 3, 2024, 21, 0, kTU, false, {-5, -30, 45, 0}, '.');
-    EXPECT_EQ(noSky.elevazione, "");
-    EXPECT_EQ(noSky.culmine, west55.culmine);
-    EXPECT_EQ(noSky.sorgere, west55.sorgere);
-    EXPECT_EQ(noSky.tramonto, west55.tramonto);
+    EXPECT_NEAR(minutesOf(west55.culmination) - minutesOf(west45.culmination), 4.0, 1.0);
 }
 
 // Jupiter's right ascension passes 0 between the day before and the day
@@ -549,16 +427,17 @@ class TransitoAcrossZeroRightAscension : public testing::Test {
     static constexpr Site kRoma{12, 30, 41, 54};
 
     static void expectSmoothWeek(double firstDay, double M, double Y) {
-        int previous[3] = {-1, -1, -1};
+        double previous[3] = {-1, -1, -1};
         for (double D = firstDay; D < firstDay + 6; ++D) {
             SCOPED_TRACE(testing::Message() << D << "/" << M << "/" << Y);
-            const TransitoTexts t = Transito(D, M, Y, 12, 0, kTU, true, kRoma, '.');
-            const std::string* texts[3] = {&t.culmine, &t.sorgere, &t.tramonto};
+            const HorizonDay t = Transito(D, M, Y, 12, 0, kTU, kRoma);
+            ASSERT_EQ(t.passage, HorizonPassage::RisesAndSets);
+            const double times[3] = {t.culmination, t.rising, t.setting};
             for (int k = 0; k < 3; ++k) {
-                ASSERT_TRUE(isClockText(*texts[k])) << *texts[k];
-                const int now = minutesOfText(*texts[k]);
+                ASSERT_TRUE(isClockTime(times[k])) << times[k];
+                const double now = minutesOf(times[k]);
                 if (previous[k] >= 0) {
-                    EXPECT_NEAR(clockDifference(now, previous[k]), -4.0, 2.0) << *texts[k];
+                    EXPECT_NEAR(clockDifference(now, previous[k]), -4.0, 2.0) << times[k];
                 }
                 previous[k] = now;
             }
@@ -589,20 +468,20 @@ TEST_F(TransitoAcrossZeroRightAscension, MatchesTheReferenceOnTheCrossingDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TransitoTexts t = Transito(c.D, c.M, c.Y, 12, 0, kTU, true, kRoma, '.');
-        EXPECT_NEAR(clockDifference(minutesOfText(t.culmine), c.culm), 0.0, 4.0) << t.culmine;
-        EXPECT_NEAR(clockDifference(minutesOfText(t.sorgere), c.rise), 0.0, 4.0) << t.sorgere;
-        EXPECT_NEAR(clockDifference(minutesOfText(t.tramonto), c.set), 0.0, 4.0) << t.tramonto;
+        const HorizonDay t = Transito(c.D, c.M, c.Y, 12, 0, kTU, kRoma);
+        EXPECT_NEAR(clockDifference(minutesOf(t.culmination), c.culm), 0.0, 4.0) << t.culmination;
+        EXPECT_NEAR(clockDifference(minutesOf(t.rising), c.rise), 0.0, 4.0) << t.rising;
+        EXPECT_NEAR(clockDifference(minutesOf(t.setting), c.set), 0.0, 4.0) << t.setting;
     }
 }
 
-TEST(Transito, ExtremeInputsGiveDefinedTexts) {
+TEST(Transito, ExtremeInputsGiveDefinedResults) {
     const double big = std::numeric_limits<double>::max();
     struct Case {
         const char* name;
         double D, M, Y, ore, minuti;
         Site site;
-        bool timesDefined;  // true: clock texts, false: "--:--"
+        bool timesDefined;  // false: no place
         bool altitudeDefined;
     };
     const Case cases[] = {
@@ -629,22 +508,18 @@ TEST(Transito, ExtremeInputsGiveDefinedTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TransitoTexts t = Transito(c.D, c.M, c.Y, c.ore, c.minuti, kTM, true, c.site, '.');
-        EXPECT_EQ(t.valid, c.timesDefined);
-        EXPECT_TRUE(std::isfinite(t.altitude));
-        for (const std::string* s : {&t.culmine, &t.sorgere, &t.tramonto}) {
-            if (c.timesDefined) {
-                EXPECT_TRUE(isClockText(*s) || *s == "sempre" || *s == "mai") << *s;
-            } else {
-                EXPECT_EQ(*s, "--:--");
+        const HorizonDay t = Transito(c.D, c.M, c.Y, c.ore, c.minuti, kTM, c.site);
+        EXPECT_EQ(t.passage != HorizonPassage::NoPlace, c.timesDefined);
+        if (c.timesDefined) {
+            EXPECT_TRUE(isClockTime(t.culmination)) << t.culmination;
+            if (t.passage == HorizonPassage::RisesAndSets) {
+                EXPECT_TRUE(isClockTime(t.rising)) << t.rising;
+                EXPECT_TRUE(isClockTime(t.setting)) << t.setting;
             }
         }
-        if (c.altitudeDefined) {
-            EXPECT_NE(t.elevazione.find("°"), std::string::npos) << t.elevazione;
-            EXPECT_EQ(t.elevazione.find("nan"), std::string::npos) << t.elevazione;
-            EXPECT_EQ(t.elevazione.find("inf"), std::string::npos) << t.elevazione;
-        } else {
-            EXPECT_EQ(t.elevazione, "Altezza = --");
+        EXPECT_EQ(t.altitude.has_value(), c.altitudeDefined);
+        if (t.altitude) {
+            EXPECT_TRUE(std::isfinite(*t.altitude));
         }
     }
 }

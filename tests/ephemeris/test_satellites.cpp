@@ -1,26 +1,22 @@
 // Posizioni: the Galilean satellites against published positions and
-// phenomena, the reductions, the scale and De used, and the De display rule.
+// phenomena, the range of the angles, the scale and De used.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
+#include "tests/ephemeris/imcce_january_2016.h"
 
 namespace {
 
-using tavrel::eph::deDisplayText;
-using tavrel::eph::deDisplayValue;
 using tavrel::eph::GiornoGiuliano;
-using tavrel::eph::leadingNumber;
 using tavrel::eph::PosizioniJupiter;
 using tavrel::eph::PosizioniSatellites;
-using tavrel::eph::reduceDegrees;
 using tavrel::eph::SatelliteSet;
 using tavrel::eph::shadowOffsets;
-using tavrel::eph::textOfDouble;
 
 constexpr float kTempoUniversale = -1.0f;
 const char* const kNames[] = {"Io", "Europa", "Ganymede", "Callisto"};
@@ -35,7 +31,7 @@ struct Theory {
 Theory theoryAt(double D, double M, double Y, double H, double N, double S = 1) {
     Theory t;
     t.jup = PosizioniJupiter(D, M, Y, H, N, kTempoUniversale);
-    const double deUsed = leadingNumber(textOfDouble(t.jup.De, '.'));
+    const double deUsed = tavrel::eph::deUsedFifteenDigits(t.jup.De);
     t.sat = PosizioniSatellites(t.jup, S, deUsed);
     t.shadow = shadowOffsets(t.jup, t.sat, deUsed);
     return t;
@@ -88,55 +84,35 @@ TEST(Posizioni, FindsMeeusConjunctionsOf1988November23) {
 }
 
 TEST(Posizioni, PlacesThePhenomenaOfJanuary2016) {
-    // Mid-times (UT) of events in "Phenomena of Jupiter's Moons, January
-    // 2016", Sky & Telescope, predictions by the IMCCE: the middle of the
-    // shadow transit (Sh.I..Sh.E), of the transit (Tr.I..Tr.E), of the
-    // eclipse (Ec.D..Ec.R) and of the occultation (Oc.D..Oc.R). At each, the
-    // theory must put the shadow or the satellite near the disk's central
-    // line, or the satellite near the middle of Jupiter's shadow.
-    enum Kind { kShadowTransit, kTransit, kEclipse, kOccultation };
-    const struct {
-        const char* event;
-        std::size_t sat;
-        Kind kind;
-        double D, H, N;
-    } events[] = {
-        {"I.Sh 2 Jan 13:01-15:16", 0, kShadowTransit, 2, 14, 8.5},
-        {"I.Sh 4 Jan 7:29-9:44", 0, kShadowTransit, 4, 8, 36.5},
-        {"I.Sh 7 Jan 20:25-22:40", 0, kShadowTransit, 7, 21, 32.5},
-        {"II.Sh 3-4 Jan 23:48-2:37", 1, kShadowTransit, 4, 1, 12.5},
-        {"II.Sh 7 Jan 13:05-15:54", 1, kShadowTransit, 7, 14, 29.5},
-        {"III.Sh 5 Jan 4:13-7:36", 2, kShadowTransit, 5, 5, 54.5},
-        {"I.Tr 2 Jan 14:10-16:24", 0, kTransit, 2, 15, 17},
-        {"II.Tr 4 Jan 2:10-4:54", 1, kTransit, 4, 3, 32},
-        {"III.Ec 1 Jan 14:12-17:39", 2, kEclipse, 1, 15, 55.5},
-        {"IV.Ec 2 Jan 11:32-15:10", 3, kEclipse, 2, 13, 21},
-        {"III.Oc 1 Jan 19:06-22:19", 2, kOccultation, 1, 20, 42.5},
-        {"IV.Oc 2-3 Jan 23:24-1:42", 3, kOccultation, 3, 0, 33},
-    };
-    for (const auto& e : events) {
-        SCOPED_TRACE(e.event);
-        const auto t = theoryAt(e.D, 1, 2016, e.H, e.N);
-        const std::size_t i = e.sat;
+    // The middle of each event the IMCCE published (imcce_january_2016.h):
+    // the middle of the shadow transit, of the transit, of the eclipse and of
+    // the occultation. At each, the theory must put the shadow or the
+    // satellite near the disk's central line, or the satellite near the
+    // middle of Jupiter's shadow.
+    using tavrel::test::Phenomenon;
+    for (const auto& e : tavrel::test::kImcceJanuary2016) {
+        SCOPED_TRACE(e.name);
+        const auto t = theoryAt(e.day, 1, 2016, 0, e.middle());
+        const std::size_t i = e.satellite;
         const double u = t.sat.u[i], X = t.sat.X[i], Y = t.sat.Y[i];
-        const bool nearHalf = u < 90 || u > 270;
+        const bool nearHalf = tavrel::eph::onNearHalf(u);
         switch (e.kind) {
-            case kShadowTransit:  // the shadow on the central line of the disk
+            case Phenomenon::ShadowTransit:  // the shadow on the central line of the disk
                 EXPECT_TRUE(nearHalf) << u;
                 EXPECT_NEAR(t.shadow.Xs[i], 0, 0.1);
                 EXPECT_EQ(t.shadow.Ys[i], Y);
                 break;
-            case kTransit:  // the satellite itself in front of the disk's centre
+            case Phenomenon::Transit:  // the satellite itself in front of the disk's centre
                 EXPECT_TRUE(nearHalf) << u;
                 EXPECT_NEAR(X, 0, 0.1);
                 break;
-            case kEclipse:  // off the disk, at the middle of the shadow cone
+            case Phenomenon::Eclipse:  // off the disk, at the middle of the shadow cone
                 EXPECT_GT(X * X + Y * Y, 1);
                 EXPECT_LT(std::fabs(Y), 1);
                 EXPECT_NEAR(u, 180 + t.jup.psi, 0.5);
                 EXPECT_LT(std::fabs(u - (180 + t.jup.psi)), t.sat.w[i]);
                 break;
-            case kOccultation:  // behind the disk's centre
+            case Phenomenon::Occultation:  // behind the disk's centre
                 EXPECT_FALSE(nearHalf) << u;
                 EXPECT_NEAR(X, 0, 0.1);
                 EXPECT_LT(X * X + Y * Y, 1);
@@ -164,31 +140,6 @@ TEST(Posizioni, ReducedAnglesStayInRangeForAnyDate) {
             EXPECT_GT(t.jup.Delta, 0);
         }
     }
-}
-
-TEST(ReduceDegrees, BringsEitherSignIntoOneTurn) {
-    const struct {
-        const char* name;
-        double x, reduced;
-    } cases[] = {
-        {"negative", -10, 350},
-        {"zero", 0, 0},
-        {"exactly one turn", 360, 0},
-        {"exactly minus one turn", -360, 0},
-        {"two turns and a half degree", 720.5, 0.5},
-        {"just below a turn", 359.5, 359.5},
-        {"a tiny negative rounds to 0, not 360", -1e-20, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(reduceDegrees(c.x), c.reduced);
-    }
-    for (double huge : {1e300, -1e300, 1.7e308}) {
-        const double r = reduceDegrees(huge);
-        EXPECT_GE(r, 0) << huge;
-        EXPECT_LT(r, 360) << huge;
-    }
-    EXPECT_TRUE(std::isnan(reduceDegrees(std::nan(""))));
 }
 
 TEST(Posizioni, TheReferenceOffsetIsAppliedToTheHourFirst) {
@@ -234,16 +185,21 @@ TEST(Posizioni, ScaleAndDeUsedEnterOnlyWhereTheyShould) {
 
 TEST(Posizioni, AbsurdDatesGiveNoEventAndNoNumberText) {
     // A year of 1e308 makes the Julian Day infinite: the results are NaN, so
-    // every visibility test fails and De is written "0".
+    // every visibility test fails, and De is written "0" and used as 0.
     const auto jup = PosizioniJupiter(1, 1, 1e308, 0, 0, 0.0f);
-    EXPECT_EQ(textOfDouble(jup.De, '.'), "0");
-    EXPECT_EQ(deDisplayText(jup.De, '.'), "0");
+    EXPECT_TRUE(std::isnan(jup.De));
+    EXPECT_EQ(tavrel::eph::deUsedFifteenDigits(jup.De), 0);
+    EXPECT_EQ(tavrel::eph::deUsedTwoDecimals(jup.De), 0);
     const auto sat = PosizioniSatellites(jup, 126, jup.De);
+    const auto shadow = shadowOffsets(jup, sat, jup.De);
     for (std::size_t i = 0; i < 4; ++i) {
-        const double u = sat.u[i];
-        EXPECT_FALSE(0 <= u && u < 90);
-        EXPECT_FALSE(270 < u && u <= 360);
-        EXPECT_FALSE(sat.X[i] * sat.X[i] + sat.Y[i] * sat.Y[i] > 126 * 126);
+        const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
+        EXPECT_FALSE(tavrel::eph::onNearHalf(u));
+        EXPECT_FALSE(tavrel::eph::inTransit(u, X, Y, 126));
+        EXPECT_FALSE(tavrel::eph::shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], 126));
+        EXPECT_FALSE(tavrel::eph::occulted(u, X, Y, 126));
+        EXPECT_FALSE(tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi, 126));
+        EXPECT_FALSE(tavrel::eph::visibleOnFarHalf(u, X, Y, sat.w[i], jup.psi, 126));
     }
     // A huge but finite day stays finite and in range.
     const auto far = PosizioniJupiter(1e300, 1, 2000, 0, 0, 0.0f);
@@ -253,31 +209,6 @@ TEST(Posizioni, AbsurdDatesGiveNoEventAndNoNumberText) {
         EXPECT_GE(u, 0);
         EXPECT_LT(u, 360);
     }
-}
-
-TEST(DeDisplay, TwoDecimalsWithHalvesToEvenInSinglePrecision) {
-    const struct {
-        const char* name;
-        double box;
-        char sep;
-        const char* text;
-    } cases[] = {
-        {"a little below 2.35", 2.349, '.', "2.35"},
-        {"a full-precision De", -2.45853167241857, '.', "-2.46"},
-        {"about a hundredth", 0.0098, '.', "0.01"},
-        {"tie 12.5 goes down to 12", 0.125, '.', "0.12"},
-        {"tie 37.5 goes up to 38", 0.375, '.', "0.38"},
-        {"negative tie", -0.125, '.', "-0.12"},
-        {"whole", 3, '.', "3"},
-        {"comma separator", 2.349, ',', "2,35"},
-        {"beyond the 16-bit range", 1e10, '.', "327.67"},
-        {"not a number", std::nan(""), '.', "0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(deDisplayText(c.box, c.sep), c.text);
-    }
-    EXPECT_EQ(deDisplayValue(2.349), 2.35f);
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
 #include "ephemeris/tempom.h"
 
 namespace {
 
-using tavrel::eph::DateTimeTexts;
+using tavrel::eph::DateTimeBoxes;
 using tavrel::eph::GiornoGiulianoJ2000;
 using tavrel::eph::TEMPOM;
 
@@ -28,20 +27,24 @@ struct Boxes {
 // UT hour from GiornoGiulianoJ2000, month and year as read from the boxes, the
 // offset in hours and in days (Fuso / 24 in single precision).
 struct TempomRun {
-    DateTimeTexts texts;
+    DateTimeBoxes boxes;
     double month, year;  // as TEMPOM left them
 };
 
 TempomRun runTempom(const Boxes& b, float fuso, double step = 0, double dayAdvance = 0) {
     const auto jd = GiornoGiulianoJ2000(b.D, b.M, b.Y, b.H, b.N, fuso, 0);
     TempomRun run{{}, b.M, b.Y};
-    run.texts =
+    run.boxes =
         TEMPOM(step, jd.Dd + dayAdvance, run.month, run.year, jd.H_UT, b.N, fuso, fuso / 24.0f);
     return run;
 }
 
-std::string joined(const DateTimeTexts& t) {
-    return t.giorno + "/" + t.mese + "/" + t.anno + " " + t.ore + ":" + t.minuti;
+/// The five whole numbers as "d/m/y h:m", to state the expected values
+/// compactly (the boxes' own texts are texts/tempom_texts.h's).
+std::string joined(const DateTimeBoxes& t) {
+    const auto whole = [](double x) { return std::to_string(static_cast<long long>(x)); };
+    return whole(t.giorno) + "/" + whole(t.mese) + "/" + whole(t.anno) + " " + whole(t.ore) + ":" +
+           whole(t.minuti);
 }
 
 struct NormalFormCase {
@@ -51,7 +54,7 @@ struct NormalFormCase {
     const char* expected;  // Giorno/Mese/Anno Ore:Minuti
 };
 
-// Expected texts are the calendar worked by hand: carries of minutes, hours
+// Expected values are the calendar worked by hand: carries of minutes, hours
 // and days, month lengths and leap years.
 TEST(Tempom, WritesBoxesInNormalForm) {
     const NormalFormCase cases[] = {
@@ -99,7 +102,7 @@ TEST(Tempom, WritesBoxesInNormalForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(joined(runTempom(c.boxes, c.fuso).texts), c.expected);
+        EXPECT_EQ(joined(runTempom(c.boxes, c.fuso).boxes), c.expected);
     }
 }
 
@@ -119,7 +122,7 @@ TEST(Tempom, JanuaryAndFebruaryLeaveMonthAndYearShiftedAndRepeatable) {
     EXPECT_EQ(year, 2002);
 
     const auto feb = runTempom({14, 2, 2024, 9, 0}, kOraEstiva);
-    EXPECT_EQ(joined(feb.texts), "14/2/2024 9:0");
+    EXPECT_EQ(joined(feb.boxes), "14/2/2024 9:0");
     EXPECT_EQ(feb.month, 14);
     EXPECT_EQ(feb.year, 2023);
 }
@@ -147,8 +150,8 @@ TEST(Tempom, CivilMidnightKeepsItsDayInEveryReference) {
                     const auto run = runTempom({double(d), double(m), double(y), 0, 0}, ref.fuso);
                     const std::string expected = std::to_string(d) + "/" + std::to_string(m) + "/" +
                                                  std::to_string(y) + " 0:0";
-                    if (joined(run.texts) != expected && ++failures <= 3)
-                        ADD_FAILURE() << expected << " written as " << joined(run.texts);
+                    if (joined(run.boxes) != expected && ++failures <= 3)
+                        ADD_FAILURE() << expected << " written as " << joined(run.boxes);
                 }
             }
         }
@@ -170,8 +173,8 @@ TEST(Tempom, DatesRoundTripInTheGregorianCalendarBeforeAndAfter1582) {
                     runTempom({double(d), double(m), double(y), 12, 0}, kTempoUniversale);
                 const std::string expected =
                     std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y) + " 12:0";
-                if (joined(run.texts) != expected && ++failures <= 3)
-                    ADD_FAILURE() << expected << " written as " << joined(run.texts);
+                if (joined(run.boxes) != expected && ++failures <= 3)
+                    ADD_FAILURE() << expected << " written as " << joined(run.boxes);
             }
         }
     }
@@ -195,7 +198,7 @@ TEST(Tempom, AnimationFramesAdvanceByTheStepLength) {
         SCOPED_TRACE(c.name);
         const auto run =
             runTempom({7, 3, 2003, 21, 0}, kTempoMedio, c.frame, c.frame * 0.005745343);
-        EXPECT_EQ(joined(run.texts), c.expected);
+        EXPECT_EQ(joined(run.boxes), c.expected);
     }
     // Starting in January, the shifted month and year are handed to every
     // later frame and the boxes still show the right dates.
@@ -210,60 +213,15 @@ TEST(Tempom, AnimationFramesAdvanceByTheStepLength) {
     EXPECT_EQ(year, 2002);
 }
 
-// A text any box may show: an optional "-", digits, and for very large
-// magnitudes the exponent form; never "nan" or "inf".
-bool isNumberText(const std::string& s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'E')) return false;
-    return true;
-}
-
 TEST(Tempom, AnInstantAHairBeforeMidnightIsShownAsMidnight) {
     // 2003-05-10 0h in mean time (UT hour -1) less a crumb of minutes: the
     // civil hour is -1e-16, which a plain addition wraps to exactly 24.
     double month = 5, year = 2003;
     const double tinyMinutes = -6e-15;
     const auto t = TEMPOM(0, 10 + (-1.0) / 24, month, year, -1, tinyMinutes, 0.0f, 0.0f);
-    EXPECT_EQ(t.ore, "0");
-    EXPECT_EQ(t.minuti, "0");
-    EXPECT_EQ(t.giorno, "10");
-}
-
-TEST(Tempom, OutOfRangeInputsGiveFiniteTexts) {
-    const struct {
-        const char* name;
-        double step, day, month, year, hour, minutes;
-    } cases[] = {
-        {"year 1e308", 0, 1, 1, 1e308, 12, 0},
-        {"year -1e308", 0, 1, 1, -1e308, 12, 0},
-        {"day 1e308", 0, 1e308, 5, 2003, 12, 0},
-        {"minutes 1e300", 0, 1, 5, 2003, 12, 1e300},
-        {"minutes -1e300", 0, 1, 5, 2003, 12, -1e300},
-        {"hour 1e20", 0, 1, 5, 2003, 1e20, 0},
-        {"step 1e308", 1e308, 1, 5, 2003, 12, 0},
-        {"minutes infinite", 0, 1, 5, 2003, 12, HUGE_VAL},
-        {"day not a number", 0, std::nan(""), 5, 2003, 12, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        double month = c.month, year = c.year;
-        const auto t = TEMPOM(c.step, c.day, month, year, c.hour, c.minutes, 0.0f, 0.0f);
-        for (const auto* text : {&t.giorno, &t.mese, &t.anno, &t.ore, &t.minuti})
-            EXPECT_TRUE(isNumberText(*text)) << '"' << *text << '"';
-        const double ore = tavrel::eph::leadingNumber(t.ore);
-        const double minuti = tavrel::eph::leadingNumber(t.minuti);
-        EXPECT_TRUE(ore >= 0 && ore <= 23) << t.ore;
-        EXPECT_TRUE(minuti >= 0 && minuti <= 59) << t.minuti;
-    }
-    // Which texts: a part that is not finite is written "0".
-    double month = 5, year = 2003;
-    const auto t = TEMPOM(0, HUGE_VAL, month, year, 12, HUGE_VAL, 0.0f, 0.0f);
-    EXPECT_EQ(t.ore, "0");
-    EXPECT_EQ(t.minuti, "0");
-    EXPECT_EQ(t.giorno, "0");
-    EXPECT_EQ(t.mese, "0");
-    EXPECT_EQ(t.anno, "0");
+    EXPECT_EQ(t.ore, 0);
+    EXPECT_EQ(t.minuti, 0);
+    EXPECT_EQ(t.giorno, 10);
 }
 
 }  // namespace

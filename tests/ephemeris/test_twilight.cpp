@@ -9,15 +9,12 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "ephemeris/twilight.h"
 
 namespace {
 
-using tavrel::eph::bandCaption;
 using tavrel::eph::bandColour;
-using tavrel::eph::bandName;
 using tavrel::eph::kNoSunAltitude;
 using tavrel::eph::Rgb;
 using tavrel::eph::Site;
@@ -145,35 +142,21 @@ TEST(TwilightBands, ThresholdsAreStrict) {
     }
 }
 
-TEST(TwilightBands, ColoursAndCaptions) {
-    struct Case {
+TEST(TwilightBands, Colours) {
+    const struct {
         TwilightBand band;
         Rgb colour;
-        const char* caption;
-        const char* name;
+    } cases[] = {
+        {TwilightBand::Giorno, {192, 192, 255}},
+        {TwilightBand::CrepuscoloCivile, {128, 128, 255}},
+        {TwilightBand::CrepuscoloNautico, {0, 0, 255}},
+        {TwilightBand::CrepuscoloAstronomico, {0, 0, 192}},
+        {TwilightBand::Notte, {0, 0, 128}},
+        {TwilightBand::None, {0, 0, 0}},
     };
-    const Case cases[] = {
-        {TwilightBand::Giorno, {192, 192, 255}, "               Giorno", "Giorno"},
-        {TwilightBand::CrepuscoloCivile,
-         {128, 128, 255},
-         "        Crepuscolo civile",
-         "Crepuscolo civile"},
-        {TwilightBand::CrepuscoloNautico,
-         {0, 0, 255},
-         "       Crepuscolo nautico",
-         "Crepuscolo nautico"},
-        {TwilightBand::CrepuscoloAstronomico,
-         {0, 0, 192},
-         "    Crepuscolo astronomico",
-         "Crepuscolo astronomico"},
-        {TwilightBand::Notte, {0, 0, 128}, "               Notte", "Notte"},
-        {TwilightBand::None, {0, 0, 0}, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.band));
         EXPECT_EQ(bandColour(c.band), c.colour);
-        EXPECT_EQ(bandCaption(c.band), c.caption);
-        EXPECT_EQ(bandName(c.band), c.name);
     }
 }
 

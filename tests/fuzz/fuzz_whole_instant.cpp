@@ -4,9 +4,9 @@
 // modulo 3), the `Cielo` tick (second byte, lowest bit), a minute button
 // pressed first (third byte: none, +1, -1, +10, -10) and an animation frame
 // (fourth and fifth bytes, 0 to 5222). Every text the windows would show must
-// be finite and short, as the main window computes it: the spot longitude and
-// De go through their boxes as text, the minutes through the button's reading
-// in the user's number format.
+// be finite and short, as the main window computes it: the spot longitude
+// goes through its box as text, De is used as its box gives it back, the
+// minutes go through the button's reading in the user's number format.
 
 #include <QByteArray>
 #include <QLocale>
@@ -30,11 +30,19 @@
 #include "ephemeris/twilight.h"
 #include "settings/settings_files.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "texts/central_meridian_texts.h"
+#include "texts/diameter_texts.h"
+#include "texts/horizon_texts.h"
+#include "texts/number_texts.h"
+#include "texts/satellite_texts.h"
+#include "texts/tempom_texts.h"
+#include "texts/twilight_texts.h"
 
 namespace {
 
 using tavrel::fuzz::checkShownText;
 namespace eph = tavrel::eph;
+namespace texts = tavrel::texts;
 
 std::vector<std::string_view> splitLines(std::string_view text, std::size_t parts) {
     std::vector<std::string_view> out;
@@ -80,54 +88,54 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const char sep : {'.', ','}) {
         const QLocale& locale = sep == '.' ? point : comma;
-        const double D = eph::leadingNumber(f[0]);
-        const double M = eph::leadingNumber(f[1]);
-        const double Y = eph::leadingNumber(f[2]);
-        const double H = eph::leadingNumber(f[3]);
-        double N = eph::leadingNumber(f[4]);
+        const double D = texts::leadingNumber(f[0]);
+        const double M = texts::leadingNumber(f[1]);
+        const double Y = texts::leadingNumber(f[2]);
+        const double H = texts::leadingNumber(f[3]);
+        double N = texts::leadingNumber(f[4]);
         if (button != 0) {
             // A minute button: the minutes in the user's format, else their
             // leading number; the sum is written back and read again.
             const std::string sum =
-                eph::textOfDouble(localeNumber(locale, std::string(f[4]), N) + button, sep);
+                texts::textOfDouble(localeNumber(locale, std::string(f[4]), N) + button, sep);
             checkShownText(sum, 32);
-            N = eph::leadingNumber(sum);
+            N = texts::leadingNumber(sum);
         }
 
         // The spot's longitude goes through its box as text.
-        const std::string lonText = eph::textOfDouble(items[0], sep);
+        const std::string lonText = texts::textOfDouble(items[0], sep);
         checkShownText(lonText, 32);
-        const double L = eph::leadingNumber(lonText);
+        const double L = texts::leadingNumber(lonText);
 
-        checkShownText(eph::diametroText(D, M, Y, sep));
-        const auto tr = eph::Transito(D, M, Y, H, N, fuso, cielo, site, sep);
+        checkShownText(texts::diameterText(eph::apparentDiameter(D, M, Y), sep));
+        const auto tr = texts::transitoTexts(eph::Transito(D, M, Y, H, N, fuso, site), cielo, sep);
         checkShownText(tr.culmine);
         checkShownText(tr.sorgere);
         checkShownText(tr.tramonto);
         checkShownText(tr.elevazione);
 
         const auto band = eph::twilightBand(eph::Sole(D, M, Y, H, N, site, fuso));
-        checkShownText(eph::bandCaption(band));
+        checkShownText(texts::bandCaption(band));
 
         const auto j2000 = eph::GiornoGiulianoJ2000(D, M, Y, H, N, fuso, items[5]);
         const auto place = eph::jupiterPlace(j2000.d);
         const double cm = eph::foldCentralMeridian(eph::centralMeridian(j2000.d, place));
-        checkShownText(eph::mcText(cm, sep));
+        checkShownText(texts::mcText(cm, sep));
         (void)eph::spotGeometry(cm, L);
 
-        // De: written with 15 digits, read back, used, shown with two decimals.
+        // De: written with 15 digits, used as the box gives it back, shown
+        // with two decimals; the diagram's De from those.
         const auto jup = eph::PosizioniJupiter(D, M, Y, H, N, fuso);
-        const std::string deText = eph::textOfDouble(jup.De, sep);
-        checkShownText(deText, 32);
-        const double deUsed = localeNumber(locale, deText, jup.De);
-        checkShownText(eph::deDisplayText(deUsed, sep), 32);
+        checkShownText(texts::deText(jup.De, sep), 32);
+        const double deUsed = eph::deUsedFifteenDigits(jup.De);
+        checkShownText(texts::deDisplayText(deUsed, sep), 32);
         const auto sat = eph::PosizioniSatellites(jup, 126, deUsed);
         (void)eph::shadowOffsets(jup, sat, deUsed);
-        (void)eph::PosizioniSatellites(jup, 5, deUsed);
+        (void)eph::PosizioniSatellites(jup, 5, eph::deUsedTwoDecimals(jup.De));
 
         // The satellite window's title shows each box as its number's text.
         for (const std::string_view box : {f[0], f[1], f[2], f[3]})
-            checkShownText(eph::textOfDouble(eph::leadingNumber(box), sep), 32);
+            checkShownText(texts::textOfDouble(texts::leadingNumber(box), sep), 32);
 
         // The five boxes in normal form, as after a computation and as after
         // an animation frame (the month and year the first frame leaves).
@@ -135,8 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double month = M, year = Y;
         for (const double step : {0.0, frame}) {
             const double day = j2000.Dd + step * eph::kAnimationStepMinutes / 1440.0;
-            const auto boxes =
-                eph::TEMPOM(step, day, month, year, j2000.H_UT, N, fuso, fusoGiorni, sep);
+            const auto boxes = texts::dateTimeTexts(
+                eph::TEMPOM(step, day, month, year, j2000.H_UT, N, fuso, fusoGiorni), sep);
             for (const std::string* t :
                  {&boxes.giorno, &boxes.mese, &boxes.anno, &boxes.ore, &boxes.minuti})
                 checkShownText(*t, 32);

@@ -38,6 +38,8 @@
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
 #include "tests/support/orvenna_harness.h"
+#include "texts/central_meridian_texts.h"
+#include "texts/horizon_texts.h"
 
 namespace tavrel::planet {
 namespace {
@@ -291,7 +293,7 @@ TEST_F(AnimationTest, SpotStopsTheRunWithinTwoAndAHalfDegreesOfTheCentralMeridia
         EXPECT_EQ(dateTime(), afterFrames(start, c.frames));
         // `MC` shows the start's central meridian plus 5 degrees a frame.
         const double CM = std::fmod(startCM + 5 * c.frames, 360);
-        EXPECT_EQ(text("MC"), QString::fromStdString(eph::mcText(CM, '.')));
+        EXPECT_EQ(text("MC"), QString::fromStdString(texts::mcText(CM, '.')));
         for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
     }
 }
@@ -453,9 +455,11 @@ TEST_F(AnimationTest, TransitoSeesThePreviousFramesTime) {
     const QDateTime previous = start.addSecs(8 * 60);  // frame 1 shows 20:08
     ASSERT_EQ(frame1, afterFrames(start, 1));
     const eph::Site site{12, 30, 45, 0};
-    const eph::TransitoTexts seen = eph::Transito(8, 3, 2003, previous.time().hour(),
-                                                  previous.time().minute(), -1, true, site, '.');
-    const eph::TransitoTexts shown = eph::Transito(8, 3, 2003, 20, 17, -1, true, site, '.');
+    const texts::TransitoTexts seen = texts::transitoTexts(
+        eph::Transito(8, 3, 2003, previous.time().hour(), previous.time().minute(), -1, site), true,
+        '.');
+    const texts::TransitoTexts shown =
+        texts::transitoTexts(eph::Transito(8, 3, 2003, 20, 17, -1, site), true, '.');
     ASSERT_EQ(dateTime(), QStringLiteral("8/3/2003 20:17"));
     ASSERT_NE(seen.elevazione, shown.elevazione);
     EXPECT_EQ(window_->satelliteWindow()->elevazione(), QString::fromStdString(seen.elevazione));

@@ -192,40 +192,6 @@ TEST(LatitudeGrid, DrawsMeridianLimbParallelsAndLabels) {
 
 // ---------------------------------------------------------------- the spot
 
-TEST(Spot, VisibilityOnDiskAndStrip) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        const char* name;
-        eph::SpotGeometry spot;
-        bool onDisk, onStrip;
-    };
-    const Case cases[] = {
-        {"on the central meridian", spotAt(90), true, true},
-        {"theta 23.5: xs = 110.96 inside the cut, xd = 4.59", spotAt(23.5), true, false},
-        {"theta 23: xs = 111.38 beyond the cut", spotAt(23), false, false},
-        {"theta 156.5: xs = -110.96", spotAt(156.5), true, false},
-        {"theta 157: xs = -111.38", spotAt(157), false, false},
-        {"theta 26: xd = 4.49 on the strip too", spotAt(26), true, true},
-        {"theta 155: xd = -4.53", spotAt(155), true, false},
-        {"theta 180: the left limb", spotAt(180), false, false},
-        {"theta just above 180 with xs 0", {180.0001, 0.53, 0, 0}, false, false},
-        {"theta just below 180 with xd 0", {179.999, 0.53, 0, 0}, true, true},
-        {"theta 200: far side", spotAt(200), false, false},
-        {"theta 0.000001: right limb", spotAt(0.000001), false, false},
-        {"theta 400 after the single fold", spotAt(400), false, false},
-        {"theta -150: longitude far out of range", spotAt(-150), false, false},
-        {"xd exactly 4.5", {90, 0.53, 0, 4.5}, true, false},
-        {"xd -4.49", {90, 0.53, 0, -4.49}, true, true},
-        {"NaN theta", {nan, 0.53, 0, 0}, false, false},
-        {"NaN offsets", {90, nan, nan, nan}, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(spotVisibleOnDisk(c.spot), c.onDisk);
-        EXPECT_EQ(spotVisibleOnStrip(c.spot), c.onStrip);
-    }
-}
-
 TEST(Spot, EllipseIsFilledWithTheSpotColourAndFlattened) {
     struct Case {
         const char* name;

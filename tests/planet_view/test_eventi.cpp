@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "ephemeris/events.h"
-#include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
@@ -46,6 +46,8 @@
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
 #include "tests/support/orvenna_harness.h"
+#include "texts/event_texts.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::planet {
 namespace {
@@ -181,7 +183,7 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
         EXPECT_EQ(item->foreground().color() == QColor(0, 128, 0), c.observable);
         // Observable: Jupiter above the horizon and a dark sky, as the
         // altitude and sky columns say.
-        const double altitude = eph::leadingNumber(cell(r, kAltezza).toStdString(), ',');
+        const double altitude = texts::leadingNumber(cell(r, kAltezza).toStdString(), ',');
         EXPECT_EQ(altitude > 0 && cell(r, kCielo) == QStringLiteral("Notte"), c.observable);
     }
     // Altitudes in the user's format with the degree sign.
@@ -194,7 +196,8 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     int combinations = 0;
     for (int r = 0; r < table().rowCount(); ++r) {
         const eph::EventRow& row = window_->rows()[static_cast<std::size_t>(r)];
-        EXPECT_EQ(cell(r, kEvento), QString::fromStdString(row.evento));
+        EXPECT_EQ(cell(r, kEvento),
+                  QString::fromStdString(texts::eventText(row.kind, row.satellite, row.begins)));
         EXPECT_EQ(table().item(r, kData)->font().bold(), row.observable) << r;
         EXPECT_EQ(cell(r, kNote), row.combination ? QStringLiteral("Combinazione") : QString())
             << r;
@@ -260,8 +263,7 @@ TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
         // The table is that night's: its first row lies after its noon.
         ASSERT_GT(table().rowCount(), 0);
         const eph::EventRow& first = window_->rows().front();
-        EXPECT_EQ(QString::fromStdString(first.data) == QString::fromUtf8(c.after),
-                  first.secondsAfterNoon < 12 * 3600);
+        EXPECT_EQ(cell(0, kData) == QString::fromUtf8(c.after), first.secondsAfterNoon < 12 * 3600);
         replaceWindow();
     }
 }
@@ -402,9 +404,10 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
               lines.count(QStringLiteral("END:VEVENT")));
 
     // The observable rows in the table's order, each with its UT second.
-    std::vector<const eph::EventRow*> observable;
-    for (const eph::EventRow& row : window_->rows()) {
-        if (row.observable) observable.push_back(&row);
+    // The observable rows, as the table shows them.
+    std::vector<int> observable;
+    for (std::size_t r = 0; r < window_->rows().size(); ++r) {
+        if (window_->rows()[r].observable) observable.push_back(static_cast<int>(r));
     }
     ASSERT_GE(observable.size(), 2U);
     QStringList starts, summaries;
@@ -420,9 +423,9 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
     const QRegularExpression utc(
         QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2})(\\d{2})(\\d{2})Z$"));
     for (std::size_t k = 0; k < observable.size(); ++k) {
-        SCOPED_TRACE(observable[k]->evento);
-        EXPECT_EQ(summaries[static_cast<qsizetype>(k)],
-                  QString::fromStdString(observable[k]->evento));
+        const int r = observable[k];
+        SCOPED_TRACE(cell(r, kEvento).toStdString());
+        EXPECT_EQ(summaries[static_cast<qsizetype>(k)], cell(r, kEvento));
         const auto m = utc.match(starts[static_cast<qsizetype>(k)]);
         ASSERT_TRUE(m.hasMatch());
         // One hour later on the mean-time clock, to the minute (half up), is
@@ -436,9 +439,9 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
                       .arg(clock.date().day())
                       .arg(clock.date().month())
                       .arg(clock.date().year()),
-                  QString::fromStdString(observable[k]->data));
+                  cell(r, kData));
         EXPECT_EQ(QStringLiteral("%1:%2").arg(clock.time().hour()).arg(clock.time().minute()),
-                  QString::fromStdString(observable[k]->ora));
+                  cell(r, kOra));
     }
 }
 
@@ -522,7 +525,7 @@ class ViewsAt {
         setBoxes(night, seconds);
         w_.Meridiano();
         Seen seen;
-        seen.mc = eph::leadingNumber(
+        seen.mc = texts::leadingNumber(
             w_.findChild<QLineEdit*>(QStringLiteral("MC"))->text().toStdString());
         if (i < 0) return seen;
 
@@ -535,8 +538,7 @@ class ViewsAt {
         const OmbreOutputs out = w_.Ombre();
         const auto k = static_cast<std::size_t>(i);
         const double u = out.u[k], Xs = out.Xs[k], Ys = out.Ys[k];
-        const bool near = (0 <= u && u < 90) || (270 < u && u <= 360);
-        seen.shadowOnDisk = near && Xs * Xs + Ys * Ys < 126.0 * 126.0;
+        seen.shadowOnDisk = eph::shadowOnDisk(u, Xs, Ys, 126);
         const QPointF p = picture.toPixels(134 + Xs, 129 - Ys);
         const int px = static_cast<int>(std::floor(p.x())),
                   py = static_cast<int>(std::floor(p.y()));
@@ -560,11 +562,11 @@ class ViewsAt {
             w_.findChild<QComboBox*>(QString::fromUtf8(name))
                 ->setEditText(QString::fromStdString(text));
         };
-        box("Giorno", eph::textOfDouble(night.day, '.'));
-        box("Mese", eph::textOfDouble(night.month, '.'));
-        box("Anno", eph::textOfDouble(night.year, '.'));
+        box("Giorno", texts::textOfDouble(night.day, '.'));
+        box("Mese", texts::textOfDouble(night.month, '.'));
+        box("Anno", texts::textOfDouble(night.year, '.'));
         box("Ore", "12");
-        box("Minuti", eph::textOfDouble(seconds / 60, '.'));
+        box("Minuti", texts::textOfDouble(seconds / 60, '.'));
     }
 
     /// The centre of the yellow satellite disc (exactly yellow pixels), as a
@@ -615,7 +617,8 @@ TEST_F(EventiTest, EveryEventChangesThePlanetViewAndTheStripWithinAMinute) {
         night.month = date[1];
         night.year = date[2];
         for (const eph::EventRow& row : window_->rows()) {
-            SCOPED_TRACE(row.data + " " + row.ora + " " + row.evento);
+            SCOPED_TRACE(std::to_string(row.secondsAfterNoon) + " s " +
+                         texts::eventText(row.kind, row.satellite, row.begins));
             const double s = row.secondsAfterNoon;
             const ViewsAt::Seen before = views.at(night, s - 60, row.satellite);
             const ViewsAt::Seen after = views.at(night, s + 60, row.satellite);

@@ -46,6 +46,7 @@
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
 #include "tests/support/orvenna_harness.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::planet {
 namespace {
@@ -686,7 +687,7 @@ TEST_F(OrvennaTest, IoAndItsShadowAreDrawnWhereTheTheoryPutsThem) {
     EXPECT_EQ(pixelAt(satX, satY), yellow);
     EXPECT_EQ(pixelAt(shadowX, shadowY), black);
     // The De box shows De to two decimals.
-    EXPECT_EQ(text("De"), QString::fromStdString(eph::deDisplayText(jup.De, '.')));
+    EXPECT_EQ(text("De"), QString::fromStdString(texts::deDisplayText(jup.De, '.')));
 
     // Io's tick off: neither disc; the caption turns (200,0,0) and stays so.
     click("IO");

@@ -23,12 +23,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "ephemeris/numbers.h"
 #include "settings/colore.h"
 #include "settings/coordinate.h"
 #include "settings/settings_files.h"
 #include "tests/reliability/reliability_support.h"
 #include "tests/settings/test_support.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::reliability {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
                     EXPECT_EQ(textFault(shown), QString()) << kBoxes[i] << " " << shown.size();
                     // Text4 shows item 4 as its default text; the others read
                     // it back as their leading number first (see the dialog).
-                    const double back = eph::leadingNumber(shown.toStdString(), separator);
+                    const double back = texts::leadingNumber(shown.toStdString(), separator);
                     EXPECT_TRUE(sameTo15Digits(back, items[i])) << kBoxes[i];
                 }
                 EXPECT_TRUE(messages.messages.empty());

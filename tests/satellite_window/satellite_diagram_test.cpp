@@ -16,6 +16,7 @@
 #include "ephemeris/satellites.h"
 #include "runtime_surface/drawing_surface.h"
 #include "satellite_window/frm_satelliti.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::satellites {
 namespace {
@@ -36,7 +37,7 @@ DiagramRequest at(const char* giorno, const char* mese, const char* anno, const 
 }
 
 double box(const QString& text) {
-    return eph::leadingNumber(text.toStdString());
+    return texts::leadingNumber(text.toStdString());
 }
 
 /// The theory for a request, with De as the diagram uses it (rounded to two
@@ -285,14 +286,16 @@ TEST_F(SatelliteDiagramTest, DeShowsTwoDecimalsAfterTheDiagramAndAllDigitsAfterT
         const QRegularExpression twoDecimals(
             QStringLiteral("^-?[0-9]+(\\%1[0-9]{1,2})?$").arg(QLatin1Char(sep)));
         EXPECT_TRUE(twoDecimals.match(shown).hasMatch()) << shown.toStdString();
-        EXPECT_NEAR(eph::leadingNumber(QString(shown).replace(QLatin1Char(sep), '.').toStdString()),
-                    de, 0.005 + 1e-9);
+        EXPECT_NEAR(
+            texts::leadingNumber(QString(shown).replace(QLatin1Char(sep), '.').toStdString()), de,
+            0.005 + 1e-9);
 
         const QString full = drawSatellitePrintout(window, c.request).deText;
         EXPECT_FALSE(full.contains(other));
         EXPECT_GT(full.size(), 10) << full.toStdString();  // all 15 significant digits
-        EXPECT_NEAR(eph::leadingNumber(QString(full).replace(QLatin1Char(sep), '.').toStdString()),
-                    de, 1e-13);
+        EXPECT_NEAR(
+            texts::leadingNumber(QString(full).replace(QLatin1Char(sep), '.').toStdString()), de,
+            1e-13);
     }
 }
 

@@ -1,0 +1,69 @@
+#include "texts/horizon_texts.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "ephemeris/numbers.h"
+#include "texts/number_texts.h"
+
+namespace tavrel::texts {
+
+namespace {
+
+/// A whole number as plain decimal digits (no separator is ever needed):
+/// std::to_chars, which does not depend on any locale, for the hours and
+/// minutes of a clock, the shared default text for anything larger.
+std::string wholeText(double whole) {
+    if (!(whole >= 0 && whole < 1e6)) return textOfDouble(whole, '.');
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(whole)).ptr;
+    return std::string(digits, end);
+}
+
+}  // namespace
+
+std::string clockText(double t) {
+    if (!std::isfinite(t)) return kNoTime;
+    const double hours = std::floor(t);
+    int mm = eph::nearest(60 * (t - hours));
+    if (mm == 60) mm = 59;
+    return wholeText(hours) + ":" + wholeText(mm);
+}
+
+std::string tenthsText(double x, char decimalSeparator) {
+    const float tenths = static_cast<float>(eph::nearest(10 * x) / 10.0);
+    return textOfSingle(tenths, decimalSeparator);
+}
+
+std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
+    if (!cielo) return "";
+    if (!std::isfinite(h)) return "Altezza = --";
+    return "Altezza = " + tenthsText(h, decimalSeparator) + "°";
+}
+
+TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator) {
+    TransitoTexts out;
+    const double noAltitude = std::numeric_limits<double>::quiet_NaN();
+    switch (day.passage) {
+        case eph::HorizonPassage::NoPlace:
+            out.culmine = out.sorgere = out.tramonto = kNoTime;
+            out.elevazione = altitudeCaption(noAltitude, cielo, decimalSeparator);
+            return out;
+        case eph::HorizonPassage::RisesAndSets:
+            out.sorgere = clockText(day.rising);
+            out.tramonto = clockText(day.setting);
+            break;
+        case eph::HorizonPassage::AlwaysAbove:
+            out.sorgere = out.tramonto = kAlwaysUp;
+            break;
+        case eph::HorizonPassage::AlwaysBelow:
+            out.sorgere = out.tramonto = kNeverUp;
+            break;
+    }
+    out.culmine = clockText(day.culmination);
+    out.elevazione = altitudeCaption(day.altitude.value_or(noAltitude), cielo, decimalSeparator);
+    return out;
+}
+
+}  // namespace tavrel::texts
