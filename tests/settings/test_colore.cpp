@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QImage>
@@ -180,6 +182,17 @@ TEST_F(ColoreTest, Options5Then12ThenOkLeaveOption12) {
     test::runDeferredDeletes();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(folder.get("Colore.txt"), QByteArray("255,200,100,12\r\n"));
+}
+
+TEST_F(ColoreTest, EscClosesTheWindowWithoutWriting) {
+    folder.put("Colore.txt", "255,160,100,10\r\n");
+    openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    QTest::keyClick(&option(4), Qt::Key_Escape);
+    test::runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(folder.get("Colore.txt"), QByteArray("255,160,100,10\r\n"));
 }
 
 TEST_F(ColoreTest, OpeningAgainRaisesTheOpenWindow) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -27,6 +29,10 @@ constexpr char kTextBoxes[6][6] = {"Text1", "Text2", "Text3", "Text4", "Text5", 
 
 class CoordinateTest : public test::DialogTest<Coordinate> {
   protected:
+    Coordinate& openWindow() {
+        Coordinate::open(window, settings, CoordinateServices{&messages, &question});
+        return *window;
+    }
     QLineEdit& box(const char* name) const {
         auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -49,6 +55,40 @@ class CoordinateTest : public test::DialogTest<Coordinate> {
         ASSERT_NE(button, nullptr) << name;
         button->click();
     }
+    /// The three ways of closing the dialog without "Salva".
+    enum class Closing { OK, TitleBar, Esc };
+    void closeBy(Closing closing) {
+        switch (closing) {
+            case Closing::OK:
+                click("OK");
+                break;
+            case Closing::TitleBar:
+                window->close();
+                break;
+            case Closing::Esc:
+                // Esc acts in the active window, as where the user types.
+                window->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window.data()));
+                QTest::keyClick(&box("Text2"), Qt::Key_Escape);
+                break;
+        }
+        test::runDeferredDeletes();
+    }
+    /// A closing without edits that "Salva" would write differently.
+    struct Untouched {
+        const char* name;
+        Closing closing;
+        const char* text1;  // typed into Text1 first; nullptr: nothing
+        bool salva;         // "Salva" pressed before closing
+    };
+
+    QString site() const {
+        const auto* label = window->findChild<QLabel*>(QStringLiteral("Sito"));
+        EXPECT_NE(label, nullptr);
+        return label != nullptr ? label->text() : QString();
+    }
+
+    ::tavrel::test::ScriptedQuestion question;
 };
 
 TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
@@ -92,6 +132,9 @@ TEST_F(CoordinateTest, ControlsHaveTheirCaptionsColoursTooltipsAndPlaces) {
         {"Label10", "Secondi", 2760, 2520, 615, 255, violet, ""},
         {"Label9", "Delta T=TE-TU", 600, 2880, 1215, 375, violet,
          "Differenza tra il Tempo delle Effemeridi ed il Tempo Universale "},
+        // The site in words (no file: every box 0), in the row under the latitude.
+        {"Sito", "0° 0' E, 0° 0' N", 600, 2520, 2100, 255, blue,
+         "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60"},
     };
     const Row buttons[] = {
         {"OK", "OK", 600, 3480, 1215, 495, QColor(), ""},
@@ -171,7 +214,7 @@ TEST_F(CoordinateTest, LoadFillsTheBoxesByTheConversions) {
         const TempFolder here;
         if (c.file != nullptr) here.put("Imp.txt", c.file);
         RecordingSink sink;
-        Coordinate dialog(here.settings(), sink);
+        Coordinate dialog(here.settings(), {&sink, &question});
         window = &dialog;
         EXPECT_EQ(boxTexts(), c.shown);
         // A missing or short file is told once; its missing items read 0.
@@ -257,22 +300,118 @@ TEST_F(CoordinateTest, AFailedSalvaTellsTheUserAndKeepsTheWindowOpen) {
     EXPECT_EQ(box("Text1").text(), "65");
 }
 
-TEST_F(CoordinateTest, OkAndTheTitleBarCloseWithoutWriting) {
-    const char* record = "65,12,30,45,0,64\r\n";
-    folder.put("Imp.txt", record);
-    openWindow();
-    box("Text1").setText("99");
-    click("OK");
-    test::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(folder.get("Imp.txt"), QByteArray(record));
+TEST_F(CoordinateTest, OkEscAndTheTitleBarCloseWithoutAQuestionWhenNothingWouldChange) {
+    // 40.123456789012345 is shown to 15 digits: saving would write
+    // 40.1234567890123, yet nothing was edited, so nothing is asked.
+    folder.put("Imp.txt", "65,12,30,40.123456789012345,0,64\r\n");
+    const Untouched rows[] = {
+        {"OK, untouched", Closing::OK, nullptr, false},
+        {"title bar, a box typed back to its number", Closing::TitleBar, "65 ", false},
+        {"Esc after Salva", Closing::Esc, "70", true},
+    };
+    for (const Untouched& r : rows) {
+        SCOPED_TRACE(r.name);
+        openWindow();
+        if (r.text1 != nullptr) box("Text1").setText(QString::fromUtf8(r.text1));
+        if (r.salva) click("Salva");
+        const QByteArray before = folder.get("Imp.txt");
+        closeBy(r.closing);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(question.asked, 0);
+        EXPECT_EQ(folder.get("Imp.txt"), before);
+    }
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("70,12,30,40.1234567890123,0,64\r\n"));
+}
 
+TEST_F(CoordinateTest, ClosingWithEditsAsksAndDoesWhatTheAnswerSays) {
+    const char* record = "65,12,30,45,0,64\r\n";
+    struct Answered {
+        const char* name;
+        ui::SaveAnswer answer;
+        Closing closing;
+        bool unwritable;    // Imp.txt replaced by a folder after the load
+        const char* after;  // the file afterwards; nullptr: not a file
+        bool open;          // the window still open, the box as typed
+    };
+    const Answered rows[] = {
+        {"OK, Salva", ui::SaveAnswer::Save, Closing::OK, false, "99,12,30,45,0,64\r\n", false},
+        {"title bar, Non salvare", ui::SaveAnswer::Discard, Closing::TitleBar, false, record,
+         false},
+        {"Esc, Annulla", ui::SaveAnswer::Cancel, Closing::Esc, false, record, true},
+        {"OK, Salva on a file that cannot be written", ui::SaveAnswer::Save, Closing::OK, true,
+         nullptr, true},
+    };
+    for (const Answered& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.dir().rmdir("Imp.txt");
+        folder.put("Imp.txt", record);
+        question = {};
+        question.answer = r.answer;
+        openWindow();
+        messages.messages.clear();
+        box("Text1").setText("99");
+        if (r.unwritable) {
+            QFile::remove(folder.path("Imp.txt"));
+            ASSERT_TRUE(folder.dir().mkdir("Imp.txt"));
+        }
+        closeBy(r.closing);
+
+        EXPECT_EQ(question.asked, 1);
+        EXPECT_EQ(question.title, "Osservatore - Orvenna - Delta T");
+        EXPECT_EQ(question.text, "Salvare le modifiche a Imp.txt?");
+        if (r.after != nullptr) {
+            EXPECT_EQ(folder.get("Imp.txt"), QByteArray(r.after));
+            EXPECT_TRUE(messages.messages.empty());
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_TRUE(
+                messages.messages[0].text.startsWith("Impossibile scrivere il file Imp.txt:"));
+        }
+        EXPECT_EQ(windowShown(), r.open);
+        if (r.open) {
+            EXPECT_EQ(box("Text1").text(), "99");
+            question.answer = ui::SaveAnswer::Discard;
+            closeBy(Closing::TitleBar);
+        }
+        ASSERT_TRUE(window.isNull());
+    }
+}
+
+TEST_F(CoordinateTest, TheSiteInWordsFollowsTheBoxesAsTyped) {
+    folder.put("Imp.txt", "105,-74,-30,40,42,69\r\n");
     openWindow();
-    box("Text2").setText("99");
-    window->close();
-    test::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(folder.get("Imp.txt"), QByteArray(record));
+    EXPECT_EQ(site(), "74° 30' O, 40° 42' N");
+    // The minus sign on the degrees only: half a degree nearer Greenwich.
+    box("Text3").setText("30");
+    EXPECT_EQ(site(), "73° 30' O, 40° 42' N");
+    // South, then a box that is not a number (it counts as 0).
+    box("Text4").setText("-33");
+    box("Text5").setText("-52");
+    EXPECT_EQ(site(), "73° 30' O, 33° 52' S");
+    box("Text2").setText("abc");
+    EXPECT_EQ(site(), "0° 30' E, 33° 52' S");
+    // Typing the site changes no file.
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("105,-74,-30,40,42,69\r\n"));
+
+    // What the tooltips tell about a western or southern site.
+    for (const char* name : {"Text2", "Text3", "Text4", "Text5"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(box(name).toolTip().contains("il segno meno va sia sui gradi sia sui primi"));
+    }
+    EXPECT_TRUE(box("Text2").toolTip().contains("74° 30' O si scrive -74 e -30"));
+    EXPECT_TRUE(box("Text5").toolTip().contains("33° 52' S si scrive -33 e -52"));
+}
+
+TEST_F(CoordinateTest, TheDigitsOfAnArabicLocaleAreSavedAsTheNumbersTheyShow) {
+    const LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    folder.put("Imp.txt", "65,12,30,45,0,64\r\n");
+    openWindow();
+    type({"١٣", "-٧٤", "\u061C-٣٠", "٤٠٫٥", "٤٢", "٦٩"});
+    EXPECT_EQ(site(), "74° 30' O, 41° 12' N");
+    click("Salva");
+    // The file keeps ASCII digits and ".".
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("13,-74,-30,40.5,42,69\r\n"));
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(CoordinateTest, OpeningAgainRaisesTheOpenWindowOrReloadsAfterAClose) {
@@ -283,6 +422,7 @@ TEST_F(CoordinateTest, OpeningAgainRaisesTheOpenWindowOrReloadsAfterAClose) {
     EXPECT_EQ(box("Text1").text(), "typed");  // the typed text is kept
 
     folder.put("Imp.txt", "70,12,30,45,0,64\r\n");
+    question.answer = ui::SaveAnswer::Discard;  // the typed text is left unsaved
     window->close();
     test::runDeferredDeletes();
     ASSERT_TRUE(window.isNull());

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-ins for the platform interfaces that every test of a window
 // uses: a fixed clock, a message sink that records instead of showing,
-// printers that write a PDF file or none, and a file chooser that answers as
-// told. No test framework here, so the benchmarks use them too.
+// printers that write a PDF file or none, and a file chooser and a question
+// about unsaved edits that answer as told. No test framework here, so the benchmarks use them too.
 
 #include <QDate>
 #include <QDateTime>
@@ -17,6 +17,7 @@
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/save_question.h"
 
 class QWidget;
 
@@ -84,6 +85,22 @@ class ScriptedChooser final : public ui::FileChooser {
         suggested = suggestedName;
         filter = fileTypes;
         suffix = defaultSuffix;
+        return answer;
+    }
+};
+
+/// Answers the question about unsaved edits with `answer` (Cancel unless
+/// told) and records what it was asked.
+class ScriptedQuestion final : public ui::SaveQuestion {
+  public:
+    ui::SaveAnswer answer = ui::SaveAnswer::Cancel;
+    int asked = 0;
+    QString title, text;
+    ui::SaveAnswer ask(QWidget*, const QString& questionTitle,
+                       const QString& questionText) override {
+        ++asked;
+        title = questionTitle;
+        text = questionText;
         return answer;
     }
 };
