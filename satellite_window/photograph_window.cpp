@@ -9,6 +9,7 @@
 #include <array>
 
 #include "assets/assets.h"
+#include "runtime_surface/keys.h"
 #include "runtime_surface/twips.h"
 
 namespace tavrel::satellites {
@@ -43,6 +44,7 @@ PhotographWindow::PhotographWindow(int index, QWidget* owner) : QWidget(owner, k
     setObjectName(QString::fromLatin1(design.objectName));
     setWindowTitle(QString::fromLatin1(design.title));
     setAttribute(Qt::WA_DeleteOnClose);
+    ui::closeOnEscape(*this);
     setFixedSize(ui::twipsToPixels(design.widthTwips), ui::twipsToPixels(design.heightTwips));
 
     auto* image = new QLabel(this);

@@ -12,32 +12,16 @@
 
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/window_style.h"
+#include "tests/support/dark_desktop.h"
 #include "tests/support/test_application.h"
 
 namespace tavrel::ui {
 namespace {
 
-/// A dark desktop theme: light text on a dark face.
-QPalette darkDesktop() {
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    return dark;
-}
-
-/// The application's palette as a desktop theme gives it, for one test.
+/// The application's palette as the desktop gives it, for one test.
 class DesktopPalette : public ::testing::Test {
   protected:
-    void SetUp() override {
-        test::fusionApplication();
-        saved_ = QApplication::palette();
-    }
-    void TearDown() override { QApplication::setPalette(saved_); }
-
-  private:
-    QPalette saved_;
+    void SetUp() override { test::fusionApplication(); }
 };
 
 /// A window with a red caption, as the observer dialog has, built as the
@@ -54,8 +38,8 @@ struct CaptionWindow {
 
 TEST_F(DesktopPalette,
        OnADarkDesktopTheWindowIsLightItsCaptionsKeepTheirColoursAndMessagesAreDark) {
-    ASSERT_TRUE(isDarkPalette(darkDesktop()));
-    QApplication::setPalette(darkDesktop());
+    ASSERT_TRUE(isDarkPalette(test::darkDesktopPalette()));
+    const test::DarkDesktop dark;
     CaptionWindow w;
 
     EXPECT_FALSE(isDarkPalette(w.window.palette()));
@@ -71,7 +55,8 @@ TEST_F(DesktopPalette,
     QMessageBox message(QMessageBox::Warning, QStringLiteral("Tavrel"), QStringLiteral("testo"),
                         QMessageBox::Ok, &w.window);
     EXPECT_TRUE(isDarkPalette(message.palette()));
-    EXPECT_EQ(message.palette().color(QPalette::Window), darkDesktop().color(QPalette::Window));
+    EXPECT_EQ(message.palette().color(QPalette::Window),
+              test::darkDesktopPalette().color(QPalette::Window));
 }
 
 TEST_F(DesktopPalette, OnALightDesktopNothingChanges) {
@@ -84,7 +69,7 @@ TEST_F(DesktopPalette, OnALightDesktopNothingChanges) {
 TEST_F(DesktopPalette, ADesktopTurningDarkWhileTheWindowLivesLeavesItLight) {
     CaptionWindow w;
     ASSERT_FALSE(w.window.testAttribute(Qt::WA_SetPalette));
-    QApplication::setPalette(darkDesktop());
+    const test::DarkDesktop dark;
     EXPECT_EQ(w.window.palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
     EXPECT_EQ(w.caption->palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
     EXPECT_EQ(w.caption->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -19,6 +19,7 @@
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
 #include "tests/support/captions.h"
+#include "tests/support/dark_desktop.h"
 
 namespace tavrel::settings {
 namespace {
@@ -62,11 +63,7 @@ TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
 }
 
 TEST_F(DialogCaptions, OnADarkDesktopTheCaptionsKeepTheirColoursOnALightFace) {
-    const QPalette desktop = QApplication::palette();
-    QPalette dark(QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    dark.setColor(QPalette::ButtonText, QColor(220, 220, 220));
-    QApplication::setPalette(dark);
+    const ::tavrel::test::DarkDesktop dark;
     {
         Coordinate coordinate(folder.settings(), {&sink, &question});
         Colore colore(folder.settings(), sink);
@@ -85,7 +82,6 @@ TEST_F(DialogCaptions, OnADarkDesktopTheCaptionsKeepTheirColoursOnALightFace) {
         EXPECT_EQ(label1->palette().color(QPalette::Window),
                   ui::lightPalette().color(QPalette::Window));
     }
-    QApplication::setPalette(desktop);
 }
 
 TEST_F(DialogCaptions, LabelsUseTheDialogFontOfPixelSizeEleven) {

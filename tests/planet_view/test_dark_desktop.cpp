@@ -1,0 +1,35 @@
+// On a dark desktop theme the planet view's windows keep the light face
+// their fixed colours were chosen for.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPalette>
+#include <QPointer>
+
+#include "planet_view/frm_eventi.h"
+#include "runtime_surface/light_palette.h"
+#include "tests/support/dark_desktop.h"
+#include "tests/support/orvenna_harness.h"
+
+namespace tavrel::planet {
+namespace {
+
+class DarkDesktopTest : public test::SettingsFolderTest {
+  protected:
+    test::NoPrinters printers_;
+    test::ScriptedChooser files_;
+};
+
+TEST_F(DarkDesktopTest, TheEventsWindowKeepsALightFace) {
+    writeStandardSettings();
+    const test::DarkDesktop dark;
+    frmEventi window(
+        EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_}, [] { return 0.0F; },
+        20, 3, 2003);
+    EXPECT_EQ(window.palette().color(QPalette::Window), ui::lightPalette().color(QPalette::Window));
+    EXPECT_EQ(window.palette().color(QPalette::Base), ui::lightPalette().color(QPalette::Base));
+}
+
+}  // namespace
+}  // namespace tavrel::planet
