@@ -16,8 +16,8 @@ class QWidget;
 
 namespace tavrel::startup {
 
-/// The application's name, version, window icon and default font. Needs the
-/// QApplication.
+/// The application's name, version, window icon and default font, and the
+/// toolkit's own texts in the user's language. Needs the QApplication.
 void setUpApplication();
 
 /// Where the settings files are kept, and what was tried to get there.
