@@ -88,6 +88,7 @@ void alongRange(double lo, double hi, double& first, double& last) {
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    takeScreenRatio(false);
     backgroundColour_ = palette().color(QPalette::Button);
     textColour_ = palette().color(QPalette::WindowText);
     font_ = windowFont();
@@ -185,18 +186,65 @@ QPointF DrawingSurface::toPixels(double x, double y) const {
     return scale().toPixels(x, y, innerSize());
 }
 
+QPointF DrawingSurface::toDevice(double x, double y) const {
+    return scale().toPixels(x, y, canvasSize());
+}
+
+QSize DrawingSurface::canvasSize() const {
+    const QSize s = innerSize();
+    if (ratio_ == 1) return s;
+    return {static_cast<int>(std::lround(s.width() * ratio_)),
+            static_cast<int>(std::lround(s.height() * ratio_))};
+}
+
+int DrawingSurface::devicePenWidth() const {
+    if (ratio_ == 1) return penWidth_;
+    return std::max(1, static_cast<int>(std::lround(penWidth_ * ratio_)));
+}
+
+qreal DrawingSurface::pictureRatio() const {
+    return ratio_;
+}
+
+void DrawingSurface::takeScreenRatio(bool keepDrawing) {
+    const qreal screen = devicePixelRatioF();
+    const qreal ratio = std::isfinite(screen) && screen > 0 ? screen : 1;
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    blank_ = QImage();
+    if (!keepDrawing || canvas_.isNull()) {
+        canvas_ = QImage();
+        return;
+    }
+    // What was drawn, scaled to the new size until it is drawn again.
+    const QImage drawn = canvas_;
+    canvas_ = QImage();
+    fitCanvas();
+    if (canvas_.isNull()) return;
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(canvas_.rect()), drawn);
+}
+
 // --- the retained image -------------------------------------------------
 
 void DrawingSurface::paintBackground(QImage& target) const {
     target.fill(backgroundColour_);
-    if (!background_.isNull()) {
-        QPainter p(&target);
+    if (background_.isNull()) return;
+    QPainter p(&target);
+    if (ratio_ == 1) {
         p.drawImage(0, 0, background_);
+        return;
     }
+    // The photograph at its natural size in pixels of the widget, scaled
+    // smoothly to the device pixels.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, background_.width() * ratio_, background_.height() * ratio_),
+                background_);
 }
 
 const QImage& DrawingSurface::blank() {
-    const QSize s = innerSize();
+    const QSize s = canvasSize();
     if (blank_.size() != s) {
         blank_ = QImage();
         if (!s.isEmpty()) {
@@ -230,7 +278,7 @@ void DrawingSurface::requestUpdate() {
 }
 
 void DrawingSurface::fitCanvas() {
-    const QSize s = innerSize();
+    const QSize s = canvasSize();
     if (canvas_.size() == s) return;
     if (s.isEmpty()) {
         canvas_ = QImage();
@@ -248,23 +296,28 @@ void DrawingSurface::fitCanvas() {
 void DrawingSurface::clear() {
     curX_ = 0.0;
     curY_ = 0.0;
+    takeScreenRatio(false);
     // A shared copy of the blank image: the first drawing copies it.
     canvas_ = blank();
     requestUpdate();
 }
 
 QImage DrawingSurface::picture() const {
-    const QSize s = innerSize();
-    if (canvas_.size() == s) return canvas_;
-    // Resized while hidden and not drawn on since: the image as it will be.
-    if (s.isEmpty()) return {};
-    QImage fitted(s, QImage::Format_RGB32);
-    paintBackground(fitted);
-    if (!canvas_.isNull()) {
-        QPainter p(&fitted);
-        p.drawImage(0, 0, canvas_);
+    const QSize s = canvasSize();
+    QImage shown;
+    if (canvas_.size() == s) {
+        shown = canvas_;
+    } else if (!s.isEmpty()) {
+        // Resized while hidden and not drawn on since: the image as it will be.
+        shown = QImage(s, QImage::Format_RGB32);
+        paintBackground(shown);
+        if (!canvas_.isNull()) {
+            QPainter p(&shown);
+            p.drawImage(0, 0, canvas_);
+        }
     }
-    return fitted;
+    if (ratio_ != 1) shown.setDevicePixelRatio(ratio_);
+    return shown;
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
@@ -281,10 +334,17 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     // region clip (siblings on top, as the satellite window's labels) sends
     // the copy through its span painter and its thread pool, which costs
     // several times more and uses other processors.
+    const QSize canvas = canvasSize();
     for (const QRect& part : event->region()) {
         p.setClipRect(part);
-        if (canvas_.size() != inner.size()) p.fillRect(inner, backgroundColour_);
-        p.drawImage(inner.topLeft(), canvas_);
+        if (canvas_.size() != canvas) p.fillRect(inner, backgroundColour_);
+        if (ratio_ == 1) {
+            p.drawImage(inner.topLeft(), canvas_);
+        } else {
+            // Device pixels onto device pixels: the image spans the inner
+            // area, which the painter scales by the screen's ratio.
+            p.drawImage(QRectF(inner.topLeft(), QSizeF(canvas_.size()) / ratio_), canvas_);
+        }
         if (frame == nullptr) continue;
         // The four sides of the ready-made border, copied as they are.
         const qreal ratio = frame->devicePixelRatio();
@@ -296,6 +356,12 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
             p.drawImage(QRectF(side), *frame, source);
         }
     }
+}
+
+void DrawingSurface::showEvent(QShowEvent* event) {
+    // Shown on a screen of another ratio than the one it was made for.
+    takeScreenRatio(true);
+    QWidget::showEvent(event);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
@@ -320,11 +386,11 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
     fitCanvas();
     if (canvas_.isNull()) return;
     const UserScale s = scale();
-    const QSize area = innerSize();
+    const QSize area = canvasSize();
     QPointF a = s.toPixels(x1, y1, area);
     QPointF b = s.toPixels(x2, y2, area);
     if (!finite(a) || !finite(b)) return;
-    const int w = penWidth_;
+    const int w = devicePenWidth();
 
     if (a == b) {
         // No length: a pen-width dot, as point() draws.
@@ -356,7 +422,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
 }
 
 QSizeF DrawingSurface::semiAxes(double r, double aspect) const {
-    const double horizontal = std::abs(r) * std::abs(scale().pixelsPerUnit(innerSize()).width());
+    const double horizontal = std::abs(r) * std::abs(scale().pixelsPerUnit(canvasSize()).width());
     const double asp = std::abs(aspect);
     if (asp < 1.0) return {horizontal, asp * horizontal};
     if (asp > 1.0) return {horizontal / asp, horizontal};
@@ -369,7 +435,7 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     curY_ = y;
     fitCanvas();
     if (canvas_.isNull()) return;
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toDevice(x, y);
     const QSizeF axes = semiAxes(r, aspect);
     if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
         !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
@@ -377,7 +443,7 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     }
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, penWidth_));
+    p.setPen(QPen(colour, devicePenWidth()));
     p.setBrush(fillColour_);
     p.drawEllipse(c, axes.width(), axes.height());
     requestUpdate();
@@ -393,7 +459,7 @@ void DrawingSurface::arc(double x, double y, double r, const QColor& colour, dou
     curY_ = y;
     fitCanvas();
     if (canvas_.isNull()) return;
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toDevice(x, y);
     const QSizeF axes = semiAxes(r, aspect);
     if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
         !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
@@ -415,7 +481,7 @@ void DrawingSurface::arc(double x, double y, double r, const QColor& colour, dou
     path.arcTo(box, from * degrees, sweep * degrees);
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.strokePath(path, QPen(colour, penWidth_, Qt::SolidLine, Qt::FlatCap));
+    p.strokePath(path, QPen(colour, devicePenWidth(), Qt::SolidLine, Qt::FlatCap));
     requestUpdate();
 }
 
@@ -425,11 +491,12 @@ void DrawingSurface::point(double x, double y, const QColor& colour) {
     curY_ = y;
     fitCanvas();
     if (canvas_.isNull()) return;
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toDevice(x, y);
     if (!finite(c)) return;
+    const int w = devicePenWidth();
     double x0 = 0.0, xn = 0.0, y0 = 0.0, yn = 0.0;
-    acrossRange(c.x(), penWidth_, x0, xn);
-    acrossRange(c.y(), penWidth_, y0, yn);
+    acrossRange(c.x(), w, x0, xn);
+    acrossRange(c.y(), w, y0, yn);
     fillPixels(x0, xn, y0, yn, colour);
     requestUpdate();
 }
@@ -468,6 +535,8 @@ void DrawingSurface::drawText(const QString& text, double indentPixels) {
     if (!canvas_.isNull() && !text.isEmpty() && finite(at) && std::abs(at.x()) < kReachPixels &&
         std::abs(at.y()) < kReachPixels) {
         QPainter p(&canvas_);
+        // The font in pixels of the widget, drawn with the device's pixels.
+        if (ratio_ != 1) p.scale(ratio_, ratio_);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(font_);
         p.setPen(textColour_);
