@@ -24,13 +24,13 @@ class QWidget;
 namespace tavrel::test {
 
 /// A clock that shows `now`: 7 March 2003, 21:05 local time unless a test
-/// sets another instant.
+/// sets another instant (in any time zone).
 class FixedClock final : public ui::Clock {
   public:
     FixedClock() = default;
     explicit FixedClock(QDateTime instant) : now(std::move(instant)) {}
     QDateTime now{QDate(2003, 3, 7), QTime(21, 5, 0)};
-    QDateTime localNow() const override { return now; }
+    QDateTime utcNow() const override { return now.toUTC(); }
 };
 
 /// Records every warning a window would show, in order.
