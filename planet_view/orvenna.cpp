@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -45,6 +44,7 @@
 #include "planet_view/frm_eventi.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/input_block.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/twips.h"
@@ -119,91 +119,6 @@ class AnimationRun {
 
   private:
     bool& flag_;
-};
-
-/// While it lives, the program's windows show the wait cursor and take no
-/// input: the user's mouse, keys, wheel, touch and shortcuts are eaten (not
-/// queued, so nothing clicked meanwhile acts after the animation), and so is
-/// the close box of every window but the main one. Closing the main window
-/// still ends the program, and a modal window opened meanwhile (a message)
-/// takes its input. Everything comes back when it is destroyed, however the
-/// animation ends.
-class InputBlock final : public QObject {
-  public:
-    explicit InputBlock(QWidget* mainWindow) : mainWindow_(mainWindow) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-    }
-    ~InputBlock() override {
-        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
-        QGuiApplication::restoreOverrideCursor();
-    }
-    InputBlock(const InputBlock&) = delete;
-    InputBlock& operator=(const InputBlock&) = delete;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            // The user's close box on another window is refused; the main
-            // window's own closing of the others is not spontaneous and goes
-            // through.
-            if (!event->spontaneous() || isIn(watched, mainWindow_)) return false;
-            event->ignore();
-            return true;
-        }
-        if (!isUserInput(event->type())) return false;
-        if (const QWidget* modal = QApplication::activeModalWidget()) {
-            if (isIn(watched, modal)) return false;
-        }
-        return true;
-    }
-
-  private:
-    static bool isUserInput(QEvent::Type type) {
-        switch (type) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::NonClientAreaMouseButtonPress:
-            case QEvent::NonClientAreaMouseButtonRelease:
-            case QEvent::NonClientAreaMouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::ContextMenu:
-            case QEvent::InputMethod:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::TouchCancel:
-            case QEvent::TabletPress:
-            case QEvent::TabletMove:
-            case QEvent::TabletRelease:
-            case QEvent::NativeGesture:
-            case QEvent::Gesture:
-            case QEvent::DragEnter:
-            case QEvent::DragMove:
-            case QEvent::Drop:
-                return true;
-            default:
-                return false;
-        }
-    }
-    /// Whether an event's receiver is `window` or one of its widgets.
-    static bool isIn(const QObject* watched, const QWidget* window) {
-        if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-            return widget->window() == window;
-        }
-        if (const auto* handle = qobject_cast<const QWindow*>(watched)) {
-            return handle == window->windowHandle();
-        }
-        return false;
-    }
-
-    const QWidget* mainWindow_;
 };
 
 /// An option button whose caption wraps onto the lines its height gives, as
@@ -726,7 +641,7 @@ void Orvenna::MeridianoA() {
     const AnimationRun running(animating_);
 
     // 1. The wait cursor; no input until the end. The stop flag cleared.
-    const InputBlock noInput(this);
+    const ui::InputBlock noInput(this);
     Eclisse = 0;
 
     // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.

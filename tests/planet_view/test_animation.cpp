@@ -678,9 +678,14 @@ TEST_F(AnimationTest, WindowsTakeNoInputWhileItRunsAndTakeItAgainHoweverItEnds) 
                 EXPECT_EQ(window_->eclisse(), 1);
                 break;
             case End::Exception:
+                EXPECT_EQ(pauses_.size(), 1U);
+                EXPECT_EQ(dateTime(), afterFrames(c.start, 1));
+                break;
             case End::Closed:  // during frame 1's pause: no second frame
                 EXPECT_EQ(pauses_.size(), 1U);
                 EXPECT_EQ(dateTime(), afterFrames(c.start, 1));
+                // The main window closed the satellite window as it closed.
+                EXPECT_FALSE(window_->satelliteWindow() && window_->satelliteWindow()->isVisible());
                 break;
         }
         EXPECT_GT(pauses_.size(), 0U);
