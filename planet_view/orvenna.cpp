@@ -27,7 +27,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "assets/assets.h"
 #include "ephemeris/central_meridian.h"
@@ -104,23 +103,6 @@ QString digits(int value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-/// The animation: at most 5222 frames (30 days and 3 minutes), each 1/72 of a
-/// System II rotation, 0.005745343 days of the fractional UT day.
-constexpr int kMaxFrames = 5222;
-constexpr double kFrameDays = 0.005745343;
-
-/// Marks the animation as running for as long as it lives.
-class AnimationRun {
-  public:
-    explicit AnimationRun(bool& flag) : flag_(flag) { flag_ = true; }
-    ~AnimationRun() { flag_ = false; }
-    AnimationRun(const AnimationRun&) = delete;
-    AnimationRun& operator=(const AnimationRun&) = delete;
-
-  private:
-    bool& flag_;
-};
-
 /// An option button whose caption wraps onto the lines its height gives, as
 /// a caption too long for one line does in the window's fixed layout.
 class WrappingRadioButton final : public QRadioButton {
@@ -146,7 +128,7 @@ class WrappingRadioButton final : public QRadioButton {
 }  // namespace
 
 Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+    : QMainWindow(parent), services_(services), animation_(*this, *this, services.pause) {
     setObjectName(QStringLiteral("Orvenna"));
     setWindowTitle(
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
@@ -637,96 +619,7 @@ void Orvenna::Meridiano() {
 }
 
 void Orvenna::MeridianoA() {
-    if (animating_) return;
-    const AnimationRun running(animating_);
-
-    // 1. The wait cursor; no input until the end. The stop flag cleared.
-    const ui::InputBlock noInput(this);
-    Eclisse = 0;
-
-    // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.
-    const RunSettings run = readRunSettings();
-
-    // 3. Captions back to red, clearing the blue of an earlier stop.
-    const std::array<QCheckBox*, 4> satelliteBoxes{IO, Europa, Ganimede, Callisto};
-    for (QCheckBox* box : satelliteBoxes) ui::setCaptionColour(*box, QColor(200, 0, 0));
-
-    // 4. The frame, the spot's longitude, the diameter (not updated later).
-    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
-    const double L = spotLongitude();
-    DIAMETRO();
-
-    // 5. The starting instant and central meridian.
-    const double D = boxValue(Giorno), N = boxValue(Minuti), H = boxValue(Ore);
-    double M = boxValue(Mese), Y = boxValue(Anno);
-    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
-    double CM = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
-    double Dd = jd.Dd;
-
-    for (int n = 1; n <= kMaxFrames; ++n) {
-        // 1. An eclipse announced during the previous frame ends the run;
-        // so does the main window being closed.
-        if (Eclisse == 1 || closing_) break;
-
-        // 2. Clear both drawings (the frame is shown once drawn, below).
-        Tavrel->clear();
-        if (satellites::frmSatelliti* window = satelliti_.data()) window->drawing().clear();
-
-        // 3. Rising, culmination, setting and altitude, for the previous
-        // frame's date and time, still in the boxes.
-        Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
-
-        // 4. One step: 5 degrees of System II, 0.005745343 days.
-        CM = CM + 5;
-        Dd = Dd + kFrameDays;
-        if (CM > 360) CM = CM - 360;
-
-        // 5. `MC` and the spot's place.
-        const eph::SpotGeometry spot = showCentralMeridian(CM, L);
-
-        // 6. The boxes: the start plus n steps of 8.273294495 minutes.
-        TEMPOM(n, Dd, M, Y, jd.H_UT, N);
-
-        // 7. Twilight and the satellite diagram for the new instant.
-        const QColor coloreCielo = twilightAndDiagram();
-
-        // 8.-10. The spot's mark on the strip, sky and grid, the spot.
-        markSpotOnStrip(spot, run.spotColour);
-        paintSkyAndGrid(coloreCielo);
-        drawSpotOnDisk(spot, run.spotColour);
-
-        // 11. Satellites and shadows.
-        const OmbreOutputs ombre = Ombre();
-
-        // 12. A ticked satellite's shadow near the middle of the disk (the
-        // near half of the orbit, u in [0, 90), then u in (270, 360]), then
-        // the spot within 2.5 degrees of the central meridian.
-        QCheckBox* stoppedBy = nullptr;
-        for (int pass = 0; pass < 2 && !stoppedBy; ++pass) {
-            for (std::size_t i = 0; i < satelliteBoxes.size() && !stoppedBy; ++i) {
-                const double u = ombre.u[i];
-                const bool nearHalf =
-                    pass == 0 ? eph::onNearHalfFirst(u) : eph::onNearHalfSecond(u);
-                if (satelliteBoxes[i]->isChecked() && nearHalf &&
-                    eph::shadowInStopBand(ombre.Xs[i], ombre.Ys[i], eph::kShadowStopHalfWidth[i])) {
-                    stoppedBy = satelliteBoxes[i];
-                }
-            }
-        }
-        if (stoppedBy) ui::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
-        const bool spotOnMeridian = Brisel->isChecked() && eph::spotNearMeridian(spot.theta);
-        if (stoppedBy || spotOnMeridian) {
-            showFrame();
-            break;
-        }
-
-        // 13. The pause.
-        const double v = Intervallo();
-        showFrame();
-        if (closing_) break;
-        pauseFrame(v);
-    }
-    // The wait cursor goes and input comes back with `noInput`.
+    animation_.run();
 }
 
 double Orvenna::Intervallo() {
@@ -884,41 +777,53 @@ void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour
 }
 
 // ---------------------------------------------------------------------------
-// The animation's frames.
+// The animation's own steps.
 
-void Orvenna::showFrame() {
-    // Everything the frame changed (the planet view, the boxes, the captions
-    // and the satellite window) was marked for repainting as it was drawn:
-    // the pending paints are done now, each widget once, and the window
-    // system's exposures and pings answered. Input is eaten by the
-    // animation's filter.
-    QCoreApplication::processEvents();
+AnimationStart Orvenna::startRun() {
+    // 1. The stop flag cleared (the wait cursor and the block of input are
+    // the animation's).
+    Eclisse = 0;
+
+    // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.
+    const RunSettings run = readRunSettings();
+
+    // 3. Captions back to red, clearing the blue of an earlier stop.
+    for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
+        ui::setCaptionColour(*box, QColor(200, 0, 0));
+    }
+
+    // 4. The frame, the spot's longitude, the diameter (not updated later).
+    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
+    const double L = spotLongitude();
+    DIAMETRO();
+
+    // 5. The starting instant and central meridian.
+    const double D = boxValue(Giorno), N = boxValue(Minuti), H = boxValue(Ore);
+    const double M = boxValue(Mese), Y = boxValue(Anno);
+    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
+    const double CM = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
+    return AnimationStart{run.spotColour, L, CM, jd.Dd, M, Y, jd.H_UT, N};
 }
 
-void Orvenna::pauseFrame(double microseconds) {
-    if (!std::isfinite(microseconds) || microseconds <= 0) return;
-    const Microseconds length(microseconds);
-    if (services_.pause) {
-        services_.pause(length);
-    } else {
-        waitHandlingEvents(length);
-    }
+void Orvenna::clearDrawings() {
+    Tavrel->clear();
+    if (satellites::frmSatelliti* window = satelliti_.data()) window->drawing().clear();
 }
 
-void Orvenna::waitHandlingEvents(Microseconds length) {
-    using Clock = std::chrono::steady_clock;
-    // Short sleeps between which the window system's events are handled:
-    // the wait costs no processor time and repaints and pings are served
-    // within a few milliseconds.
-    constexpr Clock::duration kSlice = std::chrono::milliseconds(4);
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
-    while (!closing_) {
-        QCoreApplication::processEvents();
-        const Clock::time_point now = Clock::now();
-        if (now >= end) break;
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kSlice));
-    }
+void Orvenna::horizonAtTheSite() {
+    Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
+}
+
+StopTicks Orvenna::stopTicks() const {
+    return StopTicks{
+        {IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(), Callisto->isChecked()},
+        Brisel->isChecked()};
+}
+
+void Orvenna::showStop(const FrameStop& stop) {
+    if (stop.cause != FrameStop::Cause::Shadow) return;
+    const std::array<QCheckBox*, 4> boxes{IO, Europa, Ganimede, Callisto};
+    ui::setCaptionColour(*boxes.at(stop.satellite), QColor(0, 0, 250));
 }
 
 // ---------------------------------------------------------------------------
