@@ -418,24 +418,18 @@ void Orvenna::load() {
 void Orvenna::OE_Click() {
     const auto written = services_.settings->writeSceltaOra(1);
     reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
-    setFuso(1);
+    Fuso = 1;
 }
 
 void Orvenna::TM_Click() {
     const auto written = services_.settings->writeSceltaOra(0);
     reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
-    setFuso(0);
+    Fuso = 0;
 }
 
 void Orvenna::TU_Click() {
     // "IOra.txt" keeps the last of summer and mean time.
-    setFuso(-1);
-}
-
-void Orvenna::setFuso(float hours) {
-    Fuso = hours;
-    FusoOre = hours;
-    FusoGiorni = hours / 24.0F;
+    Fuso = -1;
 }
 
 void Orvenna::TReale_Click() {
@@ -637,7 +631,7 @@ double Orvenna::Intervallo() {
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
     const texts::DateTimeTexts shown = texts::dateTimeTexts(
-        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni),
+        eph::TEMPOM(step, day, month, year, hour, minutes, fusoOre(), fusoGiorni()),
         ui::userDecimalSeparator());
     writeDateTime(qs(shown.giorno), qs(shown.mese), qs(shown.anno), qs(shown.ore),
                   qs(shown.minuti));
@@ -673,10 +667,9 @@ OmbreOutputs Orvenna::Ombre() {
     // 1. Jupiter and the Earth.
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
         boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
-    // 2. De with up to 15 significant digits.
-    De->setText(qs(texts::deText(jup.De, separator)));
-    // 3. The satellites, with De as the box holds it: the value its text
-    // reads back as.
+    // 2., 3. The satellites with De to up to 15 significant digits, the
+    // value its text reads back as (the box shows the two-decimal text of
+    // step 12 only, so the 15-digit text itself is not written).
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
     const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
     // 8. Shadow places.
@@ -685,7 +678,7 @@ OmbreOutputs Orvenna::Ombre() {
     const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
                                      Callisto->isChecked()};
     drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
-    // 12. De to two decimals, from the value the box still holds.
+    // 12. De to two decimals, from the 15-digit value.
     De->setText(qs(texts::deDisplayText(deUsed, separator)));
 
     return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};

@@ -136,8 +136,10 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     // Window-level state, read by the animation and the tests.
 
     float fuso() const { return Fuso; }
-    float fusoGiorni() const { return FusoGiorni; }
-    float fusoOre() const { return FusoOre; }
+    /// `FusoGiorni`: `Fuso` in days, Fuso / 24 in single precision.
+    float fusoGiorni() const { return Fuso / 24.0F; }
+    /// `FusoOre`: `Fuso` in hours, for `TEMPOM`'s hour step.
+    float fusoOre() const { return Fuso; }
     double altezzaSole() const { return AltezzaSole; }
     std::int16_t eclisse() const { return Eclisse; }
     void setEclisse(std::int16_t value) { Eclisse = value; }
@@ -216,9 +218,6 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void OE_Click();
     void TM_Click();
     void TU_Click();
-    /// The time reference: `Fuso` and `FusoOre` := hours, `FusoGiorni` :=
-    /// hours / 24 (single precision, as the ephemeris expects).
-    void setFuso(float hours);
     void TReale_Click();
     void stepMinutes(double delta);
     void Calcola_Click();
@@ -253,9 +252,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     OrvennaServices services_;
 
     // Window-level state (zero at creation: "Tempo Medio").
-    float Fuso = 0;          ///< hours relative to Central European mean time
-    float FusoGiorni = 0;    ///< Fuso / 24, days
-    float FusoOre = 0;       ///< copy of Fuso, hours
+    /// Hours relative to Central European mean time: -1 "Tempo Universale",
+    /// 0 "Tempo Medio", 1 "Ora Estiva" (`fusoGiorni` and `fusoOre` follow).
+    float Fuso = 0;
     double AltezzaSole = 0;  ///< the Sun's altitude, degrees
     double LongGradi = 0, LongPrimi = 0, LatGradi = 0;
     double LatPrimi = 0;
