@@ -6,25 +6,21 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -41,9 +37,9 @@
 #include "ephemeris/twilight.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_eventi.h"
+#include "planet_view/orvenna_layout.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
-#include "runtime_surface/input_block.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/twips.h"
@@ -66,10 +62,6 @@
 namespace tavrel::planet {
 
 namespace {
-
-/// The client area below the menu bar, twips.
-constexpr int kClientWidthTwips = 9510;
-constexpr int kClientHeightTwips = 6540;
 
 /// The planet view's user scale.
 constexpr float kPictureWidth = 275;
@@ -103,32 +95,21 @@ QString digits(int value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-/// An option button whose caption wraps onto the lines its height gives, as
-/// a caption too long for one line does in the window's fixed layout.
-class WrappingRadioButton final : public QRadioButton {
-  public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        painter.drawControl(QStyle::CE_RadioButton, option);
-        option.text = caption;
-        const QRect textRect =
-            style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                             palette(), isEnabled(), caption, QPalette::WindowText);
-    }
-};
-
 }  // namespace
 
 Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), animation_(*this, *this, services.pause) {
+    setUpWindow();
+    buildControls();
+    setUpPicture();
+    buildMenus();
+    connectControls();
+    fixSizeAndCentre();
+}
+
+Orvenna::~Orvenna() = default;
+
+void Orvenna::setUpWindow() {
     setObjectName(QStringLiteral("Orvenna"));
     setWindowTitle(
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
@@ -139,191 +120,78 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
 
+namespace {
+
+/// The control named `name` that the layout table put on `client`.
+template <typename Control>
+Control* laidOut(const QWidget* client, const char* name) {
+    auto* control =
+        client->findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        throw std::logic_error(std::string("the main window's layout has no control ") + name);
+    }
+    return control;
+}
+
+}  // namespace
+
+void Orvenna::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ui::twipsToPixels(kClientWidthTwips),
                          ui::twipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
+    for (const ControlSpec& spec : orvennaControls()) buildControl(spec, client);
 
-    buildControls();
-    buildMenus();
-
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // The controls the window's routines and handlers use.
+    Giorno = laidOut<QComboBox>(client, "Giorno");
+    Mese = laidOut<QComboBox>(client, "Mese");
+    Anno = laidOut<QComboBox>(client, "Anno");
+    Ore = laidOut<QComboBox>(client, "Ore");
+    Minuti = laidOut<QComboBox>(client, "Minuti");
+    OE = laidOut<QRadioButton>(client, "OE");
+    TM = laidOut<QRadioButton>(client, "TM");
+    TU = laidOut<QRadioButton>(client, "TU");
+    Piu = laidOut<QPushButton>(client, "Più");
+    Meno = laidOut<QPushButton>(client, "Meno");
+    Piu10 = laidOut<QPushButton>(client, "Più10");
+    Meno10 = laidOut<QPushButton>(client, "Meno10");
+    Longitudine = laidOut<QLineEdit>(client, "Longitudine");
+    MC = laidOut<QLineEdit>(client, "MC");
+    DiametroA = laidOut<QLineEdit>(client, "DiametroA");
+    De = laidOut<QLineEdit>(client, "De");
+    Sorgere = laidOut<QLineEdit>(client, "Sorgere");
+    Culmine = laidOut<QLineEdit>(client, "Culmine");
+    Tramonto = laidOut<QLineEdit>(client, "Tramonto");
+    Tavrel = laidOut<ui::DrawingSurface>(client, "Tavrel");
+    Brisel = laidOut<QCheckBox>(client, "Brisel");
+    Rivoluzione = laidOut<QCheckBox>(client, "Rivoluzione");
+    Griglia = laidOut<QCheckBox>(client, "Griglia");
+    IO = laidOut<QCheckBox>(client, "IO");
+    Europa = laidOut<QCheckBox>(client, "Europa");
+    Ganimede = laidOut<QCheckBox>(client, "Ganimede");
+    Callisto = laidOut<QCheckBox>(client, "Callisto");
+    Cielo = laidOut<QCheckBox>(client, "Cielo");
+    Velocita = laidOut<QScrollBar>(client, "Velocità");
+    Massimo = laidOut<QLineEdit>(client, "Massimo");
+    Calcola = laidOut<QPushButton>(client, "Calcola");
+    Rotazione = laidOut<QPushButton>(client, "Rotazione");
+    TReale = laidOut<QPushButton>(client, "TReale");
+    Chiudi = laidOut<QPushButton>(client, "Chiudi");
 }
 
-Orvenna::~Orvenna() = default;
-
-void Orvenna::buildControls() {
-    QWidget* client = centralWidget();
-    const QColor blue(0, 0, 255), red(255, 0, 0), magenta(192, 0, 192), green(0, 128, 0),
-        purple(128, 0, 128), tickRed(192, 0, 0), brown(128, 64, 0);
-
-    const auto combo = [client](const char* name, QStringList items, const QString& text, int left,
-                                int top) {
-        auto* box = new QComboBox(client);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(items);
-        box->setEditText(text);
-        ui::placeTwips(box, left, top, 975, 315);
-        return box;
-    };
-    const auto numbers = [](int first, int last, int step) {
-        QStringList list;
-        for (int i = first; i <= last; i += step) list << QString::number(i);
-        return list;
-    };
-    Giorno = combo("Giorno", numbers(1, 31, 1), QString(), 600, 480);
-    Mese = combo("Mese", numbers(1, 12, 1), QString(), 2400, 480);
-    Anno = combo("Anno", numbers(1998, 2010, 1), QStringLiteral("1999"), 4200, 480);
-    Ore = combo("Ore", numbers(0, 23, 1), QStringLiteral("0"), 6000, 480);
-    Minuti = combo("Minuti", numbers(0, 55, 5), QStringLiteral("0"), 7800, 480);
-
-    const auto label = [client](const char* name, const QString& caption, int left, int top,
-                                int width, int height, const QColor& colour) {
-        auto* l = new QLabel(caption, client);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setWordWrap(true);
-        l->setMargin(0);
-        ui::placeTwips(l, left, top, width, height);
-        ui::setCaptionColour(*l, colour);
-        return l;
-    };
-    label("Label2", QStringLiteral("Giorno"), 840, 120, 975, 255, blue);
-    label("Label3", QStringLiteral("Mese"), 2640, 120, 1215, 255, blue);
-    label("Label4", QStringLiteral("Anno"), 4440, 120, 615, 255, blue);
-    label("Label5", QStringLiteral("Ore"), 6240, 120, 495, 255, red);
-    label("Label6", QStringLiteral("Minuti"), 7800, 120, 615, 255, red);
-
-    const auto option = [client, magenta](QRadioButton* button, const char* name,
-                                          const QString& caption, int left, int top, int width,
-                                          int height) {
-        button->setParent(client);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setText(caption);
-        ui::placeTwips(button, left, top, width, height);
-        ui::setCaptionColour(*button, magenta);
-        return button;
-    };
-    OE = option(new QRadioButton, "OE", QStringLiteral("Ora Estiva"), 7800, 1320, 1215, 495);
-    OE->setToolTip(QStringLiteral("Ora legale estiva dell'Europa centrale"));
-    TM = option(new QRadioButton, "TM", QStringLiteral("Tempo Medio"), 7800, 1920, 1455, 375);
-    TM->setToolTip(QStringLiteral("Tempo medio Europa centrale"));
-    TM->setChecked(true);
-    TU = option(new WrappingRadioButton, "TU", QStringLiteral("Tempo Universale"), 7800, 2400, 1215,
-                495);
-
-    const auto button = [client](const char* name, const QString& caption, int left, int top,
-                                 int width, int height, const QString& tip) {
-        auto* b = new QPushButton(caption, client);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setAutoDefault(false);
-        ui::placeTwips(b, left, top, width, height);
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        return b;
-    };
-    Piu = button("Più", QStringLiteral("+1"), 6720, 1920, 615, 375,
-                 QStringLiteral("Incremento di 1 minuto"));
-    Meno = button("Meno", QStringLiteral("-1"), 6720, 2520, 615, 375,
-                  QStringLiteral("Decremento di 1 minuto"));
-    Piu10 = button("Più10", QStringLiteral("+10"), 6720, 3840, 615, 375,
-                   QStringLiteral("Incremento di 10 minuti"));
-    Meno10 = button("Meno10", QStringLiteral("-10"), 6720, 4440, 615, 375,
-                    QStringLiteral("Decremento di 10 minuti"));
-
-    const auto textBox = [client](const char* name, int left, int top, int width, int height,
-                                  const QString& tip) {
-        auto* box = new QLineEdit(client);
-        box->setObjectName(QString::fromUtf8(name));
-        ui::placeTwips(box, left, top, width, height);
-        if (!tip.isEmpty()) box->setToolTip(tip);
-        return box;
-    };
-    // "Longitudine della Orvenna(II)" needs two lines of 83 pixels: the label
-    // starts 120 twips left of its design place (level with "Tramonta") and
-    // is as wide as the room up to the next label allows.
-    label("Label1", QStringLiteral("Longitudine della Orvenna(II)"), 360, 1080, 1305, 495, green);
-    Longitudine = textBox("Longitudine", 600, 1560, 615, 375,
-                          QStringLiteral("Longitudine in gradi della orvenna nel sistema II"));
-    label("Label11", QStringLiteral("Longitudine del M.C.(II)"), 1680, 1080, 855, 495, green);
-    MC = textBox(
-        "MC", 1800, 1560, 615, 375,
-        QStringLiteral("Longitudine in gradi del meridiano centrale di Tavrel nel sistema II"));
-    label("Label9",
-          QStringLiteral("Diametro angolare (") + QLatin1Char('"') + QStringLiteral(") / De (°)"),
-          480, 2040, 2175, 255, magenta);
-    DiametroA = textBox("DiametroA", 600, 2280, 615, 375,
-                        QStringLiteral("Diametro angolare di Tavrel in secondi d'arco"));
-    De = textBox("De", 1800, 2280, 615, 375, QStringLiteral("Declinazione della Terra in gradi"));
-    // "Culmina (hh:mm)" and "Tramonta (hh:mm)" are wider than their design
-    // widths in this font: each label reaches to the left edge of its box.
-    label("Label10", QStringLiteral("Sorge (hh:mm)"), 600, 3000, 1215, 255, purple);
-    label("Label12", QStringLiteral("Culmina (hh:mm)"), 480, 3480, 1320, 255, purple);
-    label("Label13", QStringLiteral("Tramonta (hh:mm)"), 360, 3960, 1440, 255, purple);
-    Sorgere = textBox("Sorgere", 1800, 2880, 615, 375, QString());
-    Culmine = textBox("Culmine", 1800, 3360, 615, 375, QString());
-    Tramonto = textBox("Tramonto", 1800, 3840, 615, 375, QString());
-    label("Label7", QStringLiteral("Polo   N"), 4440, 1440, 735, 255, QColor(128, 0, 0));
-
-    Tavrel = new ui::DrawingSurface(client);
-    Tavrel->setObjectName(QStringLiteral("Tavrel"));
-    ui::placeTwips(Tavrel, 3120, 1800, 3375, 3135);
+void Orvenna::setUpPicture() {
     Tavrel->setBackgroundPicture(assets::planetPhotograph());
     Tavrel->setBorder(true);
     Tavrel->setTextColour(QColor(224, 224, 224));
     Tavrel->setFillColour(QColor(255, 128, 0));
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
     Tavrel->installEventFilter(this);
+}
 
-    const auto check = [client](const char* name, const QString& caption, int left, int top,
-                                int width, int height, bool ticked, const QColor& colour) {
-        auto* box = new QCheckBox(caption, client);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setChecked(ticked);
-        ui::placeTwips(box, left, top, width, height);
-        ui::setCaptionColour(*box, colour);
-        return box;
-    };
-    Brisel = check("Brisel", QStringLiteral("Orvenna"), 840, 4440, 1575, 255, true, red);
-    Rivoluzione = check("Rivoluzione", QStringLiteral("Rivoluzione dei satelliti"), 840, 4800, 2055,
-                        255, true, QColor(64, 64, 0));
-    Griglia = check("Griglia", QStringLiteral("Griglia delle latitudini "), 840, 5160, 1935, 255,
-                    false, brown);
-    IO = check("IO", QStringLiteral("Io"), 4560, 5160, 1215, 255, true, tickRed);
-    IO->setToolTip(QStringLiteral("Per visualizzare l'ombra dei satelliti"));
-    Europa = check("Europa", QStringLiteral("Europa"), 4560, 5400, 1215, 495, true, tickRed);
-    Ganimede = check("Ganimede", QStringLiteral("Ganimede"), 4560, 5760, 1215, 375, true, tickRed);
-    Callisto = check("Callisto", QStringLiteral("Callisto"), 4560, 6120, 1215, 375, true, tickRed);
-    Cielo = check("Cielo", QStringLiteral("Colore del cielo"), 6840, 3240, 1575, 255, true,
-                  QColor(0, 128, 128));
-
-    Velocita = new QScrollBar(Qt::Vertical, client);
-    Velocita->setObjectName(QStringLiteral("Velocità"));
-    ui::placeTwips(Velocita, 7800, 3840, 255, 975);
-    // Two lines of this font take 26 pixels: one more than the design's 375 twips.
-    auto* label8 =
-        label("Label8", QStringLiteral("Velocità animazione"), 8280, 3960, 855, 390, brown);
-    label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label8->setToolTip(QStringLiteral("Per variare la velocità dell'animazione"));
-    Massimo = textBox("Massimo", 8400, 4440, 495, 285, QString());
-
-    Calcola = button("Calcola", QStringLiteral("Calcola"), 720, 5640, 1095, 495,
-                     QStringLiteral("Calcola per la data fissata"));
-    Rotazione =
-        button("Rotazione", QStringLiteral("Animazione"), 2520, 5640, 1095, 495,
-               QStringLiteral("Simula la rivoluzione dei satelliti e la rotazione di Tavrel"));
-    TReale = button("TReale", QStringLiteral("Tempo reale"), 6120, 5640, 1095, 495,
-                    QStringLiteral("Calcola per quest'istante"));
-    Chiudi = button("Chiudi", QStringLiteral("Chiudi"), 7800, 5640, 1095, 495, QString());
-
+void Orvenna::connectControls() {
     connect(OE, &QRadioButton::clicked, this, &Orvenna::OE_Click);
     connect(TM, &QRadioButton::clicked, this, &Orvenna::TM_Click);
     connect(TU, &QRadioButton::clicked, this, &Orvenna::TU_Click);
@@ -338,6 +206,16 @@ void Orvenna::buildControls() {
     connect(Velocita, &QScrollBar::valueChanged, this, &Orvenna::Velocita_Change);
     for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
         connect(box, &QCheckBox::clicked, this, [this, box] { satelliteTick_Click(box); });
+    }
+}
+
+void Orvenna::fixSizeAndCentre() {
+    const QWidget* client = centralWidget();
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
     }
 }
 

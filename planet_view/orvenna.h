@@ -20,7 +20,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -159,8 +158,22 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's parts, as the constructor builds them.
+
+    /// Name, caption, icon, font and the fixed border.
+    void setUpWindow();
+    /// The client area and every control on it, from the layout table
+    /// (orvenna_layout.h).
     void buildControls();
+    /// The planet view's photograph, border, text and fill colours, scale,
+    /// and its clicks.
+    void setUpPicture();
+    /// The menu bar, its items and their handlers.
     void buildMenus();
+    /// The controls' handlers.
+    void connectControls();
+    /// The window's fixed size, centred on the screen.
+    void fixSizeAndCentre();
 
     // Steps shared by `Meridiano` and `MeridianoA`.
 
