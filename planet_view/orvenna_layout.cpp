@@ -45,7 +45,7 @@ constexpr NumberList numbers(int first, int last, int step) {
 // wider than their design widths, so `Label12` and `Label13` reach to the
 // left edge of their boxes; two lines take 26 pixels, so `Label8` is 390
 // twips tall, one pixel more than the design's 375.
-constexpr ControlSpec kControls[] = {
+constexpr ControlRow kControls[] = {
     // name, kind, caption or initial text, place, colour, tooltip, ticked or
     // selected, list
     {"Giorno", ComboBox, "", twips(600, 480, 975, 315), kStyleColour, "", false, numbers(1, 31, 1)},
@@ -150,21 +150,21 @@ QStringList numbers(const NumberList& list) {
 }
 
 /// The widget of a kind, on `parent`, with its caption or initial text.
-QWidget* created(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* created(const ControlRow& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
         case ComboBox: {
             auto* box = new QComboBox(parent);
             box->setEditable(true);
             box->setInsertPolicy(QComboBox::NoInsert);
-            box->addItems(numbers(spec.list));
+            box->addItems(numbers(row.list));
             box->setEditText(caption);
             return box;
         }
         case Label:
         case CentredLabel: {
             auto* label = new QLabel(caption, parent);
-            label->setAlignment((spec.kind == CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
+            label->setAlignment((row.kind == CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
                                 Qt::AlignTop);
             label->setWordWrap(true);
             label->setMargin(0);
@@ -172,10 +172,10 @@ QWidget* created(const ControlSpec& spec, QWidget* parent) {
         }
         case OptionButton:
         case WrappingOptionButton: {
-            QRadioButton* button = spec.kind == WrappingOptionButton
+            QRadioButton* button = row.kind == WrappingOptionButton
                                        ? new WrappingRadioButton(caption, parent)
                                        : new QRadioButton(caption, parent);
-            button->setChecked(spec.on);
+            button->setChecked(row.on);
             return button;
         }
         case Button: {
@@ -187,7 +187,7 @@ QWidget* created(const ControlSpec& spec, QWidget* parent) {
             return new QLineEdit(caption, parent);
         case CheckBox: {
             auto* box = new QCheckBox(caption, parent);
-            box->setChecked(spec.on);
+            box->setChecked(row.on);
             return box;
         }
         case Picture:
@@ -200,18 +200,18 @@ QWidget* created(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-std::span<const ControlSpec> orvennaControls() {
+std::span<const ControlRow> orvennaControls() {
     return kControls;
 }
 
-QWidget* buildControl(const ControlSpec& spec, QWidget* parent) {
-    QWidget* control = created(spec, parent);
-    control->setObjectName(QString::fromUtf8(spec.name));
-    ui::placeTwips(control, spec.place.left, spec.place.top, spec.place.width, spec.place.height);
-    if (spec.colour) {
-        ui::setCaptionColour(*control, QColor(spec.colour->r, spec.colour->g, spec.colour->b));
+QWidget* buildControl(const ControlRow& row, QWidget* parent) {
+    QWidget* control = created(row, parent);
+    control->setObjectName(QString::fromUtf8(row.name));
+    ui::placeTwips(control, row.place.left, row.place.top, row.place.width, row.place.height);
+    if (row.colour) {
+        ui::setCaptionColour(*control, QColor(row.colour->r, row.colour->g, row.colour->b));
     }
-    if (*spec.tooltip != '\0') control->setToolTip(QString::fromUtf8(spec.tooltip));
+    if (*row.tooltip != '\0') control->setToolTip(QString::fromUtf8(row.tooltip));
     return control;
 }
 

@@ -45,8 +45,8 @@ struct NumberList {
     int first = 0, last = -1, step = 1;
 };
 
-/// One control of the main window.
-struct ControlSpec {
+/// One control of the main window: a row of its layout table.
+struct ControlRow {
     const char* name;  ///< its objectName, UTF-8
     ControlKind kind;
     const char* caption;  ///< its caption, or a box's initial text, UTF-8
@@ -58,10 +58,10 @@ struct ControlSpec {
 };
 
 /// Every control of the main window, in the order the window creates them.
-std::span<const ControlSpec> orvennaControls();
+std::span<const ControlRow> orvennaControls();
 
-/// Creates the control of `spec` on `parent` (its container), named,
+/// Creates the control of `row` on `parent` (its container), named,
 /// captioned, placed, coloured, with its tooltip and initial state.
-QWidget* buildControl(const ControlSpec& spec, QWidget* parent);
+QWidget* buildControl(const ControlRow& row, QWidget* parent);
 
 }  // namespace tavrel::planet

@@ -172,7 +172,7 @@ QString shownText(const QWidget* widget) {
 
 /// The control of a row of the layout table on the client area; a failure
 /// when there is none.
-QWidget* builtControl(const Orvenna& window, const ControlSpec& row) {
+QWidget* builtControl(const Orvenna& window, const ControlRow& row) {
     auto* widget = window.centralWidget()->findChild<QWidget*>(QString::fromUtf8(row.name),
                                                                Qt::FindDirectChildrenOnly);
     EXPECT_NE(widget, nullptr) << "no control " << row.name;
@@ -185,7 +185,7 @@ TEST_F(OrvennaTest, EveryControlHasItsNameKindCaptionAndPlaceFromTheLayoutTable)
     // show whole in the window's font.
     make();
     QStringList rows;
-    for (const ControlSpec& row : orvennaControls()) {
+    for (const ControlRow& row : orvennaControls()) {
         SCOPED_TRACE(row.name);
         rows << QString::fromUtf8(row.name);
         const QWidget* widget = builtControl(*window_, row);
@@ -208,7 +208,7 @@ TEST_F(OrvennaTest, EveryControlHasItsNameKindCaptionAndPlaceFromTheLayoutTable)
 
 TEST_F(OrvennaTest, EveryControlHasItsTooltipColourAndInitialStateFromTheLayoutTable) {
     make();
-    for (const ControlSpec& row : orvennaControls()) {
+    for (const ControlRow& row : orvennaControls()) {
         SCOPED_TRACE(row.name);
         const QWidget* widget = builtControl(*window_, row);
         if (widget == nullptr) continue;
@@ -308,7 +308,7 @@ QSizeF laidOut(const QFont& font, const QString& text, int width, bool wrap) {
 TEST_F(OrvennaTest, EveryCaptionShowsWholeWithinTheClientArea) {
     make();
     const QWidget* client = window_->centralWidget();
-    for (const ControlSpec& row : orvennaControls()) {
+    for (const ControlRow& row : orvennaControls()) {
         SCOPED_TRACE(row.name);
         const QWidget* widget = builtControl(*window_, row);
         if (widget == nullptr) continue;
