@@ -26,6 +26,9 @@ QString withoutFormatCharacters(QString text) {
 }  // namespace
 
 std::string numberTextOfBox(const QString& text) {
+    // Only characters beyond ASCII are mapped: the common text, digits the
+    // program wrote itself, costs no look at the locale.
+    if (isAscii(text)) return text.toStdString();
     const QLocale locale;
     const bool asciiDigits = locale.zeroDigit() == QLatin1String("0");
     const QString point = locale.decimalPoint();

@@ -70,12 +70,6 @@ Coordinate* Coordinate::open(QPointer<Coordinate>& window, const SettingsFolder&
     return window;
 }
 
-Coordinate* Coordinate::open(QPointer<Coordinate>& window, const SettingsFolder& folder,
-                             ui::MessageSink& messages, QWidget* parent) {
-    static ui::MessageBoxSaveQuestion question;
-    return open(window, folder, CoordinateServices{&messages, &question}, parent);
-}
-
 void Coordinate::build() {
     setUpFixedDialog(*this, QStringLiteral("Coordinate"), caption(), 4440, 4575);
 

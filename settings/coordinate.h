@@ -68,11 +68,6 @@ class Coordinate : public QWidget {
     static Coordinate* open(QPointer<Coordinate>& window, const SettingsFolder& folder,
                             const CoordinateServices& services, QWidget* parent = nullptr);
 
-    /// The same, asking about unsaved edits with the toolkit's message box:
-    /// the main window's way until it passes the dialog's services.
-    static Coordinate* open(QPointer<Coordinate>& window, const SettingsFolder& folder,
-                            ui::MessageSink& messages, QWidget* parent);
-
     /// Fills the six boxes from "Imp.txt".
     void load();
 

@@ -4,11 +4,13 @@
 // printers that write a PDF file or none, and a file chooser and a question
 // about unsaved edits that answer as told. No test framework here, so the benchmarks use them too.
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QPrinter>
 #include <QString>
 #include <QTime>
+#include <QTimeZone>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,13 +25,20 @@ class QWidget;
 
 namespace tavrel::test {
 
-/// A clock that shows `now`: 7 March 2003, 21:05 local time unless a test
-/// sets another instant (in any time zone).
+/// A date and time on a clock in Rome, Central European time (mean time in
+/// winter, summer time in summer): what "Tempo reale" shows on the matching
+/// reference.
+inline QDateTime inRome(QDate date, QTime time) {
+    return QDateTime(date, time, QTimeZone(QByteArrayLiteral("Europe/Rome")));
+}
+
+/// A clock that shows `now`: 7 March 2003, 21:05 in Rome (20:05 UT) unless
+/// a test sets another instant, in any time zone.
 class FixedClock final : public ui::Clock {
   public:
     FixedClock() = default;
     explicit FixedClock(QDateTime instant) : now(std::move(instant)) {}
-    QDateTime now{QDate(2003, 3, 7), QTime(21, 5, 0)};
+    QDateTime now = inRome(QDate(2003, 3, 7), QTime(21, 5, 0));
     QDateTime utcNow() const override { return now.toUTC(); }
 };
 
