@@ -6,11 +6,13 @@
 # Starts TAVREL under a private X server in a fresh folder holding the
 # settings files of FIXTURES, waits for the splash and the main window,
 # closes the splash with a key, types a date and time into the five boxes,
-# presses "Calcola", and checks what the screen shows: the satellite window
-# with the title for that instant, the Great Red Spot in its colour where the
-# ephemeris puts it, the twilight sky around the disk and behind the strip
-# (SCREEN_CHECK). Then it opens both settings dialogs from the menu and ends
-# the program with "Chiudi".
+# presses Enter in the last (which computes, as "Calcola" does), and checks
+# what the screen shows: the satellite window with the title for that
+# instant, the Great Red Spot in its colour where the ephemeris puts it, the
+# twilight sky around the disk and behind the strip (SCREEN_CHECK). Then it
+# opens both settings dialogs from the menu, starts the animation at its
+# slowest and stops it with Esc (the frames stop, the boxes keep the last
+# frame's instant), and ends the program with "Chiudi".
 #
 # The instant: 4 November 2023, 21:00 Central European mean time, seen from
 # Rome (12°29' E, 41°54' N), Delta T 69 s, the spot at System II 45°. Jupiter
@@ -96,7 +98,7 @@ set_box 2400 "$month"
 set_box 4200 "$year"
 set_box 6000 "$hour"
 set_box 7800 "$minutes"
-click_twips 720 5640 1095 495  # "Calcola"
+xdotool key Return  # Enter in "Minuti" computes
 
 satellites=""
 for _ in $(seq 1 100); do
@@ -110,7 +112,7 @@ done
 [ -n "$satellites" ] || fail "the satellite window is not open"
 shown=$(xdotool getwindowname "$satellites")
 [ "$shown" = "$title" ] || fail "the satellite window's title is \"$shown\", not \"$title\""
-echo "ok   satellite window titled \"$title\""
+echo "ok   Enter computed: satellite window titled \"$title\""
 
 eval "$(xdotool getwindowgeometry --shell "$satellites")"
 strip_geometry="$X,$Y,$WIDTH,$HEIGHT"
@@ -157,9 +159,52 @@ open_dialog() {  # number of Down presses, title, picture name
     sleep 0.3
     import -window "$id" "$shots/$3.png"
     echo "ok   dialog \"$2\" opened from the menu"
+    # Esc closes it.
+    focus_window "$id" || fail "the dialog \"$2\" cannot take the keyboard focus"
+    xdotool key Escape
+    for try in $(seq 1 30); do
+        xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; then
+        fail "Esc did not close the dialog \"$2\""
+    fi
+    echo "ok   Esc closed it"
 }
 open_dialog 0 "Osservatore - Orvenna - Delta T" Coordinate
 open_dialog 1 "Colore della Orvenna" Colore
+
+# The animation at its slowest (the wheel turned up over the speed bar until
+# it stands at 1: a frame a second), stopped with Esc: the satellite
+# window's title, which gives each frame's instant, moves while it runs and
+# stands still after, a few frames after 21:00; and computing again (Enter)
+# shows the same instant, the last frame's.
+strip_title() { xdotool getwindowname "$satellites"; }
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+xdotool mousemove --sync $((main_x + (7800 + 127) / 15)) $((client_top + (3840 + 487) / 15))
+xdotool click --repeat 40 --delay 30 4
+click_twips 2520 5640 1095 495  # "Animazione"
+sleep 1.5
+first=$(strip_title)
+sleep 1.5
+second=$(strip_title)
+[ "$first" != "$title" ] && [ "$second" != "$first" ] ||
+    fail "the animation does not run a frame a second (\"$title\", \"$first\", \"$second\")"
+xdotool key Escape
+sleep 0.5
+stopped=$(strip_title)
+sleep 2.5
+[ "$(strip_title)" = "$stopped" ] || fail "Esc did not stop the animation"
+case "$stopped" in
+    *" alle ore 21:"*) ;;
+    *) fail "the animation did not run a frame a second: it stopped at \"$stopped\"" ;;
+esac
+click_twips 7800 480 600 315  # into "Minuti", as the frame left it
+xdotool key Return
+sleep 0.5
+[ "$(strip_title)" = "$stopped" ] ||
+    fail "the boxes did not keep the last frame's instant (\"$stopped\", \"$(strip_title)\")"
+echo "ok   Esc stopped the animation at \"$stopped\""
 
 if [ -n "${TAVREL_SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$TAVREL_SCREENSHOT_DIR"
