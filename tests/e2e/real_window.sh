@@ -68,13 +68,15 @@ echo "ok   splash and main window shown"
 # window that has the input focus, so give it the splash first.
 focus_window "$splash" || fail "the splash window cannot take the keyboard focus"
 xdotool key space
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Tavrel$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Tavrel$' >/dev/null 2>&1; then
-    fail "a key press did not close the splash window"
-fi
+gone() {  # window name regex, seconds: whether no such window shows by then
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+gone '^Tavrel$' 5 || fail "a key press did not close the splash window"
 echo "ok   a key closed the splash"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -162,13 +164,7 @@ open_dialog() {  # number of Down presses, title, picture name
     # Esc closes it.
     focus_window "$id" || fail "the dialog \"$2\" cannot take the keyboard focus"
     xdotool key Escape
-    for try in $(seq 1 30); do
-        xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    if xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; then
-        fail "Esc did not close the dialog \"$2\""
-    fi
+    gone "^$2\$" 3 || fail "Esc did not close the dialog \"$2\""
     echo "ok   Esc closed it"
 }
 open_dialog 0 "Osservatore - Orvenna - Delta T" Coordinate

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
-#include <QTest>
 #include <QTextBrowser>
 
 #include "planet_view/frm_aiuto.h"
-#include "tests/support/test_application.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::planet {
 namespace {
@@ -43,10 +42,7 @@ TEST(Aiuto, TellsWhatTheUserMustKnowAndClosesOnEsc) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(t.words))) << t.name;
     }
 
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
-    QTest::keyClick(window.data(), Qt::Key_Escape);
-    test::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(test::escapeCloses(*window));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "planet_view/frm_aiuto.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
+#include "tests/support/escape_key.h"
 #include "tests/support/orvenna_harness.h"
 
 namespace tavrel::planet {
@@ -113,10 +114,7 @@ TEST_F(EventsKeyboard, EscClosesTheEventsWindow) {
         window, EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
         [] { return 0.0F; }, 20, 3, 2003);
     ASSERT_FALSE(window.isNull());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
-    QTest::keyClick(window.data(), Qt::Key_Escape);
-    test::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(test::escapeCloses(*window));
 }
 
 }  // namespace

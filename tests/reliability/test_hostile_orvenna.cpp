@@ -23,15 +23,25 @@ namespace {
 
 using settings::test::LocaleGuard;
 
-using HostileOrvennaTest = OrvennaFixture;
+/// What a year the computations refuse tells the user.
+const QString kYearRefused = QStringLiteral(
+    "Casella Anno: l'anno deve essere compreso tra -4712 e 9999; nulla è stato calcolato.");
+
+class HostileOrvennaTest : public OrvennaFixture {
+  protected:
+    /// A refused year: the `messages`-th message says so, and every text is
+    /// as it was `before` the action, the year as typed.
+    void expectNothingComputed(const Snapshot& before, std::size_t messages) {
+        ASSERT_EQ(messages_.messages.size(), messages);
+        EXPECT_EQ(messages_.messages.back().text, kYearRefused);
+        EXPECT_EQ(snapshot(), before);
+        expectSoundTexts("Anno");
+    }
+};
 
 constexpr std::array<const char*, 7> kBoxes = {"Giorno", "Mese",        "Anno", "Ore",
                                                "Minuti", "Longitudine", "De"};
 constexpr std::array<const char*, 5> kActions = {"Calcola", "Più", "Meno", "Più10", "Meno10"};
-
-/// What a year the computations refuse tells the user.
-const QString kYearRefused = QStringLiteral(
-    "Casella Anno: l'anno deve essere compreso tra -4712 e 9999; nulla è stato calcolato.");
 
 /// Whether `box` holding `hostile` is a year the computations refuse: one
 /// whose leading number ("." the decimal point, as the date boxes are read)
@@ -65,12 +75,7 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
                     const Snapshot before = snapshot();
                     click(action);
                     if (yearRefused(box, hostile)) {
-                        // Nothing computed: one message, every text as it was.
-                        ++refused;
-                        ASSERT_EQ(messages_.messages.size(), refused);
-                        EXPECT_EQ(messages_.messages.back().text, kYearRefused);
-                        EXPECT_EQ(snapshot(), before);
-                        expectSoundTexts("Anno");
+                        expectNothingComputed(before, ++refused);
                     } else {
                         expectSoundTexts();
                     }
@@ -98,12 +103,7 @@ TEST_F(HostileOrvennaTest, AnyTextInADateBoxAnimatesToAnEndWithFiniteShortResult
             const Snapshot before = snapshot();
             click("Rotazione");
             if (yearRefused(box, hostile)) {
-                // No run: one message, every text as it was.
-                ++refused;
-                ASSERT_EQ(messages_.messages.size(), refused);
-                EXPECT_EQ(messages_.messages.back().text, kYearRefused);
-                EXPECT_EQ(snapshot(), before);
-                expectSoundTexts("Anno");
+                expectNothingComputed(before, ++refused);  // no run
             } else {
                 // A run whose frames carry the year beyond the range (a huge
                 // day or month) ends there, saying so.

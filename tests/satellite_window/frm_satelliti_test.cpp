@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTest>
 
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/light_palette.h"
 #include "satellite_window/photograph_window.h"
 #include "tests/support/dark_desktop.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::satellites {
 namespace {
@@ -189,13 +189,7 @@ TEST_F(SatelliteWindowTest, OnADarkDesktopTheFaceAndTheCaptionsStayAsDesigned) {
 }
 
 TEST_F(SatelliteWindowTest, EscClosesAPhotograph) {
-    PhotographWindow* photo = showPhotographWindow(2, nullptr);
-    QPointer<PhotographWindow> held = photo;
-    photo->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(photo));
-    QTest::keyClick(photo, Qt::Key_Escape);
-    processDeletions();
-    EXPECT_TRUE(held.isNull());
+    EXPECT_TRUE(test::escapeCloses(*showPhotographWindow(2, nullptr)));
 }
 
 TEST_F(SatelliteWindowTest, ClosingDiscardsTheWindowAndTheNextOneHasTheDesign) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QImage>
@@ -18,6 +16,7 @@
 #include "settings/settings_defaults.h"
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::settings {
 namespace {
@@ -187,9 +186,7 @@ TEST_F(ColoreTest, Options5Then12ThenOkLeaveOption12) {
 TEST_F(ColoreTest, EscClosesTheWindowWithoutWriting) {
     folder.put("Colore.txt", "255,160,100,10\r\n");
     openWindow();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
-    QTest::keyClick(&option(4), Qt::Key_Escape);
+    ::tavrel::test::pressEscape(*window, &option(4));
     test::runDeferredDeletes();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(folder.get("Colore.txt"), QByteArray("255,160,100,10\r\n"));

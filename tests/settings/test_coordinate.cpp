@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "settings/coordinate.h"
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::settings {
 namespace {
@@ -66,10 +66,7 @@ class CoordinateTest : public test::DialogTest<Coordinate> {
                 window->close();
                 break;
             case Closing::Esc:
-                // Esc acts in the active window, as where the user types.
-                window->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(window.data()));
-                QTest::keyClick(&box("Text2"), Qt::Key_Escape);
+                ::tavrel::test::pressEscape(*window, &box("Text2"));
                 break;
         }
         test::runDeferredDeletes();
