@@ -1,18 +1,37 @@
 #include "texts/central_meridian_texts.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/numbers.h"
+#include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
+
+namespace {
+
+// Degrees of [0, 360) to a tenth: a value that rounds to 360.0 is shown 0.
+std::string longitudeTenthsText(double degrees, char decimalSeparator) {
+    if (eph::nearest(10 * degrees) >= 3600) degrees -= 360;
+    return tenthsText(degrees, decimalSeparator);
+}
+
+}  // namespace
 
 std::string mcText(double CM, char decimalSeparator) {
     // Tenths, halves to the even neighbour, then n/10 in single precision.
     CM = eph::foldCentralMeridian(CM);
     const std::int16_t n = eph::nearest(10 * CM);
     return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+}
+
+std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator) {
+    if (!std::isfinite(systemI) || !std::isfinite(systemIII)) return {};
+    return "Meridiano centrale nel sistema I " + longitudeTenthsText(systemI, decimalSeparator) +
+           "\u00b0 e nel sistema III " + longitudeTenthsText(systemIII, decimalSeparator) +
+           "\u00b0";
 }
 
 }  // namespace tavrel::texts
