@@ -1,0 +1,113 @@
+// Night vision: no pixel of the program's windows with any green or blue
+// while it is on, the designed colours exactly once it is off.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/night_vision.h"
+#include "runtime_surface/window_style.h"
+#include "tests/support/test_application.h"
+
+namespace tavrel::ui {
+namespace {
+
+// A window of the kinds the program has: captions in fixed colours, a box,
+// a button, a photograph and a drawing in full colour.
+std::unique_ptr<QWidget> colourfulWindow() {
+    test::application();
+    auto window = std::make_unique<QWidget>();
+    window->resize(240, 160);
+    auto* caption = new QLabel(QStringLiteral("Giorno"), window.get());
+    caption->move(8, 8);
+    setCaptionColour(*caption, QColor(0, 0, 255));
+    auto* box = new QLineEdit(QStringLiteral("72,3"), window.get());
+    box->setGeometry(8, 30, 60, 22);
+    auto* button = new QPushButton(QStringLiteral("Calcola"), window.get());
+    button->setGeometry(8, 60, 80, 30);
+    QImage photo(60, 40, QImage::Format_RGB32);
+    photo.fill(QColor(200, 150, 90));
+    auto* picture = new QLabel(window.get());
+    picture->setPixmap(QPixmap::fromImage(photo));
+    picture->setGeometry(100, 8, 60, 40);
+    auto* drawing = new DrawingSurface(window.get());
+    drawing->setGeometry(100, 60, 120, 80);
+    drawing->setBorder(true);
+    drawing->setBackgroundColour(QColor(0, 0, 128));
+    drawing->setFillColour(QColor(255, 255, 0));
+    drawing->circle(60, 40, 20, QColor(0, 255, 0));
+    window->show();
+    return window;
+}
+
+// How many pixels have a green or blue component above 0.
+int nonRedPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGreen(p) != 0 || qBlue(p) != 0) ++count;
+        }
+    }
+    return count;
+}
+
+TEST(NightVision, LeavesNoGreenOrBlueInAnyWindowAndGivesTheDesignedColoursBack) {
+    const auto first = colourfulWindow();
+    const QImage designed = first->grab().toImage();
+    ASSERT_GT(nonRedPixels(designed), 1000);  // the fixture is colourful
+
+    NightVision night;
+    night.setEnabled(true);
+    EXPECT_EQ(nonRedPixels(first->grab().toImage()), 0);
+    // A window shown while it is on is dressed as it shows.
+    const auto second = colourfulWindow();
+    EXPECT_EQ(nonRedPixels(second->grab().toImage()), 0);
+    // Red on black: the ground is black, the texts red.
+    const QImage shown = first->grab().toImage();
+    EXPECT_EQ(shown.pixel(230, 150), qRgb(0, 0, 0));
+    EXPECT_EQ(QColor(shown.pixel(130, 20)), QColor(150, 0, 0));  // the photograph, tinted
+
+    night.setEnabled(false);
+    EXPECT_EQ(first->grab().toImage(), designed);
+    EXPECT_EQ(second->grab().toImage(), designed);
+}
+
+TEST(NightVision, AColourAWindowSetsForItselfAtNightIsKeptAfterwards) {
+    const auto window = colourfulWindow();
+    NightVision night;
+    night.setEnabled(true);
+    QPalette sky = window->palette();
+    sky.setColor(QPalette::Window, QColor(0, 0, 192));  // a twilight band, say
+    window->setPalette(sky);
+    EXPECT_EQ(nonRedPixels(window->grab().toImage()), 0);
+    night.setEnabled(false);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 0, 192));
+    EXPECT_EQ(window->palette().color(QPalette::WindowText),
+              QWidget().palette().color(QPalette::WindowText));
+}
+
+TEST(NightVision, TheNightColourIsThreeQuartersOfTheBrightestComponent) {
+    const struct {
+        QRgb designed, night;
+    } cases[] = {
+        {qRgb(255, 255, 255), qRgb(191, 0, 0)}, {qRgb(0, 0, 0), qRgb(0, 0, 0)},
+        {qRgb(0, 0, 255), qRgb(191, 0, 0)},  // a blue caption stays readable
+        {qRgb(0, 128, 0), qRgb(96, 0, 0)},      {qRgb(200, 150, 90), qRgb(150, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NightVision::nightColour(c.designed), c.night);
+    }
+}
+
+}  // namespace
+}  // namespace tavrel::ui
