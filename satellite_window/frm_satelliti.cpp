@@ -87,6 +87,8 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     drawing_->setBorder(false);
     drawing_->setGeometry(rect());
     drawing_->setTextColour(QColor(0, 0, 0));  // the window-text colour, never set by the diagram
+    // A turned strip's letters keep below the frames and labels.
+    drawing_->setMarkInsets(QMargins(0, ui::twipsToPixels(255), 0, 0));
 
     struct FrameDesign {
         const char* name;

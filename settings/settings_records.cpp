@@ -138,6 +138,10 @@ QByteArray sceltaOraRecord(int value) {
     return QByteArray::number(value) + "\r\n";
 }
 
+eph::SpotMeasurement spotMeasurement(const DerivaOrvenna& record) {
+    return {record.giorno, record.mese, record.anno, record.longitudine, record.deriva};
+}
+
 QByteArray vistaRecord(const Vista& record) {
     return QByteArray::number(record.orientamento) + ',' + (record.notte ? "1" : "0") + "\r\n";
 }

@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <span>
 
+#include "ephemeris/spot_drift.h"
+
 namespace tavrel::settings {
 
 /// "Imp.txt": the spot's System II longitude (degrees), the observer's
@@ -65,6 +67,11 @@ struct DerivaOrvenna {
     double longitudine = 0;
     double deriva = 0;
 };
+
+/// The measured position as the ephemeris takes it (ephemeris/spot_drift.h):
+/// the main window, the observer dialog and the night's events carry it to
+/// their dates with eph::driftedLongitudeOn and eph::measurementAgeDays.
+eph::SpotMeasurement spotMeasurement(const DerivaOrvenna& record);
 
 /// The text forms, byte for byte, CR LF included.
 /// impostazioniRecord(65, 12, 30, 45, 0, 64) is "65,12,30,45,0,64\r\n".

@@ -46,6 +46,13 @@ TEST(ViewAndDriftFiles, WhatIsWrittenReadsBack) {
     EXPECT_EQ(deriva.value->anno, 2024);
     EXPECT_EQ(deriva.value->longitudine, 52.25);
     EXPECT_EQ(deriva.value->deriva, -1.5);
+    // As the ephemeris takes it: 29/2/2024 at 52.25, -1.5 degrees a month.
+    const eph::SpotMeasurement m = spotMeasurement(*deriva.value);
+    EXPECT_EQ(m.day, 29);
+    EXPECT_EQ(m.month, 2);
+    EXPECT_EQ(m.year, 2024);
+    EXPECT_EQ(m.longitude, 52.25);
+    EXPECT_EQ(m.driftPerMonth, -1.5);
 }
 
 TEST(ViewAndDriftFiles, MissingFilesAreTheDesignedViewAndNoMeasurementQuietly) {
