@@ -38,6 +38,22 @@ class NightVision final : public QObject {
     void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
 
+    /// While it lives, the windows have their designed colours, if night
+    /// vision is on: a printout is made in them, for paper.
+    class Suspension {
+      public:
+        explicit Suspension(NightVision& night) : night_(night), was_(night.isEnabled()) {
+            night_.setEnabled(false);
+        }
+        ~Suspension() { night_.setEnabled(was_); }
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+
+      private:
+        NightVision& night_;
+        bool was_;
+    };
+
     /// The night colour of a pixel: (3/4 of the brightest of its red, green
     /// and blue, 0, 0), opaque. White is (191, 0, 0), black stays black.
     static QRgb nightColour(QRgb pixel);
