@@ -52,8 +52,13 @@ NightVision::~NightVision() {
 }
 
 QRgb NightVision::nightColour(QRgb pixel) {
-    const int brightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-    return qRgb(brightest * 3 / 4, 0, 0);
+    // In thousandths: the brightest component, which keeps a blue or green
+    // caption readable on black, and the luminance, which keeps the
+    // satellites' colours apart from each other and the sky.
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    const int brightest = 1000 * std::max({r, g, b});
+    const int luminance = 299 * r + 587 * g + 114 * b;
+    return qRgb((brightest + luminance) * 3 / 8000, 0, 0);
 }
 
 QPalette NightVision::nightPalette() {

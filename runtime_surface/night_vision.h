@@ -5,8 +5,9 @@
 // While it is on, each top-level window of the program (the main window, the
 // satellite window and the photographs, the dialogs, menus, tooltips and
 // messages, as each is shown) gets a dark palette and a filter that turns
-// each of its pixels into red alone: red is the brightest of the pixel's
-// three components times 3/4, green and blue 0 (nightColour). So the
+// each of its pixels into red alone: red is 3/4 of the mean of the pixel's
+// brightest component and its luminance, green and blue 0 (nightColour). So
+// the
 // drawings, the photographs and the colours a window sets for itself turn
 // red too, and no pixel of the program's windows has any green or blue.
 // Switched off, each window has its own palette back and no filter: the
@@ -54,8 +55,11 @@ class NightVision final : public QObject {
         bool was_;
     };
 
-    /// The night colour of a pixel: (3/4 of the brightest of its red, green
-    /// and blue, 0, 0), opaque. White is (191, 0, 0), black stays black.
+    /// The night colour of a pixel: red 3/4 of the mean of its brightest
+    /// component and its luminance (0.299 red + 0.587 green + 0.114 blue),
+    /// green and blue 0, opaque. White is (191, 0, 0), black stays black;
+    /// a blue caption (0, 0, 255) is (106, 0, 0), the night sky (0, 0, 128)
+    /// (53, 0, 0).
     static QRgb nightColour(QRgb pixel);
 
     /// The palette a window has at night, before the red filter: black

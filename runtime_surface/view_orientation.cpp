@@ -74,19 +74,22 @@ QRect edgeMarkBox(char letter, Qt::Edge edge, QSize size, const QFont& font,
     const QSize box(metrics.horizontalAdvance(QLatin1Char(letter)) + 2 * kMarkPadding,
                     metrics.height());
     const QRect area = QRect(QPoint(0, 0), size).marginsRemoved(insets);
+    // Above and below, in the middle; at the sides a quarter of the way
+    // down, clear of the disk's limb, of the grid's equator and of the
+    // strip's satellites.
     const int middleX = area.left() + (area.width() - box.width()) / 2;
-    const int middleY = area.top() + (area.height() - box.height()) / 2;
+    const int sideY = area.top() + area.height() / 4 - box.height() / 2;
     switch (edge) {
         case Qt::TopEdge:
             return {QPoint(middleX, area.top()), box};
         case Qt::BottomEdge:
             return {QPoint(middleX, area.bottom() + 1 - box.height()), box};
         case Qt::LeftEdge:
-            return {QPoint(area.left(), middleY), box};
+            return {QPoint(area.left(), sideY), box};
         case Qt::RightEdge:
             break;
     }
-    return {QPoint(area.right() + 1 - box.width(), middleY), box};
+    return {QPoint(area.right() + 1 - box.width(), sideY), box};
 }
 
 void paintEdgeMarks(QImage& image, ViewOrientation orientation, const QFont& font,

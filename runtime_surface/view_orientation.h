@@ -44,9 +44,11 @@ struct EdgeMarks {
 EdgeMarks edgeMarks(ViewOrientation orientation);
 
 /// Paints the four letters of a turned view over `image`, each on a small
-/// black box in the middle of its edge of `image`'s rectangle less `insets`
-/// (the strip's top edge lies under its labels), in `font` made bold and
-/// light grey (224,224,224). Paints nothing for Diritta.
+/// black box at its edge of `image`'s rectangle less `insets` (the strip's
+/// top edge lies under its labels): above and below in the middle, left and
+/// right a quarter of the way down (clear of the disk's limb, of the grid's
+/// equator and of the strip's satellites); in `font` made bold, light grey
+/// (224,224,224). Paints nothing for Diritta.
 void paintEdgeMarks(QImage& image, ViewOrientation orientation, const QFont& font,
                     const QMargins& insets = {});
 

@@ -32,12 +32,15 @@ void setBackground(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 /// A small captioned frame: an etched box whose caption, in the satellite's
-/// colour, sits on its top line. The whole box is clickable.
+/// colour, sits on its top line. The whole box is clickable. Its ground is
+/// the button face of the window's palette, whatever colour the window's own
+/// ground takes (and whichever palette the window has).
 class SatelliteFrame : public QWidget {
   public:
     SatelliteFrame(QWidget* parent, const QString& caption, const QColor& colour,
                    std::function<void()> onClick)
         : QWidget(parent), caption_(caption), colour_(colour), onClick_(std::move(onClick)) {
+        setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
     }
 
@@ -54,7 +57,7 @@ class SatelliteFrame : public QWidget {
         const int captionLeft = 5;
         const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2,
                                 metrics.height());
-        painter.fillRect(captionRect, palette().color(QPalette::Window));
+        painter.fillRect(captionRect, palette().color(QPalette::Button));
         painter.setPen(colour_);
         painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
     }
@@ -145,8 +148,7 @@ void frmSatelliti::setSkyColour(const QColor& colour) {
     setBackground(this, colour);
     setBackground(visibilita_, colour);
     setBackground(elevazione_, colour);
-    // The frames keep their own button-face background.
-    for (SatelliteFrame* frame : frames_) setBackground(frame, buttonFace_);
+    // The frames keep the button face (their ground's role).
 }
 
 void frmSatelliti::setButtonFaceColour() {

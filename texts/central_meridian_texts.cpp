@@ -5,17 +5,19 @@
 
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/numbers.h"
-#include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
 
 namespace {
 
-// Degrees of [0, 360) to a tenth: a value that rounds to 360.0 is shown 0.
+// Degrees of [0, 360) to a tenth, the tenth always written ("111.0"),
+// halves to the even tenth; a value that rounds to 360.0 is 0.0.
 std::string longitudeTenthsText(double degrees, char decimalSeparator) {
-    if (eph::nearest(10 * degrees) >= 3600) degrees -= 360;
-    return tenthsText(degrees, decimalSeparator);
+    int tenths = eph::nearest(10 * degrees);
+    if (tenths >= 3600) tenths -= 3600;
+    if (tenths < 0) tenths += 3600;
+    return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
 }
 
 }  // namespace

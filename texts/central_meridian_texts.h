@@ -14,10 +14,10 @@ namespace tavrel::texts {
 std::string mcText(double CM, char decimalSeparator);
 
 /// The central meridian in Systems I and III (degrees, [0, 360)) in one line,
-/// each to a tenth as tenthsText (horizon_texts.h) writes it (halves to the
-/// even neighbour, no trailing zero; a value that rounds to 360 is 0) with
-/// the user's decimal separator: "Meridiano centrale nel sistema I 267,7° e
-/// nel sistema III 349,7°". Empty when either is not a number.
+/// each to a tenth with the tenth always written (halves to the even tenth;
+/// a value that rounds to 360.0 is 0.0) and the user's decimal separator:
+/// "Meridiano centrale nel sistema I 267,7° e nel sistema III 349,7°".
+/// Empty when either is not a number.
 std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator);
 
 }  // namespace tavrel::texts

@@ -247,21 +247,20 @@ int checkView(char** argv) {
                               orientation};
 
     // The sky fills the picture's corners and sides up to its edges, and
-    // stops at the border. (The middles of the sides hold the letters of a
-    // turned view, checked below.)
+    // stops at the border.
     const struct {
         const char* name;
         double x, y;
     } skyPoints[] = {
         {"top left", 3, 3},         {"top right", 272, 3},        {"bottom left", 3, 252},
-        {"bottom right", 272, 252}, {"left of the disk", 3, 150}, {"right of the disk", 272, 150},
+        {"bottom right", 272, 252}, {"left of the disk", 3, 129}, {"right of the disk", 272, 129},
     };
     for (const auto& p : skyPoints) {
         const QPoint at = picture.pixelOf(p.x, p.y);
         checks.is(QStringLiteral("sky colour, planet view ") + QString::fromLatin1(p.name), at.x(),
                   at.y(), sky);
     }
-    const int midRow = picture.top + picture.area.height() * 3 / 4;
+    const int midRow = picture.top + picture.area.height() / 2;
     const int midColumn = picture.left + picture.area.width() / 4;
     checks.is(QStringLiteral("sky colour, first column of the picture"), picture.left, midRow, sky);
     checks.isNot(QStringLiteral("picture border, left of it"), picture.left - 1, midRow, {sky});
@@ -296,7 +295,7 @@ int checkView(char** argv) {
               strip.x + twipsToPixels(3600) + 1, strip.y + 1, sky);
 
     // A turned view says where north is: the letter's black box in the
-    // middle of the picture's top edge and below the strip's labels.
+    // middle of the picture's top edge, and of the strip's below its labels.
     if (turned) {
         const char north = ui::edgeMarks(orientation).top;
         const QRect top = ui::edgeMarkBox(north, Qt::TopEdge, picture.area, ui::windowFont());

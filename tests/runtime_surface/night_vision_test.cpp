@@ -75,7 +75,7 @@ TEST(NightVision, LeavesNoGreenOrBlueInAnyWindowAndGivesTheDesignedColoursBack) 
     // Red on black: the ground is black, the texts red.
     const QImage shown = first->grab().toImage();
     EXPECT_EQ(shown.pixel(230, 150), qRgb(0, 0, 0));
-    EXPECT_EQ(QColor(shown.pixel(130, 20)), QColor(150, 0, 0));  // the photograph, tinted
+    EXPECT_EQ(QColor(shown.pixel(130, 20)), QColor(134, 0, 0));  // the photograph, tinted
 
     night.setEnabled(false);
     EXPECT_EQ(first->grab().toImage(), designed);
@@ -96,16 +96,43 @@ TEST(NightVision, AColourAWindowSetsForItselfAtNightIsKeptAfterwards) {
               QWidget().palette().color(QPalette::WindowText));
 }
 
-TEST(NightVision, TheNightColourIsThreeQuartersOfTheBrightestComponent) {
+TEST(NightVision, APrintoutIsMadeInTheDesignedColoursAndTheNightComesBack) {
+    const auto window = colourfulWindow();
+    const QImage designed = window->grab().toImage();
+    NightVision night;
+    night.setEnabled(true);
+    {
+        const NightVision::Suspension paper(night);
+        EXPECT_FALSE(night.isEnabled());
+        EXPECT_EQ(window->grab().toImage(), designed);
+    }
+    EXPECT_TRUE(night.isEnabled());
+    EXPECT_EQ(nonRedPixels(window->grab().toImage()), 0);
+    // Off already: it stays off.
+    night.setEnabled(false);
+    { const NightVision::Suspension paper(night); }
+    EXPECT_FALSE(night.isEnabled());
+}
+
+TEST(NightVision, TheNightColourKeepsCaptionsReadableAndTheSatellitesApart) {
+    // Red = 3/4 (brightest + luminance) / 2, worked by hand.
     const struct {
-        QRgb designed, night;
+        const char* name;
+        QRgb designed;
+        int red;
     } cases[] = {
-        {qRgb(255, 255, 255), qRgb(191, 0, 0)}, {qRgb(0, 0, 0), qRgb(0, 0, 0)},
-        {qRgb(0, 0, 255), qRgb(191, 0, 0)},  // a blue caption stays readable
-        {qRgb(0, 128, 0), qRgb(96, 0, 0)},      {qRgb(200, 150, 90), qRgb(150, 0, 0)},
+        {"white", qRgb(255, 255, 255), 191},
+        {"black", qRgb(0, 0, 0), 0},
+        {"a blue caption", qRgb(0, 0, 255), 106},
+        {"the night sky", qRgb(0, 0, 128), 53},
+        {"the day sky", qRgb(192, 192, 255), 170},
+        {"Io on the strip", qRgb(255, 0, 0), 124},
+        {"Europa on the strip", qRgb(0, 255, 0), 151},
+        {"Callisto on the strip", qRgb(255, 0, 255), 135},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NightVision::nightColour(c.designed), c.night);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NightVision::nightColour(c.designed), qRgb(c.red, 0, 0));
     }
 }
 

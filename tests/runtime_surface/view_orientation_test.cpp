@@ -156,13 +156,13 @@ TEST(ViewOrientation, TheLettersOfTheEdgesReadUpright) {
                 EXPECT_NE(seen, letter.mirrored(true, false));
             }
         }
-        // In the middle of each edge.
+        // Above in the middle, at the side a quarter of the way down.
         const QRect top = edgeMarkBox(row.top, Qt::TopEdge, shown.size(), s->textFont());
         EXPECT_EQ(top.top(), 0);
         EXPECT_NEAR(top.center().x(), 49.5, 1.0);
-        const QRect left = edgeMarkBox(row.left, Qt::LeftEdge, shown.size(), s->textFont());
-        EXPECT_EQ(left.left(), 0);
-        EXPECT_NEAR(left.center().y(), 29.5, 1.0);
+        const QRect right = edgeMarkBox(row.right, Qt::RightEdge, shown.size(), s->textFont());
+        EXPECT_EQ(right.right(), 99);
+        EXPECT_NEAR(right.center().y(), 15, 1.0);
     }
 }
 

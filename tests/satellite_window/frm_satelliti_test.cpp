@@ -150,7 +150,8 @@ TEST_F(SatelliteWindowTest, SkyColourPaintsWindowAndLabelsAndClearsTheDrawing) {
     for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
         auto* frame = window.findChild<QWidget*>(QString::fromUtf8(name));
         ASSERT_NE(frame, nullptr) << name;
-        EXPECT_EQ(frame->palette().color(QPalette::Window),
+        // The ground beside the caption, above the etched box.
+        EXPECT_EQ(frame->grab().toImage().pixelColor(1, 1),
                   QApplication::palette().color(QPalette::Button))
             << name;
     }

@@ -47,10 +47,10 @@ TEST(SystemsIAndIIIText, BothSystemsToATenthInOneLine) {
     } cases[] = {
         {"Meeus's day", 267.713, 349.689, ',',
          "Meridiano centrale nel sistema I 267,7° e nel sistema III 349,7°"},
-        {"ties to the even tenth, whole values plain", 0.25, 12.0, '.',
-         "Meridiano centrale nel sistema I 0.2° e nel sistema III 12°"},
-        {"just below 360 is 0", 359.96, 359.94, '.',
-         "Meridiano centrale nel sistema I 0° e nel sistema III 359.9°"},
+        {"ties to the even tenth, the tenth always written", 0.25, 12.0, '.',
+         "Meridiano centrale nel sistema I 0.2° e nel sistema III 12.0°"},
+        {"just below 360 is 0.0", 359.96, 359.94, '.',
+         "Meridiano centrale nel sistema I 0.0° e nel sistema III 359.9°"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
