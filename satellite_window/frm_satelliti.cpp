@@ -1,5 +1,6 @@
 #include "satellite_window/frm_satelliti.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -145,10 +146,22 @@ void frmSatelliti::setSkyColour(const QColor& colour) {
     // The drawing is cleared on every call. The palettes are set only where
     // they differ: an animation sets the same band colour frame after frame.
     drawing_->setBackgroundColour(colour);
-    setBackground(this, colour);
-    setBackground(visibilita_, colour);
-    setBackground(elevazione_, colour);
+    ground_ = colour;
+    showGround();
     // The frames keep the button face (their ground's role).
+}
+
+void frmSatelliti::showGround() {
+    setBackground(this, ground_);
+    setBackground(visibilita_, ground_);
+    setBackground(elevazione_, ground_);
+}
+
+void frmSatelliti::changeEvent(QEvent* event) {
+    // A palette given to the whole window (night vision, a light face on a
+    // dark desktop) keeps the sky's colour behind the labels.
+    if (event->type() == QEvent::PaletteChange && ground_.isValid()) showGround();
+    QWidget::changeEvent(event);
 }
 
 void frmSatelliti::setButtonFaceColour() {
