@@ -27,6 +27,7 @@
 // error or a fixture that does not show what the checks need.
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -332,6 +333,10 @@ int checkPng(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The letters' boxes are measured in the program's font: the toolkit's
+    // fonts, without a screen of their own.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication fonts(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "view" && (argc == 11 || argc == 13)) return checkView(argv + 2);
     if (command == "png" && argc == 5) return checkPng(argv + 2);
