@@ -111,7 +111,11 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     fixSizeAndCentre();
 }
 
-Orvenna::~Orvenna() = default;
+Orvenna::~Orvenna() {
+    // Night vision gives every window its palette back while this window is
+    // still whole.
+    vista_->night().setEnabled(false);
+}
 
 void Orvenna::setUpWindow() {
     setObjectName(QStringLiteral("Orvenna"));

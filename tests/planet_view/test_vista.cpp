@@ -96,6 +96,18 @@ TEST_F(VistaTest, EachOrientationShowsTheShadowTheSpotAndTheSatelliteWhereTheTel
     EXPECT_EQ(dateTime(), QStringLiteral("2/1/2016 14:9"));
 }
 
+TEST_F(VistaTest, TheSatellitePrintoutIsTurnedWithTheStrip) {
+    // The printout draws Europa larger (radius 2) on white, at the same
+    // place as the strip: pixel (277, 63) upright, (354, 51) turned.
+    started();
+    showTheShadowOfIo();
+    choose("mCapovolta");
+    test::trigger(*window_, "mSatelliti2");
+    const QImage paper = window_->satelliteWindow()->clientImage();
+    EXPECT_EQ(paper.pixelColor(354, 51), kEuropaGreen);
+    EXPECT_EQ(paper.pixelColor(277, 63), QColor(255, 255, 255));
+}
+
 TEST_F(VistaTest, TheChoicesAreStoredInVistaTxtAndTakenAtTheNextStart) {
     started();
     EXPECT_TRUE(ticked("mDiritta"));
