@@ -13,9 +13,10 @@ std::string staleMeasurementNote(const eph::SpotMeasurement& measurement, double
                              textOfDouble(measurement.year, '.');
     const std::string days = textOfDouble(std::fabs(ageDays), '.');
     const char* side = ageDays > 0 ? " giorni prima" : " giorni dopo";
+    // Three lines, for a tooltip of a reasonable width.
     return "La posizione della Orvenna è stata misurata il " + date + ", " + days + side +
-           " della data mostrata: la sua longitudine può essersi scostata di alcuni gradi da "
-           "quella prevista con la deriva; conviene misurarla di nuovo.";
+           " della data mostrata:\nla sua longitudine può essersi scostata di alcuni gradi da "
+           "quella prevista con la deriva;\nconviene misurarla di nuovo.";
 }
 
 }  // namespace tavrel::texts

@@ -11,9 +11,10 @@ namespace tavrel::texts {
 /// when the measurement is not stale (eph::measurementStale) at an age of
 /// ageDays (days from the measurement to the date shown, either sign):
 /// "La posizione della Orvenna è stata misurata il 1/1/2024, 75 giorni prima
-/// della data mostrata: la sua longitudine può essersi scostata di alcuni
-/// gradi da quella prevista con la deriva; conviene misurarla di nuovo."
-/// ("75 giorni dopo la data mostrata" for a date before the measurement).
+/// della data mostrata:", a line feed, "la sua longitudine può essersi
+/// scostata di alcuni gradi da quella prevista con la deriva;", a line feed,
+/// "conviene misurarla di nuovo." ("75 giorni dopo la data mostrata" for a
+/// date before the measurement).
 std::string staleMeasurementNote(const eph::SpotMeasurement& measurement, double ageDays);
 
 }  // namespace tavrel::texts

@@ -77,9 +77,9 @@ TEST_F(MeasuredSpotTest, AMeasurementMoreThanSixtyDaysOldIsFlaggedOnLongitudine)
             EXPECT_EQ(longitudine().toolTip(),
                       kLongitudineTip +
                           QStringLiteral("\nLa posizione della Orvenna è stata misurata il "
-                                         "1/1/2024, 61 giorni prima della data mostrata: la sua "
+                                         "1/1/2024, 61 giorni prima della data mostrata:\nla sua "
                                          "longitudine può essersi scostata di alcuni gradi da "
-                                         "quella prevista con la deriva; conviene misurarla di "
+                                         "quella prevista con la deriva;\nconviene misurarla di "
                                          "nuovo."));
             EXPECT_FALSE(longitudine().styleSheet().isEmpty());
         } else {

@@ -12,8 +12,8 @@ using tavrel::texts::staleMeasurementNote;
 TEST(StaleMeasurementNote, SaysTheDateAndTheAgeOnlyWhenStale) {
     const SpotMeasurement measured{1, 1, 2024, 100, 1.5};
     const std::string tail =
-        " della data mostrata: la sua longitudine può essersi scostata di alcuni gradi da quella "
-        "prevista con la deriva; conviene misurarla di nuovo.";
+        " della data mostrata:\nla sua longitudine può essersi scostata di alcuni gradi da quella "
+        "prevista con la deriva;\nconviene misurarla di nuovo.";
     EXPECT_EQ(staleMeasurementNote(measured, 60), "");
     EXPECT_EQ(staleMeasurementNote(measured, -60), "");
     EXPECT_EQ(staleMeasurementNote(measured, 61),
