@@ -19,6 +19,7 @@
 #include "satellite_window/frm_satelliti.h"
 #include "satellite_window/photograph_window.h"
 #include "tests/support/orvenna_harness.h"
+#include "tests/support/red_pixels.h"
 
 namespace tavrel::planet {
 namespace {
@@ -155,19 +156,6 @@ TEST_F(VistaTest, ADamagedVistaTxtGivesTheDesignedViewWithOneMessageAndIsKept) {
     EXPECT_EQ(fileBytes("Vista.txt"), QByteArray("7,x\r\n"));
 }
 
-// How many pixels have a green or blue component above 0 ("red" is green
-// and blue exactly 0).
-int nonRedPixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qGreen(p) != 0 || qBlue(p) != 0) ++count;
-        }
-    }
-    return count;
-}
-
 TEST_F(VistaTest, NightVisionLeavesNoGreenOrBlueInTheWindowsAndOffGivesTheirColoursBack) {
     started();
     window_->show();
@@ -189,11 +177,11 @@ TEST_F(VistaTest, NightVisionLeavesNoGreenOrBlueInTheWindowsAndOffGivesTheirColo
     choose("mNotte");
     for (QWidget* w : shownWindows()) {
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_EQ(nonRedPixels(w->grab().toImage()), 0);
+        EXPECT_EQ(test::nonRedPixels(w->grab().toImage()), 0);
     }
     // Computing again at night draws in night colours too.
     click("Calcola");
-    EXPECT_EQ(nonRedPixels(window_->grab().toImage()), 0);
+    EXPECT_EQ(test::nonRedPixels(window_->grab().toImage()), 0);
 
     choose("mNotte");
     const std::vector<QWidget*> after = shownWindows();

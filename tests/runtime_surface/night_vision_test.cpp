@@ -16,6 +16,7 @@
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/night_vision.h"
 #include "runtime_surface/window_style.h"
+#include "tests/support/red_pixels.h"
 #include "tests/support/test_application.h"
 
 namespace tavrel::ui {
@@ -49,29 +50,17 @@ std::unique_ptr<QWidget> colourfulWindow() {
     return window;
 }
 
-// How many pixels have a green or blue component above 0.
-int nonRedPixels(const QImage& image) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (qGreen(p) != 0 || qBlue(p) != 0) ++count;
-        }
-    }
-    return count;
-}
-
 TEST(NightVision, LeavesNoGreenOrBlueInAnyWindowAndGivesTheDesignedColoursBack) {
     const auto first = colourfulWindow();
     const QImage designed = first->grab().toImage();
-    ASSERT_GT(nonRedPixels(designed), 1000);  // the fixture is colourful
+    ASSERT_GT(test::nonRedPixels(designed), 1000);  // the fixture is colourful
 
     NightVision night;
     night.setEnabled(true);
-    EXPECT_EQ(nonRedPixels(first->grab().toImage()), 0);
+    EXPECT_EQ(test::nonRedPixels(first->grab().toImage()), 0);
     // A window shown while it is on is dressed as it shows.
     const auto second = colourfulWindow();
-    EXPECT_EQ(nonRedPixels(second->grab().toImage()), 0);
+    EXPECT_EQ(test::nonRedPixels(second->grab().toImage()), 0);
     // Red on black: the ground is black, the texts red.
     const QImage shown = first->grab().toImage();
     EXPECT_EQ(shown.pixel(230, 150), qRgb(0, 0, 0));
@@ -89,7 +78,7 @@ TEST(NightVision, AColourAWindowSetsForItselfAtNightIsKeptAfterwards) {
     QPalette sky = window->palette();
     sky.setColor(QPalette::Window, QColor(0, 0, 192));  // a twilight band, say
     window->setPalette(sky);
-    EXPECT_EQ(nonRedPixels(window->grab().toImage()), 0);
+    EXPECT_EQ(test::nonRedPixels(window->grab().toImage()), 0);
     night.setEnabled(false);
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0, 0, 192));
     EXPECT_EQ(window->palette().color(QPalette::WindowText),
@@ -107,7 +96,7 @@ TEST(NightVision, APrintoutIsMadeInTheDesignedColoursAndTheNightComesBack) {
         EXPECT_EQ(window->grab().toImage(), designed);
     }
     EXPECT_TRUE(night.isEnabled());
-    EXPECT_EQ(nonRedPixels(window->grab().toImage()), 0);
+    EXPECT_EQ(test::nonRedPixels(window->grab().toImage()), 0);
     // Off already: it stays off.
     night.setEnabled(false);
     { const NightVision::Suspension paper(night); }
