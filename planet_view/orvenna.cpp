@@ -33,14 +33,17 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
+#include "ephemeris/spot_drift.h"
 #include "ephemeris/tempom.h"
 #include "ephemeris/twilight.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna_layout.h"
+#include "planet_view/vista_menu.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
@@ -56,6 +59,7 @@
 #include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 #include "texts/satellite_texts.h"
+#include "texts/spot_drift_texts.h"
 #include "texts/tempom_texts.h"
 #include "texts/twilight_texts.h"
 
@@ -107,7 +111,11 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     fixSizeAndCentre();
 }
 
-Orvenna::~Orvenna() = default;
+Orvenna::~Orvenna() {
+    // Night vision gives every window its palette back while this window is
+    // still whole.
+    vista_->night().setEnabled(false);
+}
 
 void Orvenna::setUpWindow() {
     setObjectName(QStringLiteral("Orvenna"));
@@ -180,6 +188,8 @@ void Orvenna::buildControls() {
     Rotazione = laidOut<QPushButton>(client, "Rotazione");
     TReale = laidOut<QPushButton>(client, "TReale");
     Chiudi = laidOut<QPushButton>(client, "Chiudi");
+    mcTip_ = MC->toolTip();
+    longitudineTip_ = Longitudine->toolTip();
 }
 
 void Orvenna::setUpPicture() {
@@ -258,6 +268,17 @@ void Orvenna::buildMenus() {
     connect(mSatelliti, &QAction::triggered, this, &Orvenna::mSatelliti_Click);
     connect(mInformazioni, &QAction::triggered, this, &Orvenna::informazioniRequested);
     connect(mEventi, &QAction::triggered, this, &Orvenna::mEventi_Click);
+
+    // Last, so that the items before it keep their places.
+    vista_ = new VistaMenu(*bar, *services_.settings);
+    connect(vista_, &VistaMenu::orientationChosen, this, [this](ui::ViewOrientation orientation) {
+        // Redrawn, so that the grid's numbers read upright in the new view.
+        turnViews(orientation);
+        Meridiano();
+    });
+    connect(vista_, &VistaMenu::written, this, [this](const QString& message) {
+        reportFault(QStringLiteral("Vista.txt scrittura"), message);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -289,6 +310,9 @@ void Orvenna::load() {
             TM_Click();
         }
     }
+    // "Vista.txt": the views turned as stored, night vision as stored.
+    reportFault(QStringLiteral("Vista.txt lettura"), vista_->load());
+    turnViews(vista_->orientation());
     // 5.
     TReale_Click();
 }
@@ -362,7 +386,13 @@ void Orvenna::satelliteTick_Click(QCheckBox* box) {
 
 void Orvenna::mStampa_Click() {
     Tavrel->setBorder(false);
-    printImageOf(centralWidget()->grab().toImage());
+    QImage image;
+    {
+        // Paper takes the designed colours, also at night.
+        const ui::NightVision::Suspension designed(vista_->night());
+        image = centralWidget()->grab().toImage();
+    }
+    printImageOf(image);
 }
 
 satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
@@ -383,7 +413,13 @@ void Orvenna::mSatelliti_Click() {
 }
 
 void Orvenna::mSatelliti2_Click() {
-    printImageOf(satelliteDiagramDrawn(&satellites::drawSatellitePrintout).clientImage());
+    satellites::frmSatelliti& window = satelliteDiagramDrawn(&satellites::drawSatellitePrintout);
+    QImage image;
+    {
+        const ui::NightVision::Suspension designed(vista_->night());
+        image = window.clientImage();
+    }
+    printImageOf(image);
 }
 
 void Orvenna::mCoordinate_Click() {
@@ -475,8 +511,9 @@ void Orvenna::Meridiano() {
     Tavrel->clear();
     paintSkyAndGrid(coloreCielo);
 
-    // 13. `MC` and the spot's geometry.
+    // 13. `MC` and the spot's geometry; Systems I and III in its tooltip.
     const eph::SpotGeometry spot = showCentralMeridian(CM, L);
+    showSystemsIAndIII(jd.d, place);
 
     // 14., 15. The spot's mark on the satellite strip and its ellipse.
     markSpotOnStrip(spot, run.spotColour);
@@ -488,10 +525,16 @@ void Orvenna::Meridiano() {
     // 17. The five boxes in normal form.
     double month = M, year = Y;
     TEMPOM(0, jd.Dd, month, year, jd.H_UT, N);
+
+    // The age of the spot's measured position at the date now shown.
+    showMeasurementAge();
 }
 
 void Orvenna::MeridianoA() {
     animation_.run();
+    // The tooltips for the instant the boxes show at the end.
+    showSystemsIAndIIIOfTheBoxes();
+    showMeasurementAge();
 }
 
 double Orvenna::Intervallo() {
@@ -637,6 +680,47 @@ eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     return eph::spotGeometry(folded, L);
 }
 
+void Orvenna::showSystemsIAndIII(double d, const eph::JupiterPlace& place) {
+    const std::string systems = texts::systemsIAndIIIText(eph::centralMeridianSystemI(d, place),
+                                                          eph::centralMeridianSystemIII(d, place),
+                                                          ui::userDecimalSeparator());
+    MC->setToolTip(systems.empty() ? mcTip_ : mcTip_ + QLatin1Char('\n') + qs(systems));
+}
+
+void Orvenna::showSystemsIAndIIIOfTheBoxes() {
+    const auto imp = services_.settings->readImpostazioni();
+    const eph::GiornoJ2000 jd =
+        eph::GiornoGiulianoJ2000(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
+                                 boxValue(Minuti), Fuso, imp.value.deltaT);
+    showSystemsIAndIII(jd.d, eph::jupiterPlace(jd.d));
+}
+
+void Orvenna::showMeasurementAge() {
+    const auto deriva = services_.settings->readDeriva();
+    reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
+    QString note;
+    if (deriva.value) {
+        const eph::SpotMeasurement measured = settings::spotMeasurement(*deriva.value);
+        const std::optional<double> age =
+            eph::measurementAgeDays(measured, boxValue(Giorno), boxValue(Mese), boxValue(Anno));
+        if (age) note = qs(texts::staleMeasurementNote(measured, *age));
+    }
+    Longitudine->setToolTip(note.isEmpty() ? longitudineTip_
+                                           : longitudineTip_ + QLatin1Char('\n') + note);
+    const bool stale = !note.isEmpty();
+    if (stale == staleMarked_) return;
+    staleMarked_ = stale;
+    // An orange frame, which night vision keeps visible (a colour alone
+    // would turn as red as the rest).
+    Longitudine->setStyleSheet(
+        stale ? QStringLiteral("QLineEdit { border: 2px solid rgb(230, 120, 0); }") : QString());
+}
+
+void Orvenna::turnViews(ui::ViewOrientation orientation) {
+    Tavrel->setOrientation(orientation);
+    if (satelliti_) satelliti_->drawing().setOrientation(orientation);
+}
+
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
     if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
         drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
@@ -705,7 +789,10 @@ satellites::frmSatelliti* Orvenna::satelliteWindow() const {
 }
 
 satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
-    if (!satelliti_) satelliti_ = new satellites::frmSatelliti(this);
+    if (!satelliti_) {
+        satelliti_ = new satellites::frmSatelliti(this);
+        satelliti_->drawing().setOrientation(vista_->orientation());
+    }
     return *satelliti_;
 }
 

@@ -131,6 +131,21 @@ QSize DrawingSurface::innerSize() const {
     return {std::max(0, width() - b), std::max(0, height() - b)};
 }
 
+void DrawingSurface::setOrientation(ViewOrientation orientation) {
+    if (orientation == orientation_) return;
+    orientation_ = orientation;
+    requestUpdate();
+}
+
+ViewOrientation DrawingSurface::orientation() const {
+    return orientation_;
+}
+
+void DrawingSurface::setMarkInsets(const QMargins& insets) {
+    markInsets_ = insets;
+    requestUpdate();
+}
+
 void DrawingSurface::setScale(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
         return;
@@ -255,7 +270,7 @@ void DrawingSurface::clear() {
 
 QImage DrawingSurface::picture() const {
     const QSize s = innerSize();
-    if (canvas_.size() == s) return canvas_;
+    if (canvas_.size() == s) return shownCanvas();
     // Resized while hidden and not drawn on since: the image as it will be.
     if (s.isEmpty()) return {};
     QImage fitted(s, QImage::Format_RGB32);
@@ -264,7 +279,17 @@ QImage DrawingSurface::picture() const {
         QPainter p(&fitted);
         p.drawImage(0, 0, canvas_);
     }
-    return fitted;
+    if (orientation_ == ViewOrientation::Diritta) return fitted;
+    QImage shown = orientedImage(fitted, orientation_);
+    paintEdgeMarks(shown, orientation_, font_, markInsets_);
+    return shown;
+}
+
+QImage DrawingSurface::shownCanvas() const {
+    if (orientation_ == ViewOrientation::Diritta || canvas_.isNull()) return canvas_;
+    QImage shown = orientedImage(canvas_, orientation_);
+    paintEdgeMarks(shown, orientation_, font_, markInsets_);
+    return shown;
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
@@ -274,6 +299,8 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     const QImage* frame = border_ ? &borderImage() : nullptr;
+    const QImage turned = orientation_ == ViewOrientation::Diritta ? QImage() : shownCanvas();
+    const QImage& shown = turned.isNull() ? canvas_ : turned;
     const int w = width();
     const int h = height();
     // One rectangle of the region at a time: within a rectangular clip the
@@ -284,7 +311,7 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region()) {
         p.setClipRect(part);
         if (canvas_.size() != inner.size()) p.fillRect(inner, backgroundColour_);
-        p.drawImage(inner.topLeft(), canvas_);
+        p.drawImage(inner.topLeft(), shown);
         if (frame == nullptr) continue;
         // The four sides of the ready-made border, copied as they are.
         const qreal ratio = frame->devicePixelRatio();
@@ -465,8 +492,11 @@ void DrawingSurface::nextLine() {
 void DrawingSurface::drawText(const QString& text, double indentPixels) {
     fitCanvas();
     const QPointF at = toPixels(curX_, curY_);
-    if (!canvas_.isNull() && !text.isEmpty() && finite(at) && std::abs(at.x()) < kReachPixels &&
-        std::abs(at.y()) < kReachPixels) {
+    const bool drawn = !canvas_.isNull() && !text.isEmpty() && finite(at) &&
+                       std::abs(at.x()) < kReachPixels && std::abs(at.y()) < kReachPixels;
+    if (drawn && orientation_ != ViewOrientation::Diritta) {
+        drawTurnedText(text, QPointF(at.x() + indentPixels, at.y()));
+    } else if (drawn) {
         QPainter p(&canvas_);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(font_);
@@ -475,6 +505,34 @@ void DrawingSurface::drawText(const QString& text, double indentPixels) {
         requestUpdate();
     }
     nextLine();
+}
+
+void DrawingSurface::drawTurnedText(const QString& text, QPointF origin) {
+    // The text is drawn upright, in a layer of whole pixels, where its box
+    // shows once the view is turned; the layer is turned back (exactly:
+    // whole pixels) into the drawing, which the view turns again.
+    // The box starts on a whole pixel where it shows, so that the letters are
+    // as sharp as upright ones.
+    const QFontMetricsF metrics(font_);
+    const QRectF box(origin, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    const QRectF shownBox = orientedRect(box, canvas_.size(), orientation_);
+    const QRect pixels(QPoint(static_cast<int>(std::lround(shownBox.left())),
+                              static_cast<int>(std::lround(shownBox.top()))),
+                       QSize(static_cast<int>(std::ceil(box.width())) + 1,
+                             static_cast<int>(std::ceil(box.height())) + 1));
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter l(&layer);
+        l.setRenderHint(QPainter::TextAntialiasing);
+        l.setFont(font_);
+        l.setPen(textColour_);
+        l.drawText(QPointF(0, metrics.ascent()), text);
+    }
+    const QRectF back = orientedRect(QRectF(pixels), canvas_.size(), orientation_);
+    QPainter p(&canvas_);
+    p.drawImage(back.topLeft(), orientedImage(layer, orientation_));
+    requestUpdate();
 }
 
 void DrawingSurface::printNumber(double value, char decimalSeparator) {
