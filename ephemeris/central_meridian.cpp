@@ -71,7 +71,20 @@ JupiterPlace jupiterPlace(double d) {
     return p;
 }
 
-double centralMeridian(double d, const JupiterPlace& place) {
+namespace {
+
+/// A system of longitudes: W = W0 + rate d (degrees, d in days), the IAU's
+/// prime meridian at J2000.0 and the rotation rate.
+struct RotationSystem {
+    double W0;
+    double rate;
+};
+constexpr RotationSystem kSystemI{67.1, 877.900};
+constexpr RotationSystem kSystemII{43.3, 870.27};
+constexpr RotationSystem kSystemIII{284.95, 870.5360000};
+
+/// Steps 7-9 in `system`, before the rounding: W - ξ reduced to [0, 360].
+double rotatedMeridian(double d, const JupiterPlace& place, const RotationSystem& system) {
     // 7. Centuries from J2000; the pole of Jupiter of the date.
     const double T = place.T - 1;
     const double alpha0 = reduce360ByTurns(268.05 + 0.107 * T) * kDegToRad;
@@ -87,11 +100,27 @@ double centralMeridian(double d, const JupiterPlace& place) {
         xi = kRadToDeg * std::atan(Y / X);
         if (X < 0) xi = xi + 180;
     }
-    // 9. System II rotation, light time 0.0057755 days per AU; two decimals.
-    const double W = 43.3 + 870.27 * (d - 0.0057755 * place.Delta) + 1.291 * T;
-    double CM = reduce360ByTurns(W - xi);
-    CM = std::floor(100 * CM + 0.5) / 100;
-    return CM;
+    // 9. The rotation, light time 0.0057755 days per AU.
+    const double W = system.W0 + system.rate * (d - 0.0057755 * place.Delta) + 1.291 * T;
+    return reduce360ByTurns(W - xi);
+}
+
+}  // namespace
+
+double centralMeridian(double d, const JupiterPlace& place) {
+    // 9. (end) Two decimals.
+    const double CM = rotatedMeridian(d, place, kSystemII);
+    return std::floor(100 * CM + 0.5) / 100;
+}
+
+double centralMeridianSystemI(double d, const JupiterPlace& place) {
+    const double CM = rotatedMeridian(d, place, kSystemI);
+    return CM == 360 ? 0.0 : CM;  // a value a hair below a whole turn is 0
+}
+
+double centralMeridianSystemIII(double d, const JupiterPlace& place) {
+    const double CM = rotatedMeridian(d, place, kSystemIII);
+    return CM == 360 ? 0.0 : CM;
 }
 
 double foldCentralMeridian(double CM) {

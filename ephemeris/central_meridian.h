@@ -1,7 +1,8 @@
 #pragma once
 // Jupiter's geocentric position (low-precision series with arguments in
 // revolutions) and the longitude of the central meridian in System II,
-// corrected for light time; the place of the Great Red Spot on the disk.
+// corrected for light time; the place of the Great Red Spot on the disk. The
+// central meridian in Systems I and III by the same geometry.
 // Time scale: dynamical days d since J2000.0 (GiornoGiulianoJ2000).
 //
 // π is taken to nine digits (kPiNineDigits, angles.h) in the position and pole
@@ -37,6 +38,21 @@ JupiterPlace jupiterPlace(double d);
 /// overflows, gives a NaN, which the `MC` text (texts/central_meridian_texts.h)
 /// writes "0" and spotGeometry places where the spot is not drawn.
 double centralMeridian(double d, const JupiterPlace& place);
+
+/// Central meridian in System I (the equatorial zones) and System III (the
+/// radio period of the magnetic field), degrees in [0, 360), not rounded, for
+/// the same d the place was computed for. The IAU rotations W = 67.1 +
+/// 877.900 d (System I) and W = 284.95 + 870.5360000 d (System III), with
+/// System II's light time (d - 0.0057755 Delta), its angle ξ of step 8 and its
+/// term 1.291 T (centuries from J2000) that carries the rotation from the
+/// J2000 node of Jupiter's equator to the node of the date, which the place of
+/// the date and the pole of the date measure from. Against Astronomy Engine's
+/// IAU rotation of System III in the J2000 frame with its VSOP87 place they
+/// agree within 0.15 degrees from 1950 to 2050, the error of System II's
+/// place (tests/ephemeris/data/README.md). A d that is not finite gives a
+/// NaN, as centralMeridian does.
+double centralMeridianSystemI(double d, const JupiterPlace& place);
+double centralMeridianSystemIII(double d, const JupiterPlace& place);
 
 /// Step 10's fold: CM - 360 when CM > 360 (exactly 360 stays).
 double foldCentralMeridian(double CM);

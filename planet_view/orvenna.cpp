@@ -34,6 +34,7 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
+#include "ephemeris/spot_drift.h"
 #include "ephemeris/tempom.h"
 #include "ephemeris/twilight.h"
 #include "ephemeris/year_range.h"
@@ -41,11 +42,13 @@
 #include "planet_view/frm_aiuto.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna_layout.h"
+#include "planet_view/vista_menu.h"
 #include "runtime_surface/box_reading.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/reference_time.h"
 #include "runtime_surface/save_question.h"
@@ -63,6 +66,7 @@
 #include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 #include "texts/satellite_texts.h"
+#include "texts/spot_drift_texts.h"
 #include "texts/tempom_texts.h"
 #include "texts/twilight_texts.h"
 #include "texts/year_range_texts.h"
@@ -115,7 +119,11 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     fixSizeAndCentre();
 }
 
-Orvenna::~Orvenna() = default;
+Orvenna::~Orvenna() {
+    // Night vision gives every window its palette back while this window is
+    // still whole.
+    vista_->night().setEnabled(false);
+}
 
 void Orvenna::setUpWindow() {
     // First: the captions' fixed colours stand on a light face.
@@ -190,6 +198,8 @@ void Orvenna::buildControls() {
     Rotazione = laidOut<QPushButton>(client, "Rotazione");
     TReale = laidOut<QPushButton>(client, "TReale");
     Chiudi = laidOut<QPushButton>(client, "Chiudi");
+    mcTip_ = MC->toolTip();
+    longitudineTip_ = Longitudine->toolTip();
 }
 
 void Orvenna::setUpPicture() {
@@ -285,6 +295,17 @@ void Orvenna::buildMenus() {
     connect(mSatelliti, &QAction::triggered, this, &Orvenna::mSatelliti_Click);
     connect(mInformazioni, &QAction::triggered, this, &Orvenna::informazioniRequested);
     connect(mEventi, &QAction::triggered, this, &Orvenna::mEventi_Click);
+
+    // Last, so that the items before it keep their places.
+    vista_ = new VistaMenu(*bar, *services_.settings);
+    connect(vista_, &VistaMenu::orientationChosen, this, [this](ui::ViewOrientation orientation) {
+        // Redrawn, so that the grid's numbers read upright in the new view.
+        turnViews(orientation);
+        Meridiano();
+    });
+    connect(vista_, &VistaMenu::written, this, [this](const QString& message) {
+        reportFault(QStringLiteral("Vista.txt scrittura"), message);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -316,6 +337,9 @@ void Orvenna::load() {
             TM_Click();
         }
     }
+    // "Vista.txt": the views turned as stored, night vision as stored.
+    reportFault(QStringLiteral("Vista.txt lettura"), vista_->load());
+    turnViews(vista_->orientation());
     // 5.
     TReale_Click();
 }
@@ -390,7 +414,13 @@ void Orvenna::satelliteTick_Click(QCheckBox* box) {
 
 void Orvenna::mStampa_Click() {
     Tavrel->setBorder(false);
-    printImageOf(centralWidget()->grab().toImage());
+    QImage image;
+    {
+        // Paper takes the designed colours, also at night.
+        const ui::NightVision::Suspension designed(vista_->night());
+        image = centralWidget()->grab().toImage();
+    }
+    printImageOf(image);
 }
 
 satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
@@ -413,7 +443,13 @@ void Orvenna::mSatelliti_Click() {
 
 void Orvenna::mSatelliti2_Click() {
     if (!yearComputable()) return;
-    printImageOf(satelliteDiagramDrawn(&satellites::drawSatellitePrintout).clientImage());
+    satellites::frmSatelliti& window = satelliteDiagramDrawn(&satellites::drawSatellitePrintout);
+    QImage image;
+    {
+        const ui::NightVision::Suspension designed(vista_->night());
+        image = window.clientImage();
+    }
+    printImageOf(image);
 }
 
 void Orvenna::mCoordinate_Click() {
@@ -527,8 +563,9 @@ void Orvenna::computeView() {
     Tavrel->clear();
     paintSkyAndGrid(coloreCielo);
 
-    // 13. `MC` and the spot's geometry.
+    // 13. `MC` and the spot's geometry; Systems I and III in its tooltip.
     const eph::SpotGeometry spot = showCentralMeridian(CM, L);
+    showSystemsIAndIII(jd.d, place);
 
     // 14., 15. The spot's mark on the satellite strip and its ellipse.
     markSpotOnStrip(spot, run.spotColour);
@@ -540,11 +577,17 @@ void Orvenna::computeView() {
     // 17. The five boxes in normal form.
     double month = M, year = Y;
     TEMPOM(0, jd.Dd, month, year, jd.H_UT, N);
+
+    // The age of the spot's measured position at the date now shown.
+    showMeasurementAge();
 }
 
 void Orvenna::MeridianoA() {
     if (animation_.running() || !yearComputable()) return;
     animation_.run();
+    // The tooltips for the instant the boxes show at the end.
+    showSystemsIAndIIIOfTheBoxes();
+    showMeasurementAge();
 }
 
 double Orvenna::Intervallo() {
@@ -691,6 +734,47 @@ eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     return eph::spotGeometry(folded, L);
 }
 
+void Orvenna::showSystemsIAndIII(double d, const eph::JupiterPlace& place) {
+    const std::string systems = texts::systemsIAndIIIText(eph::centralMeridianSystemI(d, place),
+                                                          eph::centralMeridianSystemIII(d, place),
+                                                          ui::userDecimalSeparator());
+    MC->setToolTip(systems.empty() ? mcTip_ : mcTip_ + QLatin1Char('\n') + qs(systems));
+}
+
+void Orvenna::showSystemsIAndIIIOfTheBoxes() {
+    const auto imp = services_.settings->readImpostazioni();
+    const eph::GiornoJ2000 jd =
+        eph::GiornoGiulianoJ2000(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
+                                 boxValue(Minuti), Fuso, imp.value.deltaT);
+    showSystemsIAndIII(jd.d, eph::jupiterPlace(jd.d));
+}
+
+void Orvenna::showMeasurementAge() {
+    const auto deriva = services_.settings->readDeriva();
+    reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
+    QString note;
+    if (deriva.value) {
+        const eph::SpotMeasurement measured = settings::spotMeasurement(*deriva.value);
+        const std::optional<double> age =
+            eph::measurementAgeDays(measured, boxValue(Giorno), boxValue(Mese), boxValue(Anno));
+        if (age) note = qs(texts::staleMeasurementNote(measured, *age));
+    }
+    Longitudine->setToolTip(note.isEmpty() ? longitudineTip_
+                                           : longitudineTip_ + QLatin1Char('\n') + note);
+    const bool stale = !note.isEmpty();
+    if (stale == staleMarked_) return;
+    staleMarked_ = stale;
+    // An orange frame, which night vision keeps visible (a colour alone
+    // would turn as red as the rest).
+    Longitudine->setStyleSheet(
+        stale ? QStringLiteral("QLineEdit { border: 2px solid rgb(230, 120, 0); }") : QString());
+}
+
+void Orvenna::turnViews(ui::ViewOrientation orientation) {
+    Tavrel->setOrientation(orientation);
+    if (satelliti_) satelliti_->drawing().setOrientation(orientation);
+}
+
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
     if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
         drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
@@ -759,7 +843,10 @@ satellites::frmSatelliti* Orvenna::satelliteWindow() const {
 }
 
 satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
-    if (!satelliti_) satelliti_ = new satellites::frmSatelliti(this);
+    if (!satelliti_) {
+        satelliti_ = new satellites::frmSatelliti(this);
+        satelliti_->drawing().setOrientation(vista_->orientation());
+    }
     return *satelliti_;
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "planet_view/animation.h"
+#include "runtime_surface/view_orientation.h"
 
 class QAction;
 class QCheckBox;
@@ -41,7 +42,8 @@ struct DiagramRequest;
 namespace tavrel::planet {
 class frmAiuto;
 class frmEventi;
-}
+class VistaMenu;
+}  // namespace tavrel::planet
 
 namespace tavrel::ui {
 class Clock;
@@ -158,6 +160,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     satellites::frmSatelliti* satelliteWindow() const;
     /// The planet view.
     ui::DrawingSurface& picture() const { return *Tavrel; }
+    /// The menu "&Vista": the views' orientation and night vision.
+    VistaMenu& vista() const { return *vista_; }
 
   signals:
     /// "I&nformazioni" was clicked: the About window is to be shown.
@@ -225,6 +229,18 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) override;
     /// The spot's ellipse, with "Orvenna" ticked and the spot in view.
     void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) override;
+    /// The tooltip of `MC`: its own, then the central meridian in Systems I
+    /// and III for the instant d (dynamical days from J2000.0) at Jupiter's
+    /// place.
+    void showSystemsIAndIII(double d, const eph::JupiterPlace& place);
+    /// Systems I and III for the boxes' instant, as `Meridiano` reads it.
+    void showSystemsIAndIIIOfTheBoxes();
+    /// "Deriva.txt": when its measured position is more than 60 days from
+    /// the boxes' date, `Longitudine` has a mark (an orange frame) and its
+    /// tooltip says the measurement's date and age; otherwise neither.
+    void showMeasurementAge();
+    /// The planet view and the satellite strip turned as chosen in "&Vista".
+    void turnViews(ui::ViewOrientation orientation);
 
     // The animation's own steps (AnimationSteps).
 
@@ -341,6 +357,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QAction* mSatelliti = nullptr;
     QAction* mInformazioni = nullptr;
     QAction* mEventi = nullptr;
+
+    VistaMenu* vista_ = nullptr;
+    /// The tooltips the layout gives `MC` and `Longitudine`.
+    QString mcTip_;
+    QString longitudineTip_;
+    /// `Longitudine` shows the mark of a stale measurement.
+    bool staleMarked_ = false;
 
     // Windows opened from here, created on first use.
     QPointer<satellites::frmSatelliti> satelliti_;

@@ -132,6 +132,21 @@ QSize DrawingSurface::innerSize() const {
     return {std::max(0, width() - b), std::max(0, height() - b)};
 }
 
+void DrawingSurface::setOrientation(ViewOrientation orientation) {
+    if (orientation == orientation_) return;
+    orientation_ = orientation;
+    requestUpdate();
+}
+
+ViewOrientation DrawingSurface::orientation() const {
+    return orientation_;
+}
+
+void DrawingSurface::setMarkInsets(const QMargins& insets) {
+    markInsets_ = insets;
+    requestUpdate();
+}
+
 void DrawingSurface::setScale(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
         return;
@@ -304,19 +319,31 @@ void DrawingSurface::clear() {
 
 QImage DrawingSurface::picture() const {
     const QSize s = canvasSize();
-    QImage shown;
-    if (canvas_.size() == s) {
-        shown = canvas_;
-    } else if (!s.isEmpty()) {
-        // Resized while hidden and not drawn on since: the image as it will be.
-        shown = QImage(s, QImage::Format_RGB32);
-        paintBackground(shown);
-        if (!canvas_.isNull()) {
-            QPainter p(&shown);
-            p.drawImage(0, 0, canvas_);
-        }
+    if (canvas_.size() == s) return shownCanvas();
+    // Resized while hidden and not drawn on since: the image as it will be.
+    if (s.isEmpty()) return {};
+    QImage fitted(s, QImage::Format_RGB32);
+    paintBackground(fitted);
+    if (!canvas_.isNull()) {
+        QPainter p(&fitted);
+        p.drawImage(0, 0, canvas_);
     }
+    return shownImage(fitted);
+}
+
+QImage DrawingSurface::shownCanvas() const {
+    if (canvas_.isNull()) return canvas_;
+    return shownImage(canvas_);
+}
+
+QImage DrawingSurface::shownImage(const QImage& drawn) const {
+    // Upright at one device pixel a pixel: the image itself, no copy.
+    if (orientation_ == ViewOrientation::Diritta && ratio_ == 1) return drawn;
+    QImage shown =
+        orientation_ == ViewOrientation::Diritta ? drawn : orientedImage(drawn, orientation_);
+    // The letters are drawn in pixels of the widget, with the device's pixels.
     if (ratio_ != 1) shown.setDevicePixelRatio(ratio_);
+    paintEdgeMarks(shown, orientation_, font_, markInsets_);
     return shown;
 }
 
@@ -327,6 +354,9 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     const QImage* frame = border_ ? &borderImage() : nullptr;
+    const QImage turned =
+        orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas();
+    const QImage& shown = turned.isNull() ? canvas_ : turned;
     const int w = width();
     const int h = height();
     // One rectangle of the region at a time: within a rectangular clip the
@@ -338,13 +368,9 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region()) {
         p.setClipRect(part);
         if (canvas_.size() != canvas) p.fillRect(inner, backgroundColour_);
-        if (ratio_ == 1) {
-            p.drawImage(inner.topLeft(), canvas_);
-        } else {
-            // Device pixels onto device pixels: the image spans the inner
-            // area, which the painter scales by the screen's ratio.
-            p.drawImage(QRectF(inner.topLeft(), QSizeF(canvas_.size()) / ratio_), canvas_);
-        }
+        // At a ratio other than 1 the image carries it: drawn device pixel
+        // for device pixel over the inner area.
+        p.drawImage(inner.topLeft(), shown);
         if (frame == nullptr) continue;
         // The four sides of the ready-made border, copied as they are.
         const qreal ratio = frame->devicePixelRatio();
@@ -532,8 +558,11 @@ void DrawingSurface::nextLine() {
 void DrawingSurface::drawText(const QString& text, double indentPixels) {
     fitCanvas();
     const QPointF at = toPixels(curX_, curY_);
-    if (!canvas_.isNull() && !text.isEmpty() && finite(at) && std::abs(at.x()) < kReachPixels &&
-        std::abs(at.y()) < kReachPixels) {
+    const bool drawn = !canvas_.isNull() && !text.isEmpty() && finite(at) &&
+                       std::abs(at.x()) < kReachPixels && std::abs(at.y()) < kReachPixels;
+    if (drawn && orientation_ != ViewOrientation::Diritta) {
+        drawTurnedText(text, QPointF(at.x() + indentPixels, at.y()));
+    } else if (drawn) {
         QPainter p(&canvas_);
         // The font in pixels of the widget, drawn with the device's pixels.
         if (ratio_ != 1) p.scale(ratio_, ratio_);
@@ -544,6 +573,37 @@ void DrawingSurface::drawText(const QString& text, double indentPixels) {
         requestUpdate();
     }
     nextLine();
+}
+
+void DrawingSurface::drawTurnedText(const QString& text, QPointF origin) {
+    // The text is drawn upright, in a layer of whole pixels, where its box
+    // shows once the view is turned; the layer is turned back (exactly:
+    // whole pixels) into the drawing, which the view turns again.
+    // The box starts on a whole pixel where it shows, so that the letters are
+    // as sharp as upright ones.
+    // In device pixels: the origin and the text's box times the ratio.
+    const QFontMetricsF metrics(font_);
+    const QRectF box(origin * ratio_,
+                     QSizeF(metrics.horizontalAdvance(text), metrics.height()) * ratio_);
+    const QRectF shownBox = orientedRect(box, canvas_.size(), orientation_);
+    const QRect pixels(QPoint(static_cast<int>(std::lround(shownBox.left())),
+                              static_cast<int>(std::lround(shownBox.top()))),
+                       QSize(static_cast<int>(std::ceil(box.width())) + 1,
+                             static_cast<int>(std::ceil(box.height())) + 1));
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter l(&layer);
+        if (ratio_ != 1) l.scale(ratio_, ratio_);
+        l.setRenderHint(QPainter::TextAntialiasing);
+        l.setFont(font_);
+        l.setPen(textColour_);
+        l.drawText(QPointF(0, metrics.ascent()), text);
+    }
+    const QRectF back = orientedRect(QRectF(pixels), canvas_.size(), orientation_);
+    QPainter p(&canvas_);
+    p.drawImage(back.topLeft(), orientedImage(layer, orientation_));
+    requestUpdate();
 }
 
 void DrawingSurface::printNumber(double value, char decimalSeparator) {

@@ -26,10 +26,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QMargins>
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
 #include <QWidget>
+
+#include "runtime_surface/view_orientation.h"
 
 namespace tavrel::ui {
 
@@ -85,6 +88,16 @@ class DrawingSurface : public QWidget {
     bool hasBorder() const;
     /// Size of the inner area in pixels.
     QSize innerSize() const;
+
+    /// How the inner area is shown (view_orientation.h): the drawing is kept
+    /// as it is drawn and shown turned whole, with the letters of the edges;
+    /// texts printed while the view is turned read upright where they show.
+    /// Diritta (the default) shows the drawing as it is.
+    void setOrientation(ViewOrientation orientation);
+    ViewOrientation orientation() const;
+    /// How far inside the inner area's edges the letters keep (the top of
+    /// the satellite strip lies under its labels).
+    void setMarkInsets(const QMargins& insets);
 
     /// User scale: (x1, y1) is the top-left corner, (x2, y2) the bottom-right
     /// corner of the inner area. Non-finite values and a zero width or height
@@ -145,8 +158,9 @@ class DrawingSurface : public QWidget {
     double currentY() const;
 
     /// The inner area: the background with the retained drawing, as the
-    /// widget shows it inside its border, in device pixels (its device pixel
-    /// ratio that of the screen; innerSize() at a ratio of 1).
+    /// widget shows it inside its border (turned, with its letters, when the
+    /// view is turned), in device pixels (its device pixel ratio that of the
+    /// screen; innerSize() at a ratio of 1).
     QImage picture() const;
     /// Device pixels per pixel of the retained image.
     qreal pictureRatio() const;
@@ -191,6 +205,14 @@ class DrawingSurface : public QWidget {
     /// Sets the pixels [x0, xn] x [y0, yn] (indices as doubles, clipped).
     void fillPixels(double x0, double xn, double y0, double yn, const QColor& colour);
     void drawText(const QString& text, double indentPixels);
+    /// A text whose box's top-left corner is at `origin` (pixels of the
+    /// widget), drawn so that it reads upright once the view is turned.
+    void drawTurnedText(const QString& text, QPointF origin);
+    /// The retained image as the widget shows it.
+    QImage shownCanvas() const;
+    /// An image of the retained image's size as the widget shows it: turned
+    /// with its letters, and carrying the device pixel ratio.
+    QImage shownImage(const QImage& drawn) const;
     void nextLine();
 
     QImage canvas_;       // the inner area: background + drawing (Format_RGB32)
@@ -206,6 +228,8 @@ class DrawingSurface : public QWidget {
     bool updatePending_ = false;
     int penWidth_ = 1;
     qreal ratio_ = 1;  // device pixels per pixel of canvas_ and blank_
+    ViewOrientation orientation_ = ViewOrientation::Diritta;
+    QMargins markInsets_;
     UserScale scale_;
     double curX_ = 0;
     double curY_ = 0;

@@ -1,5 +1,6 @@
 #include "satellite_window/frm_satelliti.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,12 +34,15 @@ void setBackground(QWidget* widget, const QColor& colour) {
 }  // namespace
 
 /// A small captioned frame: an etched box whose caption, in the satellite's
-/// colour, sits on its top line. The whole box is clickable.
+/// colour, sits on its top line. The whole box is clickable. Its ground is
+/// the button face of the window's palette, whatever colour the window's own
+/// ground takes (and whichever palette the window has).
 class SatelliteFrame : public QWidget {
   public:
     SatelliteFrame(QWidget* parent, const QString& caption, const QColor& colour,
                    std::function<void()> onClick)
         : QWidget(parent), caption_(caption), colour_(colour), onClick_(std::move(onClick)) {
+        setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
     }
 
@@ -55,7 +59,7 @@ class SatelliteFrame : public QWidget {
         const int captionLeft = 5;
         const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2,
                                 metrics.height());
-        painter.fillRect(captionRect, palette().color(QPalette::Window));
+        painter.fillRect(captionRect, palette().color(QPalette::Button));
         painter.setPen(colour_);
         painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
     }
@@ -90,6 +94,8 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     drawing_->setBorder(false);
     drawing_->setGeometry(rect());
     drawing_->setTextColour(QColor(0, 0, 0));  // the window-text colour, never set by the diagram
+    // A turned strip's letters keep below the frames and labels.
+    drawing_->setMarkInsets(QMargins(0, ui::twipsToPixels(255), 0, 0));
 
     struct FrameDesign {
         const char* name;
@@ -143,11 +149,22 @@ void frmSatelliti::setSkyColour(const QColor& colour) {
     // The drawing is cleared on every call. The palettes are set only where
     // they differ: an animation sets the same band colour frame after frame.
     drawing_->setBackgroundColour(colour);
-    setBackground(this, colour);
-    setBackground(visibilita_, colour);
-    setBackground(elevazione_, colour);
-    // The frames keep their own button-face background.
-    for (SatelliteFrame* frame : frames_) setBackground(frame, buttonFace_);
+    ground_ = colour;
+    showGround();
+    // The frames keep the button face (their ground's role).
+}
+
+void frmSatelliti::showGround() {
+    setBackground(this, ground_);
+    setBackground(visibilita_, ground_);
+    setBackground(elevazione_, ground_);
+}
+
+void frmSatelliti::changeEvent(QEvent* event) {
+    // A palette given to the whole window (night vision, a light face on a
+    // dark desktop) keeps the sky's colour behind the labels.
+    if (event->type() == QEvent::PaletteChange && ground_.isValid()) showGround();
+    QWidget::changeEvent(event);
 }
 
 void frmSatelliti::setButtonFaceColour() {

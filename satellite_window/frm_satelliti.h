@@ -60,12 +60,19 @@ class frmSatelliti : public QWidget {
     void Frame3_Click();
     void Frame4_Click();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    /// The sky's colour (or the button face) behind the window and its labels.
+    void showGround();
+
     ui::DrawingSurface* drawing_ = nullptr;
     SatelliteFrame* frames_[4] = {};
     QLabel* visibilita_ = nullptr;
     QLabel* elevazione_ = nullptr;
     QColor buttonFace_;  ///< the system's button-face colour when the window was built
+    QColor ground_;      ///< the colour of the last setSkyColour
 };
 
 }  // namespace tavrel::satellites

@@ -1,15 +1,19 @@
 #include "settings/settings_files.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/file_faults.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::settings {
 
@@ -17,6 +21,12 @@ namespace {
 
 QString readFailure(const QString& name, const QString& reason) {
     return QStringLiteral("Impossibile leggere il file %1: %2.").arg(name, reason);
+}
+
+// The message of a file that was read and is damaged: what is wrong with
+// it, then what the program does instead.
+QString damagedMessage(const QString& name, const QString& reason, const QString& instead) {
+    return QStringLiteral("Il file %1 è danneggiato: %2; %3.").arg(name, reason, instead);
 }
 
 // Every entry of the folder whose name equals `name` without regard to case,
@@ -87,12 +97,16 @@ ReadResult<T> readFile(const QDir& folder, const std::map<QString, QByteArray>& 
     ReadResult<T> result{parsed.value, raw.status, std::move(raw.message)};
     if (raw.status == ReadStatus::Ok && !parsed.whole()) {
         result.status = ReadStatus::Damaged;
-        result.message = QStringLiteral(
-                             "Il file %1 è danneggiato: %2; i valori mancanti o non numerici "
-                             "valgono 0.")
-                             .arg(name, damageReason(parsed.found, parsed.wanted));
+        result.message =
+            damagedMessage(name, damageReason(parsed.found, parsed.wanted),
+                           QStringLiteral("i valori mancanti o non numerici valgono 0"));
     }
     return result;
+}
+
+// A whole number from first to last.
+bool isWholeIn(double value, double first, double last) {
+    return value >= first && value <= last && std::floor(value) == value;
 }
 
 bool sameFile(const QString& a, const QString& b) {
@@ -158,6 +172,71 @@ ReadResult<double> SettingsFolder::readSceltaOra() const {
     return readFile<double>(folder_, *held_, QString::fromLatin1(kSceltaOraName), parseSceltaOra);
 }
 
+ReadResult<Vista> SettingsFolder::readVista() const {
+    const QString name = QString::fromLatin1(kVistaName);
+    const RawRead raw = readPrefix(folder_, name);
+    ReadResult<Vista> result;
+    result.status = raw.status;
+    if (raw.status == ReadStatus::Missing) return result;  // the designed view
+    if (raw.status != ReadStatus::Ok) {
+        result.message = raw.message;
+        return result;
+    }
+    const ParsedRecord<std::array<double, 2>> parsed = parseVista(raw.bytes);
+    const auto& [orientamento, notte] = parsed.value;
+    QString reason;
+    if (!parsed.whole()) {
+        reason = damageReason(parsed.found, parsed.wanted);
+    } else if (!isWholeIn(orientamento, 0, 2)) {
+        reason = QStringLiteral("il valore n. 1 non è 0, 1 o 2");
+    } else if (!isWholeIn(notte, 0, 1)) {
+        reason = QStringLiteral("il valore n. 2 non è 0 o 1");
+    }
+    if (!reason.isEmpty()) {
+        result.status = ReadStatus::Damaged;
+        result.message = damagedMessage(
+            name, reason, QStringLiteral("la vista è diritta, senza visione notturna"));
+        return result;
+    }
+    result.value = Vista{static_cast<int>(orientamento), notte == 1};
+    return result;
+}
+
+ReadResult<std::optional<DerivaOrvenna>> SettingsFolder::readDeriva() const {
+    const QString name = QString::fromLatin1(kDerivaName);
+    const RawRead raw = readPrefix(folder_, name);
+    ReadResult<std::optional<DerivaOrvenna>> result;
+    result.status = raw.status;
+    if (raw.status == ReadStatus::Missing) return result;  // no measurement
+    if (raw.status != ReadStatus::Ok) {
+        result.message = raw.message;
+        return result;
+    }
+    const ParsedRecord<DerivaOrvenna> parsed = parseDeriva(raw.bytes);
+    const DerivaOrvenna& m = parsed.value;
+    QString reason;
+    if (!parsed.whole()) {
+        reason = damageReason(parsed.found, parsed.wanted);
+    } else if (!isWholeIn(m.giorno, 1, 31) || !isWholeIn(m.mese, 1, 12) ||
+               !isWholeIn(m.anno, 1, 9999) ||
+               !QDate::isValid(static_cast<int>(m.anno), static_cast<int>(m.mese),
+                               static_cast<int>(m.giorno))) {
+        const auto text = [](double x) {
+            return QString::fromStdString(texts::textOfDouble(x, '.'));
+        };
+        reason = QStringLiteral("la data %1/%2/%3 non esiste")
+                     .arg(text(m.giorno), text(m.mese), text(m.anno));
+    }
+    if (!reason.isEmpty()) {
+        result.status = ReadStatus::Damaged;
+        result.message = damagedMessage(
+            name, reason, QStringLiteral("la posizione misurata della Orvenna non è usata"));
+        return result;
+    }
+    result.value = m;
+    return result;
+}
+
 WriteResult SettingsFolder::writeImpostazioni(const Impostazioni& record) const {
     return writeFile(folder_, *held_, QString::fromLatin1(kImpostazioniName),
                      impostazioniRecord(record));
@@ -171,6 +250,14 @@ WriteResult SettingsFolder::writeSceltaOra(int value) const {
     return writeFile(folder_, *held_, QString::fromLatin1(kSceltaOraName), sceltaOraRecord(value));
 }
 
+WriteResult SettingsFolder::writeVista(const Vista& record) const {
+    return writeFile(folder_, *held_, QString::fromLatin1(kVistaName), vistaRecord(record));
+}
+
+WriteResult SettingsFolder::writeDeriva(const DerivaOrvenna& record) const {
+    return writeFile(folder_, *held_, QString::fromLatin1(kDerivaName), derivaRecord(record));
+}
+
 QString SettingsFolder::impostazioniPath() const {
     return pathOf(folder_, QString::fromLatin1(kImpostazioniName));
 }
@@ -181,6 +268,14 @@ QString SettingsFolder::colorePath() const {
 
 QString SettingsFolder::sceltaOraPath() const {
     return pathOf(folder_, QString::fromLatin1(kSceltaOraName));
+}
+
+QString SettingsFolder::vistaPath() const {
+    return pathOf(folder_, QString::fromLatin1(kVistaName));
+}
+
+QString SettingsFolder::derivaPath() const {
+    return pathOf(folder_, QString::fromLatin1(kDerivaName));
 }
 
 }  // namespace tavrel::settings

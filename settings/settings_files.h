@@ -1,9 +1,11 @@
 #pragma once
-// The three settings files in the settings folder (the program's working
+// The settings files in the settings folder (the program's working
 // directory): "Imp.txt" (Impostazioni), "Colore.txt" (ColoreScelto) and
-// "IOra.txt" (SceltaOra). Every use opens, reads or writes and closes the
-// file; nothing is cached, so what one window writes is what the next reader
-// sees.
+// "IOra.txt" (SceltaOra), which the first run creates, and "Vista.txt"
+// (Vista) and "Deriva.txt" (DerivaOrvenna), which exist only once the user
+// has chosen a view or saved a measured position of the spot. Every use
+// opens, reads or writes and closes the file; nothing is cached, so what one
+// window writes is what the next reader sees.
 //
 // The record texts and their reading are settings_records.h's. Only the
 // first kReadLimit bytes of a file are read, so a huge file costs nothing;
@@ -36,6 +38,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "settings/settings_records.h"
 
@@ -70,6 +73,8 @@ inline constexpr qint64 kReadLimit = 4096;
 inline constexpr char kImpostazioniName[] = "Imp.txt";
 inline constexpr char kColoreName[] = "Colore.txt";
 inline constexpr char kSceltaOraName[] = "IOra.txt";
+inline constexpr char kVistaName[] = "Vista.txt";
+inline constexpr char kDerivaName[] = "Deriva.txt";
 
 class SettingsFolder {
   public:
@@ -85,9 +90,26 @@ class SettingsFolder {
     /// value is returned as read).
     ReadResult<double> readSceltaOra() const;
 
+    /// Both items of "Vista.txt". A missing file is the designed view
+    /// (Diritta, no night vision) and no fault: status Missing, no message.
+    /// A file that cannot be read, or whose items are not an orientation 0, 1
+    /// or 2 and a night vision 0 or 1, gives the designed view with one
+    /// message; the file is left as it is.
+    ReadResult<Vista> readVista() const;
+    /// The measured position of "Deriva.txt". A missing file is no
+    /// measurement and no fault: no value, status Missing, no message. A file
+    /// that cannot be read, is short of its five items, holds an item that is
+    /// not a number or a date that does not exist (31/2/2024, month 13, a
+    /// fraction of a day) gives no value and one message; the file is left as
+    /// it is.
+    ReadResult<std::optional<DerivaOrvenna>> readDeriva() const;
+
     WriteResult writeImpostazioni(const Impostazioni& record) const;
     WriteResult writeColore(const ColoreScelto& record) const;
     WriteResult writeSceltaOra(int value) const;
+    WriteResult writeVista(const Vista& record) const;
+    /// Written only by the observer dialog's "Salva".
+    WriteResult writeDeriva(const DerivaOrvenna& record) const;
 
     /// Creates each file that is missing under every spelling of its name
     /// with its first-run contents (settings_defaults.h); a file that exists,
@@ -111,6 +133,8 @@ class SettingsFolder {
     QString impostazioniPath() const;
     QString colorePath() const;
     QString sceltaOraPath() const;
+    QString vistaPath() const;
+    QString derivaPath() const;
 
     const QDir& folder() const { return folder_; }
 

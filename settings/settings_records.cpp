@@ -1,5 +1,6 @@
 #include "settings/settings_records.h"
 
+#include <initializer_list>
 #include <string_view>
 
 #include "ephemeris/numbers.h"
@@ -76,6 +77,16 @@ ParsedRecord<double> parseSceltaOra(QByteArrayView text) {
     return parse<double, 1>(text, [](const std::array<double, 1>& v) { return v[0]; });
 }
 
+ParsedRecord<std::array<double, 2>> parseVista(QByteArrayView text) {
+    return parse<std::array<double, 2>, 2>(text, [](const std::array<double, 2>& v) { return v; });
+}
+
+ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text) {
+    return parse<DerivaOrvenna, 5>(text, [](const std::array<double, 5>& v) {
+        return DerivaOrvenna{v[0], v[1], v[2], v[3], v[4]};
+    });
+}
+
 QString damageReason(const ItemsFound& found, std::size_t wanted) {
     if (found.firstNotNumber != 0) {
         return wanted == 1
@@ -125,6 +136,25 @@ QByteArray coloreRecord(const ColoreScelto& record) {
 
 QByteArray sceltaOraRecord(int value) {
     return QByteArray::number(value) + "\r\n";
+}
+
+eph::SpotMeasurement spotMeasurement(const DerivaOrvenna& record) {
+    return {record.giorno, record.mese, record.anno, record.longitudine, record.deriva};
+}
+
+QByteArray vistaRecord(const Vista& record) {
+    return QByteArray::number(record.orientamento) + ',' + (record.notte ? "1" : "0") + "\r\n";
+}
+
+QByteArray derivaRecord(const DerivaOrvenna& record) {
+    QByteArray out;
+    for (const double item :
+         {record.giorno, record.mese, record.anno, record.longitudine, record.deriva}) {
+        if (!out.isEmpty()) out += ',';
+        appendItem(out, item);
+    }
+    out += "\r\n";
+    return out;
 }
 
 }  // namespace tavrel::settings

@@ -1,5 +1,5 @@
 #pragma once
-// The records of the three settings files as text, apart from any file:
+// The records of the settings files as text, apart from any file:
 // bytes in, items and what was found out; a record in, its bytes out. The
 // file access is settings_files.h's.
 //
@@ -25,6 +25,8 @@
 #include <cstddef>
 #include <span>
 
+#include "ephemeris/spot_drift.h"
+
 namespace tavrel::settings {
 
 /// "Imp.txt": the spot's System II longitude (degrees), the observer's
@@ -46,6 +48,31 @@ struct ColoreScelto {
     double r = 0, g = 0, b = 0, opzione = 0;
 };
 
+/// "Vista.txt": how the planet view and the satellite strip are turned, as
+/// the telescope shows the planet (0 "Diritta", north up; 1 "Capovolta",
+/// turned by 180 degrees; 2 "Speculare", east and west swapped), and night
+/// vision (0 off, 1 on). Written as whole numbers, "1,0\r\n".
+struct Vista {
+    int orientamento = 0;
+    bool notte = false;
+};
+
+/// "Deriva.txt": a measured position of the Great Red Spot, written by the
+/// observer dialog: the date of the measurement (day, month and year of the
+/// Gregorian calendar), the System II longitude measured that day (degrees)
+/// and the spot's drift (degrees a month, positive when the longitude
+/// grows), "15,3,2024,105.5,1.25\r\n".
+struct DerivaOrvenna {
+    double giorno = 0, mese = 0, anno = 0;
+    double longitudine = 0;
+    double deriva = 0;
+};
+
+/// The measured position as the ephemeris takes it (ephemeris/spot_drift.h):
+/// the main window, the observer dialog and the night's events carry it to
+/// their dates with eph::driftedLongitudeOn and eph::measurementAgeDays.
+eph::SpotMeasurement spotMeasurement(const DerivaOrvenna& record);
+
 /// The text forms, byte for byte, CR LF included.
 /// impostazioniRecord(65, 12, 30, 45, 0, 64) is "65,12,30,45,0,64\r\n".
 QByteArray impostazioniRecord(const Impostazioni& record);
@@ -53,6 +80,10 @@ QByteArray impostazioniRecord(const Impostazioni& record);
 QByteArray coloreRecord(const ColoreScelto& record);
 /// "0\r\n", "1\r\n".
 QByteArray sceltaOraRecord(int value);
+/// "2,1\r\n": the orientation, then 1 for night vision, 0 without.
+QByteArray vistaRecord(const Vista& record);
+/// Day, month, year, longitude and drift as reals: "15,3,2024,105.5,1.25\r\n".
+QByteArray derivaRecord(const DerivaOrvenna& record);
 
 /// What readItemsInto found: how many of the items asked the text holds
 /// (an empty item between commas counts), and the first of them, counted
@@ -91,6 +122,11 @@ ParsedRecord<Impostazioni> parseImpostazioni(QByteArrayView text);
 ParsedRecord<ColoreScelto> parseColore(QByteArrayView text);
 /// The single number of "IOra.txt", as read (1 summer time, 0 mean time).
 ParsedRecord<double> parseSceltaOra(QByteArrayView text);
+/// Both items of "Vista.txt" as read, before the check of their values
+/// (SettingsFolder::readVista).
+ParsedRecord<std::array<double, 2>> parseVista(QByteArrayView text);
+/// All five items of "Deriva.txt", before the check of the date.
+ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text);
 
 /// What is wrong with a record that is not whole, in Italian, to follow
 /// "Il file Imp.txt è danneggiato: ": the first item that is not a number

@@ -1,5 +1,6 @@
 #include "texts/central_meridian_texts.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "ephemeris/central_meridian.h"
@@ -8,11 +9,31 @@
 
 namespace tavrel::texts {
 
+namespace {
+
+// Degrees of [0, 360) to a tenth, the tenth always written ("111.0"),
+// halves to the even tenth; a value that rounds to 360.0 is 0.0.
+std::string longitudeTenthsText(double degrees, char decimalSeparator) {
+    int tenths = eph::nearest(10 * degrees);
+    if (tenths >= 3600) tenths -= 3600;
+    if (tenths < 0) tenths += 3600;
+    return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
+}
+
+}  // namespace
+
 std::string mcText(double CM, char decimalSeparator) {
     // Tenths, halves to the even neighbour, then n/10 in single precision.
     CM = eph::foldCentralMeridian(CM);
     const std::int16_t n = eph::nearest(10 * CM);
     return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+}
+
+std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator) {
+    if (!std::isfinite(systemI) || !std::isfinite(systemIII)) return {};
+    return "Meridiano centrale nel sistema I " + longitudeTenthsText(systemI, decimalSeparator) +
+           "\u00b0 e nel sistema III " + longitudeTenthsText(systemIII, decimalSeparator) +
+           "\u00b0";
 }
 
 }  // namespace tavrel::texts

@@ -1,5 +1,6 @@
 #pragma once
-// The text of `MC`: the central meridian (ephemeris/central_meridian.h).
+// The text of `MC`: the central meridian (ephemeris/central_meridian.h), and
+// the line that gives it in Systems I and III.
 
 #include <string>
 
@@ -11,5 +12,12 @@ namespace tavrel::texts {
 /// precision, default single-precision text with the user's decimal
 /// separator. A NaN gives "0".
 std::string mcText(double CM, char decimalSeparator);
+
+/// The central meridian in Systems I and III (degrees, [0, 360)) in one line,
+/// each to a tenth with the tenth always written (halves to the even tenth;
+/// a value that rounds to 360.0 is 0.0) and the user's decimal separator:
+/// "Meridiano centrale nel sistema I 267,7° e nel sistema III 349,7°".
+/// Empty when either is not a number.
+std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator);
 
 }  // namespace tavrel::texts

@@ -9,10 +9,14 @@
 # presses Enter in the last (which computes, as "Calcola" does), and checks
 # what the screen shows: the satellite window with the title for that
 # instant, the Great Red Spot in its colour where the ephemeris puts it, the
-# twilight sky around the disk and behind the strip (SCREEN_CHECK). Then it
-# opens both settings dialogs from the menu, starts the animation at its
-# slowest and stops it with Esc (the frames stop, the boxes keep the last
-# frame's instant), and ends the program with "Chiudi".
+# twilight sky around the disk and behind the strip (SCREEN_CHECK). From the
+# menu "Vista" it then turns the views by 180 degrees and mirrors them,
+# switches night vision on and both back, checking the screen each time (the
+# picture turned, the letters of the edges, no green or blue anywhere at
+# night, the designed colours again at the end) and what "Vista.txt" holds.
+# Then it opens both settings dialogs from the menu (Esc closes each), starts
+# the animation at its slowest and stops it with Esc (the frames stop, the
+# boxes keep the last frame's instant), and ends the program with "Chiudi".
 #
 # The instant: 4 November 2023, 21:00 Central European mean time, seen from
 # Rome (12°29' E, 41°54' N), Delta T 69 s, the spot at System II 45°. Jupiter
@@ -21,7 +25,8 @@
 # (night); no satellite or shadow is on the disk or near the strip's Jupiter.
 #
 # With TAVREL_SCREENSHOT_DIR set, the pictures of the main window, the
-# satellite window and the two dialogs are kept there.
+# satellite window and the two dialogs are kept there, with the main window
+# turned, mirrored and at night.
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can start).
 set -euo pipefail
@@ -120,8 +125,8 @@ eval "$(xdotool getwindowgeometry --shell "$satellites")"
 strip_geometry="$X,$Y,$WIDTH,$HEIGHT"
 main_geometry="$main_x,$main_y,$main_w,$main_h"
 
-# The title is set while "Calcola" still draws: look until the picture is
-# complete, a few times at most.
+# The title is set while the computation still draws: look until the picture
+# is complete, a few times at most.
 checked=1
 for attempt in $(seq 1 10); do
     sleep 0.3
@@ -143,6 +148,57 @@ shots="$work/shots"
 mkdir -p "$shots"
 import -window "$main" "$shots/Orvenna.png"
 import -window "$satellites" "$shots/frmSatelliti.png"
+
+# The menu "Vista" (Alt+V): Diritta, Capovolta, Speculare, a separator, then
+# "Visione notturna"; the first item is the one taken by Return at once.
+choose_view() {  # number of Down presses
+    focus_window "$main" || fail "the main window cannot take the keyboard focus"
+    xdotool key alt+v
+    sleep 0.3
+    if [ "$1" -gt 0 ]; then xdotool key --repeat "$1" Down; fi
+    xdotool key Return
+}
+check_view() {  # orientation, night vision, what is expected
+    local attempt status=1
+    for attempt in $(seq 1 10); do
+        sleep 0.3
+        import -window root "$work/screen.png"
+        if "$screen_check" view "$work/screen.png" "$main_geometry" "$strip_geometry" "$home" \
+            "$day" "$month" "$year" "$hour" "$minutes" "$1" "$2" >"$work/check.txt"; then
+            status=0
+            break
+        else
+            status=$?
+        fi
+        [ $status -eq 1 ] || break
+    done
+    cat "$work/check.txt"
+    [ $status -eq 0 ] || fail "the screen does not show $3"
+    echo "ok   $3"
+}
+vista_holds() {  # the record expected in Vista.txt
+    local held
+    held=$(od -An -c "$home/Vista.txt" 2>/dev/null | tr -s ' ' || true)
+    [ "$held" = "$2" ] || fail "Vista.txt holds \"$held\", not $1"
+    echo "ok   Vista.txt holds $1"
+}
+choose_view 1
+check_view 1 0 "the views turned by 180 degrees (Capovolta)"
+vista_holds "1,0" " 1 , 0 \r \n"
+import -window "$main" "$shots/Orvenna-Capovolta.png"
+import -window "$satellites" "$shots/frmSatelliti-Capovolta.png"
+choose_view 2
+check_view 2 0 "the views mirrored east for west (Speculare)"
+import -window "$main" "$shots/Orvenna-Speculare.png"
+choose_view 3
+check_view 2 1 "the mirrored views at night, nothing but red"
+vista_holds "2,1" " 2 , 1 \r \n"
+import -window "$main" "$shots/Orvenna-notte.png"
+import -window "$satellites" "$shots/frmSatelliti-notte.png"
+choose_view 3
+choose_view 0
+check_view 0 0 "the upright views in their designed colours again"
+vista_holds "0,0" " 0 , 0 \r \n"
 
 # The two settings dialogs from the menu "Impostazioni" (Alt+I): its first
 # item, then the one after the separator.

@@ -1,7 +1,7 @@
 // The pixel checks of the real-window test, and the icon checks of the
 // install test.
 //
-//   screen_check view SHOT MAIN SATELLITES SETTINGS D M Y H N
+//   screen_check view SHOT MAIN SATELLITES SETTINGS D M Y H N [VIEW NIGHT]
 //     SHOT        a screenshot of the whole screen (PNG)
 //     MAIN        the main window's geometry "x,y,width,height" in screen
 //                 pixels, menu bar included (xdotool getwindowgeometry)
@@ -9,10 +9,16 @@
 //     SETTINGS    the folder with the Imp.txt, Colore.txt and IOra.txt the
 //                 program was started with
 //     D M Y H N   the date and time typed into the boxes before "Calcola"
+//     VIEW NIGHT  the orientation chosen in the menu "Vista" (0 Diritta, 1
+//                 Capovolta, 2 Speculare) and night vision (0 off, 1 on);
+//                 0 0 when not given
 //   Predicts from the ephemeris where the Great Red Spot stands and which
 //   twilight band colours the sky for that instant and site, and checks that
 //   the screen shows the spot's colour there, on the disk and on the strip,
-//   and the band's colour around the disk and behind the strip.
+//   and the band's colour around the disk and behind the strip: turned as the
+//   view is, with the letters of the edges in a turned view, and in their
+//   night colours with night vision, where no pixel of either window may
+//   have any green or blue.
 //
 //   screen_check png FILE WIDTH HEIGHT
 //     checks that FILE is a PNG picture of WIDTH x HEIGHT pixels.
@@ -21,6 +27,7 @@
 // error or a fixture that does not show what the checks need.
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -36,7 +43,10 @@
 #include "ephemeris/site.h"
 #include "ephemeris/twilight.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/view_orientation.h"
+#include "runtime_surface/window_font.h"
 #include "settings/settings_files.h"
 #include "texts/number_texts.h"
 #include "texts/twilight_texts.h"
@@ -113,6 +123,21 @@ class Checks {
         for (const QRgb c : forbidden) ok = ok && (actual & 0xFFFFFF) != (c & 0xFFFFFF);
         report(what, x, y, ok, QStringLiteral("got ") + rgbText(actual));
     }
+    /// No pixel of the screen rectangle `area` has any green or blue; the
+    /// first that has is reported.
+    void onlyRed(const QString& what, const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = pixel(x, y);
+                if (qGreen(p) != 0 || qBlue(p) != 0) {
+                    report(what, x, y, false, QStringLiteral("got ") + rgbText(p));
+                    return;
+                }
+            }
+        }
+        report(what + QStringLiteral(" (all %1 pixels)").arg(area.width() * area.height()),
+               area.left(), area.top(), true, QStringLiteral("no green or blue"));
+    }
     bool allPassed() const { return failures_ == 0; }
 
   private:
@@ -129,17 +154,22 @@ class Checks {
     int failures_ = 0;
 };
 
-/// A surface's inner area on the screen with its user scale: user point to
-/// the screen pixel that holds it (the surface's pixel convention).
+/// A surface's inner area on the screen with its user scale and the way it
+/// is turned: user point to the screen pixel that shows it (the surface's
+/// pixel convention, then the pixel turned as the view is).
 struct ScreenFrame {
     int left = 0, top = 0;
     QSize area;
     tavrel::ui::UserScale scale;
+    tavrel::ui::ViewOrientation orientation = tavrel::ui::ViewOrientation::Diritta;
 
     QPoint pixelOf(double x, double y) const {
         const QPointF p = scale.toPixels(x, y, area);
-        return {left + static_cast<int>(std::floor(p.x())),
-                top + static_cast<int>(std::floor(p.y()))};
+        int px = static_cast<int>(std::floor(p.x()));
+        int py = static_cast<int>(std::floor(p.y()));
+        if (orientation != tavrel::ui::ViewOrientation::Diritta) px = area.width() - 1 - px;
+        if (orientation == tavrel::ui::ViewOrientation::Capovolta) py = area.height() - 1 - py;
+        return {left + px, top + py};
     }
 };
 
@@ -166,6 +196,14 @@ int checkView(char** argv) {
     }
     double box[5] = {};
     for (int i = 0; i < 5; ++i) box[i] = texts::leadingNumber(argv[4 + i]);
+    const ui::ViewOrientation orientation =
+        ui::viewOrientationOf(argv[9] != nullptr ? std::atoi(argv[9]) : 0);
+    const bool night = argv[9] != nullptr && std::atoi(argv[10]) == 1;
+    const bool turned = orientation != ui::ViewOrientation::Diritta;
+    // The colour the screen shows for a designed colour.
+    const auto shown = [night](QRgb colour) {
+        return night ? ui::NightVision::nightColour(colour) : colour;
+    };
     const double D = box[0], M = box[1], Y = box[2], H = box[3], N = box[4];
     // "IOra.txt": 1 summer time, 0 mean time, anything else leaves mean time.
     const float fuso = ora.value == 1 ? 1.0F : 0.0F;
@@ -179,13 +217,14 @@ int checkView(char** argv) {
                          imp.value.latPrimi};
     const double sun = eph::Sole(D, M, Y, H, N, site, fuso);
     const eph::TwilightBand band = eph::twilightBand(sun);
-    const QRgb sky = toQRgb(eph::bandColour(band));
-    const QRgb spotColour = qRgb(eph::nearest(colore.value.r), eph::nearest(colore.value.g),
-                                 eph::nearest(colore.value.b));
+    const QRgb sky = shown(toQRgb(eph::bandColour(band)));
+    const QRgb spotColour = shown(qRgb(eph::nearest(colore.value.r), eph::nearest(colore.value.g),
+                                       eph::nearest(colore.value.b)));
     std::printf(
         "instant %g/%g/%g %g:%g, CM %.2f, spot at theta %.2f (xs %.2f), Sun at %.2f "
-        "degrees: %s\n",
-        D, M, Y, H, N, CM, spot.theta, spot.xs, sun, std::string(texts::bandName(band)).c_str());
+        "degrees: %s; view %d, night vision %s\n",
+        D, M, Y, H, N, CM, spot.theta, spot.xs, sun, std::string(texts::bandName(band)).c_str(),
+        static_cast<int>(orientation), night ? "on" : "off");
     // The fixture must put the spot well inside the disk and the strip and
     // the Sun inside a band, or the checks below would prove nothing.
     if (!(spot.theta > 30 && spot.theta < 150) || band == eph::TwilightBand::None) {
@@ -205,7 +244,8 @@ int checkView(char** argv) {
                               clientTop + twipsToPixels(kPictureTopTwips) + border,
                               QSize(twipsToPixels(kPictureWidthTwips) - 2 * border,
                                     twipsToPixels(kPictureHeightTwips) - 2 * border),
-                              ui::UserScale{0, 0, kPictureScaleWidth, kPictureScaleHeight}};
+                              ui::UserScale{0, 0, kPictureScaleWidth, kPictureScaleHeight},
+                              orientation};
 
     // The sky fills the picture's corners and sides up to its edges, and
     // stops at the border.
@@ -242,17 +282,39 @@ int checkView(char** argv) {
 
     // The satellite strip: its client area is the whole window.
     const ScreenFrame stripFrame{strip.x, strip.y, QSize(strip.width, strip.height),
-                                 ui::UserScale{0, 0, kStripScaleWidth, kStripScaleHeight}};
+                                 ui::UserScale{0, 0, kStripScaleWidth, kStripScaleHeight},
+                                 orientation};
     const QPoint mark = stripFrame.pixelOf(135 + spot.xd, 32);
     checks.is(QStringLiteral("spot colour on the strip's Jupiter"), mark.x(), mark.y(), spotColour);
     for (const double x : {20.0, 250.0}) {
-        const QPoint at = stripFrame.pixelOf(x, 50);
+        const QPoint at = stripFrame.pixelOf(x, 40);
         checks.is(QStringLiteral("sky colour behind the strip"), at.x(), at.y(), sky);
     }
     // The `Visibilità` label (left 3600 twips) takes the sky colour too; its
     // caption starts with blanks.
     checks.is(QStringLiteral("sky colour behind the twilight label"),
               strip.x + twipsToPixels(3600) + 1, strip.y + 1, sky);
+
+    // A turned view says where north is: the letter's black box in the
+    // middle of the picture's top edge, and of the strip's below its labels.
+    if (turned) {
+        const char north = ui::edgeMarks(orientation).top;
+        const QRect top = ui::edgeMarkBox(north, Qt::TopEdge, picture.area, ui::windowFont());
+        checks.is(QStringLiteral("the letter above the planet view, its box"),
+                  picture.left + top.left(), picture.top + top.top(), qRgb(0, 0, 0));
+        const QRect stripTop =
+            ui::edgeMarkBox(north, Qt::TopEdge, stripFrame.area, ui::windowFont(),
+                            QMargins(0, twipsToPixels(255), 0, 0));
+        checks.is(QStringLiteral("the letter above the strip's Jupiter, its box"),
+                  strip.x + stripTop.left(), strip.y + stripTop.top(), qRgb(0, 0, 0));
+    }
+    // Night vision: nothing but red in either window.
+    if (night) {
+        checks.onlyRed(QStringLiteral("night vision, the main window"),
+                       QRect(main.x, main.y, main.width, main.height));
+        checks.onlyRed(QStringLiteral("night vision, the satellite window"),
+                       QRect(strip.x, strip.y, strip.width, strip.height));
+    }
 
     return checks.allPassed() ? kPass : kFail;
 }
@@ -271,11 +333,15 @@ int checkPng(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The letters' boxes are measured in the program's font: the toolkit's
+    // fonts, without a screen of their own.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication fonts(argc, argv);
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "view" && argc == 11) return checkView(argv + 2);
+    if (command == "view" && (argc == 11 || argc == 13)) return checkView(argv + 2);
     if (command == "png" && argc == 5) return checkPng(argv + 2);
     std::fprintf(stderr,
-                 "usage: screen_check view SHOT X,Y,W,H X,Y,W,H SETTINGS D M Y H N\n"
+                 "usage: screen_check view SHOT X,Y,W,H X,Y,W,H SETTINGS D M Y H N [VIEW NIGHT]\n"
                  "       screen_check png FILE WIDTH HEIGHT\n");
     return kUsage;
 }

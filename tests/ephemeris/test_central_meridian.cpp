@@ -10,6 +10,8 @@
 namespace {
 
 using tavrel::eph::centralMeridian;
+using tavrel::eph::centralMeridianSystemI;
+using tavrel::eph::centralMeridianSystemIII;
 using tavrel::eph::GiornoGiulianoJ2000;
 using tavrel::eph::jupiterPlace;
 using tavrel::eph::spotGeometry;
@@ -118,6 +120,69 @@ TEST(CentralMeridian, TiesAndThe360RoundingArriveFromRealInstants) {
     EXPECT_EQ(cmAt(16, 12, 1992, 0, 3, -1.0f, 59), 74.15);
     // A raw value just below 360 rounds to 360.00 and stays 360.
     EXPECT_EQ(cmAt(7, 3, 2003, 0, 889.45, 0.0f, 64), 360);
+}
+
+TEST(CentralMeridianSystemI, AgreesWithMeeusExample43aByTheFullMethod) {
+    // Meeus's example 43.a, 1992 December 16 at 0h UT (JDE 2448972.50068,
+    // Delta T 59 s), full method: System I 268.06 degrees for the meridian
+    // of the illuminated disk. Less the correction for phase (+0.43 that
+    // day, the lower-accuracy method above) the geometric meridian is 267.63;
+    // this routine gives 267.71, 0.08 degrees from it (Astronomy Engine with
+    // the IAU rotation gives 267.64, rotation_references.mjs).
+    const auto j = GiornoGiulianoJ2000(16, 12, 1992, 0, 0, -1.0f, 59);
+    const double phase = meeusLowerAccuracySystemII(j.J + j.F + 59.0 / 86400).phaseCorrection;
+    const double cm = centralMeridianSystemI(j.d, jupiterPlace(j.d));
+    EXPECT_NEAR(angleError(cm, 268.06 - phase), 0.08, 0.01);
+}
+
+TEST(CentralMeridianSystemsIAndIII, FollowTheIauRotationsOverTheCentury) {
+    // Astronomy Engine: VSOP87 place, IAU pole and the IAU rotations of the
+    // three systems (tests/ephemeris/data/rotation_references.mjs). The
+    // low-precision place and pole put every system off by the same amount
+    // (0.15 degrees at most from 1950 to 2050, System II's own error); the
+    // rotations themselves show in the differences between the systems,
+    // which agree to 0.01 degrees.
+    const struct {
+        const char* instant;  // UT
+        double d;             // dynamical days from J2000.0
+        double I, II, III;    // degrees
+    } rows[] = {
+        {"1950-06-01 21:00", -18110.624662, 326.247, 246.727, 350.943},
+        {"1959-01-15 03:00", -14961.374622, 347.819, 359.566, 221.482},
+        {"1968-09-10 21:00", -11434.624550, 188.654, 291.322, 11.352},
+        {"1977-04-05 21:00", -8305.624447, 87.908, 76.274, 268.619},
+        {"1986-11-20 21:00", -4789.624361, 227.318, 28.556, 76.159},
+        {"1992-12-16 00:00", -2572.499316, 267.637, 72.256, 349.612},
+        {"1995-07-01 21:00", -1644.624292, 120.045, 44.924, 209.097},
+        {"2003-03-20 01:25", 1173.559774, 41.563, 63.706, 257.516},
+        {"2012-08-15 21:00", 4610.375785, 115.113, 194.378, 222.380},
+        {"2023-11-04 20:00", 8708.334187, 271.810, 43.596, 81.657},
+        {"2031-02-28 21:00", 11381.375907, 221.865, 118.409, 147.497},
+        {"2040-10-10 21:00", 14893.375988, 74.515, 174.540, 57.818},
+        {"2050-02-01 21:00", 18294.376078, 59.458, 129.757, 197.705},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.instant);
+        const auto place = jupiterPlace(row.d);
+        const double I = centralMeridianSystemI(row.d, place);
+        const double II = centralMeridian(row.d, place);
+        const double III = centralMeridianSystemIII(row.d, place);
+        EXPECT_NEAR(angleError(I, row.I), 0, 0.15);
+        EXPECT_NEAR(angleError(III, row.III), 0, 0.15);
+        // II is rounded to two decimals.
+        EXPECT_NEAR(angleError(I - II, row.I - row.II), 0, 0.01);
+        EXPECT_NEAR(angleError(III - II, row.III - row.II), 0, 0.01);
+        for (const double cm : {I, III}) {
+            EXPECT_GE(cm, 0);
+            EXPECT_LT(cm, 360);
+        }
+    }
+}
+
+TEST(CentralMeridianSystemsIAndIII, AnInstantThatIsNotANumberGivesNaN) {
+    const double nan = std::nan("");
+    EXPECT_TRUE(std::isnan(centralMeridianSystemI(nan, jupiterPlace(nan))));
+    EXPECT_TRUE(std::isnan(centralMeridianSystemIII(nan, jupiterPlace(nan))));
 }
 
 TEST(SpotGeometry, PlacesTheSpotAcrossTheDisk) {

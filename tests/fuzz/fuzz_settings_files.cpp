@@ -1,8 +1,9 @@
-// The three settings readers on a real file holding any bytes (each name a
-// link to it): a plain file is read (Ok or Damaged, never unreadable), every
-// item is finite and equals the reading of the file's first bytes, the status
-// says exactly whether the record is whole, and the message is one short
-// text naming the file.
+// The settings readers on a real file holding any bytes (each name a link to
+// it): a plain file is read (Ok or Damaged, never unreadable), every item is
+// finite and equals the reading of the file's first bytes, the status says
+// exactly whether the record is whole, and the message is one short text
+// naming the file. The view and the measured position are Ok only with
+// values they accept, and otherwise the designed view and no measurement.
 
 #include <QByteArray>
 #include <QDir>
@@ -47,7 +48,8 @@ const QDir& settingsDir() {
     static const QDir folder = [] {
         if (!dir.isValid()) std::abort();
         const QDir d(dir.path());
-        for (const char* name : {kImpostazioniName, kColoreName, kSceltaOraName}) {
+        for (const char* name :
+             {kImpostazioniName, kColoreName, kSceltaOraName, kVistaName, kDerivaName}) {
             if (!QFile::link(QStringLiteral("content"), d.filePath(QString::fromLatin1(name))))
                 std::abort();
         }
@@ -76,5 +78,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRead<4>(colore.status, colore.message, {c.r, c.g, c.b, c.opzione}, content, kColoreName);
     const auto ora = folder.readSceltaOra();
     checkRead<1>(ora.status, ora.message, {ora.value}, content, kSceltaOraName);
+
+    const auto vista = folder.readVista();
+    const bool vistaOk = vista.status == ReadStatus::Ok;
+    if (!vistaOk && vista.status != ReadStatus::Damaged) std::abort();
+    if (vistaOk != vista.message.isEmpty()) std::abort();
+    if (vista.value.orientamento < 0 || vista.value.orientamento > 2) std::abort();
+    if (!vistaOk) {
+        if (vista.value.orientamento != 0 || vista.value.notte) std::abort();
+        tavrel::fuzz::checkShownText(vista.message.toStdString(), 160);
+    }
+    const auto deriva = folder.readDeriva();
+    const bool derivaOk = deriva.status == ReadStatus::Ok;
+    if (!derivaOk && deriva.status != ReadStatus::Damaged) std::abort();
+    if (derivaOk != deriva.value.has_value() || derivaOk != deriva.message.isEmpty()) std::abort();
+    if (derivaOk &&
+        (!std::isfinite(deriva.value->longitudine) || !std::isfinite(deriva.value->deriva)))
+        std::abort();
+    if (!derivaOk) tavrel::fuzz::checkShownText(deriva.message.toStdString(), 200);
     return 0;
 }

@@ -272,9 +272,10 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(names(settingsMenu->actions()),
               QStringLiteral("mCoordinate=Osservatore - Orvenna - Delta T S2(-) "
                              "mColori=Colore della Orvenna"));
-    // The menu bar: two menus, then three items that act when clicked.
+    // The menu bar: two menus, then three items that act when clicked, then
+    // the menu of the view.
     const QList<QAction*> top = window_->menuBar()->actions();
-    ASSERT_EQ(top.size(), 5);
+    ASSERT_EQ(top.size(), 6);
     EXPECT_EQ(top[0]->menu(), file);
     EXPECT_EQ(top[1]->menu(), settingsMenu);
     EXPECT_EQ(top[2]->objectName() + u'=' + top[2]->text(),
@@ -285,6 +286,15 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(top[3]->menu(), nullptr);
     EXPECT_EQ(top[4]->objectName() + u'=' + top[4]->text(), QStringLiteral("mEventi=&Eventi"));
     EXPECT_EQ(top[4]->menu(), nullptr);
+    auto* view = control<QMenu>("mVista");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(top[5]->menu(), view);
+    EXPECT_EQ(view->title(), QStringLiteral("&Vista"));
+    EXPECT_EQ(names(view->actions()),
+              QStringLiteral("mDiritta=Diritta (nord in alto) "
+                             "mCapovolta=Capovolta (telescopio senza diagonale) "
+                             "mSpeculare=Speculare (con diagonale) (-) "
+                             "mNotte=Visione notturna"));
 }
 
 /// The room a caption takes when laid out in `width` pixels: the widest

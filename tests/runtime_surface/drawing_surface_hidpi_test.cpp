@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/view_orientation.h"
 #include "tests/support/test_application.h"
 
 namespace tavrel::ui {
@@ -151,6 +152,33 @@ TEST(DrawingSurfaceAtTwice, TheBackgroundPictureIsScaledSmoothly) {
     EXPECT_TRUE(grey);
     // Beyond the picture, the background colour.
     EXPECT_TRUE(same(shown, 50, 30, kWhite));
+}
+
+TEST(DrawingSurfaceAtTwice, ATurnedViewTurnsTheDevicePixelsAndPutsItsLettersInWidgetPixels) {
+    const auto s = surface();
+    s->resize(120, 80);  // room for the letters
+    s->setScale(0.0F, 0.0F, 120.0F, 80.0F);
+    s->setPenWidth(2);
+    s->point(20.5, 10.5, kRed);  // device pixels 39 to 42 across, 19 to 22 down
+    const QImage upright = s->picture();
+    s->setOrientation(ViewOrientation::Capovolta);
+    const QImage turned = s->picture();
+    ASSERT_EQ(turned.size(), QSize(240, 160));
+    EXPECT_EQ(turned.devicePixelRatio(), 2.0);
+    // The point, turned by 180 degrees device pixel for device pixel.
+    for (int y = 17; y < 25; ++y) {
+        for (int x = 37; x < 45; ++x) {
+            EXPECT_EQ(turned.pixelColor(239 - x, 159 - y), upright.pixelColor(x, y))
+                << x << "," << y;
+        }
+    }
+    // "S" at the top: its black box where the letters of a surface of
+    // 120 x 80 pixels go, in device pixels twice as far and as large.
+    const QRect box = edgeMarkBox('S', Qt::TopEdge, QSize(120, 80), s->textFont());
+    const QRect device(box.topLeft() * 2, box.size() * 2);
+    EXPECT_EQ(turned.pixelColor(device.left() + 1, device.top() + 1), QColor(0, 0, 0));
+    EXPECT_EQ(turned.pixelColor(device.right() - 1, device.bottom() - 1), QColor(0, 0, 0));
+    EXPECT_EQ(turned.pixelColor(device.right() + 2, device.top() + 1), kWhite);
 }
 
 TEST(DrawingSurfaceAtTwice, TheScreenShowsTheImagePixelForPixel) {

@@ -153,10 +153,22 @@ TEST_F(SatelliteWindowTest, SkyColourPaintsWindowAndLabelsAndClearsTheDrawing) {
     for (const char* name : {"Frame1", "Frame2", "Frame3", "Frame4"}) {
         auto* frame = window.findChild<QWidget*>(QString::fromUtf8(name));
         ASSERT_NE(frame, nullptr) << name;
-        EXPECT_EQ(frame->palette().color(QPalette::Window),
+        // The ground beside the caption, above the etched box.
+        EXPECT_EQ(frame->grab().toImage().pixelColor(1, 1),
                   QApplication::palette().color(QPalette::Button))
             << name;
     }
+
+    // A palette given to the whole window (night vision, a light face on a
+    // dark desktop) keeps the sky behind the labels; the drawing is kept.
+    window.drawing().circle(135, 30, 5, QColor(255, 0, 0));
+    window.setPalette(QPalette(QColor(60, 60, 60)));
+    for (const char* name : {"Visibilità", "Elevazione"}) {
+        auto* label = window.findChild<QLabel*>(QString::fromUtf8(name));
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 0, 255)) << name;
+    }
+    EXPECT_EQ(window.drawing().picture().pixelColor(centre.toPoint()), QColor(255, 0, 0));
+    window.setPalette(QPalette());
 
     window.setButtonFaceColour();
     EXPECT_EQ(window.drawing().backgroundColour(), QApplication::palette().color(QPalette::Button));

@@ -9,6 +9,7 @@
 namespace {
 
 using tavrel::texts::mcText;
+using tavrel::texts::systemsIAndIIIText;
 
 TEST(McText, OneDecimalWithHalvesToEven) {
     const struct {
@@ -35,6 +36,27 @@ TEST(McText, OneDecimalWithHalvesToEven) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(mcText(c.CM, c.sep), c.text);
     }
+}
+
+TEST(SystemsIAndIIIText, BothSystemsToATenthInOneLine) {
+    const struct {
+        const char* name;
+        double I, III;
+        char sep;
+        const char* text;
+    } cases[] = {
+        {"Meeus's day", 267.713, 349.689, ',',
+         "Meridiano centrale nel sistema I 267,7° e nel sistema III 349,7°"},
+        {"ties to the even tenth, the tenth always written", 0.25, 12.0, '.',
+         "Meridiano centrale nel sistema I 0.2° e nel sistema III 12.0°"},
+        {"just below 360 is 0.0", 359.96, 359.94, '.',
+         "Meridiano centrale nel sistema I 0.0° e nel sistema III 359.9°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(systemsIAndIIIText(c.I, c.III, c.sep), c.text);
+    }
+    EXPECT_EQ(systemsIAndIIIText(std::nan(""), 10, '.'), "");
 }
 
 }  // namespace

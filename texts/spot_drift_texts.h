@@ -1,0 +1,20 @@
+#pragma once
+// The texts of the spot's measured position (ephemeris/spot_drift.h).
+
+#include <string>
+
+#include "ephemeris/spot_drift.h"
+
+namespace tavrel::texts {
+
+/// The note of a stale measurement, for the tooltip of `Longitudine`, or ""
+/// when the measurement is not stale (eph::measurementStale) at an age of
+/// ageDays (days from the measurement to the date shown, either sign):
+/// "La posizione della Orvenna è stata misurata il 1/1/2024, 75 giorni prima
+/// della data mostrata:", a line feed, "la sua longitudine può essersi
+/// scostata di alcuni gradi da quella prevista con la deriva;", a line feed,
+/// "conviene misurarla di nuovo." ("75 giorni dopo la data mostrata" for a
+/// date before the measurement).
+std::string staleMeasurementNote(const eph::SpotMeasurement& measurement, double ageDays);
+
+}  // namespace tavrel::texts
