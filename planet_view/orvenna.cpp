@@ -455,8 +455,13 @@ void Orvenna::mSatelliti2_Click() {
 void Orvenna::mCoordinate_Click() {
     static ui::MessageBoxSaveQuestion askTheUser;
     ui::SaveQuestion* question = services_.question ? services_.question : &askTheUser;
-    settings::Coordinate::open(coordinate_, *services_.settings,
-                               settings::CoordinateServices{services_.messages, question}, this);
+    // "Aggiorna" carries the spot to the date these boxes show.
+    const auto shownDate = [this] {
+        return settings::ShownDate{boxValue(Giorno), boxValue(Mese), boxValue(Anno)};
+    };
+    settings::Coordinate::open(
+        coordinate_, *services_.settings,
+        settings::CoordinateServices{services_.messages, question, shownDate}, this);
 }
 
 void Orvenna::mColori_Click() {

@@ -26,6 +26,17 @@
 // keeps its fraction. A failed write tells the user and keeps the previous
 // file.
 //
+// Under the buttons, the spot's measured position ("Deriva.txt"): the date
+// of the measurement `DataMisura` (d/m/yyyy) and the drift `Deriva` (degrees
+// a month, signed), the longitude measured that day being the spot's
+// longitude in `Text1`. "Aggiorna" sets `Text1` to the longitude carried by
+// the drift to the main window's date (eph::driftedLongitudeOn), for "Salva"
+// to keep. "Salva" writes the measurement to "Deriva.txt" (Imp.txt keeps its
+// six items), or removes the file when both boxes are empty; a date or a
+// drift that is not one is refused with a message, and nothing is saved.
+// The measured longitude stays the one measured: it is `Text1` as the
+// measurement was typed (its date or drift), not what "Aggiorna" made of it.
+//
 // "OK", Esc and the title bar's close button close it without writing; when
 // the boxes hold what "Salva" would write differently from what was read or
 // last saved, the dialog first asks "Salvare le modifiche a Imp.txt?":
@@ -35,6 +46,8 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/save_question.h"
@@ -47,11 +60,18 @@ class QPushButton;
 
 namespace tavrel::settings {
 
+/// The date the main window shows: its day, month and year boxes' values.
+struct ShownDate {
+    double day = 0, month = 0, year = 0;
+};
+
 /// What the dialog needs from the outside world. The pointers are not owned,
 /// may not be null and must outlive the window.
 struct CoordinateServices {
-    ui::MessageSink* messages = nullptr;   ///< file faults
+    ui::MessageSink* messages = nullptr;   ///< file faults, refused boxes
     ui::SaveQuestion* question = nullptr;  ///< the question about unsaved edits
+    /// The main window's date, for "Aggiorna"; none: "Aggiorna" is disabled.
+    std::function<ShownDate()> shownDate{};
 };
 
 class Coordinate : public QWidget {
@@ -68,21 +88,36 @@ class Coordinate : public QWidget {
     static Coordinate* open(QPointer<Coordinate>& window, const SettingsFolder& folder,
                             const CoordinateServices& services, QWidget* parent = nullptr);
 
-    /// Fills the six boxes from "Imp.txt".
+    /// Fills the six boxes from "Imp.txt" and the measured position's two
+    /// from "Deriva.txt".
     void load();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// The measured position as its two boxes hold it.
+    struct Measurement {
+        bool valid = true;                    ///< both empty, or a date and a number
+        std::optional<DerivaOrvenna> record;  ///< none: no measurement
+        QString fault;                        ///< why not valid, for the user
+    };
+
     void build();
+    void buildMeasurement();
     void OK_Click();
     void Salva_Click();
+    void Aggiorna_Click();
 
     /// The record "Salva" would write from the boxes as they stand.
     Impostazioni boxesRecord() const;
-    /// Writes the boxes' record; false, after telling the user, when the
-    /// file could not be written.
+    /// The measured position of `DataMisura` and `Deriva`, the measured
+    /// longitude as "Salva" takes it.
+    Measurement boxesMeasurement() const;
+    /// What "Salva" would write from every box, to compare.
+    QByteArray saved() const;
+    /// Writes the boxes' records; false, after telling the user, when a box
+    /// of the measurement is refused or a file could not be written.
     bool save();
     /// `Sito` := the boxes' site in words.
     void showSite();
@@ -92,6 +127,10 @@ class Coordinate : public QWidget {
     /// What "Salva" would have written from the boxes as read or last saved:
     /// the question is asked only when the boxes' record differs from it.
     QByteArray unchanged_;
+    /// The longitude measured on the date in `DataMisura`: read with the
+    /// measurement, or `Text1` as "Aggiorna" or "Salva" took it; none once
+    /// the date or the drift is typed (then it is `Text1`).
+    std::optional<double> measuredLongitude_;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -112,6 +151,11 @@ class Coordinate : public QWidget {
     QLineEdit* Text6 = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Salva = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* DataMisura = nullptr;
+    QLineEdit* Deriva = nullptr;
+    QPushButton* Aggiorna = nullptr;
 };
 
 }  // namespace tavrel::settings

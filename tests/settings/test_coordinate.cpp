@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -30,7 +31,8 @@ constexpr char kTextBoxes[6][6] = {"Text1", "Text2", "Text3", "Text4", "Text5", 
 class CoordinateTest : public test::DialogTest<Coordinate> {
   protected:
     Coordinate& openWindow() {
-        Coordinate::open(window, settings, CoordinateServices{&messages, &question});
+        Coordinate::open(window, settings,
+                         CoordinateServices{&messages, &question, [this] { return shown; }});
         return *window;
     }
     QLineEdit& box(const char* name) const {
@@ -79,6 +81,16 @@ class CoordinateTest : public test::DialogTest<Coordinate> {
         bool salva;         // "Salva" pressed before closing
     };
 
+    /// Types `text` into the box `name`, emptied first, key by key as the
+    /// user does (any characters, the locale's digits included).
+    void typeInto(const char* name, const QString& text) {
+        QLineEdit& edit = box(name);
+        edit.clear();
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
     QString site() const {
         const auto* label = window->findChild<QLabel*>(QStringLiteral("Sito"));
         EXPECT_NE(label, nullptr);
@@ -86,6 +98,8 @@ class CoordinateTest : public test::DialogTest<Coordinate> {
     }
 
     ::tavrel::test::ScriptedQuestion question;
+    /// The main window's date, for "Aggiorna".
+    ShownDate shown{15, 3, 2025};
 };
 
 TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
@@ -94,7 +108,9 @@ TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
     EXPECT_EQ(w.windowTitle(), "Osservatore - Orvenna - Delta T");
     EXPECT_TRUE(w.isWindow());
     EXPECT_TRUE(w.isVisible());
-    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(4575));
+    // The design's 4440 x 4575 twips, and two rows more below the buttons
+    // for the spot's measured position.
+    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(5415));
     EXPECT_EQ(w.size(), size);
     EXPECT_EQ(w.minimumSize(), size);
     EXPECT_EQ(w.maximumSize(), size);
@@ -425,6 +441,177 @@ TEST_F(CoordinateTest, OpeningAgainRaisesTheOpenWindowOrReloadsAfterAClose) {
     ASSERT_TRUE(window.isNull());
     openWindow();
     EXPECT_EQ(box("Text1").text(), "70");  // a new opening starts from the file
+}
+
+// ---------------------------------------------------------------------------
+// The spot's measured position.
+
+TEST_F(CoordinateTest, TheMeasuredPositionIsShownAsDeriva_txtHoldsIt) {
+    struct Row {
+        const char* name;
+        QLocale locale;
+        const char* file;  // Deriva.txt; nullptr: none
+        const char* date;
+        const char* drift;
+        std::size_t messages;
+    };
+    const Row rows[] = {
+        {"a measurement", QLocale::c(), "15,3,2024,105.5,1.25\r\n", "15/3/2024", "1.25", 0},
+        {"a comma locale", QLocale(QLocale::Italian, QLocale::Italy), "15,3,2024,105.5,-1.25\r\n",
+         "15/3/2024", "-1,25", 0},
+        {"no file: no measurement, quietly", QLocale::c(), nullptr, "", "", 0},
+        {"a date that does not exist: none, and one message", QLocale::c(),
+         "31,2,2024,105.5,1.25\r\n", "", "", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const LocaleGuard locale(r.locale);
+        folder.put("Imp.txt", "105,12,30,45,0,64\r\n");
+        QFile::remove(folder.path("Deriva.txt"));
+        if (r.file != nullptr) folder.put("Deriva.txt", r.file);
+        messages.messages.clear();
+        openWindow();
+        EXPECT_EQ(box("DataMisura").text(), QString::fromUtf8(r.date));
+        EXPECT_EQ(box("Deriva").text(), QString::fromUtf8(r.drift));
+        EXPECT_EQ(messages.messages.size(), r.messages);
+        question.answer = ui::SaveAnswer::Discard;
+        closeBy(Closing::TitleBar);
+    }
+}
+
+TEST_F(CoordinateTest, AggiornaCarriesTheMeasuredLongitudeToTheMainWindowsDate) {
+    // L = L0 + drift x days / 30.436875 (the mean Gregorian month), to a
+    // tenth of a degree in [0, 360); worked by hand.
+    struct Row {
+        const char* name;
+        const char* file;   // Deriva.txt
+        ShownDate shown;    // the main window's date
+        const char* text1;  // after "Aggiorna"
+    };
+    const Row rows[] = {
+        {"a year on: 105.5 + 1.25 x 11.992 = 120.49",
+         "15,3,2024,105.5,1.25\r\n",
+         {15, 3, 2025},
+         "120.5"},
+        {"past 360: 355 + 2 x 92 days = 361.05", "15,3,2024,355,2\r\n", {15, 6, 2024}, "1"},
+        {"before the measurement: 105.5 - 1.25 x 60 days = 103.04",
+         "15,3,2024,105.5,1.25\r\n",
+         {15, 1, 2024},
+         "103"},
+        {"on the day itself", "15,3,2024,105.5,1.25\r\n", {15, 3, 2024}, "105.5"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.put("Imp.txt", "105,12,30,45,0,64\r\n");
+        folder.put("Deriva.txt", r.file);
+        shown = r.shown;
+        openWindow();
+        click("Aggiorna");
+        EXPECT_EQ(box("Text1").text(), QString::fromUtf8(r.text1));
+        // Again: the same, from the measured longitude, not from the last result.
+        click("Aggiorna");
+        EXPECT_EQ(box("Text1").text(), QString::fromUtf8(r.text1));
+        EXPECT_TRUE(messages.messages.empty());
+        question.answer = ui::SaveAnswer::Discard;
+        closeBy(Closing::TitleBar);
+    }
+    // A new measurement typed: its longitude is Text1's, 200 - 1 x 31 days.
+    folder.put("Deriva.txt", "15,3,2024,105.5,1.25\r\n");
+    shown = {1, 2, 2025};
+    openWindow();
+    box("Text1").setText("200");
+    typeInto("DataMisura", "1/1/2025");
+    typeInto("Deriva", "-1");
+    click("Aggiorna");
+    EXPECT_EQ(box("Text1").text(), "199");
+}
+
+TEST_F(CoordinateTest, SalvaKeepsTheMeasurementInDeriva_txtOrRemovesIt) {
+    folder.put("Imp.txt", "105,12,30,45,0,64\r\n");
+    folder.put("Deriva.txt", "15,3,2024,105.5,1.25\r\n");
+    openWindow();
+    // "Aggiorna" then "Salva": Imp.txt has the longitude carried to the
+    // date, Deriva.txt the measurement as it was.
+    click("Aggiorna");
+    click("Salva");
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("120.5,12,30,45,0,64\r\n"));
+    EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("15,3,2024,105.5,1.25\r\n"));
+    // A new measurement, typed in the user's digits: the longitude in Text1.
+    {
+        const LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+        box("Text1").setText(QStringLiteral("٢٠٠"));
+        typeInto("DataMisura", QStringLiteral("١/١/٢٠٢٥"));
+        typeInto("Deriva", QStringLiteral("-٠٫٥"));
+        click("Salva");
+    }
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("200,12,30,45,0,64\r\n"));
+    EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("1,1,2025,200,-0.5\r\n"));
+    // Both boxes emptied: no measurement, no file.
+    box("DataMisura").clear();
+    box("Deriva").clear();
+    click("Salva");
+    EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
+    // And none is made where there was none.
+    click("Salva");
+    EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
+    EXPECT_TRUE(messages.messages.empty());
+    // A change of the measurement alone is an edit to ask about.
+    typeInto("Deriva", "2");
+    typeInto("DataMisura", "1/1/2025");
+    question.answer = ui::SaveAnswer::Cancel;
+    closeBy(Closing::TitleBar);
+    EXPECT_EQ(question.asked, 1);
+}
+
+TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
+    const QString date =
+        "La data della misura va scritta come giorno/mese/anno, per esempio 15/3/2024.";
+    const QString drift =
+        "La deriva della Orvenna va scritta in gradi al mese, per esempio 1.5 o -0.8.";
+    struct Row {
+        const char* name;
+        const char* date;
+        const char* drift;
+        const QString& fault;
+    };
+    const Row rows[] = {
+        {"a day the month has not", "31/2/2024", "1", date},
+        {"no year", "15/3", "1", date},
+        {"letters for a date", "ieri", "1", date},
+        {"a drift without its date", "", "1", date},
+        {"letters for a drift", "15/3/2024", "abc", drift},
+        {"a number and more", "15/3/2024", "1.5 gradi", drift},
+        {"a date without its drift", "15/3/2024", "", drift},
+    };
+    const QByteArray imp = "105,12,30,45,0,64\r\n", deriva = "15,3,2024,105.5,1.25\r\n";
+    folder.put("Imp.txt", imp);
+    folder.put("Deriva.txt", deriva);
+    openWindow();
+    box("Text1").setText("110");  // an edit that would be saved
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        box("DataMisura").setText(QString::fromUtf8(r.date));
+        box("Deriva").setText(QString::fromUtf8(r.drift));
+        for (const char* button : {"Salva", "Aggiorna"}) {
+            SCOPED_TRACE(button);
+            messages.messages.clear();
+            click(button);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text,
+                      r.fault + (std::string_view(button) == "Salva"
+                                     ? " Nulla è stato salvato."
+                                     : " La longitudine non è stata aggiornata."));
+            EXPECT_EQ(box("Text1").text(), "110");
+            EXPECT_EQ(folder.get("Imp.txt"), imp);
+            EXPECT_EQ(folder.get("Deriva.txt"), deriva);
+            EXPECT_TRUE(windowShown());
+        }
+    }
+}
+
+TEST_F(CoordinateTest, WithoutTheMainWindowsDateAggiornaIsDisabled) {
+    Coordinate dialog(settings, CoordinateServices{&messages, &question});
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("Aggiorna"))->isEnabled());
 }
 
 }  // namespace
