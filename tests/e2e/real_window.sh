@@ -14,9 +14,10 @@
 # switches night vision on and both back, checking the screen each time (the
 # picture turned, the letters of the edges, no green or blue anywhere at
 # night, the designed colours again at the end) and what "Vista.txt" holds.
-# Then it opens both settings dialogs from the menu (Esc closes each), starts
-# the animation at its slowest and stops it with Esc (the frames stop, the
-# boxes keep the last frame's instant), and ends the program with "Chiudi".
+# Then it opens both settings dialogs from the menu (Esc closes each) and the
+# guide with F1 (Esc closes it too), starts the animation at its slowest and
+# stops it with Esc (the frames stop, the boxes keep the last frame's
+# instant), and ends the program with "Chiudi".
 #
 # The instant: 4 November 2023, 21:00 Central European mean time, seen from
 # Rome (12°29' E, 41°54' N), Delta T 69 s, the spot at System II 45°. Jupiter
@@ -25,8 +26,8 @@
 # (night); no satellite or shadow is on the disk or near the strip's Jupiter.
 #
 # With TAVREL_SCREENSHOT_DIR set, the pictures of the main window, the
-# satellite window and the two dialogs are kept there, with the main window
-# turned, mirrored and at night.
+# satellite window, the two dialogs and the guide are kept there, with the
+# main window turned, mirrored and at night.
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can start).
 set -euo pipefail
@@ -225,6 +226,17 @@ open_dialog() {  # number of Down presses, title, picture name
 }
 open_dialog 0 "Osservatore - Orvenna - Delta T" Coordinate
 open_dialog 1 "Colore della Orvenna" Colore
+
+# F1 opens the guide; Esc closes it.
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+xdotool key F1
+guide=$(wait_for_window '^Guida di Tavrel$' 5) || fail "F1 did not open the guide"
+sleep 0.3
+import -window "$guide" "$shots/frmAiuto.png"
+focus_window "$guide" || fail "the guide cannot take the keyboard focus"
+xdotool key Escape
+gone '^Guida di Tavrel$' 3 || fail "Esc did not close the guide"
+echo "ok   F1 opened the guide and Esc closed it"
 
 # The animation at its slowest (the wheel turned up over the speed bar until
 # it stands at 1: a frame a second), stopped with Esc: the satellite
