@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "planet_view/events_model.h"
 
 class QLabel;
 class QPushButton;
@@ -91,8 +92,10 @@ class frmEventi : public QWidget {
     void Esporta_Click();
     void Chiudi_Click();
 
+    /// What the window shows: the night, its rows and their texts.
+    const EventsModel& model() const { return model_; }
     /// The rows the table shows, in its order.
-    const std::vector<eph::EventRow>& rows() const { return rows_; }
+    const std::vector<eph::EventRow>& rows() const { return model_.rows(); }
     /// The night's date as the window shows it, "d/m/yyyy".
     QString dateText() const;
     /// The page "Stampa" prints: title, site and reference, the whole table
@@ -104,11 +107,14 @@ class frmEventi : public QWidget {
     /// `Calcola`, which the constructor runs next.
     void build();
     void stepDays(int days);
-    /// The table from `rows_` of the night `night`, then the column widths.
-    void fillTable(const eph::NightRequest& night);
+    /// The labels and the table from the model.
+    void showModel();
+    /// The table's lines from the model, then the column widths.
+    void fillTable();
     /// Column widths that hold every text a column can show, whatever the
-    /// night: the widest dates, times, event texts, altitudes and bands.
-    void sizeColumns();
+    /// night: the widest dates, times, event texts, altitudes and bands, and
+    /// those of `lines`.
+    void sizeColumns(const std::vector<EventsLine>& lines);
     eph::NightRequest request() const;
     void reportFault(const QString& message);
     void warn(const QString& message);
@@ -121,8 +127,8 @@ class frmEventi : public QWidget {
     double day_ = 0, month_ = 0, year_ = 0;
     double daysStepped_ = 0;
 
-    /// The rows of the last computation.
-    std::vector<eph::EventRow> rows_;
+    /// The last computation.
+    EventsModel model_;
 
     /// Settings faults already told.
     std::set<QString> toldFaults_;

@@ -390,10 +390,15 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
     make(7, 1, 2016);
     writeFile(QStringLiteral("notte.ics"), "vecchio contenuto");
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    const QImage page = window_->printout();
     click("Esporta");
     EXPECT_EQ(files_.asked, 1);
     EXPECT_EQ(files_.suggested, QStringLiteral("Eventi 7-1-2016.ics"));
     EXPECT_TRUE(sink_.texts().empty());
+    // The status line tells the export; the printout still prints the
+    // night's counts.
+    EXPECT_TRUE(control<QLabel>("Stato")->text().contains(QStringLiteral("esportati")));
+    EXPECT_EQ(window_->printout(), page);
 
     const QStringList lines = calendarLines(readFile(files_.answer));
     ASSERT_FALSE(lines.isEmpty());
