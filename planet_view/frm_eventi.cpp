@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -25,6 +24,7 @@
 
 #include "planet_view/events_export.h"
 #include "planet_view/events_page.h"
+#include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/message_sink.h"
@@ -357,26 +357,14 @@ void frmEventi::Esporta_Click() {
         QStringLiteral("Calendari iCalendar (*.ics)"), QStringLiteral("ics"));
     if (file.isEmpty()) return;  // the user cancelled
 
-    // A temporary file renamed over the old one: a failure leaves the old
-    // file as it was.
-    QSaveFile out(file);
-    const QByteArray bytes = QByteArray::fromStdString(calendar.text);
-    const auto fail = [this, &file](const QString& why) {
+    // Whole or not at all: a failure (a full disk, no permission) leaves the
+    // old file as it was, and says why.
+    const ui::FileWriteResult written =
+        ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
+    if (!written.ok) {
         warn(QStringLiteral("Impossibile esportare gli eventi nel file ") +
-             QDir::toNativeSeparators(file) + QStringLiteral(": ") + why + QLatin1Char('.'));
-    };
-    if (!out.open(QIODevice::WriteOnly)) {
-        fail(out.errorString());
-        return;
-    }
-    if (out.write(bytes) != bytes.size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        fail(why);
-        return;
-    }
-    if (!out.commit()) {
-        fail(out.errorString());
+             QDir::toNativeSeparators(file) + QStringLiteral(": ") + written.problem.reason +
+             QLatin1Char('.'));
         return;
     }
     Stato->setText(

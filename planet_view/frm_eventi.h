@@ -11,7 +11,8 @@
 // deleted when the user closes it. Each computation of the table reads
 // "Imp.txt" (the site, the spot's longitude, Delta T) and the main window's
 // time reference afresh. "Stampa" prints the table on one page, "Esporta"
-// writes the observable events as an iCalendar file the user chooses.
+// writes the observable events as an iCalendar file the user chooses, whole
+// or not at all (runtime_surface/atomic_write.h).
 
 #include <QImage>
 #include <QPointer>

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@
 #include "runtime_surface/file_chooser.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/orvenna_harness.h"
 #include "texts/event_texts.h"
 #include "texts/number_texts.h"
@@ -394,6 +397,9 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
     click("Esporta");
     EXPECT_EQ(files_.asked, 1);
     EXPECT_EQ(files_.suggested, QStringLiteral("Eventi 7-1-2016.ics"));
+    // The dialog adds the suffix itself, so it asks before it replaces
+    // "notte.ics" when the user types "notte".
+    EXPECT_EQ(files_.suffix, QStringLiteral("ics"));
     EXPECT_TRUE(sink_.texts().empty());
     // The status line tells the export; the printout still prints the
     // night's counts.
@@ -478,6 +484,49 @@ TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
     ASSERT_EQ(sink_.texts().size(), 2U);
     EXPECT_TRUE(sink_.texts()[1].startsWith(QStringLiteral("Nessun evento osservabile")));
     EXPECT_FALSE(QFileInfo::exists(files_.answer));
+}
+
+TEST_F(EventiTest, EsportaThatCannotWriteKeepsTheOldFileWholeAndSaysWhy) {
+    // Each fault of the file system leaves the folder byte for byte as it
+    // was (the old calendar, no temporary) and is told once, by its cause.
+    struct Case {
+        const char* name;
+        const char* file;
+        bool fullDisk;
+        bool folderInTheWay;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", "notte.ics", true, false, "disco pieno"},
+        {"a folder where the file should be", "cartella.ics", false, true,
+         "al suo posto c'è una cartella"},
+    };
+    make(7, 1, 2016);
+    writeFile(QStringLiteral("notte.ics"), "vecchio contenuto");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("cartella.ics")));
+    const QString status = control<QLabel>("Stato")->text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink_.messages.clear();
+        files_.answer = dir_.filePath(QString::fromUtf8(c.file));
+        const auto before = test::folderContents(QDir(dir_.path()));
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.fullDisk) full.emplace(64);
+            click("Esporta");
+        }
+        EXPECT_EQ(test::folderContents(QDir(dir_.path())), before);
+        ASSERT_EQ(sink_.texts().size(), 1U);
+        EXPECT_EQ(sink_.texts()[0], QStringLiteral("Impossibile esportare gli eventi nel file ") +
+                                        QDir::toNativeSeparators(files_.answer) +
+                                        QStringLiteral(": ") + QString::fromUtf8(c.reason) +
+                                        QLatin1Char('.'));
+        EXPECT_EQ(control<QLabel>("Stato")->text(), status);
+    }
+    // Room again: the calendar replaces the old file.
+    files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    click("Esporta");
+    EXPECT_TRUE(readFile(files_.answer).startsWith("BEGIN:VCALENDAR\r\n"));
 }
 
 TEST_F(EventiTest, OpenCreatesOnceAndBringsTheOpenWindowBack) {
