@@ -32,7 +32,8 @@ constexpr double kScale = 126;
 /// The stepping of the theory and the length of the night, seconds.
 constexpr int kStepSeconds = 60;
 constexpr int kNightSeconds = 86400;
-/// The clock hour of the noon that starts the night.
+/// Civil noon, hours: the clock time from which the night's instants are
+/// counted.
 constexpr double kNoonHour = 12;
 /// The four satellite tests, in the order of EventKind.
 constexpr int kSatelliteKinds = 4;
@@ -59,7 +60,7 @@ class Night {
     /// The tests at s seconds after noon (s may lie outside the night).
     Snapshot at(int s) const {
         Snapshot snap;
-        const double minutes = s / 60.0;
+        const double minutes = minutesAfterCivilNoon(s);
         // The satellites as the planet view computes them: De to 15
         // significant digits, as its box gives it back.
         const JupiterForSatellites jup =
@@ -88,10 +89,16 @@ class Night {
     /// forms it.
     double jdAt(int s) const {
         return GiornoGiuliano(r_.day, r_.month, r_.year, universalHour(kNoonHour, r_.fuso),
-                              s / 60.0);
+                              minutesAfterCivilNoon(s));
     }
 
   private:
+    /// The clock's minutes from the date's civil noon to s seconds after the
+    /// night's noon (s / 60 exactly for a night from civil noon).
+    double minutesAfterCivilNoon(int s) const {
+        return (r_.noonMinute - kCivilNoonMinute) + s / 60.0;
+    }
+
     NightRequest r_;
 };
 
@@ -177,13 +184,17 @@ void dropHiddenHandovers(std::vector<Found>& found) {
     found.resize(kept);
 }
 
+/// The latest start of a night, minutes after midnight of its date: mean
+/// noon at 180° W on the summer time clock.
+constexpr int kLastNoonMinute = 26 * 60;
+
 bool finiteRequest(const NightRequest& r) {
     for (double v :
          {r.day, r.month, r.year, static_cast<double>(r.fuso), r.site.longGradi, r.site.longPrimi,
           r.site.latGradi, r.site.latPrimi, r.spotLongitude, r.deltaT}) {
         if (!std::isfinite(v)) return false;
     }
-    return true;
+    return r.noonMinute >= 0 && r.noonMinute <= kLastNoonMinute;
 }
 
 /// The civil date `dayOffset` days after the night's date, in the request's
@@ -197,11 +208,27 @@ DateTimeBoxes civilDate(const NightRequest& r, int dayOffset) {
 
 }  // namespace
 
+int nightStartMinute(const Site& site, float fuso) {
+    const double longitude = siteLongitude(site);
+    if (!std::isfinite(longitude) || !std::isfinite(fuso)) return kCivilNoonMinute;
+    // The longitude in -180..180, and the site's mean noon in Universal Time.
+    const double east = longitude - 360 * std::floor((longitude + 180) / 360);
+    const double noonUT = kNoonHour - east / 15;
+    // The reference's clock runs 1 + fuso hours ahead of Universal Time, its
+    // standard time an hour less in summer time.
+    constexpr float kSummerTime = 1;
+    const double ahead = 1 + static_cast<double>(fuso);
+    const double standardAhead = fuso == kSummerTime ? ahead - 1 : ahead;
+    if (std::fabs(noonUT + standardAhead - kNoonHour) <= 1) return kCivilNoonMinute;
+    const double minute = std::floor((noonUT + ahead) * 60 + 0.5);
+    return static_cast<int>(std::clamp(minute, 0.0, static_cast<double>(kLastNoonMinute)));
+}
+
 EventClock eventClock(const NightRequest& request, int secondsAfterNoon) {
     const int seconds = std::clamp(secondsAfterNoon, 0, kNightSeconds);
-    // Minutes from noon, half a minute up; then minutes from the date's
-    // midnight, which pass 1440 after midnight.
-    const int minutes = (seconds + 30) / 60 + static_cast<int>(kNoonHour) * 60;
+    // Minutes from the night's noon, half a minute up; then minutes from the
+    // date's midnight, which pass 1440 after midnight.
+    const int minutes = (seconds + 30) / 60 + std::clamp(request.noonMinute, 0, kLastNoonMinute);
     const int ofDay = minutes % 1440;
     const DateTimeBoxes date = civilDate(request, minutes / 1440);
     return EventClock{date.giorno, date.mese, date.anno, ofDay / 60, ofDay % 60};

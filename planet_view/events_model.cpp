@@ -106,7 +106,11 @@ std::vector<EventsLine> EventsModel::lines() const {
 }
 
 QString EventsModel::dateText() const {
-    return qs(texts::eventClockTexts(night_, 0).data);
+    // The night's own date, also where its noon falls on the next date's
+    // clock.
+    eph::NightRequest civil = night_;
+    civil.noonMinute = eph::kCivilNoonMinute;
+    return qs(texts::eventClockTexts(civil, 0).data);
 }
 
 QString EventsModel::titleText() const {
@@ -114,9 +118,17 @@ QString EventsModel::titleText() const {
 }
 
 QString EventsModel::intervalText() const {
+    const texts::EventClockTexts start = texts::eventClockTexts(night_, 0);
     const QString next = qs(texts::eventClockTexts(night_, kNightSeconds).data);
-    return QStringLiteral("Dalle ore 12 del ") + dateText() + QStringLiteral(" alle ore 12 del ") +
-           next + QStringLiteral(", ore in ") + referenceName(night_.fuso, separator_);
+    const QString reference = QStringLiteral(", ore in ") + referenceName(night_.fuso, separator_);
+    if (night_.noonMinute == eph::kCivilNoonMinute) {
+        return QStringLiteral("Dalle ore 12 del ") + qs(start.data) +
+               QStringLiteral(" alle ore 12 del ") + next + reference;
+    }
+    const QString hour = qs(start.ora);
+    return QStringLiteral("Dalle ore ") + hour + QStringLiteral(" del ") + qs(start.data) +
+           QStringLiteral(" alle ore ") + hour + QStringLiteral(" del ") + next +
+           QStringLiteral(" (mezzogiorno medio del luogo)") + reference;
 }
 
 QString EventsModel::observerText() const {

@@ -59,12 +59,16 @@ class EventsModel {
     /// The table's lines, one for each row.
     std::vector<EventsLine> lines() const;
 
-    /// The night's date, "d/m/yyyy".
+    /// The night's date, "d/m/yyyy" (the date of its noon on the clock of
+    /// the site's own zone, also where the night begins after midnight on
+    /// the reference's).
     QString dateText() const;
     /// The printout's title, "Eventi della notte del 7/1/2016".
     QString titleText() const;
     /// The hours the night covers and their reference: "Dalle ore 12 del
-    /// 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale".
+    /// 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale"; from a
+    /// site's mean noon "Dalle ore 17:56 del 7/1/2016 alle ore 17:56 del
+    /// 8/1/2016 (mezzogiorno medio del luogo), ore in Tempo Medio".
     QString intervalText() const;
     /// The site, the spot's longitude and Delta T the rows were computed
     /// for: "Osservatore: 12° 30' E, 45° 0' N; longitudine della Orvenna

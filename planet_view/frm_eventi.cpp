@@ -261,6 +261,9 @@ void frmEventi::Calcola() {
     // and read back (15 significant digits).
     r.spotLongitude = texts::leadingNumber(texts::textOfDouble(imp.value.orvenna, '.'));
     r.deltaT = imp.value.deltaT;
+    // The observer's night: from the site's mean noon, or the reference's
+    // civil noon where the reference is the site's own time.
+    r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
     std::vector<eph::EventRow> rows;
     if (settings.read) rows = eph::nightEvents(r);
     model_ = EventsModel(r, std::move(rows), settings, ui::userDecimalSeparator());

@@ -1,6 +1,9 @@
 #pragma once
 // The window `frmEventi` ("Eventi della notte"): the night's events at the
-// observer's site in one table, for the 24 hours after civil noon of a date.
+// observer's site in one table, for the 24 hours of the observer's night: from
+// the site's mean noon, or the reference's civil noon where the reference is
+// the site's own time (eph::nightStartMinute); the times in the main window's
+// reference.
 // For each satellite the start and end of its transit over the disk, of its
 // shadow's transit, of its eclipse and of its occultation, and each passage
 // of the spot across the central meridian (ephemeris/events.h), with

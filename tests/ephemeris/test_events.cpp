@@ -385,6 +385,84 @@ TEST(NightEvents, TheThreeReferencesShiftTheClock) {
     }
 }
 
+TEST(NightStart, IsTheSitesMeanNoonOutsideItsOwnTimeZone) {
+    // Mean solar time is Universal Time plus longitude / 15 hours: a site's
+    // mean noon is at 12h - longitude / 15 UT, here on the clock of each
+    // reference (UT, UT + 1 for mean time, UT + 2 for summer time). Within
+    // an hour of the noon of the reference's standard time (UT, or mean
+    // time for both Central European references) civil noon stands.
+    struct Case {
+        const char* name;
+        Site site;
+        float fuso;
+        int minute;
+    };
+    const Case cases[] = {
+        {"Rome, UT: mean noon 11:10 UT", {12, 29, 41, 54}, kTU, 720},
+        {"Rome, mean time: 12:10", {12, 29, 41, 54}, kTM, 720},
+        {"Rome, summer time: 13:10, an hour ahead of its zone", {12, 29, 41, 54}, kOE, 720},
+        {"Greenwich, mean time: exactly an hour off", {0, 0, 51, 29}, kTM, 720},
+        {"Lisbon 9°8' W, mean time: 13:37", {-9, -8, 38, 43}, kTM, 13 * 60 + 37},
+        {"New York 74° W, mean time: 17:56", kNewYork, kTM, 17 * 60 + 56},
+        {"New York, UT: 16:56", kNewYork, kTU, 16 * 60 + 56},
+        {"New York, summer time: 18:56", kNewYork, kOE, 18 * 60 + 56},
+        {"Tokyo 139°45' E, mean time: 3:41", {139, 45, 35, 41}, kTM, 3 * 60 + 41},
+        {"Sydney 151°12' E, mean time: 2:55", {151, 12, -33, -52}, kTM, 2 * 60 + 55},
+        {"Honolulu 157°52' W, summer time: 0:31 on the next date's clock",
+         {-157, -52, 21, 18},
+         kOE,
+         24 * 60 + 31},
+        {"200° E is 160° W: 22:40 UT", {200, 0, 0, 0}, kTU, 22 * 60 + 40},
+        {"a longitude that is not a number", {std::nan(""), 0, 0, 0}, kTM, 720},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tavrel::eph::nightStartMinute(c.site, c.fuso), c.minute);
+    }
+}
+
+TEST(NightEvents, ANightFromTheSitesNoonHoldsTheEventsOfItsHours) {
+    // New York's night in mean time, from 17:56 of 7 January 2016: every
+    // event the two nights from civil noon list in its hours, at the same
+    // second, with the same altitudes and marks; and its clock starts there.
+    NightRequest shifted = night(7, 1, 2016, kTM);
+    shifted.site = kNewYork;
+    shifted.noonMinute = 17 * 60 + 56;
+    NightRequest first = shifted, second = shifted;
+    first.noonMinute = second.noonMinute = tavrel::eph::kCivilNoonMinute;
+    second.day += 1;
+    const int offset = (shifted.noonMinute - tavrel::eph::kCivilNoonMinute) * 60;
+
+    std::vector<EventRow> expected;
+    for (EventRow row : nightEvents(first)) {
+        if (row.secondsAfterNoon <= offset) continue;
+        row.secondsAfterNoon -= offset;
+        expected.push_back(row);
+    }
+    for (EventRow row : nightEvents(second)) {
+        if (row.secondsAfterNoon > offset) continue;
+        row.secondsAfterNoon += kNight - offset;
+        expected.push_back(row);
+    }
+    const std::vector<EventRow> rows = nightEvents(shifted);
+    ASSERT_EQ(rows.size(), expected.size());
+    ASSERT_GT(rows.size(), 5U);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(traceOf(rows[k]));
+        EXPECT_EQ(eventOf(rows[k]), eventOf(expected[k]));
+        EXPECT_EQ(rows[k].secondsAfterNoon, expected[k].secondsAfterNoon);
+        EXPECT_NEAR(rows[k].jdUT, expected[k].jdUT, 1e-9);
+        EXPECT_NEAR(rows[k].jupiterAltitude, expected[k].jupiterAltitude, 1e-6);
+        EXPECT_EQ(rows[k].observable, expected[k].observable);
+        EXPECT_EQ(rows[k].combination, expected[k].combination);
+    }
+    EXPECT_EQ(eventClock(shifted, 0), (EventClock{7, 1, 2016, 17, 56}));
+    EXPECT_EQ(eventClock(shifted, kNight), (EventClock{8, 1, 2016, 17, 56}));
+    // A start past midnight is on the next date's clock.
+    shifted.noonMinute = 24 * 60 + 31;
+    EXPECT_EQ(eventClock(shifted, 0), (EventClock{8, 1, 2016, 0, 31}));
+}
+
 TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
     // Io passes from Jupiter's shadow behind the disk (before opposition,
     // January 2016) or from behind the disk into the shadow (after it, March
@@ -589,8 +667,14 @@ TEST(NightEvents, RequestsWithoutAValueGiveAnEmptyTable) {
             EXPECT_TRUE(nightEvents(broken).empty()) << name << " " << bad;
         }
     }
-    // A year whose Julian Day overflows.
+    // A year whose Julian Day overflows; a night begun before its date or
+    // after the latest noon of any site.
     EXPECT_TRUE(nightEvents(night(1, 1, 1e308)).empty());
+    for (const int minute : {-1, 26 * 60 + 1}) {
+        NightRequest r = night(7, 1, 2016);
+        r.noonMinute = minute;
+        EXPECT_TRUE(nightEvents(r).empty()) << minute;
+    }
     EXPECT_TRUE(std::isnan(jupiterAltitudeAt(nan, kRoma)));
     EXPECT_TRUE(std::isnan(sunAltitudeAt(inf, kRoma)));
 }

@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
@@ -126,6 +127,15 @@ class EventiTest : public test::SettingsFolderTest {
     float fuso_ = kTU;
     frmEventi* window_ = nullptr;  ///< deleted at the end unless the test did
 };
+
+/// The pages of a PDF written by the toolkit: its page objects.
+int pdfPages(const QByteArray& pdf) {
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))
+                  .globalMatch(QString::fromLatin1(pdf));
+    int n = 0;
+    for (; it.hasNext(); it.next()) ++n;
+    return n;
+}
 
 // ---------------------------------------------------------------------------
 // The window and its table.
@@ -240,6 +250,60 @@ TEST_F(EventiTest, EachComputationReadsTheSettingsAndTheReferenceAfresh) {
     EXPECT_TRUE(sink_.texts().empty());
 }
 
+TEST_F(EventiTest, EachSiteGetsItsWholeNightInTheChosenReference) {
+    // The night runs from the site's mean noon, so that for New York and
+    // Tokyo it begins and ends in daylight; Rome keeps civil noon in each
+    // Central European reference. The times stay on the reference's clock:
+    // Io's shadow enters at 21:27 mean time wherever the observer is.
+    struct Case {
+        const char* name;
+        const char* imp;
+        float fuso;
+        const char* interval;
+    };
+    const Case cases[] = {
+        {"New York, mean time", "65,-74,0,40,42,64\r\n", kTM,
+         "Dalle ore 17:56 del 7/1/2016 alle ore 17:56 del 8/1/2016 (mezzogiorno medio del "
+         "luogo), ore in Tempo Medio"},
+        {"Tokyo, mean time", "65,139,45,35,41,64\r\n", kTM,
+         "Dalle ore 3:41 del 7/1/2016 alle ore 3:41 del 8/1/2016 (mezzogiorno medio del luogo), "
+         "ore in Tempo Medio"},
+        {"Rome, summer time", "65,12,29,41,54,64\r\n", 1.0F,
+         "Dalle ore 12 del 7/1/2016 alle ore 12 del 8/1/2016, ore in Ora Estiva"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("Imp.txt"), c.imp);
+        fuso_ = c.fuso;
+        make(7, 1, 2016);
+        EXPECT_EQ(control<QLabel>("Intervallo")->text(), QString::fromUtf8(c.interval));
+        EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016"));
+
+        // The Sun above the horizon where the night begins and where it
+        // ends: the dark hours lie whole inside it.
+        const eph::NightRequest& night = window_->model().request();
+        const double start = eph::GiornoGiuliano(night.day, night.month, night.year,
+                                                 eph::universalHour(12, night.fuso),
+                                                 night.noonMinute - eph::kCivilNoonMinute);
+        EXPECT_GT(eph::sunAltitudeAt(start, night.site), 0);
+        EXPECT_GT(eph::sunAltitudeAt(start + 1, night.site), 0);
+
+        const int shadow = rowOf("Ombra di Io: inizio transito");
+        ASSERT_GE(shadow, 0);
+        EXPECT_EQ(
+            cell(shadow, kData) + u' ' + cell(shadow, kOra),
+            c.fuso == kTM ? QStringLiteral("7/1/2016 21:27") : QStringLiteral("7/1/2016 22:27"));
+        click("Stampa");
+        EXPECT_EQ(pdfPages(readFile(printers_.file)), 1);
+    }
+    // From civil noon Tokyo's night would have been cut at 20:00 local
+    // time, in the dark.
+    const eph::Site tokyo{139, 45, 35, 41};
+    EXPECT_LT(
+        eph::sunAltitudeAt(eph::GiornoGiuliano(7, 1, 2016, eph::universalHour(12, kTM), 0), tokyo),
+        -6);
+}
+
 TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
     struct Case {
         const char* name;
@@ -330,15 +394,6 @@ TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
 
 // ---------------------------------------------------------------------------
 // Printing and export.
-
-/// The pages of a PDF written by the toolkit: its page objects.
-int pdfPages(const QByteArray& pdf) {
-    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))
-                  .globalMatch(QString::fromLatin1(pdf));
-    int n = 0;
-    for (; it.hasNext(); it.next()) ++n;
-    return n;
-}
 
 TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
     make(7, 1, 2016);
