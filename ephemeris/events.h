@@ -32,7 +32,17 @@
 // minute at a time and each change is refined by bisection to the first
 // second at which the new state holds. A state that changes and changes back
 // within one minute (a grazing passage of less than a minute) is not seen.
+//
+// The same table can take the satellites' events from the precise theory
+// instead (SatelliteTheory::Precise, precise_events.h: Lieske's E5 with
+// ERFA's planets, contacts of the centres with the oblate disk and the
+// shadow cone, in dynamical time with Delta T), far closer to the sky than
+// the views: each contact the observer sees at the first whole second at or
+// after it. The spot's passages, the altitudes, the sky and the marks are
+// found as above; a combination counts the shadows on the disk by the
+// theory that gave the table.
 
+#include <array>
 #include <vector>
 
 #include "ephemeris/site.h"
@@ -132,6 +142,42 @@ int nightStartMinute(const Site& site, float fuso);
 /// value that is not finite, or a date whose noon has no finite Julian Day,
 /// gives an empty table.
 std::vector<EventRow> nightEvents(const NightRequest& request);
+
+/// Which theory gives the satellites' events.
+enum class SatelliteTheory {
+    Views,   ///< the low-accuracy theory the planet view and the strip show
+    Precise  ///< the precise theory (precise_events.h)
+};
+
+/// The views' theory measured the same way as the precise one
+/// (precise_events.h, against astronomy-engine over 1990-2040; the test
+/// data's README), minutes of absolute error: the median and the 95th
+/// percentile for Io, Europa, Ganymede and Callisto.
+inline constexpr std::array<double, 4> kViewsMedianErrorMinutes = {2.26, 2.21, 5.52, 6.07};
+inline constexpr std::array<double, 4> kViews95ErrorMinutes = {3.36, 6.14, 15.25, 17.45};
+
+/// Whether a night's table could be computed.
+enum class NightStatus {
+    Ok,            ///< the rows are listed (possibly none)
+    InvalidInput,  ///< a value not finite, or a date whose noon has no finite Julian Day
+    OutOfRange     ///< the precise theory does not reach the night (about the years 1000 to 3000)
+};
+
+/// A night's rows and whether it could be computed (no rows unless Ok).
+struct NightTable {
+    NightStatus status = NightStatus::Ok;
+    std::vector<EventRow> rows;
+};
+
+/// The night's events as nightEvents lists them, the satellites' by
+/// `theory`. With SatelliteTheory::Views the rows are nightEvents(request)'s.
+/// With SatelliteTheory::Precise the precise theory's contacts that the
+/// observer sees (an occultation that begins or ends while the satellite is
+/// eclipsed, or an eclipse while it is behind the disk, is left out, as
+/// published tables leave it out), each at the first whole second at or
+/// after the contact, jdUT the contact's own instant; a night outside the
+/// theory's years has status OutOfRange and no rows.
+NightTable nightEvents(const NightRequest& request, SatelliteTheory theory);
 
 /// The civil date and clock time of the instant secondsAfterNoon (0 to
 /// 86400) after the night's noon (noonMinute), in the request's reference: the minutes
