@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
-  liberfa-dev
+  liberfa-dev libical-dev
   clang libclang-rt-14-dev python3
 )
 
