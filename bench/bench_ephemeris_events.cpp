@@ -20,8 +20,8 @@ using tavrel::bench::BM_Reference_Sincos;
 
 BENCHMARK(BM_Reference_Sincos);
 
-void BM_NightEvents(benchmark::State& state) {
-    // An observer in Rome, summer time, the spot at 20 degrees.
+/// An observer in Rome, summer time, the spot at 20 degrees; January 2016.
+NightRequest romeInJanuary2016() {
     NightRequest request;
     request.month = 1;
     request.year = 2016;
@@ -29,6 +29,11 @@ void BM_NightEvents(benchmark::State& state) {
     request.site = Site{12, 30, 41, 54};
     request.spotLongitude = 20;
     request.deltaT = 68;
+    return request;
+}
+
+void BM_NightEvents(benchmark::State& state) {
+    NightRequest request = romeInJanuary2016();
     double day = 1;
     for (auto _ : state) {
         request.day = day;
@@ -42,13 +47,7 @@ BENCHMARK(BM_NightEvents)->Unit(benchmark::kMillisecond);
 /// `nights` nights by the precise theory, the first a day after the
 /// previous iteration's.
 void runPreciseTable(benchmark::State& state, int nights) {
-    NightRequest request;
-    request.month = 1;
-    request.year = 2016;
-    request.fuso = 1.0f;
-    request.site = Site{12, 30, 41, 54};
-    request.spotLongitude = 20;
-    request.deltaT = 68;
+    NightRequest request = romeInJanuary2016();
     double day = 1;
     for (auto _ : state) {
         for (int k = 0; k < nights; ++k) {

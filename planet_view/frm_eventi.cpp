@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QBrush>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -9,16 +10,23 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QModelIndex>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRectF>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -104,17 +112,36 @@ void frmEventi::build() {
                               QStringLiteral("Gli eventi della notte prima"));
     GiornoSuccessivo = button("GiornoSuccessivo", QStringLiteral("Giorno successivo"),
                               QStringLiteral("Gli eventi della notte dopo"));
-    auto* notteDel = new QLabel(QStringLiteral("Notte del"), this);
-    notteDel->setObjectName(QStringLiteral("NotteDel"));
+    NotteDel = label("NotteDel");
+    NotteDel->setText(QStringLiteral("Notte del"));
     Data = label("Data");
     QFont bold = font();
     bold.setBold(true);
     Data->setFont(bold);
-    ui::setCaptionColour(*notteDel, QColor(0, 0, 255));
+    ui::setCaptionColour(*NotteDel, QColor(0, 0, 255));
     ui::setCaptionColour(*Data, QColor(0, 0, 255));
+    auto* notti = new QLabel(QStringLiteral("Notti"), this);
+    notti->setObjectName(QStringLiteral("NottiEtichetta"));
+    Notti = new QSpinBox(this);
+    Notti->setObjectName(QStringLiteral("Notti"));
+    Notti->setRange(1, kMaxNights);
+    Notti->setValue(1);
+    Notti->setKeyboardTracking(false);  // a number typed counts when it is whole
+    Notti->setToolTip(QStringLiteral("Quante notti elencare, una dopo l'altra (da 1 a 31)"));
+    notti->setBuddy(Notti);
     Intervallo = label("Intervallo");
     Osservatore = label("Osservatore");
     ui::setCaptionColour(*Osservatore, QColor(0, 128, 0));
+    Teoria = label("Teoria");
+    Precisa = new QCheckBox(QStringLiteral("Orari della teoria precisa"), this);
+    Precisa->setObjectName(QStringLiteral("Precisa"));
+    Precisa->setChecked(true);
+    Precisa->setToolTip(
+        QStringLiteral("Orari dalla teoria precisa dei satelliti; senza la spunta, quelli della "
+                       "teoria con cui sono disegnate le viste"));
+    SoloOsservabili = new QCheckBox(QStringLiteral("Solo osservabili"), this);
+    SoloOsservabili->setObjectName(QStringLiteral("SoloOsservabili"));
+    SoloOsservabili->setToolTip(QStringLiteral("Nasconde gli eventi che non si possono osservare"));
 
     Eventi = new QTableWidget(0, kEventsColumns, this);
     Eventi->setObjectName(QStringLiteral("Eventi"));
@@ -133,6 +160,8 @@ void frmEventi::build() {
     Eventi->setTextElideMode(Qt::ElideNone);
     Eventi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Eventi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Eventi->setToolTip(
+        QStringLiteral("Doppio clic o Invio su un evento: la finestra principale lo mostra"));
 
     Legenda = label("Legenda");
     Legenda->setTextFormat(Qt::RichText);
@@ -143,9 +172,16 @@ void frmEventi::build() {
                               kCombinationBackground.name(),
                               combinationLegend(separator).toHtmlEscaped()));
     Stato = label("Stato");
+    Avanzamento = new QProgressBar(this);
+    Avanzamento->setObjectName(QStringLiteral("Avanzamento"));
+    Avanzamento->setFormat(QStringLiteral("Notte %v di %m"));
+    Avanzamento->setMinimumWidth(
+        2 * Avanzamento->fontMetrics().horizontalAdvance(QStringLiteral("Notte 31 di 31")));
+    Avanzamento->hide();
 
     Stampa = button("Stampa", QStringLiteral("Stampa"),
-                    QStringLiteral("Stampa la tabella degli eventi su una pagina"));
+                    QStringLiteral("Stampa la tabella degli eventi: una notte su una pagina, più "
+                                   "notti su pagine numerate"));
     Esporta = button("Esporta", QStringLiteral("Esporta"),
                      QStringLiteral("Salva gli eventi osservabili in un calendario (.ics)"));
     Chiudi = button("Chiudi", QStringLiteral("Chiudi"), QString());
@@ -153,19 +189,28 @@ void frmEventi::build() {
     auto* top = new QHBoxLayout;
     top->addWidget(GiornoPrecedente);
     top->addStretch(1);
-    top->addWidget(notteDel);
+    top->addWidget(NotteDel);
     top->addWidget(Data);
     top->addStretch(1);
     top->addWidget(GiornoSuccessivo);
+    top->addWidget(notti);
+    top->addWidget(Notti);
+    auto* ticks = new QHBoxLayout;
+    ticks->addWidget(Precisa);
+    ticks->addWidget(SoloOsservabili);
+    ticks->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Stampa);
     bottom->addWidget(Esporta);
     bottom->addStretch(1);
+    bottom->addWidget(Avanzamento);
     bottom->addWidget(Chiudi);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addWidget(Intervallo);
     column->addWidget(Osservatore);
+    column->addWidget(Teoria);
+    column->addLayout(ticks);
     column->addWidget(Eventi, 1);
     column->addWidget(Legenda);
     column->addWidget(Stato);
@@ -173,6 +218,10 @@ void frmEventi::build() {
 
     connect(GiornoPrecedente, &QPushButton::clicked, this, &frmEventi::GiornoPrecedente_Click);
     connect(GiornoSuccessivo, &QPushButton::clicked, this, &frmEventi::GiornoSuccessivo_Click);
+    connect(Notti, &QSpinBox::valueChanged, this, &frmEventi::Notti_Change);
+    connect(Precisa, &QCheckBox::clicked, this, &frmEventi::Precisa_Click);
+    connect(SoloOsservabili, &QCheckBox::clicked, this, &frmEventi::SoloOsservabili_Click);
+    connect(Eventi, &QTableWidget::activated, this, &frmEventi::Eventi_Activated);
     connect(Stampa, &QPushButton::clicked, this, &frmEventi::Stampa_Click);
     connect(Esporta, &QPushButton::clicked, this, &frmEventi::Esporta_Click);
     connect(Chiudi, &QPushButton::clicked, this, &frmEventi::Chiudi_Click);
@@ -202,6 +251,7 @@ void frmEventi::sizeColumns(const std::vector<EventsLine>& lines) {
     // The texts of the lines shown, should one be wider still (a date of a
     // far year).
     for (const EventsLine& line : lines) {
+        if (line.heading) continue;  // across the whole line
         for (int c = 0; c < kEventsColumns; ++c) {
             samples[c] << line.cells[static_cast<std::size_t>(c)];
         }
@@ -244,6 +294,7 @@ eph::NightRequest frmEventi::request() const {
 }
 
 void frmEventi::Calcola() {
+    ++computation_;  // a computation in slices still running stops
     eph::NightRequest r = request();
     const auto imp = services_.settings->readImpostazioni();
     EventsSettingsRead settings;
@@ -264,39 +315,101 @@ void frmEventi::Calcola() {
     // The observer's night: from the site's mean noon, or the reference's
     // civil noon where the reference is the site's own time.
     r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
-    std::vector<eph::EventRow> rows;
-    if (settings.read) rows = eph::nightEvents(r);
-    model_ = EventsModel(r, std::move(rows), settings, ui::userDecimalSeparator());
-    showModel();
+    const eph::SatelliteTheory theory =
+        Precisa->isChecked() ? eph::SatelliteTheory::Precise : eph::SatelliteTheory::Views;
+    model_ = EventsModel(r, Notti->value(), theory, settings, ui::userDecimalSeparator());
+    showHeader();
+    if (!settings.read) {
+        for (int k = 0; k < model_.nightCount(); ++k) {
+            model_.setNight(k, EventsNight{model_.nightRequest(k), {}, {}});
+        }
+        finish();
+        return;
+    }
+    if (model_.nightCount() <= kNightsAtOnce) {
+        for (int k = 0; k < model_.nightCount(); ++k) {
+            model_.setNight(k, computeNight(model_.nightRequest(k), theory));
+        }
+        finish();
+        return;
+    }
+    // A longer span a night at a time, the window's events handled in
+    // between: the table waits, the progress bar counts the nights.
+    shown_.clear();
+    Eventi->clearSpans();
+    Eventi->setRowCount(0);
+    Stampa->setEnabled(false);
+    Esporta->setEnabled(false);
+    Avanzamento->setRange(0, model_.nightCount());
+    Avanzamento->setValue(0);
+    Avanzamento->show();
+    Stato->setText(model_.statusText());
+    const unsigned computation = computation_;
+    QTimer::singleShot(0, this, [this, computation] { computeNextNight(computation); });
 }
 
-void frmEventi::showModel() {
-    Data->setText(model_.dateText());
-    Intervallo->setText(model_.intervalText());
-    Osservatore->setText(model_.observerText());
+void frmEventi::computeNextNight(unsigned computation) {
+    if (computation != computation_ || model_.complete()) return;
+    const int k = model_.givenCount();
+    model_.setNight(k, computeNight(model_.nightRequest(k), model_.theory()));
+    Avanzamento->setValue(k + 1);
+    if (model_.complete()) {
+        finish();
+        return;
+    }
+    Stato->setText(model_.statusText());
+    QTimer::singleShot(0, this, [this, computation] { computeNextNight(computation); });
+}
+
+void frmEventi::finish() {
+    Avanzamento->hide();
+    Stampa->setEnabled(true);
+    Esporta->setEnabled(true);
     fillTable();
     Stato->setText(model_.statusText());
 }
 
+void frmEventi::showHeader() {
+    const bool span = model_.nightCount() > 1;
+    NotteDel->setText(span ? QStringLiteral("Notti dal") : QStringLiteral("Notte del"));
+    Data->setText(span ? model_.dateText() + QStringLiteral(" al ") +
+                             model_.nightDateText(model_.nightCount() - 1)
+                       : model_.dateText());
+    Intervallo->setText(model_.intervalText());
+    Osservatore->setText(model_.observerText());
+    Teoria->setText(model_.theoryText());
+}
+
 void frmEventi::fillTable() {
-    const std::vector<EventsLine> lines = model_.lines();
+    shown_ = model_.lines(SoloOsservabili->isChecked());
     const QFont normal = Eventi->font();
     QFont bold = normal;
     bold.setBold(true);
     Eventi->clearContents();
-    Eventi->setRowCount(static_cast<int>(lines.size()));
-    for (std::size_t r = 0; r < lines.size(); ++r) {
-        const EventsLine& line = lines[r];
+    Eventi->clearSpans();
+    Eventi->setRowCount(static_cast<int>(shown_.size()));
+    for (std::size_t r = 0; r < shown_.size(); ++r) {
+        const EventsLine& line = shown_[r];
+        const int row = static_cast<int>(r);
+        if (line.heading) {
+            auto* item = new QTableWidgetItem(line.cells[0]);
+            item->setFont(bold);
+            item->setBackground(QBrush(kHeadingBackground));
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            Eventi->setItem(row, 0, item);
+            Eventi->setSpan(row, 0, 1, kEventsColumns);
+            continue;
+        }
         for (int c = 0; c < kEventsColumns; ++c) {
             auto* item = new QTableWidgetItem(line.cells[static_cast<std::size_t>(c)]);
             item->setTextAlignment(eventsCellAlignment(c));
             item->setFont(line.observable ? bold : normal);
             if (line.observable) item->setForeground(QBrush(kObservableText));
             if (line.combination) item->setBackground(QBrush(kCombinationBackground));
-            Eventi->setItem(static_cast<int>(r), c, item);
+            Eventi->setItem(row, c, item);
         }
     }
-    sizeColumns(lines);
+    sizeColumns(shown_);
 }
 
 QString frmEventi::dateText() const {
@@ -316,6 +429,37 @@ void frmEventi::GiornoSuccessivo_Click() {
     stepDays(1);
 }
 
+void frmEventi::Notti_Change() {
+    Calcola();
+}
+
+void frmEventi::Precisa_Click() {
+    Calcola();
+}
+
+void frmEventi::SoloOsservabili_Click() {
+    if (!computing()) fillTable();
+}
+
+void frmEventi::Eventi_Activated(const QModelIndex& index) {
+    if (computing() || index.row() < 0 || index.row() >= static_cast<int>(shown_.size())) return;
+    const EventsLine& line = shown_[static_cast<std::size_t>(index.row())];
+    if (line.heading) return;
+    const EventsNight& night = model_.nights()[static_cast<std::size_t>(line.night)];
+    const eph::EventRow& event = night.rows[static_cast<std::size_t>(line.row)];
+    // The event's minute on the main window's clock as it is now: its
+    // reference may have changed since the table was computed. The same
+    // night seen from the other reference begins as many minutes later.
+    eph::NightRequest clockOf = night.request;
+    const float now = fuso_ ? fuso_() : clockOf.fuso;
+    if (std::isfinite(now)) {
+        clockOf.noonMinute += static_cast<int>(std::lround((now - clockOf.fuso) * 60.0F));
+        clockOf.fuso = now;
+    }
+    const eph::EventClock clock = eph::eventClock(clockOf, event.secondsAfterNoon);
+    emit istanteScelto(clock.day, clock.month, clock.year, clock.hour, clock.minute);
+}
+
 void frmEventi::Chiudi_Click() {
     close();
 }
@@ -323,7 +467,7 @@ void frmEventi::Chiudi_Click() {
 // ---------------------------------------------------------------------------
 // Printing and export.
 
-QImage frmEventi::printout() const {
+EventsPages frmEventi::printouts(double pageAspect) const {
     EventsPageStyle style;
     style.font = Eventi->font();
     for (int c = 0; c < kEventsColumns; ++c) {
@@ -331,29 +475,47 @@ QImage frmEventi::printout() const {
             Eventi->horizontalHeader()->sectionSize(c);
     }
     style.rowHeight = Eventi->verticalHeader()->defaultSectionSize();
-    return eventsPage(model_, style);
+    return EventsPages(model_, shown_, style, pageAspect);
+}
+
+QImage frmEventi::printout() const {
+    return printouts(kA4Aspect).page(0);
 }
 
 void frmEventi::Stampa_Click() {
+    if (computing()) return;
     std::unique_ptr<QPrinter> printer = services_.printers->printer(this);
     if (!printer) return;  // the user cancelled
-    const QString fault = ui::printImage(printout(), *printer);
+    // The pages in the proportions of the printer's page.
+    const QRectF area = printer->pageLayout().paintRectPixels(printer->resolution());
+    const double aspect = area.width() > 0 ? area.height() / area.width() : kA4Aspect;
+    const EventsPages pages = printouts(aspect);
+    const QString fault = ui::printPages(
+        pages.count(), [&pages](int n) { return pages.page(n); }, *printer);
     if (!fault.isEmpty()) warn(fault);
 }
 
 void frmEventi::Esporta_Click() {
+    if (computing()) return;
+    const bool span = model_.nightCount() > 1;
     if (model_.observableCount() == 0) {
-        warn(QStringLiteral("Nessun evento osservabile da esportare in questa notte."));
+        warn(span ? QStringLiteral("Nessun evento osservabile da esportare in queste notti.")
+                  : QStringLiteral("Nessun evento osservabile da esportare in questa notte."));
         return;
     }
-    const eph::EventsCalendar calendar = eventsCalendar(model_, services_.clock->localNow());
+    const calendar::CalendarText calendar = eventsCalendar(model_, services_.clock->localNow());
     if (calendar.events == 0) {
-        warn(
-            QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "
-                           "calendario non può contenere: nulla da esportare."));
+        warn(span ? QStringLiteral("Gli eventi osservabili di queste notti cadono in anni che un "
+                                   "calendario non può contenere: nulla da esportare.")
+                  : QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "
+                                   "calendario non può contenere: nulla da esportare."));
         return;
     }
-    QString suggested = QStringLiteral("Eventi ") + dateText() + QStringLiteral(".ics");
+    QString suggested =
+        QStringLiteral("Eventi ") + dateText() +
+        (span ? QStringLiteral(" al ") + model_.nightDateText(model_.nightCount() - 1)
+              : QString()) +
+        QStringLiteral(".ics");
     suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
     const QString file = services_.files->saveFileName(
         this, QStringLiteral("Esporta gli eventi osservabili"), suggested,
