@@ -6,29 +6,23 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "assets/assets.h"
 #include "ephemeris/central_meridian.h"
@@ -43,6 +37,7 @@
 #include "ephemeris/twilight.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_eventi.h"
+#include "planet_view/orvenna_layout.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/message_sink.h"
@@ -67,10 +62,6 @@
 namespace tavrel::planet {
 
 namespace {
-
-/// The client area below the menu bar, twips.
-constexpr int kClientWidthTwips = 9510;
-constexpr int kClientHeightTwips = 6540;
 
 /// The planet view's user scale.
 constexpr float kPictureWidth = 275;
@@ -104,134 +95,21 @@ QString digits(int value, int width) {
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-/// The animation: at most 5222 frames (30 days and 3 minutes), each 1/72 of a
-/// System II rotation, 0.005745343 days of the fractional UT day.
-constexpr int kMaxFrames = 5222;
-constexpr double kFrameDays = 0.005745343;
-
-/// Marks the animation as running for as long as it lives.
-class AnimationRun {
-  public:
-    explicit AnimationRun(bool& flag) : flag_(flag) { flag_ = true; }
-    ~AnimationRun() { flag_ = false; }
-    AnimationRun(const AnimationRun&) = delete;
-    AnimationRun& operator=(const AnimationRun&) = delete;
-
-  private:
-    bool& flag_;
-};
-
-/// While it lives, the program's windows show the wait cursor and take no
-/// input: the user's mouse, keys, wheel, touch and shortcuts are eaten (not
-/// queued, so nothing clicked meanwhile acts after the animation), and so is
-/// the close box of every window but the main one. Closing the main window
-/// still ends the program, and a modal window opened meanwhile (a message)
-/// takes its input. Everything comes back when it is destroyed, however the
-/// animation ends.
-class InputBlock final : public QObject {
-  public:
-    explicit InputBlock(QWidget* mainWindow) : mainWindow_(mainWindow) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-    }
-    ~InputBlock() override {
-        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
-        QGuiApplication::restoreOverrideCursor();
-    }
-    InputBlock(const InputBlock&) = delete;
-    InputBlock& operator=(const InputBlock&) = delete;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close) {
-            // The user's close box on another window is refused; the main
-            // window's own closing of the others is not spontaneous and goes
-            // through.
-            if (!event->spontaneous() || isIn(watched, mainWindow_)) return false;
-            event->ignore();
-            return true;
-        }
-        if (!isUserInput(event->type())) return false;
-        if (const QWidget* modal = QApplication::activeModalWidget()) {
-            if (isIn(watched, modal)) return false;
-        }
-        return true;
-    }
-
-  private:
-    static bool isUserInput(QEvent::Type type) {
-        switch (type) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::NonClientAreaMouseButtonPress:
-            case QEvent::NonClientAreaMouseButtonRelease:
-            case QEvent::NonClientAreaMouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::ContextMenu:
-            case QEvent::InputMethod:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::TouchCancel:
-            case QEvent::TabletPress:
-            case QEvent::TabletMove:
-            case QEvent::TabletRelease:
-            case QEvent::NativeGesture:
-            case QEvent::Gesture:
-            case QEvent::DragEnter:
-            case QEvent::DragMove:
-            case QEvent::Drop:
-                return true;
-            default:
-                return false;
-        }
-    }
-    /// Whether an event's receiver is `window` or one of its widgets.
-    static bool isIn(const QObject* watched, const QWidget* window) {
-        if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-            return widget->window() == window;
-        }
-        if (const auto* handle = qobject_cast<const QWindow*>(watched)) {
-            return handle == window->windowHandle();
-        }
-        return false;
-    }
-
-    const QWidget* mainWindow_;
-};
-
-/// An option button whose caption wraps onto the lines its height gives, as
-/// a caption too long for one line does in the window's fixed layout.
-class WrappingRadioButton final : public QRadioButton {
-  public:
-    using QRadioButton::QRadioButton;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        painter.drawControl(QStyle::CE_RadioButton, option);
-        option.text = caption;
-        const QRect textRect =
-            style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                             palette(), isEnabled(), caption, QPalette::WindowText);
-    }
-};
-
 }  // namespace
 
 Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+    : QMainWindow(parent), services_(services), animation_(*this, *this, services.pause) {
+    setUpWindow();
+    buildControls();
+    setUpPicture();
+    buildMenus();
+    connectControls();
+    fixSizeAndCentre();
+}
+
+Orvenna::~Orvenna() = default;
+
+void Orvenna::setUpWindow() {
     setObjectName(QStringLiteral("Orvenna"));
     setWindowTitle(
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
@@ -242,191 +120,78 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+}
 
+namespace {
+
+/// The control named `name` that the layout table put on `client`.
+template <typename Control>
+Control* laidOut(const QWidget* client, const char* name) {
+    auto* control =
+        client->findChild<Control*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    if (control == nullptr) {
+        throw std::logic_error(std::string("the main window's layout has no control ") + name);
+    }
+    return control;
+}
+
+}  // namespace
+
+void Orvenna::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ui::twipsToPixels(kClientWidthTwips),
                          ui::twipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
+    for (const ControlRow& row : orvennaControls()) buildControl(row, client);
 
-    buildControls();
-    buildMenus();
-
-    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // The controls the window's routines and handlers use.
+    Giorno = laidOut<QComboBox>(client, "Giorno");
+    Mese = laidOut<QComboBox>(client, "Mese");
+    Anno = laidOut<QComboBox>(client, "Anno");
+    Ore = laidOut<QComboBox>(client, "Ore");
+    Minuti = laidOut<QComboBox>(client, "Minuti");
+    OE = laidOut<QRadioButton>(client, "OE");
+    TM = laidOut<QRadioButton>(client, "TM");
+    TU = laidOut<QRadioButton>(client, "TU");
+    Piu = laidOut<QPushButton>(client, "Più");
+    Meno = laidOut<QPushButton>(client, "Meno");
+    Piu10 = laidOut<QPushButton>(client, "Più10");
+    Meno10 = laidOut<QPushButton>(client, "Meno10");
+    Longitudine = laidOut<QLineEdit>(client, "Longitudine");
+    MC = laidOut<QLineEdit>(client, "MC");
+    DiametroA = laidOut<QLineEdit>(client, "DiametroA");
+    De = laidOut<QLineEdit>(client, "De");
+    Sorgere = laidOut<QLineEdit>(client, "Sorgere");
+    Culmine = laidOut<QLineEdit>(client, "Culmine");
+    Tramonto = laidOut<QLineEdit>(client, "Tramonto");
+    Tavrel = laidOut<ui::DrawingSurface>(client, "Tavrel");
+    Brisel = laidOut<QCheckBox>(client, "Brisel");
+    Rivoluzione = laidOut<QCheckBox>(client, "Rivoluzione");
+    Griglia = laidOut<QCheckBox>(client, "Griglia");
+    IO = laidOut<QCheckBox>(client, "IO");
+    Europa = laidOut<QCheckBox>(client, "Europa");
+    Ganimede = laidOut<QCheckBox>(client, "Ganimede");
+    Callisto = laidOut<QCheckBox>(client, "Callisto");
+    Cielo = laidOut<QCheckBox>(client, "Cielo");
+    Velocita = laidOut<QScrollBar>(client, "Velocità");
+    Massimo = laidOut<QLineEdit>(client, "Massimo");
+    Calcola = laidOut<QPushButton>(client, "Calcola");
+    Rotazione = laidOut<QPushButton>(client, "Rotazione");
+    TReale = laidOut<QPushButton>(client, "TReale");
+    Chiudi = laidOut<QPushButton>(client, "Chiudi");
 }
 
-Orvenna::~Orvenna() = default;
-
-void Orvenna::buildControls() {
-    QWidget* client = centralWidget();
-    const QColor blue(0, 0, 255), red(255, 0, 0), magenta(192, 0, 192), green(0, 128, 0),
-        purple(128, 0, 128), tickRed(192, 0, 0), brown(128, 64, 0);
-
-    const auto combo = [client](const char* name, QStringList items, const QString& text, int left,
-                                int top) {
-        auto* box = new QComboBox(client);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->addItems(items);
-        box->setEditText(text);
-        ui::placeTwips(box, left, top, 975, 315);
-        return box;
-    };
-    const auto numbers = [](int first, int last, int step) {
-        QStringList list;
-        for (int i = first; i <= last; i += step) list << QString::number(i);
-        return list;
-    };
-    Giorno = combo("Giorno", numbers(1, 31, 1), QString(), 600, 480);
-    Mese = combo("Mese", numbers(1, 12, 1), QString(), 2400, 480);
-    Anno = combo("Anno", numbers(1998, 2010, 1), QStringLiteral("1999"), 4200, 480);
-    Ore = combo("Ore", numbers(0, 23, 1), QStringLiteral("0"), 6000, 480);
-    Minuti = combo("Minuti", numbers(0, 55, 5), QStringLiteral("0"), 7800, 480);
-
-    const auto label = [client](const char* name, const QString& caption, int left, int top,
-                                int width, int height, const QColor& colour) {
-        auto* l = new QLabel(caption, client);
-        l->setObjectName(QString::fromUtf8(name));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setWordWrap(true);
-        l->setMargin(0);
-        ui::placeTwips(l, left, top, width, height);
-        ui::setCaptionColour(*l, colour);
-        return l;
-    };
-    label("Label2", QStringLiteral("Giorno"), 840, 120, 975, 255, blue);
-    label("Label3", QStringLiteral("Mese"), 2640, 120, 1215, 255, blue);
-    label("Label4", QStringLiteral("Anno"), 4440, 120, 615, 255, blue);
-    label("Label5", QStringLiteral("Ore"), 6240, 120, 495, 255, red);
-    label("Label6", QStringLiteral("Minuti"), 7800, 120, 615, 255, red);
-
-    const auto option = [client, magenta](QRadioButton* button, const char* name,
-                                          const QString& caption, int left, int top, int width,
-                                          int height) {
-        button->setParent(client);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setText(caption);
-        ui::placeTwips(button, left, top, width, height);
-        ui::setCaptionColour(*button, magenta);
-        return button;
-    };
-    OE = option(new QRadioButton, "OE", QStringLiteral("Ora Estiva"), 7800, 1320, 1215, 495);
-    OE->setToolTip(QStringLiteral("Ora legale estiva dell'Europa centrale"));
-    TM = option(new QRadioButton, "TM", QStringLiteral("Tempo Medio"), 7800, 1920, 1455, 375);
-    TM->setToolTip(QStringLiteral("Tempo medio Europa centrale"));
-    TM->setChecked(true);
-    TU = option(new WrappingRadioButton, "TU", QStringLiteral("Tempo Universale"), 7800, 2400, 1215,
-                495);
-
-    const auto button = [client](const char* name, const QString& caption, int left, int top,
-                                 int width, int height, const QString& tip) {
-        auto* b = new QPushButton(caption, client);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setAutoDefault(false);
-        ui::placeTwips(b, left, top, width, height);
-        if (!tip.isEmpty()) b->setToolTip(tip);
-        return b;
-    };
-    Piu = button("Più", QStringLiteral("+1"), 6720, 1920, 615, 375,
-                 QStringLiteral("Incremento di 1 minuto"));
-    Meno = button("Meno", QStringLiteral("-1"), 6720, 2520, 615, 375,
-                  QStringLiteral("Decremento di 1 minuto"));
-    Piu10 = button("Più10", QStringLiteral("+10"), 6720, 3840, 615, 375,
-                   QStringLiteral("Incremento di 10 minuti"));
-    Meno10 = button("Meno10", QStringLiteral("-10"), 6720, 4440, 615, 375,
-                    QStringLiteral("Decremento di 10 minuti"));
-
-    const auto textBox = [client](const char* name, int left, int top, int width, int height,
-                                  const QString& tip) {
-        auto* box = new QLineEdit(client);
-        box->setObjectName(QString::fromUtf8(name));
-        ui::placeTwips(box, left, top, width, height);
-        if (!tip.isEmpty()) box->setToolTip(tip);
-        return box;
-    };
-    // "Longitudine della Orvenna(II)" needs two lines of 83 pixels: the label
-    // starts 120 twips left of its design place (level with "Tramonta") and
-    // is as wide as the room up to the next label allows.
-    label("Label1", QStringLiteral("Longitudine della Orvenna(II)"), 360, 1080, 1305, 495, green);
-    Longitudine = textBox("Longitudine", 600, 1560, 615, 375,
-                          QStringLiteral("Longitudine in gradi della orvenna nel sistema II"));
-    label("Label11", QStringLiteral("Longitudine del M.C.(II)"), 1680, 1080, 855, 495, green);
-    MC = textBox(
-        "MC", 1800, 1560, 615, 375,
-        QStringLiteral("Longitudine in gradi del meridiano centrale di Tavrel nel sistema II"));
-    label("Label9",
-          QStringLiteral("Diametro angolare (") + QLatin1Char('"') + QStringLiteral(") / De (°)"),
-          480, 2040, 2175, 255, magenta);
-    DiametroA = textBox("DiametroA", 600, 2280, 615, 375,
-                        QStringLiteral("Diametro angolare di Tavrel in secondi d'arco"));
-    De = textBox("De", 1800, 2280, 615, 375, QStringLiteral("Declinazione della Terra in gradi"));
-    // "Culmina (hh:mm)" and "Tramonta (hh:mm)" are wider than their design
-    // widths in this font: each label reaches to the left edge of its box.
-    label("Label10", QStringLiteral("Sorge (hh:mm)"), 600, 3000, 1215, 255, purple);
-    label("Label12", QStringLiteral("Culmina (hh:mm)"), 480, 3480, 1320, 255, purple);
-    label("Label13", QStringLiteral("Tramonta (hh:mm)"), 360, 3960, 1440, 255, purple);
-    Sorgere = textBox("Sorgere", 1800, 2880, 615, 375, QString());
-    Culmine = textBox("Culmine", 1800, 3360, 615, 375, QString());
-    Tramonto = textBox("Tramonto", 1800, 3840, 615, 375, QString());
-    label("Label7", QStringLiteral("Polo   N"), 4440, 1440, 735, 255, QColor(128, 0, 0));
-
-    Tavrel = new ui::DrawingSurface(client);
-    Tavrel->setObjectName(QStringLiteral("Tavrel"));
-    ui::placeTwips(Tavrel, 3120, 1800, 3375, 3135);
+void Orvenna::setUpPicture() {
     Tavrel->setBackgroundPicture(assets::planetPhotograph());
     Tavrel->setBorder(true);
     Tavrel->setTextColour(QColor(224, 224, 224));
     Tavrel->setFillColour(QColor(255, 128, 0));
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
     Tavrel->installEventFilter(this);
+}
 
-    const auto check = [client](const char* name, const QString& caption, int left, int top,
-                                int width, int height, bool ticked, const QColor& colour) {
-        auto* box = new QCheckBox(caption, client);
-        box->setObjectName(QString::fromUtf8(name));
-        box->setChecked(ticked);
-        ui::placeTwips(box, left, top, width, height);
-        ui::setCaptionColour(*box, colour);
-        return box;
-    };
-    Brisel = check("Brisel", QStringLiteral("Orvenna"), 840, 4440, 1575, 255, true, red);
-    Rivoluzione = check("Rivoluzione", QStringLiteral("Rivoluzione dei satelliti"), 840, 4800, 2055,
-                        255, true, QColor(64, 64, 0));
-    Griglia = check("Griglia", QStringLiteral("Griglia delle latitudini "), 840, 5160, 1935, 255,
-                    false, brown);
-    IO = check("IO", QStringLiteral("Io"), 4560, 5160, 1215, 255, true, tickRed);
-    IO->setToolTip(QStringLiteral("Per visualizzare l'ombra dei satelliti"));
-    Europa = check("Europa", QStringLiteral("Europa"), 4560, 5400, 1215, 495, true, tickRed);
-    Ganimede = check("Ganimede", QStringLiteral("Ganimede"), 4560, 5760, 1215, 375, true, tickRed);
-    Callisto = check("Callisto", QStringLiteral("Callisto"), 4560, 6120, 1215, 375, true, tickRed);
-    Cielo = check("Cielo", QStringLiteral("Colore del cielo"), 6840, 3240, 1575, 255, true,
-                  QColor(0, 128, 128));
-
-    Velocita = new QScrollBar(Qt::Vertical, client);
-    Velocita->setObjectName(QStringLiteral("Velocità"));
-    ui::placeTwips(Velocita, 7800, 3840, 255, 975);
-    // Two lines of this font take 26 pixels: one more than the design's 375 twips.
-    auto* label8 =
-        label("Label8", QStringLiteral("Velocità animazione"), 8280, 3960, 855, 390, brown);
-    label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label8->setToolTip(QStringLiteral("Per variare la velocità dell'animazione"));
-    Massimo = textBox("Massimo", 8400, 4440, 495, 285, QString());
-
-    Calcola = button("Calcola", QStringLiteral("Calcola"), 720, 5640, 1095, 495,
-                     QStringLiteral("Calcola per la data fissata"));
-    Rotazione =
-        button("Rotazione", QStringLiteral("Animazione"), 2520, 5640, 1095, 495,
-               QStringLiteral("Simula la rivoluzione dei satelliti e la rotazione di Tavrel"));
-    TReale = button("TReale", QStringLiteral("Tempo reale"), 6120, 5640, 1095, 495,
-                    QStringLiteral("Calcola per quest'istante"));
-    Chiudi = button("Chiudi", QStringLiteral("Chiudi"), 7800, 5640, 1095, 495, QString());
-
+void Orvenna::connectControls() {
     connect(OE, &QRadioButton::clicked, this, &Orvenna::OE_Click);
     connect(TM, &QRadioButton::clicked, this, &Orvenna::TM_Click);
     connect(TU, &QRadioButton::clicked, this, &Orvenna::TU_Click);
@@ -441,6 +206,16 @@ void Orvenna::buildControls() {
     connect(Velocita, &QScrollBar::valueChanged, this, &Orvenna::Velocita_Change);
     for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
         connect(box, &QCheckBox::clicked, this, [this, box] { satelliteTick_Click(box); });
+    }
+}
+
+void Orvenna::fixSizeAndCentre() {
+    const QWidget* client = centralWidget();
+    setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
     }
 }
 
@@ -521,24 +296,18 @@ void Orvenna::load() {
 void Orvenna::OE_Click() {
     const auto written = services_.settings->writeSceltaOra(1);
     reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
-    setFuso(1);
+    Fuso = 1;
 }
 
 void Orvenna::TM_Click() {
     const auto written = services_.settings->writeSceltaOra(0);
     reportFault(QStringLiteral("IOra.txt scrittura"), written.ok ? QString() : written.message);
-    setFuso(0);
+    Fuso = 0;
 }
 
 void Orvenna::TU_Click() {
     // "IOra.txt" keeps the last of summer and mean time.
-    setFuso(-1);
-}
-
-void Orvenna::setFuso(float hours) {
-    Fuso = hours;
-    FusoOre = hours;
-    FusoGiorni = hours / 24.0F;
+    Fuso = -1;
 }
 
 void Orvenna::TReale_Click() {
@@ -732,96 +501,7 @@ void Orvenna::Meridiano() {
 }
 
 void Orvenna::MeridianoA() {
-    if (animating_) return;
-    const AnimationRun running(animating_);
-
-    // 1. The wait cursor; no input until the end. The stop flag cleared.
-    const InputBlock noInput(this);
-    Eclisse = 0;
-
-    // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.
-    const RunSettings run = readRunSettings();
-
-    // 3. Captions back to red, clearing the blue of an earlier stop.
-    const std::array<QCheckBox*, 4> satelliteBoxes{IO, Europa, Ganimede, Callisto};
-    for (QCheckBox* box : satelliteBoxes) ui::setCaptionColour(*box, QColor(200, 0, 0));
-
-    // 4. The frame, the spot's longitude, the diameter (not updated later).
-    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
-    const double L = spotLongitude();
-    DIAMETRO();
-
-    // 5. The starting instant and central meridian.
-    const double D = boxValue(Giorno), N = boxValue(Minuti), H = boxValue(Ore);
-    double M = boxValue(Mese), Y = boxValue(Anno);
-    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
-    double CM = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
-    double Dd = jd.Dd;
-
-    for (int n = 1; n <= kMaxFrames; ++n) {
-        // 1. An eclipse announced during the previous frame ends the run;
-        // so does the main window being closed.
-        if (Eclisse == 1 || closing_) break;
-
-        // 2. Clear both drawings (the frame is shown once drawn, below).
-        Tavrel->clear();
-        if (satellites::frmSatelliti* window = satelliti_.data()) window->drawing().clear();
-
-        // 3. Rising, culmination, setting and altitude, for the previous
-        // frame's date and time, still in the boxes.
-        Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
-
-        // 4. One step: 5 degrees of System II, 0.005745343 days.
-        CM = CM + 5;
-        Dd = Dd + kFrameDays;
-        if (CM > 360) CM = CM - 360;
-
-        // 5. `MC` and the spot's place.
-        const eph::SpotGeometry spot = showCentralMeridian(CM, L);
-
-        // 6. The boxes: the start plus n steps of 8.273294495 minutes.
-        TEMPOM(n, Dd, M, Y, jd.H_UT, N);
-
-        // 7. Twilight and the satellite diagram for the new instant.
-        const QColor coloreCielo = twilightAndDiagram();
-
-        // 8.-10. The spot's mark on the strip, sky and grid, the spot.
-        markSpotOnStrip(spot, run.spotColour);
-        paintSkyAndGrid(coloreCielo);
-        drawSpotOnDisk(spot, run.spotColour);
-
-        // 11. Satellites and shadows.
-        const OmbreOutputs ombre = Ombre();
-
-        // 12. A ticked satellite's shadow near the middle of the disk (the
-        // near half of the orbit, u in [0, 90), then u in (270, 360]), then
-        // the spot within 2.5 degrees of the central meridian.
-        QCheckBox* stoppedBy = nullptr;
-        for (int pass = 0; pass < 2 && !stoppedBy; ++pass) {
-            for (std::size_t i = 0; i < satelliteBoxes.size() && !stoppedBy; ++i) {
-                const double u = ombre.u[i];
-                const bool nearHalf =
-                    pass == 0 ? eph::onNearHalfFirst(u) : eph::onNearHalfSecond(u);
-                if (satelliteBoxes[i]->isChecked() && nearHalf &&
-                    eph::shadowInStopBand(ombre.Xs[i], ombre.Ys[i], eph::kShadowStopHalfWidth[i])) {
-                    stoppedBy = satelliteBoxes[i];
-                }
-            }
-        }
-        if (stoppedBy) ui::setCaptionColour(*stoppedBy, QColor(0, 0, 250));
-        const bool spotOnMeridian = Brisel->isChecked() && eph::spotNearMeridian(spot.theta);
-        if (stoppedBy || spotOnMeridian) {
-            showFrame();
-            break;
-        }
-
-        // 13. The pause.
-        const double v = Intervallo();
-        showFrame();
-        if (closing_) break;
-        pauseFrame(v);
-    }
-    // The wait cursor goes and input comes back with `noInput`.
+    animation_.run();
 }
 
 double Orvenna::Intervallo() {
@@ -839,7 +519,7 @@ double Orvenna::Intervallo() {
 void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
                      double minutes) {
     const texts::DateTimeTexts shown = texts::dateTimeTexts(
-        eph::TEMPOM(step, day, month, year, hour, minutes, FusoOre, FusoGiorni),
+        eph::TEMPOM(step, day, month, year, hour, minutes, fusoOre(), fusoGiorni()),
         ui::userDecimalSeparator());
     writeDateTime(qs(shown.giorno), qs(shown.mese), qs(shown.anno), qs(shown.ore),
                   qs(shown.minuti));
@@ -875,10 +555,9 @@ OmbreOutputs Orvenna::Ombre() {
     // 1. Jupiter and the Earth.
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
         boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
-    // 2. De with up to 15 significant digits.
-    De->setText(qs(texts::deText(jup.De, separator)));
-    // 3. The satellites, with De as the box holds it: the value its text
-    // reads back as.
+    // 2., 3. The satellites with De to up to 15 significant digits, the
+    // value its text reads back as (the box shows the two-decimal text of
+    // step 12 only, so the 15-digit text itself is not written).
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
     const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
     // 8. Shadow places.
@@ -887,7 +566,7 @@ OmbreOutputs Orvenna::Ombre() {
     const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
                                      Callisto->isChecked()};
     drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
-    // 12. De to two decimals, from the value the box still holds.
+    // 12. De to two decimals, from the 15-digit value.
     De->setText(qs(texts::deDisplayText(deUsed, separator)));
 
     return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
@@ -979,41 +658,53 @@ void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour
 }
 
 // ---------------------------------------------------------------------------
-// The animation's frames.
+// The animation's own steps.
 
-void Orvenna::showFrame() {
-    // Everything the frame changed (the planet view, the boxes, the captions
-    // and the satellite window) was marked for repainting as it was drawn:
-    // the pending paints are done now, each widget once, and the window
-    // system's exposures and pings answered. Input is eaten by the
-    // animation's filter.
-    QCoreApplication::processEvents();
+AnimationStart Orvenna::startRun() {
+    // 1. The stop flag cleared (the wait cursor and the block of input are
+    // the animation's).
+    Eclisse = 0;
+
+    // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.
+    const RunSettings run = readRunSettings();
+
+    // 3. Captions back to red, clearing the blue of an earlier stop.
+    for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
+        ui::setCaptionColour(*box, QColor(200, 0, 0));
+    }
+
+    // 4. The frame, the spot's longitude, the diameter (not updated later).
+    Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
+    const double L = spotLongitude();
+    DIAMETRO();
+
+    // 5. The starting instant and central meridian.
+    const double D = boxValue(Giorno), N = boxValue(Minuti), H = boxValue(Ore);
+    const double M = boxValue(Mese), Y = boxValue(Anno);
+    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
+    const double CM = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
+    return AnimationStart{run.spotColour, L, CM, jd.Dd, M, Y, jd.H_UT, N};
 }
 
-void Orvenna::pauseFrame(double microseconds) {
-    if (!std::isfinite(microseconds) || microseconds <= 0) return;
-    const Microseconds length(microseconds);
-    if (services_.pause) {
-        services_.pause(length);
-    } else {
-        waitHandlingEvents(length);
-    }
+void Orvenna::clearDrawings() {
+    Tavrel->clear();
+    if (satellites::frmSatelliti* window = satelliti_.data()) window->drawing().clear();
 }
 
-void Orvenna::waitHandlingEvents(Microseconds length) {
-    using Clock = std::chrono::steady_clock;
-    // Short sleeps between which the window system's events are handled:
-    // the wait costs no processor time and repaints and pings are served
-    // within a few milliseconds.
-    constexpr Clock::duration kSlice = std::chrono::milliseconds(4);
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
-    while (!closing_) {
-        QCoreApplication::processEvents();
-        const Clock::time_point now = Clock::now();
-        if (now >= end) break;
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kSlice));
-    }
+void Orvenna::horizonAtTheSite() {
+    Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
+}
+
+StopTicks Orvenna::stopTicks() const {
+    return StopTicks{
+        {IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(), Callisto->isChecked()},
+        Brisel->isChecked()};
+}
+
+void Orvenna::showStop(const FrameStop& stop) {
+    if (stop.cause != FrameStop::Cause::Shadow) return;
+    const std::array<QCheckBox*, 4> boxes{IO, Europa, Ganimede, Callisto};
+    ui::setCaptionColour(*boxes.at(stop.satellite), QColor(0, 0, 250));
 }
 
 // ---------------------------------------------------------------------------

@@ -12,16 +12,14 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
-#include <array>
-#include <chrono>
 #include <cstdint>
-#include <functional>
 #include <map>
+
+#include "planet_view/animation.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -44,10 +42,6 @@ namespace tavrel::planet {
 class frmEventi;
 }
 
-namespace tavrel::eph {
-struct SpotGeometry;
-}
-
 namespace tavrel::ui {
 class Clock;
 class DrawingSurface;
@@ -56,13 +50,6 @@ class PrinterProvider;
 }  // namespace tavrel::ui
 
 namespace tavrel::planet {
-
-/// A length of time in microseconds, fractions kept (1000000 / 37 is
-/// 27027.03 microseconds).
-using Microseconds = std::chrono::duration<double, std::micro>;
-
-/// The pause between two frames of the animation, given its length.
-using FramePause = std::function<void(Microseconds)>;
 
 /// What the window needs from the outside world. The pointers are not owned,
 /// none may be null, and all must outlive the window.
@@ -79,15 +66,9 @@ struct OrvennaServices {
     FramePause pause{};
 };
 
-/// The twelve outputs of `Ombre`, picture units (S = 126), satellites in the
-/// order Io, Europa, Ganymede, Callisto.
-struct OmbreOutputs {
-    std::array<double, 4> Xs{};  ///< shadows' offsets across the disk, sin(u - psi) r
-    std::array<double, 4> u{};   ///< orbit angles after correction, degrees [0, 360)
-    std::array<double, 4> Ys{};  ///< shadows' offsets up the disk (the satellites' own Y)
-};
-
-class Orvenna : public QMainWindow {
+/// The main window. It gives the animation (animation.h) the steps of each
+/// frame, the same steps `Meridiano` runs.
+class Orvenna : public QMainWindow, private AnimationSteps {
     Q_OBJECT
   public:
     explicit Orvenna(const OrvennaServices& services, QWidget* parent = nullptr);
@@ -114,16 +95,18 @@ class Orvenna : public QMainWindow {
     /// it waits `Intervallo`'s length. While it runs the program's windows
     /// show the wait cursor and take no input; both are restored however it
     /// ends, an exception included. The boxes keep the last frame's instant.
+    /// The run is the animation's (Animation::run), from this window's steps.
     void MeridianoA();
     /// The pause between two animation frames, microseconds: with "Orvenna"
     /// ticked 1000000 / the speed bar's value (10000 at the fastest, 100;
     /// 1000000 at 1), which `Massimo` then shows; unticked 10000 and
     /// `Massimo` "100", whatever the bar shows.
-    double Intervallo();
+    double Intervallo() override;
     /// Writes `Giorno`, `Mese`, `Anno`, `Ore`, `Minuti` from a Julian-Day-path
     /// date (day with the UT fraction, month, year; month and year in-out) and
     /// a clock time (UT hour, minutes, the animation's frame number `step`).
-    void TEMPOM(double step, double day, double& month, double& year, double hour, double minutes);
+    void TEMPOM(double step, double day, double& month, double& year, double hour,
+                double minutes) override;
     /// `DiametroA` := Jupiter's apparent diameter (seconds of arc, one decimal)
     /// for 0h UT of the date in the date boxes.
     void DIAMETRO();
@@ -135,7 +118,7 @@ class Orvenna : public QMainWindow {
     /// boxes' instant.
     void Sole();
     /// Satellites and shadows on the disk; writes `De`.
-    OmbreOutputs Ombre();
+    OmbreOutputs Ombre() override;
 
     // Handlers that other routines call directly.
 
@@ -152,8 +135,10 @@ class Orvenna : public QMainWindow {
     // Window-level state, read by the animation and the tests.
 
     float fuso() const { return Fuso; }
-    float fusoGiorni() const { return FusoGiorni; }
-    float fusoOre() const { return FusoOre; }
+    /// `FusoGiorni`: `Fuso` in days, Fuso / 24 in single precision.
+    float fusoGiorni() const { return Fuso / 24.0F; }
+    /// `FusoOre`: `Fuso` in hours, for `TEMPOM`'s hour step.
+    float fusoOre() const { return Fuso; }
     double altezzaSole() const { return AltezzaSole; }
     std::int16_t eclisse() const { return Eclisse; }
     void setEclisse(std::int16_t value) { Eclisse = value; }
@@ -173,8 +158,22 @@ class Orvenna : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The window's parts, as the constructor builds them.
+
+    /// Name, caption, icon, font and the fixed border.
+    void setUpWindow();
+    /// The client area and every control on it, from the layout table
+    /// (orvenna_layout.h).
     void buildControls();
+    /// The planet view's photograph, border, text and fill colours, scale,
+    /// and its clicks.
+    void setUpPicture();
+    /// The menu bar, its items and their handlers.
     void buildMenus();
+    /// The controls' handlers.
+    void connectControls();
+    /// The window's fixed size, centred on the screen.
+    void fixSizeAndCentre();
 
     // Steps shared by `Meridiano` and `MeridianoA`.
 
@@ -187,7 +186,7 @@ class Orvenna : public QMainWindow {
     /// satellite window's twilight colours and caption, and the satellite
     /// diagram; unticked: the satellite window hidden. Returns the sky
     /// colour, black when no band applies.
-    QColor twilightAndDiagram();
+    QColor twilightAndDiagram() override;
     /// "Imp.txt": `Longitudine` and the site from items 1-5, a fault reported
     /// once; returns item 6, Delta T (seconds).
     double readImpostazioni();
@@ -199,36 +198,39 @@ class Orvenna : public QMainWindow {
     double spotLongitude() const;
     /// The sky around the disk (with "Colore del cielo" and "Rivoluzione dei
     /// satelliti" ticked) and the latitude grid (with "Griglia" ticked).
-    void paintSkyAndGrid(const QColor& sky);
+    void paintSkyAndGrid(const QColor& sky) override;
     /// `MC` := the central meridian CM (degrees, folded once above 360) to
     /// one decimal; returns where the spot of longitude L lies.
-    eph::SpotGeometry showCentralMeridian(double CM, double L);
+    eph::SpotGeometry showCentralMeridian(double CM, double L) override;
     /// The spot's mark on the satellite strip, with "Orvenna" and
     /// "Rivoluzione dei satelliti" ticked and the spot in view there.
-    void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour);
+    void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) override;
     /// The spot's ellipse, with "Orvenna" ticked and the spot in view.
-    void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour);
+    void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) override;
 
-    // The animation's frames.
+    // The animation's own steps (AnimationSteps).
 
-    /// Shows the frame just drawn: the planet view, the boxes and the
-    /// satellite window painted now, and the window system's pending events
-    /// handled (input is discarded while the animation runs).
-    void showFrame();
-    /// The pause between two frames: the injected one, or the real wait.
-    void pauseFrame(double microseconds);
-    /// The real wait: `length` by the monotonic clock, in sleeps of a few
-    /// milliseconds between which the window system's events are handled
-    /// (no busy loop); ends early when the main window is being closed.
-    void waitHandlingEvents(Microseconds length);
+    /// Before the first frame: `Eclisse` := 0; the border, "Imp.txt" and
+    /// "Colore.txt" once for the run; the four satellites' captions back to
+    /// (200,0,0); the planet view's scale, the spot's longitude and
+    /// `DIAMETRO` (not updated later); the boxes' instant and its central
+    /// meridian.
+    AnimationStart startRun() override;
+    bool eclipseAnnounced() const override { return Eclisse == 1; }
+    bool closing() const override { return closing_; }
+    /// The planet view and the satellite window's drawing (when it exists)
+    /// cleared.
+    void clearDrawings() override;
+    /// `Transito` at the site of "Imp.txt".
+    void horizonAtTheSite() override;
+    StopTicks stopTicks() const override;
+    /// A shadow's stop turns its satellite's caption (0,0,250).
+    void showStop(const FrameStop& stop) override;
 
     // Handlers.
     void OE_Click();
     void TM_Click();
     void TU_Click();
-    /// The time reference: `Fuso` and `FusoOre` := hours, `FusoGiorni` :=
-    /// hours / 24 (single precision, as the ephemeris expects).
-    void setFuso(float hours);
     void TReale_Click();
     void stepMinutes(double delta);
     void Calcola_Click();
@@ -266,9 +268,9 @@ class Orvenna : public QMainWindow {
     OrvennaServices services_;
 
     // Window-level state (zero at creation: "Tempo Medio").
-    float Fuso = 0;          ///< hours relative to Central European mean time
-    float FusoGiorni = 0;    ///< Fuso / 24, days
-    float FusoOre = 0;       ///< copy of Fuso, hours
+    /// Hours relative to Central European mean time: -1 "Tempo Universale",
+    /// 0 "Tempo Medio", 1 "Ora Estiva" (`fusoGiorni` and `fusoOre` follow).
+    float Fuso = 0;
     double AltezzaSole = 0;  ///< the Sun's altitude, degrees
     double LongGradi = 0, LongPrimi = 0, LatGradi = 0;
     double LatPrimi = 0;
@@ -330,8 +332,7 @@ class Orvenna : public QMainWindow {
     /// A double click's second release is not a click.
     bool swallowRelease_ = false;
     bool closing_ = false;
-    /// The animation is running (a second start is ignored).
-    bool animating_ = false;
+    Animation animation_;
 };
 
 }  // namespace tavrel::planet

@@ -24,19 +24,25 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/horizon.h"
 #include "ephemeris/julian_day.h"
+#include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
+#include "planet_view/animation.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/ephemeris/imcce_january_2016.h"
 #include "tests/support/orvenna_harness.h"
 #include "texts/central_meridian_texts.h"
 #include "texts/horizon_texts.h"
@@ -106,14 +112,21 @@ QDateTime quarterDegreeStart(const QDateTime& from) {
     return from;
 }
 
-/// Mid-times of Galilean satellite phenomena in January 2016 (Universal
-/// Time), "Phenomena of Jupiter's Moons, January 2016", Sky & Telescope,
-/// predictions by the IMCCE.
-const QDateTime kIoShadowMid = at(7, 1, 2016, 21, 32).addSecs(30);         // I.Sh 20:25-22:40
-const QDateTime kEuropaShadowMid = at(7, 1, 2016, 14, 29).addSecs(30);     // II.Sh 13:05-15:54
-const QDateTime kGanymedeShadowMid = at(5, 1, 2016, 5, 54).addSecs(30);    // III.Sh 4:13-7:36
-const QDateTime kGanymedeEclipseMid = at(1, 1, 2016, 15, 55).addSecs(30);  // III.Ec 14:12-17:39
-const QDateTime kCallistoEclipseMid = at(2, 1, 2016, 13, 21);              // IV.Ec 11:32-15:10
+/// The published phenomenon of January 2016 named `name`
+/// (imcce_january_2016.h); a failure when there is none.
+const test::PublishedPhenomenon& published(const char* name) {
+    for (const test::PublishedPhenomenon& p : test::kImcceJanuary2016) {
+        if (std::string_view(p.name) == name) return p;
+    }
+    ADD_FAILURE() << "no published phenomenon " << name;
+    return test::kImcceJanuary2016[0];
+}
+
+/// The middle of a published phenomenon, Universal Time.
+QDateTime middleOf(const test::PublishedPhenomenon& p) {
+    return at(static_cast<int>(p.day), 1, 2016, 0, 0)
+        .addMSecs(static_cast<qint64>(std::llround(p.middle() * 60000)));
+}
 
 const QColor kRed(200, 0, 0);
 const QColor kStopBlue(0, 0, 250);
@@ -202,48 +215,195 @@ class AnimationTest : public test::OrvennaWindowTest {
 };
 
 // ---------------------------------------------------------------------------
-// The three stops.
+// The stop rule of one frame (frameStop), at published instants.
 
-TEST_F(AnimationTest, StopsAtAShadowCrossingTheMiddleOfTheDiskAndColoursItsSatellite) {
-    // Starts up to an hour and a half before the middle of a shadow transit,
-    // the spot 10 degrees past the central meridian (its stop 70 frames
-    // away). Frames found by running the theory frame by frame (|Xs| < 8.5
-    // for Io, 7.5 for the others). The stop is the first frame inside that
-    // band, up to its half-width in time (4.6, 5.2, 6.5 minutes of the
-    // shadow's motion) before the theory's mid-transit, which lies within
-    // 5 minutes of the IMCCE's: the tolerance in minutes.
+/// The frame state at `minutes` after 0h UT of a day of `month`/`year`, as
+/// the planet view computes it (S = 126, De to 15 digits), the spot of
+/// longitude `L` (degrees of System II) on it and Delta T 59 s.
+FrameState frameAt(double day, double month, double year, double minutes, const StopTicks& ticks,
+                   double L = 0) {
+    const eph::JupiterForSatellites jup =
+        eph::PosizioniJupiter(day, month, year, 0, minutes, -1.0F);
+    const double de = eph::deUsedFifteenDigits(jup.De);
+    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, de);
+    const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, de);
+    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(day, month, year, 0, minutes, -1.0F, 59);
+    const double CM = eph::foldCentralMeridian(eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d)));
+    return FrameState{OmbreOutputs{shadows.Xs, sat.u, shadows.Ys}, ticks,
+                      eph::spotGeometry(CM, L).theta};
+}
+
+const StopTicks kSatellitesTicked{{true, true, true, true}, false};
+
+TEST(StopRule, AShadowStopsAtThePublishedMiddleOfItsTransitAndNotAtItsEnds) {
+    // Every shadow transit of the IMCCE's January 2016 list: at the middle of
+    // the published interval the shadow is in the band across the middle of
+    // the disk (the theory's band holds the published middle with 1.7 minutes
+    // to spare at the least, Ganymede's); at the published ingress and egress
+    // it is at the limb. With its satellite unticked it stops nothing.
+    int transits = 0;
+    for (const test::PublishedPhenomenon& p : test::kImcceJanuary2016) {
+        if (p.kind != test::Phenomenon::ShadowTransit) continue;
+        SCOPED_TRACE(p.name);
+        ++transits;
+        const std::optional<FrameStop> mid =
+            frameStop(frameAt(p.day, 1, 2016, p.middle(), kSatellitesTicked));
+        EXPECT_EQ(mid, (FrameStop{FrameStop::Cause::Shadow, p.satellite}));
+        EXPECT_EQ(frameStop(frameAt(p.day, 1, 2016, p.start, kSatellitesTicked)), std::nullopt);
+        EXPECT_EQ(frameStop(frameAt(p.day, 1, 2016, p.end, kSatellitesTicked)), std::nullopt);
+        StopTicks unticked = kSatellitesTicked;
+        unticked.satellites.at(p.satellite) = false;
+        EXPECT_EQ(frameStop(frameAt(p.day, 1, 2016, p.middle(), unticked)), std::nullopt);
+    }
+    EXPECT_GT(transits, 0);
+}
+
+TEST(StopRule, TheSpotStopsWithinTwoAndAHalfDegreesOfItsMeridianCrossing) {
+    // Meeus, Astronomical Algorithms, example 43.a: on 1992 December 16 at
+    // 0h UT the System II meridian of the illuminated disk is 72.74 degrees,
+    // the geometric meridian 72.31 (less the phase correction of 0.43 of the
+    // same chapter). A spot at 72.31 crosses the central meridian then;
+    // Jupiter turns 2.5 degrees in 4.1 minutes.
     const struct {
         const char* name;
+        double minutes;  // from the crossing
+        bool ticked;
+        bool stops;
+    } cases[] = {
+        {"5 minutes before: 3 degrees east", -5, true, false},
+        {"3 minutes before", -3, true, true},
+        {"at the crossing", 0, true, true},
+        {"3 minutes after", 3, true, true},
+        {"5 minutes after: 3 degrees west", 5, true, false},
+        {"at the crossing, \"Orvenna\" unticked", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StopTicks ticks{{false, false, false, false}, c.ticked};
+        const std::optional<FrameStop> stop =
+            frameStop(frameAt(16, 12, 1992, c.minutes, ticks, 72.31));
+        EXPECT_EQ(stop,
+                  c.stops ? std::optional(FrameStop{FrameStop::Cause::Spot, 0}) : std::nullopt);
+    }
+}
+
+TEST(StopRule, ShadowsComeBeforeTheSpotAndTheFirstNearPassBeforeTheSecond) {
+    // Small frames with two candidates at once: which one the rule names
+    // decides the caption that turns blue. Offsets in planet-view units.
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        OmbreOutputs satellites;  // Xs, u, Ys
+        double theta;
+        std::optional<FrameStop> stop;
+    } cases[] = {
+        {"Io's shadow and the spot at once: the shadow",
+         {{0, 200, 200, 200}, {10, 180, 180, 180}, {0, 0, 0, 0}},
+         90,
+         FrameStop{FrameStop::Cause::Shadow, 0}},
+        {"Io on the second pass, Callisto on the first: Callisto",
+         {{0, 200, 200, 0}, {350, 180, 180, 10}, {0, 0, 0, 0}},
+         0,
+         FrameStop{FrameStop::Cause::Shadow, 3}},
+        {"Europa and Ganymede on the first pass: Europa",
+         {{200, 1, -1, 200}, {180, 20, 30, 180}, {0, 10, 10, 0}},
+         0,
+         FrameStop{FrameStop::Cause::Shadow, 1}},
+        {"a shadow in the band on the far half: the spot",
+         {{0, 200, 200, 200}, {180, 180, 180, 180}, {0, 0, 0, 0}},
+         90,
+         FrameStop{FrameStop::Cause::Spot, 0}},
+        {"not a number anywhere: no stop",
+         {{kNaN, kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN, kNaN}},
+         kNaN,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frameStop(FrameState{c.satellites, {{true, true, true, true}, true}, c.theta}),
+                  c.stop);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The three stops.
+
+TEST_F(AnimationTest, StopsAtAShadowCrossingTheMiddleAndAfterTheFrameOfAnEclipseNote) {
+    // Starts up to an hour and a half before the middle of a published
+    // phenomenon, the spot 10 degrees past the central meridian (its stop
+    // 70 frames away); the frames found by running the theory frame by frame.
+    // - A shadow: the run stops at the first frame with the shadow in the
+    //   band across the middle of the disk (|Xs| < 8.5 for Io, 7.5 for the
+    //   others), up to the band's half-width in time (4.6, 5.2, 6.5 minutes
+    //   of the shadow's motion) before the theory's mid-transit, and colours
+    //   that satellite's caption.
+    // - An eclipse: the satellite window's note is written at the frame
+    //   given, the first within the note's half-window of orbit angle (0.15
+    //   and 0.07 degrees: 4.3 and 4.7 minutes) of the theory's mid-eclipse;
+    //   that frame still pauses and the next one ends the run. The window
+    //   announces all four satellites, so the satellite's box on the main
+    //   window does not matter.
+    // The theory's middles lie within 5 minutes of the IMCCE's: the
+    // tolerance in minutes between the stopping frame and the published
+    // middle.
+    enum class Stop { Shadow, Eclipse };
+    const struct {
+        const char* name;
+        const char* phenomenon;  // imcce_january_2016.h
+        Stop stop;
         const char* satellite;
+        bool ticked;
         QDateTime start;
         int frames;
-        QDateTime mid;
         double toleranceMinutes;
     } cases[] = {
-        {"Io, 7 January 2016", "IO", at(7, 1, 2016, 20, 0), 11, kIoShadowMid, 10},
-        {"Europa, 7 January 2016", "Europa", at(7, 1, 2016, 13, 0), 11, kEuropaShadowMid, 11},
+        {"Io's shadow", "I.Sh 7 Jan 20:25-22:40", Stop::Shadow, "IO", true, at(7, 1, 2016, 20, 0),
+         11, 10},
+        {"Europa's shadow", "II.Sh 7 Jan 13:05-15:54", Stop::Shadow, "Europa", true,
+         at(7, 1, 2016, 13, 0), 11, 11},
         // Io's eclipse note is written from 5:34 to 5:46: a start after it.
-        {"Ganymede, 5 January 2016", "Ganimede", at(5, 1, 2016, 5, 40), 1, kGanymedeShadowMid, 12},
+        {"Ganymede's shadow", "III.Sh 5 Jan 4:13-7:36", Stop::Shadow, "Ganimede", true,
+         at(5, 1, 2016, 5, 40), 1, 12},
+        {"Ganymede's eclipse, ticked", "III.Ec 1 Jan 14:12-17:39", Stop::Eclipse, "Ganimede", true,
+         at(1, 1, 2016, 15, 0), 7, 10},
+        {"Ganymede's eclipse, unticked", "III.Ec 1 Jan 14:12-17:39", Stop::Eclipse, "Ganimede",
+         false, at(1, 1, 2016, 15, 0), 7, 10},
+        {"Callisto's eclipse, ticked", "IV.Ec 2 Jan 11:32-15:10", Stop::Eclipse, "Callisto", true,
+         at(2, 1, 2016, 12, 30), 6, 10},
+        {"Callisto's eclipse, unticked", "IV.Ec 2 Jan 11:32-15:10", Stop::Eclipse, "Callisto",
+         false, at(2, 1, 2016, 12, 30), 6, 10},
     };
     make();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        tick(c.satellite, c.ticked);
         pauses_.clear();
         runFrom(c.start, 80);
-        ASSERT_EQ(framesOfAnImmediateStop(), c.frames);
+        const QString title = window_->satelliteWindow()->windowTitle();
+        if (c.stop == Stop::Shadow) {
+            ASSERT_EQ(framesOfAnImmediateStop(), c.frames);
+            EXPECT_EQ(window_->eclisse(), 0);
+            // The satellite diagram was drawn for the same instant.
+            EXPECT_TRUE(
+                title.endsWith(QStringLiteral("alle ore ") + text("Ore") + u':' + text("Minuti")));
+            // Every pause at the speed bar's 100.
+            EXPECT_EQ(std::count(pauses_.begin(), pauses_.end(), 10000.0),
+                      static_cast<long>(pauses_.size()));
+        } else {
+            ASSERT_EQ(static_cast<int>(pauses_.size()), c.frames);
+            EXPECT_EQ(window_->eclisse(), 1);
+            EXPECT_TRUE(title.endsWith(
+                QStringLiteral("        - Eclisse di %1 -").arg(QString::fromUtf8(c.satellite))));
+        }
         EXPECT_EQ(dateTime(), afterFrames(c.start, c.frames));
-        EXPECT_LE(std::fabs(minutesBetween(c.mid, frameInstant(c.start, c.frames))),
+        EXPECT_LE(std::fabs(minutesBetween(middleOf(published(c.phenomenon)),
+                                           frameInstant(c.start, c.frames))),
                   c.toleranceMinutes);
         for (const char* name : kSatellites) {
-            EXPECT_EQ(caption(name), std::string(name) == c.satellite ? kStopBlue : kRed) << name;
+            const bool blue = c.stop == Stop::Shadow && std::string(name) == c.satellite;
+            EXPECT_EQ(caption(name), blue ? kStopBlue : kRed) << name;
         }
-        // The satellite diagram was drawn for the same instant.
-        EXPECT_TRUE(window_->satelliteWindow()->windowTitle().endsWith(
-            QStringLiteral("alle ore ") + text("Ore") + u':' + text("Minuti")));
-        EXPECT_EQ(window_->eclisse(), 0);
-        // Every pause at the speed bar's 100.
-        EXPECT_EQ(std::count(pauses_.begin(), pauses_.end(), 10000.0),
-                  static_cast<long>(pauses_.size()));
+        tick(c.satellite, true);
     }
 }
 
@@ -295,48 +455,6 @@ TEST_F(AnimationTest, SpotStopsTheRunWithinTwoAndAHalfDegreesOfTheCentralMeridia
         const double CM = std::fmod(startCM + 5 * c.frames, 360);
         EXPECT_EQ(text("MC"), QString::fromStdString(texts::mcText(CM, '.')));
         for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
-    }
-}
-
-TEST_F(AnimationTest, EclipseStopsTheRunAtTheStartOfTheNextFrameTickedOrNot) {
-    // The satellite window's eclipse note is written at the frame given
-    // (found by running the theory), the first within the note's half-window
-    // of orbit angle (0.15 and 0.07 degrees: 4.3 and 4.7 minutes) of the
-    // theory's mid-eclipse, which lies within 5 minutes of the IMCCE's: the
-    // tolerance in minutes. That frame still pauses and the next one ends
-    // the run. The window announces all four satellites, so the satellite's
-    // box on the main window does not matter.
-    const struct {
-        const char* name;
-        const char* satellite;
-        QDateTime start;
-        int frames;
-        QDateTime mid;
-        double toleranceMinutes;
-        const char* note;
-    } cases[] = {
-        {"Ganymede, 1 January 2016", "Ganimede", at(1, 1, 2016, 15, 0), 7, kGanymedeEclipseMid, 10,
-         "        - Eclisse di Ganimede -"},
-        {"Callisto, 2 January 2016", "Callisto", at(2, 1, 2016, 12, 30), 6, kCallistoEclipseMid, 10,
-         "        - Eclisse di Callisto -"},
-    };
-    make();
-    for (const auto& c : cases) {
-        for (const bool ticked : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (ticked ? ", ticked" : ", unticked"));
-            tick(c.satellite, ticked);
-            pauses_.clear();
-            runFrom(c.start, 80);
-            EXPECT_EQ(window_->eclisse(), 1);
-            ASSERT_EQ(static_cast<int>(pauses_.size()), c.frames);
-            EXPECT_EQ(dateTime(), afterFrames(c.start, c.frames));
-            EXPECT_LE(std::fabs(minutesBetween(c.mid, frameInstant(c.start, c.frames))),
-                      c.toleranceMinutes);
-            EXPECT_TRUE(
-                window_->satelliteWindow()->windowTitle().endsWith(QString::fromUtf8(c.note)));
-            for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
-            tick(c.satellite, true);
-        }
     }
 }
 
@@ -678,9 +796,14 @@ TEST_F(AnimationTest, WindowsTakeNoInputWhileItRunsAndTakeItAgainHoweverItEnds) 
                 EXPECT_EQ(window_->eclisse(), 1);
                 break;
             case End::Exception:
+                EXPECT_EQ(pauses_.size(), 1U);
+                EXPECT_EQ(dateTime(), afterFrames(c.start, 1));
+                break;
             case End::Closed:  // during frame 1's pause: no second frame
                 EXPECT_EQ(pauses_.size(), 1U);
                 EXPECT_EQ(dateTime(), afterFrames(c.start, 1));
+                // The main window closed the satellite window as it closed.
+                EXPECT_FALSE(window_->satelliteWindow() && window_->satelliteWindow()->isVisible());
                 break;
         }
         EXPECT_GT(pauses_.size(), 0U);

@@ -44,6 +44,7 @@
 #include "ephemeris/satellites.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
+#include "planet_view/orvenna_layout.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
@@ -128,156 +129,116 @@ class OrvennaTest : public test::OrvennaWindowTest {
 // ---------------------------------------------------------------------------
 // Layout: controls, captions, places, menus.
 
-struct ControlCase {
-    const char* name;
-    const char* caption;           // text, caption or initial text
-    int left, top, width, height;  // twips
-};
-
-TEST_F(OrvennaTest, EveryControlHasItsNameCaptionAndPlace) {
-    make();
-    // Positions in twips as designed, except four labels made larger (and one
-    // moved left) so that their captions show whole in the window's font.
-    const ControlCase cases[] = {
-        {"Giorno", "", 600, 480, 975, 315},
-        {"Mese", "", 2400, 480, 975, 315},
-        {"Anno", "1999", 4200, 480, 975, 315},
-        {"Ore", "0", 6000, 480, 975, 315},
-        {"Minuti", "0", 7800, 480, 975, 315},
-        {"Label2", "Giorno", 840, 120, 975, 255},
-        {"Label3", "Mese", 2640, 120, 1215, 255},
-        {"Label4", "Anno", 4440, 120, 615, 255},
-        {"Label5", "Ore", 6240, 120, 495, 255},
-        {"Label6", "Minuti", 7800, 120, 615, 255},
-        {"OE", "Ora Estiva", 7800, 1320, 1215, 495},
-        {"TM", "Tempo Medio", 7800, 1920, 1455, 375},
-        {"TU", "Tempo Universale", 7800, 2400, 1215, 495},
-        {"Più", "+1", 6720, 1920, 615, 375},
-        {"Meno", "-1", 6720, 2520, 615, 375},
-        {"Più10", "+10", 6720, 3840, 615, 375},
-        {"Meno10", "-10", 6720, 4440, 615, 375},
-        {"Label1", "Longitudine della Orvenna(II)", 360, 1080, 1305, 495},
-        {"Longitudine", "", 600, 1560, 615, 375},
-        {"Label11", "Longitudine del M.C.(II)", 1680, 1080, 855, 495},
-        {"MC", "", 1800, 1560, 615, 375},
-        {"Label9", "Diametro angolare (\") / De (°)", 480, 2040, 2175, 255},
-        {"DiametroA", "", 600, 2280, 615, 375},
-        {"De", "", 1800, 2280, 615, 375},
-        {"Label10", "Sorge (hh:mm)", 600, 3000, 1215, 255},
-        {"Label12", "Culmina (hh:mm)", 480, 3480, 1320, 255},
-        {"Label13", "Tramonta (hh:mm)", 360, 3960, 1440, 255},
-        {"Sorgere", "", 1800, 2880, 615, 375},
-        {"Culmine", "", 1800, 3360, 615, 375},
-        {"Tramonto", "", 1800, 3840, 615, 375},
-        {"Label7", "Polo   N", 4440, 1440, 735, 255},
-        {"Tavrel", "", 3120, 1800, 3375, 3135},
-        {"Brisel", "Orvenna", 840, 4440, 1575, 255},
-        {"Rivoluzione", "Rivoluzione dei satelliti", 840, 4800, 2055, 255},
-        {"Griglia", "Griglia delle latitudini ", 840, 5160, 1935, 255},
-        {"IO", "Io", 4560, 5160, 1215, 255},
-        {"Europa", "Europa", 4560, 5400, 1215, 495},
-        {"Ganimede", "Ganimede", 4560, 5760, 1215, 375},
-        {"Callisto", "Callisto", 4560, 6120, 1215, 375},
-        {"Cielo", "Colore del cielo", 6840, 3240, 1575, 255},
-        {"Velocità", "", 7800, 3840, 255, 975},
-        {"Label8", "Velocità animazione", 8280, 3960, 855, 390},
-        {"Massimo", "", 8400, 4440, 495, 285},
-        {"Calcola", "Calcola", 720, 5640, 1095, 495},
-        {"Rotazione", "Animazione", 2520, 5640, 1095, 495},
-        {"TReale", "Tempo reale", 6120, 5640, 1095, 495},
-        {"Chiudi", "Chiudi", 7800, 5640, 1095, 495},
-    };
-    for (const ControlCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto* widget = control<QWidget>(c.name);
-        ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), window_->centralWidget());
-        EXPECT_EQ(widget->geometry(),
-                  QRect(ui::twipsToPixels(c.left), ui::twipsToPixels(c.top),
-                        ui::twipsToPixels(c.width), ui::twipsToPixels(c.height)));
-        QString shown;
-        if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) shown = combo->currentText();
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) shown = edit->text();
-        EXPECT_EQ(shown, QString::fromUtf8(c.caption));
+/// Whether a control is built as the toolkit class of its kind.
+bool isOfKind(const QWidget* widget, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::ComboBox: {
+            const auto* box = qobject_cast<const QComboBox*>(widget);
+            return box && box->isEditable() && box->insertPolicy() == QComboBox::NoInsert;
+        }
+        case ControlKind::Label:
+        case ControlKind::CentredLabel: {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            const Qt::Alignment across =
+                kind == ControlKind::CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft;
+            return label && label->alignment() == (across | Qt::AlignTop) && label->wordWrap();
+        }
+        case ControlKind::OptionButton:
+        case ControlKind::WrappingOptionButton:
+            return qobject_cast<const QRadioButton*>(widget) != nullptr;
+        case ControlKind::Button: {
+            const auto* button = qobject_cast<const QPushButton*>(widget);
+            return button && !button->autoDefault();
+        }
+        case ControlKind::TextBox:
+            return qobject_cast<const QLineEdit*>(widget) != nullptr;
+        case ControlKind::CheckBox:
+            return qobject_cast<const QCheckBox*>(widget) != nullptr;
+        case ControlKind::Picture:
+            return qobject_cast<const ui::DrawingSurface*>(widget) != nullptr;
+        case ControlKind::ScrollBar: {
+            const auto* bar = qobject_cast<const QScrollBar*>(widget);
+            return bar && bar->orientation() == Qt::Vertical;
+        }
     }
-    EXPECT_NE(window_->findChild<ui::DrawingSurface*>(QStringLiteral("Tavrel")), nullptr);
-    EXPECT_NE(window_->findChild<QScrollBar*>(QStringLiteral("Velocità")), nullptr);
+    return false;
 }
 
-TEST_F(OrvennaTest, ListsTooltipsColoursAndInitialTicks) {
+/// What a control shows: a label's or a button's caption, a box's text.
+QString shownText(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+    return QString();
+}
+
+/// The control of a row of the layout table on the client area; a failure
+/// when there is none.
+QWidget* builtControl(const Orvenna& window, const ControlRow& row) {
+    auto* widget = window.centralWidget()->findChild<QWidget*>(QString::fromUtf8(row.name),
+                                                               Qt::FindDirectChildrenOnly);
+    EXPECT_NE(widget, nullptr) << "no control " << row.name;
+    return widget;
+}
+
+TEST_F(OrvennaTest, EveryControlHasItsNameKindCaptionAndPlaceFromTheLayoutTable) {
+    // The table (orvenna_layout.h) holds the window's design places, except
+    // four labels made larger (and one moved left) so that their captions
+    // show whole in the window's font.
     make();
-    const auto items = [](QComboBox* box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-        return list.join(u' ');
-    };
-    EXPECT_EQ(items(control<QComboBox>("Giorno")).section(u' ', 0, 0), QStringLiteral("1"));
-    EXPECT_EQ(control<QComboBox>("Giorno")->count(), 31);
-    EXPECT_EQ(control<QComboBox>("Mese")->count(), 12);
-    EXPECT_EQ(items(control<QComboBox>("Anno")),
-              QStringLiteral("1998 1999 2000 2001 2002 2003 2004 2005 2006 2007 2008 2009 2010"));
-    EXPECT_EQ(control<QComboBox>("Ore")->itemText(23), QStringLiteral("23"));
-    EXPECT_EQ(items(control<QComboBox>("Minuti")),
-              QStringLiteral("0 5 10 15 20 25 30 35 40 45 50 55"));
-    for (const char* name : {"Giorno", "Mese", "Anno", "Ore", "Minuti"}) {
-        EXPECT_TRUE(control<QComboBox>(name)->isEditable()) << name;
+    QStringList rows;
+    for (const ControlRow& row : orvennaControls()) {
+        SCOPED_TRACE(row.name);
+        rows << QString::fromUtf8(row.name);
+        const QWidget* widget = builtControl(*window_, row);
+        if (widget == nullptr) continue;
+        EXPECT_TRUE(isOfKind(widget, row.kind));
+        EXPECT_EQ(widget->geometry(),
+                  QRect(ui::twipsToPixels(row.place.left), ui::twipsToPixels(row.place.top),
+                        ui::twipsToPixels(row.place.width), ui::twipsToPixels(row.place.height)));
+        EXPECT_EQ(shownText(widget), QString::fromUtf8(row.caption));
     }
-
-    const struct {
-        const char* name;
-        const char* tip;
-    } tips[] = {
-        {"OE", "Ora legale estiva dell'Europa centrale"},
-        {"TM", "Tempo medio Europa centrale"},
-        {"Più", "Incremento di 1 minuto"},
-        {"Meno", "Decremento di 1 minuto"},
-        {"Più10", "Incremento di 10 minuti"},
-        {"Meno10", "Decremento di 10 minuti"},
-        {"Longitudine", "Longitudine in gradi della orvenna nel sistema II"},
-        {"MC", "Longitudine in gradi del meridiano centrale di Tavrel nel sistema II"},
-        {"DiametroA", "Diametro angolare di Tavrel in secondi d'arco"},
-        {"De", "Declinazione della Terra in gradi"},
-        {"IO", "Per visualizzare l'ombra dei satelliti"},
-        {"Label8", "Per variare la velocità dell'animazione"},
-        {"Calcola", "Calcola per la data fissata"},
-        {"Rotazione", "Simula la rivoluzione dei satelliti e la rotazione di Tavrel"},
-        {"TReale", "Calcola per quest'istante"},
-    };
-    for (const auto& t : tips) {
-        EXPECT_EQ(control<QWidget>(t.name)->toolTip(), QString::fromUtf8(t.tip)) << t.name;
+    // Nothing on the client area but the table's controls, created in its
+    // order (the order of the keyboard focus).
+    QStringList children;
+    for (const QWidget* child :
+         window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        children << child->objectName();
     }
+    EXPECT_EQ(children, rows);
+}
 
-    const struct {
-        const char* name;
-        QColor colour;
-    } colours[] = {
-        {"Label2", {0, 0, 255}},      {"Label4", {0, 0, 255}},   {"Label5", {255, 0, 0}},
-        {"Label6", {255, 0, 0}},      {"OE", {192, 0, 192}},     {"TU", {192, 0, 192}},
-        {"Label1", {0, 128, 0}},      {"Label11", {0, 128, 0}},  {"Label9", {192, 0, 192}},
-        {"Label13", {128, 0, 128}},   {"Label7", {128, 0, 0}},   {"Brisel", {255, 0, 0}},
-        {"Rivoluzione", {64, 64, 0}}, {"Griglia", {128, 64, 0}}, {"Callisto", {192, 0, 0}},
-        {"Cielo", {0, 128, 128}},     {"Label8", {128, 64, 0}},
-    };
-    for (const auto& c : colours) {
-        EXPECT_EQ(control<QWidget>(c.name)->palette().color(QPalette::WindowText), c.colour)
-            << c.name;
+TEST_F(OrvennaTest, EveryControlHasItsTooltipColourAndInitialStateFromTheLayoutTable) {
+    make();
+    for (const ControlRow& row : orvennaControls()) {
+        SCOPED_TRACE(row.name);
+        const QWidget* widget = builtControl(*window_, row);
+        if (widget == nullptr) continue;
+        EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tooltip));
+        if (row.colour) {
+            const QColor colour(row.colour->r, row.colour->g, row.colour->b);
+            EXPECT_EQ(widget->palette().color(QPalette::WindowText), colour);
+            EXPECT_EQ(widget->palette().color(QPalette::ButtonText), colour);
+        }
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            EXPECT_EQ(button->isChecked(), row.on);
+        }
+        if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            QStringList expected;
+            for (int i = row.list.first; i <= row.list.last; i += row.list.step) {
+                expected << QString::number(i);
+            }
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+            EXPECT_EQ(items, expected);
+        }
     }
-
-    const struct {
-        const char* name;
-        bool ticked;
-    } ticks[] = {{"TM", true},          {"OE", false},      {"TU", false},  {"Brisel", true},
-                 {"Rivoluzione", true}, {"Griglia", false}, {"IO", true},   {"Europa", true},
-                 {"Ganimede", true},    {"Callisto", true}, {"Cielo", true}};
-    for (const auto& t : ticks) {
-        EXPECT_EQ(control<QAbstractButton>(t.name)->isChecked(), t.ticked) << t.name;
-    }
-
-    const ui::DrawingSurface& picture = window_->picture();
-    EXPECT_TRUE(picture.hasBorder());
+    // Exactly one time reference is selected, "Tempo Medio", as the window's
+    // state starts.
+    EXPECT_TRUE(control<QRadioButton>("TM")->isChecked());
     EXPECT_EQ(window_->fuso(), 0.0F);
+    EXPECT_TRUE(window_->picture().hasBorder());
 }
 
 TEST_F(OrvennaTest, WindowHasItsCaptionFixedClientAreaAndMinimizeOnly) {
@@ -347,33 +308,37 @@ QSizeF laidOut(const QFont& font, const QString& text, int width, bool wrap) {
     return {widest, height};
 }
 
-TEST_F(OrvennaTest, EveryCaptionShowsWhole) {
+TEST_F(OrvennaTest, EveryCaptionShowsWholeWithinTheClientArea) {
     make();
-    QWidget* client = window_->centralWidget();
-    for (QLabel* label : client->findChildren<QLabel*>()) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        const QSizeF needed = laidOut(label->font(), label->text(), label->width(), true);
-        EXPECT_LE(needed.width(), label->width());
-        EXPECT_LE(needed.height(), label->height());
-    }
-    for (QAbstractButton* button : client->findChildren<QAbstractButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        QStyle::SubElement room = QStyle::SE_PushButtonContents;
-        bool wrap = false;
-        if (qobject_cast<QCheckBox*>(button)) {
-            room = QStyle::SE_CheckBoxContents;
-        } else if (qobject_cast<QRadioButton*>(button)) {
-            room = QStyle::SE_RadioButtonContents;
-            wrap = true;  // "Tempo Universale" takes the two lines of its height
+    const QWidget* client = window_->centralWidget();
+    for (const ControlRow& row : orvennaControls()) {
+        SCOPED_TRACE(row.name);
+        const QWidget* widget = builtControl(*window_, row);
+        if (widget == nullptr) continue;
+        EXPECT_TRUE(client->rect().contains(widget->geometry()));
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QSizeF needed = laidOut(label->font(), label->text(), label->width(), true);
+            EXPECT_LE(needed.width(), label->width());
+            EXPECT_LE(needed.height(), label->height());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QStyle::SubElement room = QStyle::SE_PushButtonContents;
+            bool wrap = false;
+            if (qobject_cast<const QCheckBox*>(button)) {
+                room = QStyle::SE_CheckBoxContents;
+            } else if (qobject_cast<const QRadioButton*>(button)) {
+                room = QStyle::SE_RadioButtonContents;
+                wrap = true;  // "Tempo Universale" takes the two lines of its height
+            }
+            const QRect rect = button->style()->subElementRect(room, &option, button);
+            // A trailing blank is not seen.
+            const QSizeF needed =
+                laidOut(button->font(), button->text().trimmed(), rect.width(), wrap);
+            EXPECT_LE(needed.width(), rect.width());
+            EXPECT_LE(needed.height(), rect.height());
         }
-        const QRect rect = button->style()->subElementRect(room, &option, button);
-        // A trailing blank is not seen.
-        const QSizeF needed = laidOut(button->font(), button->text().trimmed(), rect.width(), wrap);
-        EXPECT_LE(needed.width(), rect.width());
-        EXPECT_LE(needed.height(), rect.height());
     }
 }
 

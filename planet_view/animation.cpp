@@ -1,0 +1,150 @@
+#include "planet_view/animation.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <utility>
+
+#include "ephemeris/phenomena.h"
+#include "runtime_surface/input_block.h"
+
+namespace tavrel::planet {
+
+namespace {
+
+/// Marks the animation as running for as long as it lives.
+class RunMark {
+  public:
+    explicit RunMark(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunMark() { flag_ = false; }
+    RunMark(const RunMark&) = delete;
+    RunMark& operator=(const RunMark&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+std::optional<FrameStop> frameStop(const FrameState& frame) {
+    // A shadow in the band, the satellite on the near half: the first pass
+    // (0 <= u < 90) for the four satellites, then the second (270 < u <= 360).
+    using NearHalfPass = bool (*)(double);
+    for (const NearHalfPass onPass : {&eph::onNearHalfFirst, &eph::onNearHalfSecond}) {
+        for (std::size_t i = 0; i < frame.ticks.satellites.size(); ++i) {
+            if (frame.ticks.satellites[i] && onPass(frame.satellites.u[i]) &&
+                eph::shadowInStopBand(frame.satellites.Xs[i], frame.satellites.Ys[i],
+                                      eph::kShadowStopHalfWidth[i])) {
+                return FrameStop{FrameStop::Cause::Shadow, i};
+            }
+        }
+    }
+    // The spot near the central meridian.
+    if (frame.ticks.spot && eph::spotNearMeridian(frame.theta)) {
+        return FrameStop{FrameStop::Cause::Spot, 0};
+    }
+    return std::nullopt;
+}
+
+Animation::Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause)
+    : steps_(steps), mainWindow_(mainWindow), pause_(std::move(pause)) {}
+
+void Animation::run() {
+    if (running_) return;
+    const RunMark running(running_);
+
+    // Before the loop: the wait cursor and no input until the end, then the
+    // window's start of a run (the stop flag cleared first).
+    const ui::InputBlock noInput(&mainWindow_);
+    AnimationStart start = steps_.startRun();
+    double CM = start.CM;
+    double Dd = start.Dd;
+
+    for (int n = 1; n <= kMaxFrames; ++n) {
+        // 1. An eclipse announced during the previous frame ends the run;
+        // so does the main window being closed.
+        if (steps_.eclipseAnnounced() || steps_.closing()) break;
+
+        // 2. Clear both drawings (the frame is shown once drawn, below).
+        steps_.clearDrawings();
+
+        // 3. Rising, culmination, setting and altitude, for the previous
+        // frame's date and time, still in the boxes.
+        steps_.horizonAtTheSite();
+
+        // 4. One step: 5 degrees of System II, 0.005745343 days.
+        CM = CM + kFrameDegrees;
+        Dd = Dd + kFrameDays;
+        if (CM > 360) CM = CM - 360;
+
+        // 5. `MC` and the spot's place.
+        const eph::SpotGeometry spot = steps_.showCentralMeridian(CM, start.L);
+
+        // 6. The boxes: the start plus n steps of 8.273294495 minutes.
+        steps_.TEMPOM(n, Dd, start.month, start.year, start.hourUT, start.minutes);
+
+        // 7. Twilight and the satellite diagram for the new instant.
+        const QColor coloreCielo = steps_.twilightAndDiagram();
+
+        // 8.-10. The spot's mark on the strip, sky and grid, the spot.
+        steps_.markSpotOnStrip(spot, start.spotColour);
+        steps_.paintSkyAndGrid(coloreCielo);
+        steps_.drawSpotOnDisk(spot, start.spotColour);
+
+        // 11. Satellites and shadows.
+        const OmbreOutputs ombre = steps_.Ombre();
+
+        // 12. A shadow crossing the middle of the disk, or the spot on the
+        // central meridian: the frame is shown and the run ends.
+        if (const std::optional<FrameStop> stop =
+                frameStop(FrameState{ombre, steps_.stopTicks(), spot.theta})) {
+            steps_.showStop(*stop);
+            showFrame();
+            break;
+        }
+
+        // 13. The pause.
+        const double v = steps_.Intervallo();
+        showFrame();
+        if (steps_.closing()) break;
+        pauseFrame(v);
+    }
+    // The wait cursor goes and input comes back with `noInput`.
+}
+
+void Animation::showFrame() {
+    // Everything the frame changed (the planet view, the boxes, the captions
+    // and the satellite window) was marked for repainting as it was drawn:
+    // the pending paints are done now, each widget once, and the window
+    // system's exposures and pings answered. Input is eaten by the block.
+    QCoreApplication::processEvents();
+}
+
+void Animation::pauseFrame(double microseconds) {
+    if (!std::isfinite(microseconds) || microseconds <= 0) return;
+    const Microseconds length(microseconds);
+    if (pause_) {
+        pause_(length);
+    } else {
+        waitHandlingEvents(length);
+    }
+}
+
+void Animation::waitHandlingEvents(Microseconds length) {
+    using Clock = std::chrono::steady_clock;
+    // Short sleeps between which the window system's events are handled:
+    // the wait costs no processor time and repaints and pings are served
+    // within a few milliseconds.
+    constexpr Clock::duration kSlice = std::chrono::milliseconds(4);
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+    while (!steps_.closing()) {
+        QCoreApplication::processEvents();
+        const Clock::time_point now = Clock::now();
+        if (now >= end) break;
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kSlice));
+    }
+}
+
+}  // namespace tavrel::planet

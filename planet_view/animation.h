@@ -1,0 +1,175 @@
+#pragma once
+// The animation "Animazione": from the boxes' instant, frames 1/72 of a
+// System II rotation apart (5 degrees of central meridian, 8.273294495
+// minutes), each drawn in the planet view and the satellite window and shown
+// at once, until something worth seeing happens. The frame loop, the pause
+// between frames and the stop rule live here; each frame's drawing is the
+// main window's own work (the steps `Meridiano` runs too), asked for through
+// `AnimationSteps` in a fixed order.
+
+#include <QColor>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+#include "ephemeris/central_meridian.h"
+
+class QWidget;
+
+namespace tavrel::planet {
+
+/// A length of time in microseconds, fractions kept (1000000 / 37 is
+/// 27027.03 microseconds).
+using Microseconds = std::chrono::duration<double, std::micro>;
+
+/// The pause between two frames of the animation, given its length.
+using FramePause = std::function<void(Microseconds)>;
+
+/// At most 5222 frames (30 days and 3 minutes of the sky).
+inline constexpr int kMaxFrames = 5222;
+/// One frame: 5 degrees of System II central meridian, and 0.005745343 days
+/// of the fractional UT day.
+inline constexpr double kFrameDegrees = 5;
+inline constexpr double kFrameDays = 0.005745343;
+
+/// The twelve outputs of `Ombre`, picture units (S = 126), satellites in the
+/// order Io, Europa, Ganymede, Callisto.
+struct OmbreOutputs {
+    std::array<double, 4> Xs{};  ///< shadows' offsets across the disk, sin(u - psi) r
+    std::array<double, 4> u{};   ///< orbit angles after correction, degrees [0, 360)
+    std::array<double, 4> Ys{};  ///< shadows' offsets up the disk (the satellites' own Y)
+};
+
+/// The ticks the stop rule reads.
+struct StopTicks {
+    std::array<bool, 4> satellites{};  ///< the boxes IO, Europa, Ganimede, Callisto
+    bool spot = false;                 ///< the box "Orvenna"
+};
+
+/// What the stop rule reads of one frame.
+struct FrameState {
+    OmbreOutputs satellites;  ///< the frame's `Ombre`
+    StopTicks ticks;
+    double theta = 0;  ///< the spot's angle, degrees (90 on the central meridian)
+};
+
+/// Why a frame ends the run.
+struct FrameStop {
+    enum class Cause { Shadow, Spot };
+    Cause cause = Cause::Spot;
+    /// Whose shadow, 0 Io ... 3 Callisto (0 for the spot).
+    std::size_t satellite = 0;
+    bool operator==(const FrameStop&) const = default;
+};
+
+/// The stop rule of one frame, the first that holds in this order: a ticked
+/// satellite's shadow in the band across the middle of the disk with the
+/// satellite on the first pass of the near half (0 <= u < 90), Io to
+/// Callisto; the same on the second pass (270 < u <= 360); then, with
+/// "Orvenna" ticked, the spot within 2.5 degrees of the central meridian.
+/// No stop: std::nullopt (a NaN value stops nothing).
+std::optional<FrameStop> frameStop(const FrameState& frame);
+
+/// What the start of a run has read, for all its frames.
+struct AnimationStart {
+    QColor spotColour;  ///< "Colore.txt", read once for the run
+    double L = 0;       ///< the spot's longitude, degrees of System II
+    double CM = 0;      ///< the starting central meridian, degrees
+    double Dd = 0;      ///< the starting fractional UT day, D + H_UT/24 + N/1440
+    double month = 0;   ///< the month and year of the boxes, handed to `TEMPOM`
+    double year = 0;    ///< each frame (which may leave them as 13/14, year - 1)
+    double hourUT = 0;  ///< the UT hour and the minutes of the boxes
+    double minutes = 0;
+};
+
+/// The main window's work that the animation runs, each step as `Meridiano`
+/// runs it.
+class AnimationSteps {
+  public:
+    /// Before the first frame: the stop flag cleared, the border on, the
+    /// settings files read once for the run, the satellites' captions back
+    /// to red, the planet view's scale, the spot's longitude, the diameter,
+    /// and the starting instant and central meridian.
+    virtual AnimationStart startRun() = 0;
+    /// The satellite window announced an eclipse during the previous frame.
+    virtual bool eclipseAnnounced() const = 0;
+    /// The main window is being closed.
+    virtual bool closing() const = 0;
+    /// Both drawings cleared.
+    virtual void clearDrawings() = 0;
+    /// Rising, culmination, setting and altitude for the boxes' instant at
+    /// the site.
+    virtual void horizonAtTheSite() = 0;
+    /// `MC` := the central meridian CM; where the spot of longitude L lies.
+    virtual eph::SpotGeometry showCentralMeridian(double CM, double L) = 0;
+    /// The five boxes for frame `step` of the run (`TEMPOM`).
+    virtual void TEMPOM(double step, double day, double& month, double& year, double hour,
+                        double minutes) = 0;
+    /// Twilight and the satellite diagram; the sky colour.
+    virtual QColor twilightAndDiagram() = 0;
+    virtual void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) = 0;
+    virtual void paintSkyAndGrid(const QColor& sky) = 0;
+    virtual void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) = 0;
+    /// Satellites and shadows on the disk.
+    virtual OmbreOutputs Ombre() = 0;
+    /// The ticks the stop rule reads, as they stand.
+    virtual StopTicks stopTicks() const = 0;
+    /// The stop shown: a stopping satellite's caption turns (0,0,250).
+    virtual void showStop(const FrameStop& stop) = 0;
+    /// The pause after a frame, microseconds (and `Massimo` written).
+    virtual double Intervallo() = 0;
+
+  protected:
+    ~AnimationSteps() = default;
+};
+
+/// The frame loop. While a run lasts, the program's windows show the wait
+/// cursor and take no input (ui::InputBlock); both come back however it
+/// ends, an exception included. A run started while one runs is ignored.
+class Animation {
+  public:
+    /// `steps` and `mainWindow` must outlive the animation. `pause` empty:
+    /// a real wait of each pause's length measured by the monotonic clock,
+    /// during which the windows are repainted and the window system
+    /// answered; otherwise the function is called with the length.
+    Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause);
+
+    /// One run, from the boxes' instant: for n = 1 to 5222, each frame
+    ///  1. ends the run when an eclipse was announced during the previous
+    ///     frame or the main window is being closed;
+    ///  2. clears both drawings;
+    ///  3. computes the horizon for the previous frame's time, still in the
+    ///     boxes;
+    ///  4. steps CM by 5 degrees (less 360 above 360) and Dd by 0.005745343
+    ///     days;
+    ///  5. writes `MC` and finds the spot;
+    ///  6. writes the boxes for frame n;
+    ///  7. twilight and the satellite diagram;
+    ///  8.-10. the spot's mark on the strip, the sky and the grid, the spot;
+    ///  11. satellites and shadows;
+    ///  12. stops at once, the frame shown, when the stop rule holds;
+    ///  13. otherwise shows the frame and pauses `Intervallo`'s length.
+    /// The boxes keep the last frame's instant.
+    void run();
+    bool running() const { return running_; }
+
+  private:
+    /// Shows the frame just drawn: the pending paints done now and the
+    /// window system's events handled (input is eaten meanwhile).
+    static void showFrame();
+    /// The pause between two frames: the injected one, or the real wait.
+    void pauseFrame(double microseconds);
+    /// The real wait: `length` by the monotonic clock, in sleeps of a few
+    /// milliseconds between which the window system's events are handled
+    /// (no busy loop); ends early when the main window is being closed.
+    void waitHandlingEvents(Microseconds length);
+
+    AnimationSteps& steps_;
+    const QWidget& mainWindow_;
+    FramePause pause_;
+    bool running_ = false;
+};
+
+}  // namespace tavrel::planet

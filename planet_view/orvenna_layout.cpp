@@ -1,0 +1,218 @@
+#include "planet_view/orvenna_layout.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/twips.h"
+#include "runtime_surface/window_style.h"
+
+namespace tavrel::planet {
+
+namespace {
+
+using enum ControlKind;
+
+constexpr std::optional<CaptionColour> kStyleColour = std::nullopt;
+constexpr CaptionColour kBlue{0, 0, 255}, kRed{255, 0, 0}, kMagenta{192, 0, 192}, kGreen{0, 128, 0},
+    kPurple{128, 0, 128}, kDarkRed{128, 0, 0}, kTickRed{192, 0, 0}, kOlive{64, 64, 0},
+    kBrown{128, 64, 0}, kTeal{0, 128, 128};
+constexpr NumberList kNoList{};
+
+constexpr TwipsRect twips(int left, int top, int width, int height) {
+    return {left, top, width, height};
+}
+constexpr NumberList numbers(int first, int last, int step) {
+    return {first, last, step};
+}
+
+// Places as the window's design gives them, except four labels made larger
+// so that their captions show whole in the window's font: "Longitudine della
+// Orvenna(II)" needs two lines of 83 pixels, so `Label1` starts 120 twips
+// left of its design place (level with "Tramonta") and is as wide as the room
+// up to the next label allows; "Culmina (hh:mm)" and "Tramonta (hh:mm)" are
+// wider than their design widths, so `Label12` and `Label13` reach to the
+// left edge of their boxes; two lines take 26 pixels, so `Label8` is 390
+// twips tall, one pixel more than the design's 375.
+constexpr ControlRow kControls[] = {
+    // name, kind, caption or initial text, place, colour, tooltip, ticked or
+    // selected, list
+    {"Giorno", ComboBox, "", twips(600, 480, 975, 315), kStyleColour, "", false, numbers(1, 31, 1)},
+    {"Mese", ComboBox, "", twips(2400, 480, 975, 315), kStyleColour, "", false, numbers(1, 12, 1)},
+    {"Anno", ComboBox, "1999", twips(4200, 480, 975, 315), kStyleColour, "", false,
+     numbers(1998, 2010, 1)},
+    {"Ore", ComboBox, "0", twips(6000, 480, 975, 315), kStyleColour, "", false, numbers(0, 23, 1)},
+    {"Minuti", ComboBox, "0", twips(7800, 480, 975, 315), kStyleColour, "", false,
+     numbers(0, 55, 5)},
+    {"Label2", Label, "Giorno", twips(840, 120, 975, 255), kBlue, "", false, kNoList},
+    {"Label3", Label, "Mese", twips(2640, 120, 1215, 255), kBlue, "", false, kNoList},
+    {"Label4", Label, "Anno", twips(4440, 120, 615, 255), kBlue, "", false, kNoList},
+    {"Label5", Label, "Ore", twips(6240, 120, 495, 255), kRed, "", false, kNoList},
+    {"Label6", Label, "Minuti", twips(7800, 120, 615, 255), kRed, "", false, kNoList},
+    {"OE", OptionButton, "Ora Estiva", twips(7800, 1320, 1215, 495), kMagenta,
+     "Ora legale estiva dell'Europa centrale", false, kNoList},
+    {"TM", OptionButton, "Tempo Medio", twips(7800, 1920, 1455, 375), kMagenta,
+     "Tempo medio Europa centrale", true, kNoList},
+    {"TU", WrappingOptionButton, "Tempo Universale", twips(7800, 2400, 1215, 495), kMagenta, "",
+     false, kNoList},
+    {"Più", Button, "+1", twips(6720, 1920, 615, 375), kStyleColour, "Incremento di 1 minuto",
+     false, kNoList},
+    {"Meno", Button, "-1", twips(6720, 2520, 615, 375), kStyleColour, "Decremento di 1 minuto",
+     false, kNoList},
+    {"Più10", Button, "+10", twips(6720, 3840, 615, 375), kStyleColour, "Incremento di 10 minuti",
+     false, kNoList},
+    {"Meno10", Button, "-10", twips(6720, 4440, 615, 375), kStyleColour, "Decremento di 10 minuti",
+     false, kNoList},
+    {"Label1", Label, "Longitudine della Orvenna(II)", twips(360, 1080, 1305, 495), kGreen, "",
+     false, kNoList},
+    {"Longitudine", TextBox, "", twips(600, 1560, 615, 375), kStyleColour,
+     "Longitudine in gradi della orvenna nel sistema II", false, kNoList},
+    {"Label11", Label, "Longitudine del M.C.(II)", twips(1680, 1080, 855, 495), kGreen, "", false,
+     kNoList},
+    {"MC", TextBox, "", twips(1800, 1560, 615, 375), kStyleColour,
+     "Longitudine in gradi del meridiano centrale di Tavrel nel sistema II", false, kNoList},
+    {"Label9", Label, "Diametro angolare (\") / De (°)", twips(480, 2040, 2175, 255), kMagenta, "",
+     false, kNoList},
+    {"DiametroA", TextBox, "", twips(600, 2280, 615, 375), kStyleColour,
+     "Diametro angolare di Tavrel in secondi d'arco", false, kNoList},
+    {"De", TextBox, "", twips(1800, 2280, 615, 375), kStyleColour,
+     "Declinazione della Terra in gradi", false, kNoList},
+    {"Label10", Label, "Sorge (hh:mm)", twips(600, 3000, 1215, 255), kPurple, "", false, kNoList},
+    {"Label12", Label, "Culmina (hh:mm)", twips(480, 3480, 1320, 255), kPurple, "", false, kNoList},
+    {"Label13", Label, "Tramonta (hh:mm)", twips(360, 3960, 1440, 255), kPurple, "", false,
+     kNoList},
+    {"Sorgere", TextBox, "", twips(1800, 2880, 615, 375), kStyleColour, "", false, kNoList},
+    {"Culmine", TextBox, "", twips(1800, 3360, 615, 375), kStyleColour, "", false, kNoList},
+    {"Tramonto", TextBox, "", twips(1800, 3840, 615, 375), kStyleColour, "", false, kNoList},
+    {"Label7", Label, "Polo   N", twips(4440, 1440, 735, 255), kDarkRed, "", false, kNoList},
+    {"Tavrel", Picture, "", twips(3120, 1800, 3375, 3135), kStyleColour, "", false, kNoList},
+    {"Brisel", CheckBox, "Orvenna", twips(840, 4440, 1575, 255), kRed, "", true, kNoList},
+    {"Rivoluzione", CheckBox, "Rivoluzione dei satelliti", twips(840, 4800, 2055, 255), kOlive, "",
+     true, kNoList},
+    {"Griglia", CheckBox, "Griglia delle latitudini ", twips(840, 5160, 1935, 255), kBrown, "",
+     false, kNoList},
+    {"IO", CheckBox, "Io", twips(4560, 5160, 1215, 255), kTickRed,
+     "Per visualizzare l'ombra dei satelliti", true, kNoList},
+    {"Europa", CheckBox, "Europa", twips(4560, 5400, 1215, 495), kTickRed, "", true, kNoList},
+    {"Ganimede", CheckBox, "Ganimede", twips(4560, 5760, 1215, 375), kTickRed, "", true, kNoList},
+    {"Callisto", CheckBox, "Callisto", twips(4560, 6120, 1215, 375), kTickRed, "", true, kNoList},
+    {"Cielo", CheckBox, "Colore del cielo", twips(6840, 3240, 1575, 255), kTeal, "", true, kNoList},
+    {"Velocità", ScrollBar, "", twips(7800, 3840, 255, 975), kStyleColour, "", false, kNoList},
+    {"Label8", CentredLabel, "Velocità animazione", twips(8280, 3960, 855, 390), kBrown,
+     "Per variare la velocità dell'animazione", false, kNoList},
+    {"Massimo", TextBox, "", twips(8400, 4440, 495, 285), kStyleColour, "", false, kNoList},
+    {"Calcola", Button, "Calcola", twips(720, 5640, 1095, 495), kStyleColour,
+     "Calcola per la data fissata", false, kNoList},
+    {"Rotazione", Button, "Animazione", twips(2520, 5640, 1095, 495), kStyleColour,
+     "Simula la rivoluzione dei satelliti e la rotazione di Tavrel", false, kNoList},
+    {"TReale", Button, "Tempo reale", twips(6120, 5640, 1095, 495), kStyleColour,
+     "Calcola per quest'istante", false, kNoList},
+    {"Chiudi", Button, "Chiudi", twips(7800, 5640, 1095, 495), kStyleColour, "", false, kNoList},
+};
+
+/// An option button whose caption wraps onto the lines its height gives, as
+/// a caption too long for one line does in the window's fixed layout.
+class WrappingRadioButton final : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_RadioButton, option);
+        option.text = caption;
+        const QRect textRect =
+            style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                             palette(), isEnabled(), caption, QPalette::WindowText);
+    }
+};
+
+QStringList numbers(const NumberList& list) {
+    QStringList texts;
+    for (int i = list.first; i <= list.last; i += list.step) texts << QString::number(i);
+    return texts;
+}
+
+/// The widget of a kind, on `parent`, with its caption or initial text.
+QWidget* created(const ControlRow& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
+        case ComboBox: {
+            auto* box = new QComboBox(parent);
+            box->setEditable(true);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->addItems(numbers(row.list));
+            box->setEditText(caption);
+            return box;
+        }
+        case Label:
+        case CentredLabel: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment((row.kind == CentredLabel ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                Qt::AlignTop);
+            label->setWordWrap(true);
+            label->setMargin(0);
+            return label;
+        }
+        case OptionButton:
+        case WrappingOptionButton: {
+            QRadioButton* button = row.kind == WrappingOptionButton
+                                       ? new WrappingRadioButton(caption, parent)
+                                       : new QRadioButton(caption, parent);
+            button->setChecked(row.on);
+            return button;
+        }
+        case Button: {
+            auto* button = new QPushButton(caption, parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case TextBox:
+            return new QLineEdit(caption, parent);
+        case CheckBox: {
+            auto* box = new QCheckBox(caption, parent);
+            box->setChecked(row.on);
+            return box;
+        }
+        case Picture:
+            return new ui::DrawingSurface(parent);
+        case ScrollBar:
+            return new QScrollBar(Qt::Vertical, parent);
+    }
+    return new QWidget(parent);
+}
+
+}  // namespace
+
+std::span<const ControlRow> orvennaControls() {
+    return kControls;
+}
+
+QWidget* buildControl(const ControlRow& row, QWidget* parent) {
+    QWidget* control = created(row, parent);
+    control->setObjectName(QString::fromUtf8(row.name));
+    ui::placeTwips(control, row.place.left, row.place.top, row.place.width, row.place.height);
+    if (row.colour) {
+        ui::setCaptionColour(*control, QColor(row.colour->r, row.colour->g, row.colour->b));
+    }
+    if (*row.tooltip != '\0') control->setToolTip(QString::fromUtf8(row.tooltip));
+    return control;
+}
+
+}  // namespace tavrel::planet
