@@ -10,6 +10,7 @@
 #include <QImage>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "planet_view/events_model.h"
@@ -101,14 +102,24 @@ TEST(EventsModel, AnUnreadSiteOrAnEmptyNightSaysSo) {
     const EventsModel empty(night(), {}, EventsSettingsRead{}, '.');
     EXPECT_EQ(empty.statusText(), QStringLiteral("Nessun evento in queste 24 ore."));
 
-    // A night that was not computed says why.
-    EventsModel far(night(), 1, eph::SatelliteTheory::Views, {}, '.');
-    eph::NightRequest year10000 = night();
-    year10000.year = 10000;
-    far.setNight(0, computeNight(year10000, eph::SatelliteTheory::Views));
-    EXPECT_EQ(far.statusText(),
-              QStringLiteral("Nessun calcolo per le notti prima dell'anno -4000 o dopo il 9999."));
-    EXPECT_TRUE(far.rows().empty());
+    // A night that was not computed says why: a year outside the window's,
+    // a date with no calendar value.
+    const std::pair<const char*, double> years[] = {
+        {"the year 10000", 10000}, {"the year -4001", -4001}, {"a year of 1e308", 1e308}};
+    for (const auto& [name, year] : years) {
+        SCOPED_TRACE(name);
+        eph::NightRequest far = night();
+        far.year = year;
+        EventsModel model(far, 1, eph::SatelliteTheory::Views, {}, '.');
+        model.setNight(0, computeNight(far, eph::SatelliteTheory::Views));
+        EXPECT_EQ(model.statusText(), QStringLiteral("Nessun calcolo per le notti prima "
+                                                     "dell'anno -4000 o dopo il 9999."));
+        EXPECT_TRUE(model.rows().empty());
+    }
+    // The first year inside keeps its rows.
+    eph::NightRequest first = night();
+    first.year = -4000;
+    EXPECT_FALSE(computeNight(first, eph::SatelliteTheory::Views).rows.empty());
 }
 
 /// A span of three nights from 7 January 2016 with the rows of `rows()` on
