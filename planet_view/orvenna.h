@@ -257,6 +257,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mCoordinate_Click();
     void mColori_Click();
     void mEventi_Click();
+    /// An event chosen in the night's events window: its minute into the
+    /// date and time boxes (in the window's reference), then `Meridiano`.
+    void Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti);
     void endProgram();
 
     /// The satellite window, created hidden when it does not exist.
