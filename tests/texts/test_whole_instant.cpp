@@ -1,10 +1,10 @@
 // The whole instant of a Meridiano (tests/support/whole_instant.h) with the
-// shortcuts (the kept places and results) against the plain computation,
-// bit for bit, over thousands of instants in an order that keeps, reuses
-// and replaces what the stores hold: minutes through evenings, an
-// animation's steps across midnights, dates back and forth, sites and
-// references taking turns on the same date, a date written two ways, and
-// boxes far outside the calendar.
+// shortcuts (the kept places and results, the exact rounding of the texts)
+// against the plain computation, bit for bit, over thousands of instants in
+// an order that keeps, reuses and replaces what the stores hold: minutes
+// through evenings, an animation's steps across midnights, dates back and
+// forth, sites and references taking turns on the same date, a date written
+// two ways, and boxes far outside the calendar.
 
 #include <gtest/gtest.h>
 
