@@ -81,8 +81,11 @@ BENCHMARK_CAPTURE(BM_Step, Diametro, diametroStep);
 BENCHMARK_CAPTURE(BM_Step, Transito, transitoStep);
 BENCHMARK_CAPTURE(BM_Step, CentralMeridian, centralMeridianStep);
 BENCHMARK_CAPTURE(BM_Step, Ombre, ombreStep);
+// TEMPOM alone: with the Julian Day of step 9, not the central meridian.
 BENCHMARK_CAPTURE(BM_Step, Tempom, [](const InstantBoxes& b, const InstantSettings& s) {
-    return tempomStep(b, s, centralMeridianStep(b, s).jd);
+    return tempomStep(b, s,
+                      tavrel::eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti,
+                                                       s.fuso, s.deltaT));
 });
 
 }  // namespace
