@@ -122,7 +122,6 @@ void Orvenna::setUpWindow() {
     setWindowTitle(
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
                        "galileiani (Quenmoor)"));
-    setWindowIcon(assets::programIcon());
     setFont(ui::windowFont());
     // Fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -164,7 +164,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
   private:
     // The window's parts, as the constructor builds them.
 
-    /// Name, caption, icon, font and the fixed border.
+    /// Name, caption, font and the fixed border (the icon is the
+    /// application's).
     void setUpWindow();
     /// The client area and every control on it, from the layout table
     /// (orvenna_layout.h).
