@@ -4,12 +4,14 @@
 #include <array>
 
 #include "assets/lazy_icon.h"
+#include "assets/pixel_file.h"
 
 namespace tavrel::assets {
 
 QImage planetPhotograph() {
-    // Decoded once: the splash window's logo and the planet view share it.
-    static const QImage photograph(QStringLiteral(":/tavrel/planet.jpg"));
+    // Read once, from the pixels the build decoded: the splash window's logo
+    // and the planet view share it.
+    static const QImage photograph = readPicture(QStringLiteral(":/tavrel/planet.pixels"));
     return photograph;
 }
 
@@ -21,12 +23,13 @@ QImage satellitePhotograph(int index) {
 }
 
 QIcon programIcon() {
-    // One icon for every window and the application: each size is decoded
-    // once, when a window first needs it.
+    // One icon for the application, which every window shows: each size is
+    // read once, from the pixels the build decoded, when a window first needs
+    // it (the X11 platform sends every size to the window manager).
     static const QIcon icon =
-        lazyIcon({{QStringLiteral(":/tavrel/icon_32.png"), QSize(32, 32)},
-                  {QStringLiteral(":/tavrel/icon_48.png"), QSize(48, 48)},
-                  {QStringLiteral(":/tavrel/icon_256.png"), QSize(256, 256)}});
+        lazyIcon({{QStringLiteral(":/tavrel/icon_32.pixels"), QSize(32, 32)},
+                  {QStringLiteral(":/tavrel/icon_48.pixels"), QSize(48, 48)},
+                  {QStringLiteral(":/tavrel/icon_256.pixels"), QSize(256, 256)}});
     return icon;
 }
 

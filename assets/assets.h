@@ -8,11 +8,12 @@
 
 namespace tavrel::assets {
 
-/// Jupiter, 227 x 211 pixels, north up, on a black sky, decoded on the first
-/// call and shared by the copies the later calls return; drawn at its natural
-/// size from the top left of the planet view's inner area, its disk lies
-/// where the view's frame puts it (centre (134, 129), equatorial radius 126,
-/// polar radius 117.81 in the user scale (0,0)-(275,255)).
+/// Jupiter, 227 x 211 pixels, north up, on a black sky: the pixels of
+/// planet.jpg as the toolkit decodes it, decoded by the build, read on the
+/// first call and shared by the copies the later calls return. Drawn at its
+/// natural size from the top left of the planet view's inner area, its disk
+/// lies where the view's frame puts it (centre (134, 129), equatorial radius
+/// 126, polar radius 117.81 in the user scale (0,0)-(275,255)).
 QImage planetPhotograph();
 
 /// A satellite's photograph: 0 Io (283 x 248), 1 Europa (294 x 286),
@@ -20,8 +21,10 @@ QImage planetPhotograph();
 /// null image.
 QImage satellitePhotograph(int index);
 
-/// The program icon (32, 48 and 256 pixels), used by every window: one icon,
-/// whose copies share each size, decoded when a window first asks for it.
+/// The program icon (32, 48 and 256 pixels, the pixels of its three files as
+/// the toolkit decodes them): one icon, whose copies share each size, read
+/// when a window first asks for that size. The application's icon, which
+/// every window shows.
 QIcon programIcon();
 
 }  // namespace tavrel::assets

@@ -11,6 +11,8 @@
 #include <memory>
 #include <utility>
 
+#include "assets/pixel_file.h"
+
 namespace tavrel::assets {
 
 namespace {
@@ -97,7 +99,7 @@ class LazyIconEngine final : public QIconEngine {
     void decode(int index) {
         if (files_->decoded[index]) return;
         files_->decoded[index] = true;
-        files_->icon.addPixmap(QPixmap::fromImage(QImage(files_->files[index].path)));
+        files_->icon.addPixmap(QPixmap::fromImage(readPicture(files_->files[index].path)));
     }
 
     std::shared_ptr<DecodedFiles> files_;

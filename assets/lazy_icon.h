@@ -1,8 +1,10 @@
 #pragma once
-// An icon made of image files of known sizes that decodes a file only when a
-// size that needs it is asked for, and each file once for all the copies of
-// the icon. The toolkit's own file icon decodes every file when it is made,
-// the large ones included, although a window asks for its small sizes.
+// An icon made of picture files of known sizes (image files, or pixel files
+// that hold what the toolkit decodes from one: pixel_file.h) that reads a file
+// only when a size that needs it is asked for, and each file once for all the
+// copies of the icon. The toolkit's own file icon decodes every file when it
+// is made, the large ones included, although a window may ask for its small
+// sizes only.
 //
 // What it gives is what the toolkit's icon of the same files gives, pixel for
 // pixel: for a size it picks the file the toolkit would (the smallest one at
@@ -17,7 +19,8 @@
 
 namespace tavrel::assets {
 
-/// One image file of an icon and the size of its image in pixels.
+/// One picture file of an icon (readPicture() reads it) and the size of its
+/// image in pixels.
 struct IconFile {
     QString path;
     QSize size;

@@ -1,111 +1,92 @@
-// The ephemeris work of one instant as the main window does it on every
-// recomputation and on every animation frame: the central meridian with its
-// text and the spot's place, the satellites for the planet view (scale 126),
-// Jupiter's rising, culmination and setting, the Sun's altitude and the
-// diameter text. The parts are also timed alone.
+// The ephemeris and text work of one instant as the main window's Meridiano
+// does it (tests/support/whole_instant.h: the Sun and its band, the
+// satellite diagram, the diameter, the horizon, the central meridian and the
+// spot, the satellites and shadows of the planet view, the five boxes), from
+// the boxes' numbers to the windows' numbers and texts. What the windows
+// draw, and the reading of the box texts, are timed with the windows
+// (bench_meridiano). The steps are also timed alone.
 //
 // The minutes advance from one iteration to the next over a day, so each
-// iteration computes a new instant. The budgets are counted in the sincos
-// calls of BM_Reference_Sincos, timed in the same run.
+// iteration computes a new instant of the same date, as the animation and
+// the minute buttons do. BM_FirstInstantOfADate moves the date a week on at
+// every iteration instead, so that nothing of one date serves the next, as
+// after a date typed in. The budgets are counted in the sincos calls of
+// BM_Reference_Sincos, timed in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/sincos_reference.h"
-#include "ephemeris/central_meridian.h"
-#include "ephemeris/diameter.h"
-#include "ephemeris/horizon.h"
-#include "ephemeris/julian_day.h"
-#include "ephemeris/satellites.h"
-#include "ephemeris/site.h"
-#include "ephemeris/twilight.h"
-#include "texts/central_meridian_texts.h"
-#include "texts/diameter_texts.h"
-#include "texts/horizon_texts.h"
+#include "tests/support/whole_instant.h"
 
 namespace {
 
-using namespace tavrel::eph;
-namespace texts = tavrel::texts;
 using tavrel::bench::BM_Reference_Sincos;
+using namespace tavrel::test;
 
 BENCHMARK(BM_Reference_Sincos);
 
-// The boxes and settings of an evening at the eyepiece in Rome.
-constexpr double kDay = 26, kMonth = 9, kYear = 2022, kHour = 21;
-constexpr float kFuso = 1.0f;  // "Ora Estiva"
-constexpr double kDeltaT = 69;
-constexpr double kSpotLongitude = 20;
-constexpr Site kSite{12, 30, 41, 54};
-constexpr char kSeparator = ',';
+// The boxes and settings of an evening at the eyepiece in Rome, summer time,
+// in an Italian locale.
+constexpr InstantBoxes kEvening{26, 9, 2022, 21, 0};
+const InstantSettings kRome{{12, 30, 41, 54}, 1.0f, 69, 20, ','};
 constexpr double kMinutesPerDay = 1440;
+constexpr double kDaysPerNewDate = 7;
+constexpr double kDaysPerYear = 365;
 
-/// Minutes for the next iteration: one more, back to 0 after a day.
-double nextMinutes(double minutes) {
-    return minutes + 1 < kMinutesPerDay ? minutes + 1 : 0;
+/// The next instant: a minute later, back to 0 after a day.
+void nextMinute(InstantBoxes& b) {
+    b.minuti = b.minuti + 1 < kMinutesPerDay ? b.minuti + 1 : 0;
 }
 
-void centralMeridianPart(double minutes) {
-    const GiornoJ2000 jd = GiornoGiulianoJ2000(kDay, kMonth, kYear, kHour, minutes, kFuso, kDeltaT);
-    const JupiterPlace place = jupiterPlace(jd.d);
-    const double CM = centralMeridian(jd.d, place);
-    std::string mc = texts::mcText(CM, kSeparator);
-    SpotGeometry spot = spotGeometry(CM, kSpotLongitude);
-    benchmark::DoNotOptimize(mc);
-    benchmark::DoNotOptimize(spot);
-}
-
-void posizioniPart(double minutes) {
-    const JupiterForSatellites jup = PosizioniJupiter(kDay, kMonth, kYear, kHour, minutes, kFuso);
-    SatelliteSet sat = PosizioniSatellites(jup, 126, jup.De);
-    benchmark::DoNotOptimize(sat);
-}
-
-void transitoPart(double minutes) {
-    texts::TransitoTexts t = texts::transitoTexts(
-        Transito(kDay, kMonth, kYear, kHour, minutes, kFuso, kSite), true, kSeparator);
-    benchmark::DoNotOptimize(t);
-}
-
-void solePart(double minutes) {
-    double h = Sole(kDay, kMonth, kYear, kHour, minutes, kSite, kFuso);
-    benchmark::DoNotOptimize(h);
-}
-
-void diametroPart() {
-    std::string d = texts::diameterText(apparentDiameter(kDay, kMonth, kYear), kSeparator);
-    benchmark::DoNotOptimize(d);
+/// The same time a week later (day numbers beyond the month carry over),
+/// back to the first date after a year.
+void nextDate(InstantBoxes& b) {
+    const double next = b.giorno + kDaysPerNewDate;
+    b.giorno = next < kEvening.giorno + kDaysPerYear ? next : kEvening.giorno;
 }
 
 void BM_WholeInstant(benchmark::State& state) {
-    double minutes = 0;
+    InstantBoxes b = kEvening;
     for (auto _ : state) {
-        centralMeridianPart(minutes);
-        posizioniPart(minutes);
-        transitoPart(minutes);
-        solePart(minutes);
-        diametroPart();
-        minutes = nextMinutes(minutes);
+        WholeInstant instant = wholeInstant(b, kRome);
+        benchmark::DoNotOptimize(instant);
+        nextMinute(b);
     }
 }
 BENCHMARK(BM_WholeInstant);
 
-/// One part alone, over the same instants as the whole.
-void BM_Part(benchmark::State& state, void (*part)(double minutes)) {
-    double minutes = 0;
+void BM_FirstInstantOfADate(benchmark::State& state) {
+    InstantBoxes b = kEvening;
     for (auto _ : state) {
-        part(minutes);
-        minutes = nextMinutes(minutes);
+        WholeInstant instant = wholeInstant(b, kRome);
+        benchmark::DoNotOptimize(instant);
+        nextDate(b);
     }
 }
-BENCHMARK_CAPTURE(BM_Part, CentralMeridian, centralMeridianPart);
-BENCHMARK_CAPTURE(BM_Part, Posizioni, posizioniPart);
-BENCHMARK_CAPTURE(BM_Part, Transito, transitoPart);
-BENCHMARK_CAPTURE(BM_Part, Sole, solePart);
+BENCHMARK(BM_FirstInstantOfADate);
 
-void BM_Diametro(benchmark::State& state) {
-    for (auto _ : state) diametroPart();
+/// One step alone, over the same instants as the whole.
+template <class Step>
+void BM_Step(benchmark::State& state, Step step) {
+    InstantBoxes b = kEvening;
+    for (auto _ : state) {
+        auto result = step(b, kRome);
+        benchmark::DoNotOptimize(result);
+        nextMinute(b);
+    }
 }
-BENCHMARK(BM_Diametro);
+BENCHMARK_CAPTURE(BM_Step, Sole, soleStep);
+BENCHMARK_CAPTURE(BM_Step, Diagram, diagramStep);
+BENCHMARK_CAPTURE(BM_Step, Diametro, diametroStep);
+BENCHMARK_CAPTURE(BM_Step, Transito, transitoStep);
+BENCHMARK_CAPTURE(BM_Step, CentralMeridian, centralMeridianStep);
+BENCHMARK_CAPTURE(BM_Step, Ombre, ombreStep);
+// TEMPOM alone: with the Julian Day of step 9, not the central meridian.
+BENCHMARK_CAPTURE(BM_Step, Tempom, [](const InstantBoxes& b, const InstantSettings& s) {
+    return tempomStep(b, s,
+                      tavrel::eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti,
+                                                       s.fuso, s.deltaT));
+});
 
 }  // namespace
 

@@ -116,16 +116,32 @@ inline double arcTangentQuadrant(double num, double den) {
     return q;
 }
 
+/// The sine and the cosine of an angle, for a formula that takes them more
+/// than once.
+struct SineCosine {
+    double sin = 0, cos = 0;
+};
+inline SineCosine sineCosine(double radians) {
+    return {std::sin(radians), std::cos(radians)};
+}
+
+/// altitudeDegrees from the sines and cosines of the latitude and the
+/// declination: the same products and sum in the same order, so the same
+/// bits.
+inline double altitudeDegrees(const SineCosine& phi, const SineCosine& delta,
+                              double hourAngleDegrees) {
+    const double sinh =
+        phi.sin * delta.sin + phi.cos * delta.cos * std::cos(toRadians(hourAngleDegrees));
+    return toDegrees(angleOfSine(sinh));
+}
+
 /// The altitude above the horizon, degrees, of a body at declination delta
 /// (radians) and hour angle H (degrees) for a site at latitude phi
 /// (radians): sin h = sin phi sin delta + cos phi cos delta cos H, then h
 /// through angleOfSine, with the ten-digit π. No refraction, no parallax.
 /// A NaN anywhere gives NaN.
 inline double altitudeDegrees(double phiRadians, double deltaRadians, double hourAngleDegrees) {
-    const double sinh =
-        std::sin(phiRadians) * std::sin(deltaRadians) +
-        std::cos(phiRadians) * std::cos(deltaRadians) * std::cos(toRadians(hourAngleDegrees));
-    return toDegrees(angleOfSine(sinh));
+    return altitudeDegrees(sineCosine(phiRadians), sineCosine(deltaRadians), hourAngleDegrees);
 }
 
 }  // namespace tavrel::eph

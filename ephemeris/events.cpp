@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "ephemeris/angles.h"
@@ -11,7 +12,9 @@
 #include "ephemeris/horizon.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
+#include "ephemeris/jupiter_geometry.h"
 #include "ephemeris/phenomena.h"
+#include "ephemeris/precise_events.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/tempom.h"
 
@@ -32,7 +35,8 @@ constexpr double kScale = 126;
 /// The stepping of the theory and the length of the night, seconds.
 constexpr int kStepSeconds = 60;
 constexpr int kNightSeconds = 86400;
-/// The clock hour of the noon that starts the night.
+/// Civil noon, hours: the clock time from which the night's instants are
+/// counted.
 constexpr double kNoonHour = 12;
 /// The four satellite tests, in the order of EventKind.
 constexpr int kSatelliteKinds = 4;
@@ -44,10 +48,9 @@ std::size_t slot(EventKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
-/// The four tests of every satellite, and the spot's angle, at one instant.
+/// The four tests of every satellite at one instant.
 struct Snapshot {
     std::array<std::array<bool, kEventSatellites>, kSatelliteKinds> on{};  ///< [kind][satellite]
-    double theta = 0;
     bool test(EventKind kind, int satellite) const { return on[slot(kind)][slot(satellite)]; }
 };
 
@@ -56,10 +59,13 @@ class Night {
   public:
     explicit Night(const NightRequest& request) : r_(request) {}
 
-    /// The tests at s seconds after noon (s may lie outside the night).
+    const NightRequest& request() const { return r_; }
+
+    /// The views' tests at s seconds after noon (s may lie outside the
+    /// night).
     Snapshot at(int s) const {
         Snapshot snap;
-        const double minutes = s / 60.0;
+        const double minutes = minutesAfterCivilNoon(s);
         // The satellites as the planet view computes them: De to 15
         // significant digits, as its box gives it back.
         const JupiterForSatellites jup =
@@ -75,23 +81,33 @@ class Night {
             snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi, kScale);
             snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y, kScale);
         }
-        // The spot as the planet view places it: dynamical time, the central
-        // meridian to two decimals and folded as the `MC` step folds it.
-        const GiornoJ2000 jd =
-            GiornoGiulianoJ2000(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso, r_.deltaT);
-        const double CM = foldCentralMeridian(centralMeridian(jd.d, jupiterPlace(jd.d)));
-        snap.theta = spotGeometry(CM, r_.spotLongitude).theta;
         return snap;
+    }
+
+    /// The spot's angle theta at s seconds after noon, as the planet view
+    /// places it: dynamical time, the central meridian to two decimals and
+    /// folded as the `MC` step folds it.
+    double theta(int s) const {
+        const GiornoJ2000 jd = GiornoGiulianoJ2000(r_.day, r_.month, r_.year, kNoonHour,
+                                                   minutesAfterCivilNoon(s), r_.fuso, r_.deltaT);
+        const double CM = foldCentralMeridian(centralMeridian(jd.d, jupiterPlace(jd.d)));
+        return spotGeometry(CM, r_.spotLongitude).theta;
     }
 
     /// The UT Julian Day of s seconds after noon, as the satellite theory
     /// forms it.
     double jdAt(int s) const {
         return GiornoGiuliano(r_.day, r_.month, r_.year, universalHour(kNoonHour, r_.fuso),
-                              s / 60.0);
+                              minutesAfterCivilNoon(s));
     }
 
   private:
+    /// The clock's minutes from the date's civil noon to s seconds after the
+    /// night's noon (s / 60 exactly for a night from civil noon).
+    double minutesAfterCivilNoon(int s) const {
+        return (r_.noonMinute - kCivilNoonMinute) + s / 60.0;
+    }
+
     NightRequest r_;
 };
 
@@ -122,11 +138,13 @@ struct Found {
     EventKind kind;
     int satellite;
     bool begins;
+    /// The instant, Julian Day UT, where it is known more finely than the
+    /// second (the precise theory's contacts); NaN: the second's.
+    double jdUT = kNaN;
 };
 
-/// Every change of a test, and every passage of the spot, in (0, 86400].
-std::vector<Found> findChanges(const Night& night) {
-    std::vector<Found> found;
+/// Every change of a satellite test of the views' theory in (0, 86400].
+void findSatelliteChanges(const Night& night, std::vector<Found>& found) {
     Snapshot before = night.at(0);
     for (int lo = 0; lo < kNightSeconds; lo += kStepSeconds) {
         const int hi = lo + kStepSeconds;
@@ -141,14 +159,23 @@ std::vector<Found> findChanges(const Night& night) {
                 found.push_back({s, kind, i, now});
             }
         }
-        if (spotCrosses(before.theta, after.theta)) {
+        before = after;
+    }
+}
+
+/// Every passage of the spot across the central meridian in (0, 86400].
+void findSpotPassages(const Night& night, std::vector<Found>& found) {
+    double before = night.theta(0);
+    for (int lo = 0; lo < kNightSeconds; lo += kStepSeconds) {
+        const int hi = lo + kStepSeconds;
+        const double after = night.theta(hi);
+        if (spotCrosses(before, after)) {
             const int s =
-                firstSecond(lo, hi, [&](int t) { return spotPastMeridian(night.at(t).theta); });
+                firstSecond(lo, hi, [&](int t) { return spotPastMeridian(night.theta(t)); });
             found.push_back({s, EventKind::SpotOnMeridian, kNoSatellite, false});
         }
         before = after;
     }
-    return found;
 }
 
 /// Drops the pairs where the satellite passes from the planet's shadow to
@@ -177,13 +204,17 @@ void dropHiddenHandovers(std::vector<Found>& found) {
     found.resize(kept);
 }
 
+/// The latest start of a night, minutes after midnight of its date: mean
+/// noon at 180° W on the summer time clock.
+constexpr int kLastNoonMinute = 26 * 60;
+
 bool finiteRequest(const NightRequest& r) {
     for (double v :
          {r.day, r.month, r.year, static_cast<double>(r.fuso), r.site.longGradi, r.site.longPrimi,
           r.site.latGradi, r.site.latPrimi, r.spotLongitude, r.deltaT}) {
         if (!std::isfinite(v)) return false;
     }
-    return true;
+    return r.noonMinute >= 0 && r.noonMinute <= kLastNoonMinute;
 }
 
 /// The civil date `dayOffset` days after the night's date, in the request's
@@ -197,11 +228,27 @@ DateTimeBoxes civilDate(const NightRequest& r, int dayOffset) {
 
 }  // namespace
 
+int nightStartMinute(const Site& site, float fuso) {
+    const double longitude = siteLongitude(site);
+    if (!std::isfinite(longitude) || !std::isfinite(fuso)) return kCivilNoonMinute;
+    // The longitude in -180..180, and the site's mean noon in Universal Time.
+    const double east = longitude - 360 * std::floor((longitude + 180) / 360);
+    const double noonUT = kNoonHour - east / 15;
+    // The reference's clock runs 1 + fuso hours ahead of Universal Time, its
+    // standard time an hour less in summer time.
+    constexpr float kSummerTime = 1;
+    const double ahead = 1 + static_cast<double>(fuso);
+    const double standardAhead = fuso == kSummerTime ? ahead - 1 : ahead;
+    if (std::fabs(noonUT + standardAhead - kNoonHour) <= 1) return kCivilNoonMinute;
+    const double minute = std::floor((noonUT + ahead) * 60 + 0.5);
+    return static_cast<int>(std::clamp(minute, 0.0, static_cast<double>(kLastNoonMinute)));
+}
+
 EventClock eventClock(const NightRequest& request, int secondsAfterNoon) {
     const int seconds = std::clamp(secondsAfterNoon, 0, kNightSeconds);
-    // Minutes from noon, half a minute up; then minutes from the date's
-    // midnight, which pass 1440 after midnight.
-    const int minutes = (seconds + 30) / 60 + static_cast<int>(kNoonHour) * 60;
+    // Minutes from the night's noon, half a minute up; then minutes from the
+    // date's midnight, which pass 1440 after midnight.
+    const int minutes = (seconds + 30) / 60 + std::clamp(request.noonMinute, 0, kLastNoonMinute);
     const int ofDay = minutes % 1440;
     const DateTimeBoxes date = civilDate(request, minutes / 1440);
     return EventClock{date.giorno, date.mese, date.anno, ofDay / 60, ofDay % 60};
@@ -245,14 +292,14 @@ double sunAltitudeAt(double jdUT, const Site& site) {
     return std::isfinite(h) ? h : kNaN;
 }
 
-std::vector<EventRow> nightEvents(const NightRequest& request) {
-    std::vector<EventRow> rows;
-    if (!finiteRequest(request)) return rows;
-    const Night night(request);
-    if (!std::isfinite(night.jdAt(0)) || !std::isfinite(night.jdAt(kNightSeconds))) return rows;
+namespace {
 
-    std::vector<Found> found = findChanges(night);
-    dropHiddenHandovers(found);
+/// The rows of the changes found, sorted: at the same second by satellite
+/// (the spot last), then in the order of EventKind, ends before starts.
+/// `shadowsAt(f)`: how many shadows are on the disk at the change f.
+template <typename ShadowCount>
+std::vector<EventRow> rowsOf(const Night& night, std::vector<Found> found,
+                             const ShadowCount& shadowsAt) {
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         const auto key = [](const Found& f) {
             const int satellite = f.satellite == kNoSatellite ? kEventSatellites : f.satellite;
@@ -260,22 +307,33 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
         };
         return key(a) < key(b);
     });
-
+    const Site& site = night.request().site;
+    std::vector<EventRow> rows;
     rows.reserve(found.size());
     for (const Found& f : found) {
         EventRow row;
         row.secondsAfterNoon = f.second;
-        row.jdUT = night.jdAt(f.second);
+        row.jdUT = std::isnan(f.jdUT) ? night.jdAt(f.second) : f.jdUT;
         row.kind = f.kind;
         row.satellite = f.satellite;
         row.begins = f.begins;
-        row.jupiterAltitude = jupiterAltitudeAt(row.jdUT, request.site);
-        row.sunAltitude = sunAltitudeAt(row.jdUT, request.site);
+        row.jupiterAltitude = jupiterAltitudeAt(row.jdUT, site);
+        row.sunAltitude = sunAltitudeAt(row.jdUT, site);
         row.band = twilightBand(row.sunAltitude);
         row.observable =
             row.jupiterAltitude > kObservableJupiterAbove && row.sunAltitude < kObservableSunBelow;
-        // The shadows on the disk at the instant: those of the second before
-        // and of the second itself, so a transit's own start and end count.
+        row.combination = combination(shadowsAt(f), spotNearMeridian(night.theta(f.second)));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// The views' theory: the shadows on the disk at the second of the change
+/// and at the second before, so a transit's own start and end count.
+std::vector<EventRow> viewsRows(const Night& night, std::vector<Found> found) {
+    findSatelliteChanges(night, found);
+    dropHiddenHandovers(found);
+    return rowsOf(night, std::move(found), [&night](const Found& f) {
         const Snapshot now = night.at(f.second);
         const Snapshot previous = night.at(f.second - 1);
         int shadows = 0;
@@ -283,10 +341,78 @@ std::vector<EventRow> nightEvents(const NightRequest& request) {
             if (now.test(EventKind::ShadowTransit, i) || previous.test(EventKind::ShadowTransit, i))
                 ++shadows;
         }
-        row.combination = combination(shadows, spotNearMeridian(now.theta));
-        rows.push_back(std::move(row));
+        return shadows;
+    });
+}
+
+/// Seconds by which a contact's instant, recovered from its Julian Day, may
+/// fall short of the instant found (the rounding of a Julian Day near
+/// 2.5e6 is some 5e-5 s).
+constexpr double kContactSlackSeconds = 1e-3;
+
+/// The precise theory: its contacts the observer sees, each at the first
+/// whole second at or after it, and the shadows on the disk by the same
+/// theory at that second and the second before (the contact's own shadow
+/// counting at its start and end).
+NightTable preciseRows(const Night& night, std::vector<Found> found) {
+    NightTable table;
+    const double jd0 = night.jdAt(0);
+    const double deltaTDays = night.request().deltaT / kNightSeconds;
+    const PreciseEvents contacts = preciseEvents(jd0, 1, night.request().deltaT);
+    if (contacts.status != PreciseStatus::Ok) {
+        table.status = contacts.status == PreciseStatus::OutOfRange ? NightStatus::OutOfRange
+                                                                    : NightStatus::InvalidInput;
+        return table;
     }
-    return rows;
+    for (const PreciseEvent& e : contacts.events) {
+        if (e.hidden) continue;
+        const double seconds = (e.jdUT - jd0) * kNightSeconds;
+        const int s = std::clamp(static_cast<int>(std::ceil(seconds - kContactSlackSeconds)), 1,
+                                 kNightSeconds);
+        found.push_back({s, e.kind, e.satellite, e.begins, e.jdUT});
+    }
+    const std::optional<PlacesTable> places =
+        tabulatePlaces(night.jdAt(-1) + deltaTDays, night.jdAt(kNightSeconds) + deltaTDays);
+    const auto shadowsOnDisk = [&](int s) {
+        std::array<bool, kEventSatellites> on{};
+        if (!places) return on;
+        const double jdTT = night.jdAt(s) + deltaTDays;
+        const SatelliteScene scene = satelliteScene(jdTT, interpolatePlaces(*places, jdTT));
+        for (std::size_t i = 0; i < on.size(); ++i) on[i] = scene.satellite[i].shadowTransit;
+        return on;
+    };
+    table.rows = rowsOf(night, std::move(found), [&](const Found& f) {
+        const auto now = shadowsOnDisk(f.second);
+        const auto previous = shadowsOnDisk(f.second - 1);
+        int shadows = 0;
+        for (int i = 0; i < kEventSatellites; ++i) {
+            const bool own = f.kind == EventKind::ShadowTransit && f.satellite == i;
+            if (now[slot(i)] || previous[slot(i)] || own) ++shadows;
+        }
+        return shadows;
+    });
+    return table;
+}
+
+}  // namespace
+
+std::vector<EventRow> nightEvents(const NightRequest& request) {
+    return nightEvents(request, SatelliteTheory::Views).rows;
+}
+
+NightTable nightEvents(const NightRequest& request, SatelliteTheory theory) {
+    NightTable table;
+    const Night night(request);
+    if (!finiteRequest(request) || !std::isfinite(night.jdAt(0)) ||
+        !std::isfinite(night.jdAt(kNightSeconds))) {
+        table.status = NightStatus::InvalidInput;
+        return table;
+    }
+    std::vector<Found> found;
+    findSpotPassages(night, found);
+    if (theory == SatelliteTheory::Precise) return preciseRows(night, std::move(found));
+    table.rows = viewsRows(night, std::move(found));
+    return table;
 }
 
 }  // namespace tavrel::eph

@@ -1,6 +1,7 @@
 #pragma once
-// The night's events at the observer's site: over the 24 hours after civil
-// noon of a date, the starts and ends of each Galilean satellite's transit
+// The night's events at the observer's site: over the 24 hours after the
+// night's noon (civil noon of a date, or the site's mean noon:
+// nightStartMinute), the starts and ends of each Galilean satellite's transit
 // over the disk, of its shadow's transit, of its eclipse and of its
 // occultation, and each passage of the Great Red Spot ("Orvenna") across the
 // central meridian, sorted by time.
@@ -31,7 +32,17 @@
 // minute at a time and each change is refined by bisection to the first
 // second at which the new state holds. A state that changes and changes back
 // within one minute (a grazing passage of less than a minute) is not seen.
+//
+// The same table can take the satellites' events from the precise theory
+// instead (SatelliteTheory::Precise, precise_events.h: Lieske's E5 with
+// ERFA's planets, contacts of the centres with the oblate disk and the
+// shadow cone, in dynamical time with Delta T), far closer to the sky than
+// the views: each contact the observer sees at the first whole second at or
+// after it. The spot's passages, the altitudes, the sky and the marks are
+// found as above; a combination counts the shadows on the disk by the
+// theory that gave the table.
 
+#include <array>
 #include <vector>
 
 #include "ephemeris/site.h"
@@ -63,7 +74,8 @@ struct EventRow {
     /// The event's instant, Julian Day in Universal Time (a whole second
     /// after noon), for an export to calendars.
     double jdUT = 0;
-    /// Seconds from the night's noon to the event, 1 to 86400.
+    /// Seconds from the night's noon (NightRequest::noonMinute) to the
+    /// event, 1 to 86400.
     int secondsAfterNoon = 0;
     EventKind kind = EventKind::SpotOnMeridian;
     int satellite = kNoSatellite;  ///< 0 Io ... 3 Callisto, kNoSatellite for the spot
@@ -82,14 +94,22 @@ struct EventRow {
     bool combination = false;
 };
 
+/// Civil noon, minutes after midnight.
+inline constexpr int kCivilNoonMinute = 720;
+
 /// What the table is computed for.
 struct NightRequest {
-    /// Civil date of the noon that starts the night (box values: whole day,
-    /// month, year; January and February handled as the boxes are).
+    /// Civil date of the night (box values: whole day, month, year; January
+    /// and February handled as the boxes are).
     double day = 0, month = 0, year = 0;
     /// The time reference, hours relative to Central European mean time:
     /// -1 Universal Time, 0 mean time, +1 summer time.
     float fuso = 0;
+    /// When the night begins: minutes after midnight of its date on the
+    /// reference's clock, whole minutes from 0 to 1560 (past 1439 the night
+    /// begins on the next date's clock); civil noon unless a window asks
+    /// for the site's own (nightStartMinute).
+    int noonMinute = kCivilNoonMinute;
     Site site;
     /// The spot's System II longitude, degrees, as the planet view reads it.
     double spotLongitude = 0;
@@ -97,7 +117,23 @@ struct NightRequest {
     double deltaT = 0;
 };
 
-/// The events from civil noon of the date (excluded) to noon of the next day
+/// The observer's night: the minute at which the night of a date begins on
+/// the clock of the reference `fuso`, for a site at the longitude of `site`.
+/// A night runs from the site's mean solar noon (12h - longitude/15 in
+/// Universal Time, the longitude east positive and taken into -180..180) to
+/// the next, so that the dark hours of any site fall within one night,
+/// whatever the reference. Where the reference is the site's own time zone
+/// its civil noon stands for it, as the table has always begun: when the
+/// site's mean noon lies within one hour of 12h on the clock of the
+/// reference's standard time (Universal Time, or Central European mean time
+/// for both mean and summer time), the night begins at 12h of the
+/// reference (kCivilNoonMinute). Otherwise at the site's mean noon on the
+/// reference's clock, rounded to the minute: New York (74° W) in mean time
+/// at 17:56, Tokyo (139° 45' E) at 3:41. A site or a reference that is not
+/// finite gives kCivilNoonMinute.
+int nightStartMinute(const Site& site, float fuso);
+
+/// The events from the night's noon (excluded) to 24 hours later
 /// (included), sorted by time; at the same second by satellite (the spot
 /// last), then in the order of EventKind, ends before starts. Where an
 /// eclipse runs into an occultation, or an occultation into an eclipse,
@@ -107,8 +143,44 @@ struct NightRequest {
 /// gives an empty table.
 std::vector<EventRow> nightEvents(const NightRequest& request);
 
+/// Which theory gives the satellites' events.
+enum class SatelliteTheory {
+    Views,   ///< the low-accuracy theory the planet view and the strip show
+    Precise  ///< the precise theory (precise_events.h)
+};
+
+/// The views' theory measured the same way as the precise one
+/// (precise_events.h, against astronomy-engine over 1990-2040; the test
+/// data's README), minutes of absolute error: the median and the 95th
+/// percentile for Io, Europa, Ganymede and Callisto.
+inline constexpr std::array<double, 4> kViewsMedianErrorMinutes = {2.26, 2.21, 5.52, 6.07};
+inline constexpr std::array<double, 4> kViews95ErrorMinutes = {3.36, 6.14, 15.25, 17.45};
+
+/// Whether a night's table could be computed.
+enum class NightStatus {
+    Ok,            ///< the rows are listed (possibly none)
+    InvalidInput,  ///< a value not finite, or a date whose noon has no finite Julian Day
+    OutOfRange     ///< the precise theory does not reach the night (about the years 1000 to 3000)
+};
+
+/// A night's rows and whether it could be computed (no rows unless Ok).
+struct NightTable {
+    NightStatus status = NightStatus::Ok;
+    std::vector<EventRow> rows;
+};
+
+/// The night's events as nightEvents lists them, the satellites' by
+/// `theory`. With SatelliteTheory::Views the rows are nightEvents(request)'s.
+/// With SatelliteTheory::Precise the precise theory's contacts that the
+/// observer sees (an occultation that begins or ends while the satellite is
+/// eclipsed, or an eclipse while it is behind the disk, is left out, as
+/// published tables leave it out), each at the first whole second at or
+/// after the contact, jdUT the contact's own instant; a night outside the
+/// theory's years has status OutOfRange and no rows.
+NightTable nightEvents(const NightRequest& request, SatelliteTheory theory);
+
 /// The civil date and clock time of the instant secondsAfterNoon (0 to
-/// 86400) after the night's noon, in the request's reference: the minutes
+/// 86400) after the night's noon (noonMinute), in the request's reference: the minutes
 /// rounded to the nearest, half a minute up. An instant that rounds to
 /// midnight or past it belongs to the next date. The date is whole numbers
 /// as the date boxes hold them (not finite where the calendar has no value);

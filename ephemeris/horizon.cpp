@@ -6,6 +6,7 @@
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/recent_results.h"
 
 namespace tavrel::eph {
 
@@ -181,17 +182,9 @@ SolarSystemPlace solarSystemPlace(double JD) {
     return p;
 }
 
-}  // namespace
-
-std::optional<double> jupiterDistance(double JD) {
-    const SolarSystemPlace p = solarSystemPlace(JD);
-    if (!p.valid) return std::nullopt;
-    return p.Delta;
-}
-
-JupiterHorizonPlace jupiterHorizonPlace(double JD) {
+/// Steps 3, 7 and 8 from the places of steps 2 and 4-6.
+JupiterHorizonPlace horizonPlaceOf(const SolarSystemPlace& p) {
     JupiterHorizonPlace out;
-    const SolarSystemPlace p = solarSystemPlace(JD);
     out.T = p.T;
     out.R = p.R;
     out.Delta = p.Delta;
@@ -220,26 +213,50 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     return out;
 }
 
-HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
-                    const Site& site) {
-    HorizonDay out;
-    const double z = static_cast<double>(fuso);
-    const double lambdaS = siteLongitude(site);
-    const double phiDeg = siteLatitude(site);
+/// Steps 2-8 for one Julian Day, and whether steps 2 and 4-6 gave a distance:
+/// what the diameter and the three days of the horizon ask of a date.
+struct DayPlace {
+    JupiterHorizonPlace place;
+    bool distanceValid = false;
+};
 
-    // Step 1: Julian Day of 0h UT of the civil date.
-    const double JD = GiornoGiuliano(D, M, Y);
+/// The place of the Julian Day JD, kept for the last four days asked for on
+/// the thread (recent_results.h): the day of the boxes, the day before and
+/// the day after, and one more, so that a step of a day either way computes
+/// one new date.
+DayPlace dayPlace(double JD) {
+    thread_local RecentResults<DayPlace, 4> recent;
+    return recent.get({JD}, [JD] {
+        const SolarSystemPlace p = solarSystemPlace(JD);
+        return DayPlace{horizonPlaceOf(p), p.valid};
+    });
+}
+
+/// Steps 1-16 of Transito for a date and a site: what does not depend on the
+/// time of day. Step 17 takes the altitude from the setting's place.
+struct HorizonDate {
+    HorizonDay day;       ///< passage and times; the altitude unset
+    double T = 0;         ///< Julian centuries from 1900 of the date
+    double alphaAlt = 0;  ///< right ascension of the place the altitude uses, degrees
+    SineCosine deltaAlt;  ///< of its declination
+    SineCosine phi;       ///< of the site's latitude
+};
+
+HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
+    HorizonDate out;
+    const double z = static_cast<double>(fuso);
 
     // Step 9: steps 2-8 for the day, the day before and the day after.
-    const JupiterHorizonPlace p2 = jupiterHorizonPlace(JD);
-    const JupiterHorizonPlace p1 = jupiterHorizonPlace(JD - 1);
-    const JupiterHorizonPlace p3 = jupiterHorizonPlace(JD + 1);
+    const JupiterHorizonPlace p2 = dayPlace(JD).place;
+    const JupiterHorizonPlace p1 = dayPlace(JD - 1).place;
+    const JupiterHorizonPlace p3 = dayPlace(JD + 1).place;
     if (!p1.valid || !p2.valid || !p3.valid || !std::isfinite(lambdaS) || !std::isfinite(phiDeg) ||
         !std::isfinite(z)) {
         return out;  // no place: no time, no altitude
     }
     const double phi = toRadians(phiDeg);
     const double theta0 = p2.theta0;
+    out.T = p2.T;
     // Step 13: the places at a day fraction, interpolated over the three days.
     const std::array<double, 3> ra = continuousRightAscensions(p1.alpha, p2.alpha, p3.alpha);
     auto alphaAt = [&ra](double n) { return reduce360(interpolate3(ra[0], ra[1], ra[2], n)); };
@@ -272,7 +289,7 @@ HorizonDay Transito(double D, double M, double Y, double ore, double minuti, flo
 
     // Step 14: culmination. Without a setting the altitude uses this place.
     const double alphaCulm = alphaAt(m0);
-    double alphaAlt = alphaCulm;
+    out.alphaAlt = alphaCulm;
     double deltaAlt = deltaAt(m0);
     m0 = m0 - subtract360Once(S0 + lambdaS - alphaCulm) / 360;
 
@@ -287,26 +304,59 @@ HorizonDay Transito(double D, double M, double Y, double ore, double minuti, flo
         };
         double alphaRise = 0, deltaRise = 0;
         m1 = correct(m1, S1, alphaRise, deltaRise);
-        m2 = correct(m2, S2, alphaAlt, deltaAlt);
+        m2 = correct(m2, S2, out.alphaAlt, deltaAlt);
     }
+    out.deltaAlt = sineCosine(toRadians(deltaAlt));
+    out.phi = sineCosine(phi);
 
     // Step 16: clock times. A site longitude of astronomical size (1e300)
     // overflows the interpolation and leaves no time at all.
     if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) return out;
-    out.culmination = wrapEventTime(eventHours(m0, fuso));
+    out.day.culmination = wrapEventTime(eventHours(m0, fuso));
     if (risesAndSets) {
-        out.passage = HorizonPassage::RisesAndSets;
-        out.rising = wrapEventTime(eventHours(m1, fuso));
-        out.setting = wrapEventTime(eventHours(m2, fuso));
+        out.day.passage = HorizonPassage::RisesAndSets;
+        out.day.rising = wrapEventTime(eventHours(m1, fuso));
+        out.day.setting = wrapEventTime(eventHours(m2, fuso));
     } else {
-        out.passage = alwaysAbove ? HorizonPassage::AlwaysAbove : HorizonPassage::AlwaysBelow;
+        out.day.passage = alwaysAbove ? HorizonPassage::AlwaysAbove : HorizonPassage::AlwaysBelow;
     }
+    return out;
+}
+
+}  // namespace
+
+std::optional<double> jupiterDistance(double JD) {
+    const DayPlace p = dayPlace(JD);
+    if (!p.distanceValid) return std::nullopt;
+    return p.place.Delta;
+}
+
+JupiterHorizonPlace jupiterHorizonPlace(double JD) {
+    return horizonPlaceOf(solarSystemPlace(JD));
+}
+
+HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
+                    const Site& site) {
+    const double lambdaS = siteLongitude(site);
+    const double phiDeg = siteLatitude(site);
+
+    // Step 1: Julian Day of 0h UT of the civil date.
+    const double JD = GiornoGiuliano(D, M, Y);
+
+    // Steps 2-16 depend on the date, the site and the reference alone: kept
+    // for the last date and site asked for on the thread.
+    thread_local RecentResults<HorizonDate, 1, 4> recent;
+    const HorizonDate date = recent.get({JD, lambdaS, phiDeg, static_cast<double>(fuso)},
+                                        [&] { return horizonDate(JD, lambdaS, phiDeg, fuso); });
+    HorizonDay out = date.day;
+    if (out.passage == HorizonPassage::NoPlace) return out;
 
     // Step 17: altitude at the time in the time boxes.
+    const double z = static_cast<double>(fuso);
     const double ut = ore + minuti / 60 - 1 - z;
-    const double theta = siderealDegrees(p2.T, ut);
-    const double H = subtract360Once(theta + lambdaS - alphaAlt);
-    const double h = altitudeDegrees(phi, toRadians(deltaAlt), H);
+    const double theta = siderealDegrees(date.T, ut);
+    const double H = subtract360Once(theta + lambdaS - date.alphaAlt);
+    const double h = altitudeDegrees(date.phi, date.deltaAlt, H);
     if (std::isfinite(h)) out.altitude = h;
     return out;
 }

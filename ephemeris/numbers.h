@@ -7,6 +7,24 @@
 
 namespace tavrel::eph {
 
+/// A positive number rounded to decimal digits: significand times
+/// 10^(exponent - digits + 1), with 10^(digits - 1) <= significand <
+/// 10^digits and `exponent` the decimal exponent of the first digit.
+struct DecimalDigits {
+    std::uint64_t significand = 0;
+    int exponent = 0;
+};
+
+/// A positive finite x rounded to `digits` significant decimal digits (1 to
+/// 17), halves to even: the digits and exponent the correctly rounded
+/// conversion to text gives (std::to_chars in scientific form with digits - 1
+/// decimals), a 9.99... that rounds up carried into the next power of ten.
+/// Where x lies from 10^(digits - 20) up to 10^digits (every number the
+/// windows show) they are computed by exact integer arithmetic on x's
+/// binary digits, which costs a small part of the conversion; elsewhere, or
+/// with a PlainComputation alive (plain_computation.h), by the conversion.
+DecimalDigits roundToDecimalDigits(double x, int digits);
+
 /// x rounded to `digits` significant decimal digits (1 to 17), as the double
 /// nearest that decimal: the value a text of x with that many significant
 /// digits reads back as. 0 for a zero of either sign and for a NaN (such a

@@ -28,11 +28,17 @@
 // OutOfRange and no events. Julian Days run on across the calendar reform of
 // 1582, so a span across it is like any other.
 
+#include <array>
 #include <vector>
 
 #include "ephemeris/events.h"
 
 namespace tavrel::eph {
+
+/// The accuracy measured above, minutes of absolute error: the median and
+/// the 95th percentile for Io, Europa, Ganymede and Callisto.
+inline constexpr std::array<double, 4> kPreciseMedianErrorMinutes = {0.08, 0.29, 0.42, 1.09};
+inline constexpr std::array<double, 4> kPrecise95ErrorMinutes = {0.24, 0.89, 1.59, 2.72};
 
 /// Sampling step and refinement of the contacts, seconds.
 inline constexpr double kPreciseStepSeconds = 60;

@@ -1,10 +1,13 @@
 #include "ephemeris/satellites.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "ephemeris/angles.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/recent_results.h"
 
 namespace tavrel::eph {
 
@@ -18,15 +21,10 @@ double cosDeg(double a) {
     return std::cos(toRadians(a));
 }
 
-}  // namespace
-
-JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
-                                      double minute, float fuso) {
+/// Steps 4-18 for the Julian Day (UT) of step 3.
+JupiterForSatellites jupiterForSatellites(double JD) {
     JupiterForSatellites j;
-    // 1-3. UT hour, Julian Day with the time of day (Gregorian calendar, the
-    //      month shift on GiornoGiuliano's own copies), days from 1900 Jan 0.5.
-    const double h = universalHour(hour, fuso);
-    j.JD = GiornoGiuliano(day, month, year, h, minute);
+    j.JD = JD;
     // 4.
     j.d = j.JD - 2415020;
     const double d = j.d;
@@ -54,35 +52,93 @@ JupiterForSatellites PosizioniJupiter(double day, double month, double year, dou
     return j;
 }
 
-SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed) {
-    SatelliteSet out;
-    auto& u = out.u;
+/// Steps 19-21 and the sines and cosines that the offsets of step 22 and
+/// of the shadows take: everything of the satellites that depends on the
+/// instant alone, not on the scale or on De used.
+struct Orbits {
+    std::array<double, 4> u{};          ///< orbit angles after correction
+    std::array<double, 4> radius{};     ///< orbit radii in equatorial radii (step 20, before S)
+    std::array<double, 4> sinU{};       ///< sin u
+    std::array<double, 4> cosU{};       ///< cos u
+    std::array<double, 4> sinShadow{};  ///< sin (u - psi)
+    double G = 0, H = 0;
+};
+
+Orbits orbitsOf(const JupiterForSatellites& jup) {
+    Orbits o;
+    auto& u = o.u;
     // 19. Orbit angles from the point nearest the Earth, light time included.
     const double t = jup.d - jup.Delta / 173;
     u[0] = reduceDegrees(84.5506 + 203.405863 * t + jup.psi - jup.B);
     u[1] = reduceDegrees(41.5015 + 101.2916323 * t + jup.psi - jup.B);
     u[2] = reduceDegrees(109.977 + 50.2345169 * t + jup.psi - jup.B);
     u[3] = reduceDegrees(176.3586 + 21.4879802 * t + jup.psi - jup.B);
-    out.G = reduceDegrees(187.3 + 50.310674 * t);
-    out.H = reduceDegrees(311.1 + 21.569229 * t);
-    // 20. Orbit radii from the uncorrected angles, times the scale.
-    out.r[0] = (5.9061 - 0.0244 * cosDeg((u[0] - u[1]) * 2)) * S;
-    out.r[1] = (9.3972 - 0.0889 * cosDeg((u[1] - u[2]) * 2)) * S;
-    out.r[2] = (14.9894 - 0.0227 * cosDeg(out.G)) * S;
-    out.r[3] = (26.3649 - 0.1944 * cosDeg(out.H)) * S;
+    o.G = reduceDegrees(187.3 + 50.310674 * t);
+    o.H = reduceDegrees(311.1 + 21.569229 * t);
+    // 20. Orbit radii from the uncorrected angles (the scale comes later).
+    o.radius[0] = 5.9061 - 0.0244 * cosDeg((u[0] - u[1]) * 2);
+    o.radius[1] = 9.3972 - 0.0889 * cosDeg((u[1] - u[2]) * 2);
+    o.radius[2] = 14.9894 - 0.0227 * cosDeg(o.G);
+    o.radius[3] = 26.3649 - 0.1944 * cosDeg(o.H);
     // 21. Mutual perturbations, each from angles no correction has changed.
     const double c0 = 0.472 * sinDeg((u[0] - u[1]) * 2);
     const double c1 = 1.073 * sinDeg((u[1] - u[2]) * 2);
-    const double c2 = 0.174 * sinDeg(out.G);
-    const double c3 = 0.845 * sinDeg(out.H);
+    const double c2 = 0.174 * sinDeg(o.G);
+    const double c3 = 0.845 * sinDeg(o.H);
     u[0] = reduceDegrees(u[0] + c0);
     u[1] = reduceDegrees(u[1] + c1);
     u[2] = reduceDegrees(u[2] + c2);
     u[3] = reduceDegrees(u[3] + c3);
     for (std::size_t i = 0; i < 4; ++i) {
+        // One angle in a local: the sine and the cosine then come from one
+        // call of the C library.
+        const double a = toRadians(u[i]);
+        o.sinU[i] = std::sin(a);
+        o.cosU[i] = std::cos(a);
+        o.sinShadow[i] = sinDeg(u[i] - jup.psi);
+    }
+    return o;
+}
+
+/// The orbits of the last instant asked for on the thread
+/// (recent_results.h): the satellite diagram and the planet view, with its
+/// shadows, ask for the same instant at other scales.
+using RecentOrbits = RecentResults<Orbits, 1, 4>;
+thread_local RecentOrbits recentOrbits;
+
+RecentOrbits::Arguments orbitArguments(const JupiterForSatellites& jup) {
+    return {jup.d, jup.Delta, jup.psi, jup.B};
+}
+
+}  // namespace
+
+JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
+                                      double minute, float fuso) {
+    // 1-3. UT hour, Julian Day with the time of day (Gregorian calendar, the
+    //      month shift on GiornoGiuliano's own copies), days from 1900 Jan 0.5.
+    const double h = universalHour(hour, fuso);
+    const double JD = GiornoGiuliano(day, month, year, h, minute);
+    // 4-18 depend on the Julian Day alone: kept for the last instant asked
+    // for on the thread (recent_results.h), which the satellite diagram and
+    // the planet view share.
+    thread_local RecentResults<JupiterForSatellites, 1> recent;
+    return recent.get({JD}, [JD] { return jupiterForSatellites(JD); });
+}
+
+SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed) {
+    SatelliteSet out;
+    // 19-21.
+    const Orbits o = recentOrbits.get(orbitArguments(jup), [&jup] { return orbitsOf(jup); });
+    out.u = o.u;
+    out.G = o.G;
+    out.H = o.H;
+    const double sinDe = sinDeg(deUsed);
+    for (std::size_t i = 0; i < 4; ++i) {
+        // 20. The radii times the scale.
+        out.r[i] = o.radius[i] * S;
         // 22. Apparent offsets: X west positive, Y north positive.
-        out.X[i] = sinDeg(u[i]) * out.r[i];
-        out.Y[i] = sinDeg(deUsed) * (cosDeg(u[i]) * (-out.r[i]));
+        out.X[i] = o.sinU[i] * out.r[i];
+        out.Y[i] = sinDe * (o.cosU[i] * (-out.r[i]));
         // 23. Half-width in orbit angle over the disk's width.
         if (std::fabs(out.Y[i]) < S) {
             out.w[i] =
@@ -96,9 +152,17 @@ SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, doub
 
 ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat, double deUsed) {
     ShadowSet s;
+    // The sines and cosines the satellites' own offsets took, where `sat`
+    // holds the kept instant's angles.
+    const Orbits* kept = recentOrbits.find(orbitArguments(jup));
+    const double sinDe = sinDeg(deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
-        s.Xs[i] = sinDeg(sat.u[i] - jup.psi) * sat.r[i];
-        s.Ys[i] = sinDeg(deUsed) * (cosDeg(sat.u[i]) * (-sat.r[i]));
+        const bool same = kept && std::bit_cast<std::uint64_t>(kept->u[i]) ==
+                                      std::bit_cast<std::uint64_t>(sat.u[i]);
+        const double sinShadow = same ? kept->sinShadow[i] : sinDeg(sat.u[i] - jup.psi);
+        const double cosU = same ? kept->cosU[i] : cosDeg(sat.u[i]);
+        s.Xs[i] = sinShadow * sat.r[i];
+        s.Ys[i] = sinDe * (cosU * (-sat.r[i]));
     }
     return s;
 }

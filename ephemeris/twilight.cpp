@@ -5,19 +5,32 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
+#include "ephemeris/recent_results.h"
 
 namespace tavrel::eph {
 
 using namespace horizon_steps;
 
-double Sole(double D, double M, double Y, double ore, double minuti, const Site& site, float fuso) {
-    // 1. Latitude in radians.
-    const double phi = toRadians(siteLatitude(site));
-    // 2., 3. Julian Day of 0h UT of the civil date, centuries from 1900.
-    const double JD = GiornoGiuliano(D, M, Y);
+namespace {
+
+/// Steps 3-11: the Sun's place at 0h UT of a date, which the time of day
+/// leaves alone, with the sines and cosines step 14 takes of it and of the
+/// site's latitude.
+struct SunPlace {
+    double T = 0;      ///< Julian centuries from 1900
+    double alpha = 0;  ///< right ascension, degrees
+    SineCosine delta;  ///< of the declination
+    SineCosine phi;    ///< of the latitude
+};
+
+SunPlace sunPlace(double JD, double phi) {
+    SunPlace out;
+    out.phi = sineCosine(phi);
+    // 3. Centuries from 1900.
     const double T = (JD - 2415020) / 36525;
     const double T2 = T * T;
     const double T3 = T2 * T;
+    out.T = T;
     // 4., 5. Mean longitude and mean anomaly, not reduced.
     const double L = 279.69668 + 36000.76892 * T + 0.0003025 * T2;
     const double Ms = toRadians(358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3);
@@ -31,16 +44,30 @@ double Sole(double D, double M, double Y, double ore, double minuti, const Site&
     // 9. Obliquity of the date.
     const double eps = toRadians(23.452294 - 0.0130125 * T - 0.00000164 * T2 + 0.000000503 * T3);
     // 10., 11. Right ascension (degrees) and declination (radians).
-    const double alpha =
-        toDegrees(quadrantAngle(std::cos(eps) * std::sin(lambda), std::cos(lambda)));
-    const double delta = angleOfSine(std::sin(eps) * std::sin(lambda));
+    out.alpha = toDegrees(quadrantAngle(std::cos(eps) * std::sin(lambda), std::cos(lambda)));
+    out.delta = sineCosine(angleOfSine(std::sin(eps) * std::sin(lambda)));
+    return out;
+}
+
+}  // namespace
+
+double Sole(double D, double M, double Y, double ore, double minuti, const Site& site, float fuso) {
+    // 1. Latitude in radians.
+    const double phi = toRadians(siteLatitude(site));
+    // 2. Julian Day of 0h UT of the civil date.
+    const double JD = GiornoGiuliano(D, M, Y);
+    // 3.-11. The Sun's place of the date, kept for the last three dates and
+    // latitudes asked for on the thread (recent_results.h): the night's
+    // events ask for the day before and the day after as well.
+    thread_local RecentResults<SunPlace, 3, 2> recent;
+    const SunPlace sun = recent.get({JD, phi}, [JD, phi] { return sunPlace(JD, phi); });
     // 12. Sidereal time at the instant; the UT hour may be negative.
     const double ut = ore + minuti / 60 - 1 - static_cast<double>(fuso);
-    const double theta = siderealDegrees(T, ut);
+    const double theta = siderealDegrees(sun.T, ut);
     // 13. Hour angle.
-    const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - alpha);
+    const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - sun.alpha);
     // 14. Altitude.
-    const double h = altitudeDegrees(phi, delta, H);
+    const double h = altitudeDegrees(sun.phi, sun.delta, H);
     return std::isfinite(h) ? h : kNoSunAltitude;
 }
 

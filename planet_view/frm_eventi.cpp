@@ -2,8 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QBrush>
-#include <QColor>
-#include <QDateTime>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -11,27 +10,29 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
-#include <QPen>
+#include <QModelIndex>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QRectF>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStringList>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <string_view>
 
-#include "ephemeris/events_ical.h"
-#include "ephemeris/numbers.h"
-#include "ephemeris/phenomena.h"
+#include "planet_view/events_export.h"
+#include "planet_view/events_page.h"
+#include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/keys.h"
@@ -48,78 +49,11 @@ namespace tavrel::planet {
 
 namespace {
 
-/// The table's columns.
-enum Column { kData, kOra, kEvento, kAltezza, kCielo, kNote, kColumns };
-
 /// Rows the table shows without scrolling; a night has about fifteen events.
 constexpr int kVisibleRows = 20;
-/// The printout is drawn this many times finer than the screen.
-constexpr int kPrintScale = 4;
-
-/// The marks: observable rows in bold dark green, combinations on light
-/// yellow with a note.
-const QColor kObservableText(0, 128, 0);
-const QColor kCombinationBackground(255, 255, 160);
-
-const QString& title() {
-    static const QString text = QStringLiteral("Eventi della notte");
-    return text;
-}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QString headerText(int column) {
-    static const std::array<QString, kColumns> headers{
-        QStringLiteral("Data"),   QStringLiteral("Ora"),
-        QStringLiteral("Evento"), QStringLiteral("Altezza di Tavrel"),
-        QStringLiteral("Cielo"),  QStringLiteral("Note")};
-    return headers[static_cast<std::size_t>(column)];
-}
-
-QString combinationNote() {
-    return QStringLiteral("Combinazione");
-}
-
-/// The name of the reference the times are in.
-QString referenceName(float fuso) {
-    if (fuso == 1) return QStringLiteral("Ora Estiva");
-    if (fuso == 0) return QStringLiteral("Tempo Medio");
-    if (fuso == -1) return QStringLiteral("Tempo Universale");
-    // Not one of the three options: say the offset from Universal Time.
-    const float fromUT = fuso + 1;
-    return QStringLiteral("UT") + (fromUT < 0 ? QString() : QStringLiteral("+")) +
-           qs(texts::textOfSingle(fromUT, ui::userDecimalSeparator()));
-}
-
-/// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
-QString angleText(double degrees, const char* positive, const char* negative, char separator) {
-    const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
-    const double whole = eph::floorOf(minutes / 60);
-    return qs(texts::textOfDouble(whole, separator)) + QStringLiteral("° ") +
-           qs(texts::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
-           QString::fromLatin1(degrees < 0 ? negative : positive);
-}
-
-/// The legend's two lines: each says what its mark means.
-QString observableLegend(char separator) {
-    return QStringLiteral(
-               "Grassetto verde: evento osservabile (Tavrel sopra l'orizzonte e il "
-               "Sole più di ") +
-           qs(texts::textOfDouble(-eph::kObservableSunBelow, separator)) +
-           QStringLiteral("° sotto l'orizzonte).");
-}
-QString combinationLegend(char separator) {
-    return QStringLiteral("Sfondo giallo, nota \"") + combinationNote() +
-           QStringLiteral("\": due ombre sul disco, o un'ombra sul disco con la Orvenna entro ") +
-           qs(texts::textOfDouble(eph::kSpotMeridianHalfWindow, separator)) +
-           QStringLiteral("° dal meridiano centrale.");
-}
-
-/// Italian counts: "1 evento", "3 eventi".
-QString count(int n, const char* one, const char* many) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
 }
 
 }  // namespace
@@ -160,7 +94,7 @@ void frmEventi::build() {
     ui::keepLightPalette(*this);  // first: the marks' colours need a light face
     ui::closeOnEscape(*this);
     setObjectName(QStringLiteral("frmEventi"));
-    setWindowTitle(title());
+    setWindowTitle(eventsTitle());
     ui::centreWhenFirstShown(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(settings::dialogFont());
@@ -182,22 +116,41 @@ void frmEventi::build() {
                               QStringLiteral("Gli eventi della notte prima"));
     GiornoSuccessivo = button("GiornoSuccessivo", QStringLiteral("Giorno successivo"),
                               QStringLiteral("Gli eventi della notte dopo"));
-    auto* notteDel = new QLabel(QStringLiteral("Notte del"), this);
-    notteDel->setObjectName(QStringLiteral("NotteDel"));
+    NotteDel = label("NotteDel");
+    NotteDel->setText(QStringLiteral("Notte del"));
     Data = label("Data");
     QFont bold = font();
     bold.setBold(true);
     Data->setFont(bold);
-    ui::setCaptionColour(*notteDel, QColor(0, 0, 255));
+    ui::setCaptionColour(*NotteDel, QColor(0, 0, 255));
     ui::setCaptionColour(*Data, QColor(0, 0, 255));
+    auto* notti = new QLabel(QStringLiteral("Notti"), this);
+    notti->setObjectName(QStringLiteral("NottiEtichetta"));
+    Notti = new QSpinBox(this);
+    Notti->setObjectName(QStringLiteral("Notti"));
+    Notti->setRange(1, kMaxNights);
+    Notti->setValue(1);
+    Notti->setKeyboardTracking(false);  // a number typed counts when it is whole
+    Notti->setToolTip(QStringLiteral("Quante notti elencare, una dopo l'altra (da 1 a 31)"));
+    notti->setBuddy(Notti);
     Intervallo = label("Intervallo");
     Osservatore = label("Osservatore");
     ui::setCaptionColour(*Osservatore, QColor(0, 128, 0));
+    Teoria = label("Teoria");
+    Precisa = new QCheckBox(QStringLiteral("Orari della teoria precisa"), this);
+    Precisa->setObjectName(QStringLiteral("Precisa"));
+    Precisa->setChecked(true);
+    Precisa->setToolTip(
+        QStringLiteral("Orari dalla teoria precisa dei satelliti; senza la spunta, quelli della "
+                       "teoria con cui sono disegnate le viste"));
+    SoloOsservabili = new QCheckBox(QStringLiteral("Solo osservabili"), this);
+    SoloOsservabili->setObjectName(QStringLiteral("SoloOsservabili"));
+    SoloOsservabili->setToolTip(QStringLiteral("Nasconde gli eventi che non si possono osservare"));
 
-    Eventi = new QTableWidget(0, kColumns, this);
+    Eventi = new QTableWidget(0, kEventsColumns, this);
     Eventi->setObjectName(QStringLiteral("Eventi"));
     QStringList headers;
-    for (int c = 0; c < kColumns; ++c) headers << headerText(c);
+    for (int c = 0; c < kEventsColumns; ++c) headers << eventsColumnHeader(c);
     Eventi->setHorizontalHeaderLabels(headers);
     Eventi->verticalHeader()->hide();
     Eventi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -211,6 +164,8 @@ void frmEventi::build() {
     Eventi->setTextElideMode(Qt::ElideNone);
     Eventi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Eventi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Eventi->setToolTip(
+        QStringLiteral("Doppio clic o Invio su un evento: la finestra principale lo mostra"));
 
     Legenda = label("Legenda");
     Legenda->setTextFormat(Qt::RichText);
@@ -221,9 +176,16 @@ void frmEventi::build() {
                               kCombinationBackground.name(),
                               combinationLegend(separator).toHtmlEscaped()));
     Stato = label("Stato");
+    Avanzamento = new QProgressBar(this);
+    Avanzamento->setObjectName(QStringLiteral("Avanzamento"));
+    Avanzamento->setFormat(QStringLiteral("Notte %v di %m"));
+    Avanzamento->setMinimumWidth(
+        2 * Avanzamento->fontMetrics().horizontalAdvance(QStringLiteral("Notte 31 di 31")));
+    Avanzamento->hide();
 
     Stampa = button("Stampa", QStringLiteral("Stampa"),
-                    QStringLiteral("Stampa la tabella degli eventi su una pagina"));
+                    QStringLiteral("Stampa la tabella degli eventi: una notte su una pagina, più "
+                                   "notti su pagine numerate"));
     Esporta = button("Esporta", QStringLiteral("Esporta"),
                      QStringLiteral("Salva gli eventi osservabili in un calendario (.ics)"));
     Chiudi = button("Chiudi", QStringLiteral("Chiudi"), QString());
@@ -231,19 +193,28 @@ void frmEventi::build() {
     auto* top = new QHBoxLayout;
     top->addWidget(GiornoPrecedente);
     top->addStretch(1);
-    top->addWidget(notteDel);
+    top->addWidget(NotteDel);
     top->addWidget(Data);
     top->addStretch(1);
     top->addWidget(GiornoSuccessivo);
+    top->addWidget(notti);
+    top->addWidget(Notti);
+    auto* ticks = new QHBoxLayout;
+    ticks->addWidget(Precisa);
+    ticks->addWidget(SoloOsservabili);
+    ticks->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Stampa);
     bottom->addWidget(Esporta);
     bottom->addStretch(1);
+    bottom->addWidget(Avanzamento);
     bottom->addWidget(Chiudi);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
     column->addWidget(Intervallo);
     column->addWidget(Osservatore);
+    column->addWidget(Teoria);
+    column->addLayout(ticks);
     column->addWidget(Eventi, 1);
     column->addWidget(Legenda);
     column->addWidget(Stato);
@@ -251,14 +222,18 @@ void frmEventi::build() {
 
     connect(GiornoPrecedente, &QPushButton::clicked, this, &frmEventi::GiornoPrecedente_Click);
     connect(GiornoSuccessivo, &QPushButton::clicked, this, &frmEventi::GiornoSuccessivo_Click);
+    connect(Notti, &QSpinBox::valueChanged, this, &frmEventi::Notti_Change);
+    connect(Precisa, &QCheckBox::clicked, this, &frmEventi::Precisa_Click);
+    connect(SoloOsservabili, &QCheckBox::clicked, this, &frmEventi::SoloOsservabili_Click);
+    connect(Eventi, &QTableWidget::activated, this, &frmEventi::Eventi_Activated);
     connect(Stampa, &QPushButton::clicked, this, &frmEventi::Stampa_Click);
     connect(Esporta, &QPushButton::clicked, this, &frmEventi::Esporta_Click);
     connect(Chiudi, &QPushButton::clicked, this, &frmEventi::Chiudi_Click);
 }
 
-void frmEventi::sizeColumns() {
+void frmEventi::sizeColumns(const std::vector<EventsLine>& lines) {
     const char separator = ui::userDecimalSeparator();
-    std::array<QStringList, kColumns> samples;
+    std::array<QStringList, kEventsColumns> samples;
     // Digits are of one width in the window's fonts; the longest date and
     // the longest time of the program's forms.
     samples[kData] << QStringLiteral("30/12/2000");
@@ -277,11 +252,12 @@ void frmEventi::sizeColumns() {
         samples[kCielo] << qs(texts::skyText(static_cast<eph::TwilightBand>(b)));
     }
     samples[kNote] << combinationNote();
-    // The texts of the rows shown, should one be wider still (a date of a
+    // The texts of the lines shown, should one be wider still (a date of a
     // far year).
-    for (int r = 0; r < Eventi->rowCount(); ++r) {
-        for (int c = 0; c < kColumns; ++c) {
-            if (const QTableWidgetItem* item = Eventi->item(r, c)) samples[c] << item->text();
+    for (const EventsLine& line : lines) {
+        if (line.heading) continue;  // across the whole line
+        for (int c = 0; c < kEventsColumns; ++c) {
+            samples[c] << line.cells[static_cast<std::size_t>(c)];
         }
     }
 
@@ -294,7 +270,7 @@ void frmEventi::sizeColumns() {
         2 * (Eventi->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Eventi) + 1) + 4;
     QHeaderView* header = Eventi->horizontalHeader();
     int total = 0;
-    for (int c = 0; c < kColumns; ++c) {
+    for (int c = 0; c < kEventsColumns; ++c) {
         int width = header->sectionSizeHint(c);
         for (const QString& text : samples[c]) {
             width = std::max(width, metrics.horizontalAdvance(text) + margin);
@@ -322,94 +298,126 @@ eph::NightRequest frmEventi::request() const {
 }
 
 void frmEventi::Calcola() {
+    ++computation_;  // a computation in slices still running stops
     eph::NightRequest r = request();
     const auto imp = services_.settings->readImpostazioni();
-    const bool settingsRead =
+    EventsSettingsRead settings;
+    settings.read =
         imp.status == settings::ReadStatus::Ok || imp.status == settings::ReadStatus::Damaged;
     if (imp.status == settings::ReadStatus::Ok) {
         toldFaults_.clear();  // a fault that comes back is told again
     } else {
         reportFault(imp.message);
     }
+    if (!settings.read) settings.fault = imp.message;
     r.site =
         eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi, imp.value.latPrimi};
     // The spot's longitude as the planet view has it: written into its box
     // and read back (15 significant digits).
     r.spotLongitude = texts::leadingNumber(texts::textOfDouble(imp.value.orvenna, '.'));
     r.deltaT = imp.value.deltaT;
-    rows_ = settingsRead ? eph::nightEvents(r) : std::vector<eph::EventRow>{};
-
-    const char separator = ui::userDecimalSeparator();
-    const QString first = dateText();
-    const QString next = qs(texts::eventClockTexts(r, 86400).data);
-    Data->setText(first);
-    Intervallo->setText(QStringLiteral("Dalle ore 12 del ") + first +
-                        QStringLiteral(" alle ore 12 del ") + next + QStringLiteral(", ore in ") +
-                        referenceName(r.fuso));
-    if (settingsRead) {
-        const double longitude = r.site.longGradi + r.site.longPrimi / 60;
-        const double latitude = r.site.latGradi + r.site.latPrimi / 60;
-        Osservatore->setText(
-            QStringLiteral("Osservatore: ") + angleText(longitude, "E", "O", separator) +
-            QStringLiteral(", ") + angleText(latitude, "N", "S", separator) +
-            QStringLiteral("; longitudine della Orvenna ") +
-            qs(texts::textOfDouble(r.spotLongitude, separator)) + QStringLiteral("°; Delta T ") +
-            qs(texts::textOfDouble(r.deltaT, separator)) + QStringLiteral(" s"));
-    } else {
-        Osservatore->setText(QStringLiteral("Osservatore: impostazioni non lette"));
+    // The observer's night: from the site's mean noon, or the reference's
+    // civil noon where the reference is the site's own time.
+    r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
+    const eph::SatelliteTheory theory =
+        Precisa->isChecked() ? eph::SatelliteTheory::Precise : eph::SatelliteTheory::Views;
+    model_ = EventsModel(r, Notti->value(), theory, settings, ui::userDecimalSeparator());
+    showHeader();
+    if (!settings.read) {
+        for (int k = 0; k < model_.nightCount(); ++k) {
+            model_.setNight(k, EventsNight{model_.nightRequest(k), {}, {}});
+        }
+        finish();
+        return;
     }
-    fillTable(r);
-
-    if (!settingsRead) {
-        Stato->setText(imp.message);
-    } else if (rows_.empty()) {
-        Stato->setText(QStringLiteral("Nessun evento in queste 24 ore."));
-    } else {
-        const auto observable = std::count_if(rows_.begin(), rows_.end(),
-                                              [](const eph::EventRow& e) { return e.observable; });
-        const auto combinations = std::count_if(
-            rows_.begin(), rows_.end(), [](const eph::EventRow& e) { return e.combination; });
-        Stato->setText(count(static_cast<int>(rows_.size()), "evento", "eventi") +
-                       QStringLiteral(", ") +
-                       count(static_cast<int>(observable), "osservabile", "osservabili") +
-                       QStringLiteral(", ") +
-                       count(static_cast<int>(combinations), "combinazione", "combinazioni") +
-                       QLatin1Char('.'));
+    if (model_.nightCount() <= kNightsAtOnce) {
+        for (int k = 0; k < model_.nightCount(); ++k) {
+            model_.setNight(k, computeNight(model_.nightRequest(k), theory));
+        }
+        finish();
+        return;
     }
+    // A longer span a night at a time, the window's events handled in
+    // between: the table waits, the progress bar counts the nights.
+    shown_.clear();
+    Eventi->clearSpans();
+    Eventi->setRowCount(0);
+    Stampa->setEnabled(false);
+    Esporta->setEnabled(false);
+    Avanzamento->setRange(0, model_.nightCount());
+    Avanzamento->setValue(0);
+    Avanzamento->show();
+    Stato->setText(model_.statusText());
+    const unsigned computation = computation_;
+    QTimer::singleShot(0, this, [this, computation] { computeNextNight(computation); });
 }
 
-void frmEventi::fillTable(const eph::NightRequest& night) {
-    const char separator = ui::userDecimalSeparator();
+void frmEventi::computeNextNight(unsigned computation) {
+    if (computation != computation_ || model_.complete()) return;
+    const int k = model_.givenCount();
+    model_.setNight(k, computeNight(model_.nightRequest(k), model_.theory()));
+    Avanzamento->setValue(k + 1);
+    if (model_.complete()) {
+        finish();
+        return;
+    }
+    Stato->setText(model_.statusText());
+    QTimer::singleShot(0, this, [this, computation] { computeNextNight(computation); });
+}
+
+void frmEventi::finish() {
+    Avanzamento->hide();
+    Stampa->setEnabled(true);
+    Esporta->setEnabled(true);
+    fillTable();
+    Stato->setText(model_.statusText());
+}
+
+void frmEventi::showHeader() {
+    const bool span = model_.nightCount() > 1;
+    NotteDel->setText(span ? QStringLiteral("Notti dal") : QStringLiteral("Notte del"));
+    Data->setText(span ? model_.dateText() + QStringLiteral(" al ") +
+                             model_.nightDateText(model_.nightCount() - 1)
+                       : model_.dateText());
+    Intervallo->setText(model_.intervalText());
+    Osservatore->setText(model_.observerText());
+    Teoria->setText(model_.theoryText());
+}
+
+void frmEventi::fillTable() {
+    shown_ = model_.lines(SoloOsservabili->isChecked());
     const QFont normal = Eventi->font();
     QFont bold = normal;
     bold.setBold(true);
     Eventi->clearContents();
-    Eventi->setRowCount(static_cast<int>(rows_.size()));
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const eph::EventRow& row = rows_[r];
-        const texts::EventClockTexts clock = texts::eventClockTexts(night, row.secondsAfterNoon);
-        const std::array<QString, kColumns> cells{
-            qs(clock.data),
-            qs(clock.ora),
-            qs(texts::eventText(row.kind, row.satellite, row.begins)),
-            qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
-            qs(texts::skyText(row.band)),
-            row.combination ? combinationNote() : QString()};
-        for (int c = 0; c < kColumns; ++c) {
-            auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(c)]);
-            const bool right = c == kOra || c == kAltezza;
-            item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-            item->setFont(row.observable ? bold : normal);
-            if (row.observable) item->setForeground(QBrush(kObservableText));
-            if (row.combination) item->setBackground(QBrush(kCombinationBackground));
-            Eventi->setItem(static_cast<int>(r), c, item);
+    Eventi->clearSpans();
+    Eventi->setRowCount(static_cast<int>(shown_.size()));
+    for (std::size_t r = 0; r < shown_.size(); ++r) {
+        const EventsLine& line = shown_[r];
+        const int row = static_cast<int>(r);
+        if (line.heading) {
+            auto* item = new QTableWidgetItem(line.cells[0]);
+            item->setFont(bold);
+            item->setBackground(QBrush(kHeadingBackground));
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            Eventi->setItem(row, 0, item);
+            Eventi->setSpan(row, 0, 1, kEventsColumns);
+            continue;
+        }
+        for (int c = 0; c < kEventsColumns; ++c) {
+            auto* item = new QTableWidgetItem(line.cells[static_cast<std::size_t>(c)]);
+            item->setTextAlignment(eventsCellAlignment(c));
+            item->setFont(line.observable ? bold : normal);
+            if (line.observable) item->setForeground(QBrush(kObservableText));
+            if (line.combination) item->setBackground(QBrush(kCombinationBackground));
+            Eventi->setItem(row, c, item);
         }
     }
-    sizeColumns();
+    sizeColumns(shown_);
 }
 
 QString frmEventi::dateText() const {
-    return qs(texts::eventClockTexts(request(), 0).data);
+    return model_.dateText();
 }
 
 void frmEventi::stepDays(int days) {
@@ -425,6 +433,37 @@ void frmEventi::GiornoSuccessivo_Click() {
     stepDays(1);
 }
 
+void frmEventi::Notti_Change() {
+    Calcola();
+}
+
+void frmEventi::Precisa_Click() {
+    Calcola();
+}
+
+void frmEventi::SoloOsservabili_Click() {
+    if (!computing()) fillTable();
+}
+
+void frmEventi::Eventi_Activated(const QModelIndex& index) {
+    if (computing() || index.row() < 0 || index.row() >= static_cast<int>(shown_.size())) return;
+    const EventsLine& line = shown_[static_cast<std::size_t>(index.row())];
+    if (line.heading) return;
+    const EventsNight& night = model_.nights()[static_cast<std::size_t>(line.night)];
+    const eph::EventRow& event = night.rows[static_cast<std::size_t>(line.row)];
+    // The event's minute on the main window's clock as it is now: its
+    // reference may have changed since the table was computed. The same
+    // night seen from the other reference begins as many minutes later.
+    eph::NightRequest clockOf = night.request;
+    const float now = fuso_ ? fuso_() : clockOf.fuso;
+    if (std::isfinite(now)) {
+        clockOf.noonMinute += static_cast<int>(std::lround((now - clockOf.fuso) * 60.0F));
+        clockOf.fuso = now;
+    }
+    const eph::EventClock clock = eph::eventClock(clockOf, event.secondsAfterNoon);
+    emit istanteScelto(clock.day, clock.month, clock.year, clock.hour, clock.minute);
+}
+
 void frmEventi::Chiudi_Click() {
     close();
 }
@@ -432,197 +471,73 @@ void frmEventi::Chiudi_Click() {
 // ---------------------------------------------------------------------------
 // Printing and export.
 
+EventsPages frmEventi::printouts(double pageAspect) const {
+    EventsPageStyle style;
+    style.font = Eventi->font();
+    for (int c = 0; c < kEventsColumns; ++c) {
+        style.columnWidths[static_cast<std::size_t>(c)] =
+            Eventi->horizontalHeader()->sectionSize(c);
+    }
+    style.rowHeight = Eventi->verticalHeader()->defaultSectionSize();
+    return EventsPages(model_, shown_, style, pageAspect);
+}
+
 QImage frmEventi::printout() const {
-    const int k = kPrintScale;
-    const char separator = ui::userDecimalSeparator();
-    QFont normal = Eventi->font();
-    normal.setPixelSize(normal.pixelSize() > 0 ? normal.pixelSize() * k : 11 * k);
-    QFont bold = normal;
-    bold.setBold(true);
-    QFont heading = bold;
-    heading.setPixelSize(normal.pixelSize() * 14 / 11);
-    const QFontMetrics fn(normal), fh(heading);
-
-    // The columns in the window's proportions, and wide enough for every
-    // text in the printer's fonts (measured in bold, as the header is).
-    const QFontMetrics fb(bold);
-    const int pad = 3 * k;
-    std::array<int, kColumns> widths{};
-    int tableWidth = 0;
-    for (int c = 0; c < kColumns; ++c) {
-        int w = std::max(Eventi->horizontalHeader()->sectionSize(c) * k,
-                         fb.horizontalAdvance(headerText(c)) + 2 * pad);
-        for (int r = 0; r < Eventi->rowCount(); ++r) {
-            if (const QTableWidgetItem* item = Eventi->item(r, c)) {
-                w = std::max(w, fb.horizontalAdvance(item->text()) + 2 * pad);
-            }
-        }
-        widths[static_cast<std::size_t>(c)] = w;
-        tableWidth += w;
-    }
-    const int rowHeight = Eventi->verticalHeader()->defaultSectionSize() * k;
-    const int margin = 8 * k;
-    const int lineHeight = fn.height() + 2 * k;
-
-    const QString titleText = QStringLiteral("Eventi della notte del ") + dateText();
-    const QStringList above{Intervallo->text(), Osservatore->text()};
-    const QString legendObservable = observableLegend(separator);
-    const QString legendCombination = combinationLegend(separator);
-    const QString status = Stato->text();
-
-    int width = tableWidth;
-    width = std::max(width, fh.horizontalAdvance(titleText));
-    for (const QString& line : above) width = std::max(width, fn.horizontalAdvance(line));
-    width = std::max(width, fb.horizontalAdvance(legendObservable) + 2 * pad);
-    width = std::max(width, fn.horizontalAdvance(legendCombination) + 2 * pad);
-    width = std::max(width, fn.horizontalAdvance(status));
-    width += 2 * margin;
-    const int rows = std::max(1, static_cast<int>(rows_.size()));
-    const int height = margin + fh.height() + 2 * k + 2 * lineHeight + lineHeight / 2 +
-                       rowHeight * (rows + 1) + lineHeight / 2 + 3 * lineHeight + margin;
-
-    QImage page(width, height, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter p(&page);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    int y = margin;
-    const auto text = [&p](const QRect& box, int flags, const QFont& font, const QColor& colour,
-                           const QString& s) {
-        p.setFont(font);
-        p.setPen(colour);
-        p.drawText(box, flags, s);
-    };
-    text(QRect(margin, y, width - 2 * margin, fh.height()), Qt::AlignLeft | Qt::AlignVCenter,
-         heading, Qt::black, titleText);
-    y += fh.height() + 2 * k;
-    for (const QString& line : above) {
-        text(QRect(margin, y, width - 2 * margin, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-             normal, Qt::black, line);
-        y += lineHeight;
-    }
-    y += lineHeight / 2;
-
-    // The header row, then every row of the table with its marks.
-    const auto cells = [&](int top, const std::array<QString, kColumns>& texts, const QFont& font,
-                           const QColor& colour) {
-        int x = margin;
-        for (int c = 0; c < kColumns; ++c) {
-            const auto slot = static_cast<std::size_t>(c);
-            const bool right = c == kOra || c == kAltezza;
-            text(QRect(x + pad, top, widths[slot] - 2 * pad, rowHeight),
-                 (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, font, colour,
-                 texts[slot]);
-            x += widths[slot];
-        }
-    };
-    p.fillRect(QRect(margin, y, tableWidth, rowHeight), QColor(224, 224, 224));
-    std::array<QString, kColumns> headers;
-    for (int c = 0; c < kColumns; ++c) headers[static_cast<std::size_t>(c)] = headerText(c);
-    cells(y, headers, bold, Qt::black);
-    y += rowHeight;
-    p.setPen(QPen(Qt::black, k / 2));
-    p.drawLine(margin, y, margin + tableWidth, y);
-    if (rows_.empty()) {
-        text(QRect(margin + pad, y, tableWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-             normal, Qt::black, status);
-    }
-    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
-        const eph::EventRow& row = rows_[static_cast<std::size_t>(r)];
-        const int top = y + r * rowHeight;
-        if (row.combination) {
-            p.fillRect(QRect(margin, top, tableWidth, rowHeight), kCombinationBackground);
-        }
-        std::array<QString, kColumns> texts;
-        for (int c = 0; c < kColumns; ++c) {
-            const QTableWidgetItem* item = Eventi->item(r, c);
-            texts[static_cast<std::size_t>(c)] = item ? item->text() : QString();
-        }
-        cells(top, texts, row.observable ? bold : normal,
-              row.observable ? kObservableText : QColor(Qt::black));
-    }
-    y += rowHeight * rows + lineHeight / 2;
-
-    // The legend, each line shown in its own mark, and the counts.
-    text(QRect(margin + pad, y, width - 2 * margin, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-         bold, kObservableText, legendObservable);
-    y += lineHeight;
-    p.fillRect(QRect(margin, y, fn.horizontalAdvance(legendCombination) + 2 * pad, lineHeight),
-               kCombinationBackground);
-    text(QRect(margin + pad, y, width - 2 * margin, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-         normal, Qt::black, legendCombination);
-    y += lineHeight;
-    if (!rows_.empty()) {
-        text(QRect(margin, y, width - 2 * margin, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-             normal, Qt::black, status);
-    }
-    p.end();
-    return page;
+    return printouts(kA4Aspect).page(0);
 }
 
 void frmEventi::Stampa_Click() {
+    if (computing()) return;
     std::unique_ptr<QPrinter> printer = services_.printers->printer(this);
     if (!printer) return;  // the user cancelled
-    const QString fault = ui::printImage(printout(), *printer);
+    // The pages in the proportions of the printer's page.
+    const QRectF area = printer->pageLayout().paintRectPixels(printer->resolution());
+    const double aspect = area.width() > 0 ? area.height() / area.width() : kA4Aspect;
+    const EventsPages pages = printouts(aspect);
+    const QString fault = ui::printPages(
+        pages.count(), [&pages](int n) { return pages.page(n); }, *printer);
     if (!fault.isEmpty()) warn(fault);
 }
 
 void frmEventi::Esporta_Click() {
-    const bool anyObservable = std::any_of(rows_.begin(), rows_.end(),
-                                           [](const eph::EventRow& e) { return e.observable; });
-    if (!anyObservable) {
-        warn(QStringLiteral("Nessun evento osservabile da esportare in questa notte."));
+    if (computing()) return;
+    const bool span = model_.nightCount() > 1;
+    if (model_.observableCount() == 0) {
+        warn(span ? QStringLiteral("Nessun evento osservabile da esportare in queste notti.")
+                  : QStringLiteral("Nessun evento osservabile da esportare in questa notte."));
         return;
     }
-    const QDateTime now = services_.clock->localNow().toUTC();
-    eph::UtcInstant stamp;
-    if (now.isValid() && now.date().year() >= 1 && now.date().year() <= 9999) {
-        stamp = eph::UtcInstant{now.date().year(),
-                                now.date().month(),
-                                now.date().day(),
-                                now.time().hour(),
-                                now.time().minute(),
-                                now.time().second(),
-                                true};
-    }
-    const eph::EventsCalendar calendar =
-        texts::eventsCalendar(rows_, stamp, ui::userDecimalSeparator());
+    const calendar::CalendarText calendar = eventsCalendar(model_, services_.clock->localNow());
     if (calendar.events == 0) {
-        warn(
-            QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "
-                           "calendario non può contenere: nulla da esportare."));
+        warn(span ? QStringLiteral("Gli eventi osservabili di queste notti cadono in anni che un "
+                                   "calendario non può contenere: nulla da esportare.")
+                  : QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "
+                                   "calendario non può contenere: nulla da esportare."));
         return;
     }
-    QString suggested = QStringLiteral("Eventi ") + dateText() + QStringLiteral(".ics");
+    QString suggested =
+        QStringLiteral("Eventi ") + dateText() +
+        (span ? QStringLiteral(" al ") + model_.nightDateText(model_.nightCount() - 1)
+              : QString()) +
+        QStringLiteral(".ics");
     suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
     const QString file = services_.files->saveFileName(
         this, QStringLiteral("Esporta gli eventi osservabili"), suggested,
         QStringLiteral("Calendari iCalendar (*.ics)"), QStringLiteral("ics"));
     if (file.isEmpty()) return;  // the user cancelled
 
-    // A temporary file renamed over the old one: a failure leaves the old
-    // file as it was.
-    QSaveFile out(file);
-    const QByteArray bytes = QByteArray::fromStdString(calendar.text);
-    const auto fail = [this, &file](const QString& why) {
+    // Whole or not at all: a failure (a full disk, no permission) leaves the
+    // old file as it was, and says why.
+    const ui::FileWriteResult written =
+        ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
+    if (!written.ok) {
         warn(QStringLiteral("Impossibile esportare gli eventi nel file ") +
-             QDir::toNativeSeparators(file) + QStringLiteral(": ") + why + QLatin1Char('.'));
-    };
-    if (!out.open(QIODevice::WriteOnly)) {
-        fail(out.errorString());
-        return;
-    }
-    if (out.write(bytes) != bytes.size()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        fail(why);
-        return;
-    }
-    if (!out.commit()) {
-        fail(out.errorString());
+             QDir::toNativeSeparators(file) + QStringLiteral(": ") + written.problem.reason +
+             QLatin1Char('.'));
         return;
     }
     Stato->setText(
-        count(calendar.events, "evento osservabile esportato", "eventi osservabili esportati") +
+        countText(calendar.events, "evento osservabile esportato", "eventi osservabili esportati") +
         QStringLiteral(" in ") + QFileInfo(file).fileName() + QLatin1Char('.'));
 }
 
@@ -636,7 +551,7 @@ void frmEventi::reportFault(const QString& message) {
 }
 
 void frmEventi::warn(const QString& message) {
-    services_.messages->warn(this, title(), message);
+    services_.messages->warn(this, eventsTitle(), message);
 }
 
 }  // namespace tavrel::planet

@@ -1,17 +1,28 @@
 #pragma once
-// The window `frmEventi` ("Eventi della notte"): the night's events at the
-// observer's site in one table, for the 24 hours after civil noon of a date.
-// For each satellite the start and end of its transit over the disk, of its
-// shadow's transit, of its eclipse and of its occultation, and each passage
-// of the spot across the central meridian (ephemeris/events.h), with
-// Jupiter's altitude and the twilight at each; the observable rows and the
-// combinations are marked and a legend says how.
+// The window `frmEventi` ("Eventi della notte"): the events of the
+// observer's night, or of up to 31 consecutive nights (`Notti`), at the
+// observer's site in one table. A night runs 24 hours from the site's mean
+// noon, or the reference's civil noon where the reference is the site's own
+// time (eph::nightStartMinute); the times are in the main window's
+// reference. For each satellite the start and end of its transit over the
+// disk, of its shadow's transit, of its eclipse and of its occultation,
+// by the precise theory (`Precisa`, ticked) or by the views' (unticked: the
+// table the planet view and the strip agree with), and each passage of the
+// spot across the central meridian (ephemeris/events.h), with Jupiter's
+// altitude and the twilight at each; the observable rows and the
+// combinations are marked and a legend says how; `SoloOsservabili` hides the
+// rows that are not observable. A double click on a row, or Enter, sets the
+// main window to the event's minute (istanteScelto).
 //
 // Modeless, created on first use and brought to the front when open; it is
 // deleted when the user closes it. Each computation of the table reads
 // "Imp.txt" (the site, the spot's longitude, Delta T) and the main window's
-// time reference afresh. "Stampa" prints the table on one page, "Esporta"
-// writes the observable events as an iCalendar file the user chooses.
+// time reference afresh; a span of more than kNightsAtOnce nights is
+// computed a night at a time between the window's events, with a progress
+// bar, so that the window answers meanwhile. "Stampa" prints the table (a
+// night on one page, a span on numbered pages), "Esporta" writes the
+// observable events as an iCalendar file the user chooses, whole or not at
+// all (runtime_surface/atomic_write.h).
 
 #include <QImage>
 #include <QPointer>
@@ -23,9 +34,15 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "planet_view/events_model.h"
+#include "planet_view/events_page.h"
 
+class QCheckBox;
 class QLabel;
+class QModelIndex;
+class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace tavrel::settings {
@@ -57,12 +74,16 @@ struct EventiServices {
 /// time). Read each time the table is computed.
 using FusoSource = std::function<float()>;
 
+/// Spans of up to this many nights are computed at once; longer ones a
+/// night at a time, with a progress bar.
+inline constexpr int kNightsAtOnce = 3;
+
 class frmEventi : public QWidget {
     Q_OBJECT
   public:
     /// Builds the window (objectName "frmEventi", title "Eventi della
-    /// notte") for the night after noon of day/month/year (box values as the
-    /// main window's date boxes hold them: a day beyond the month's length is
+    /// notte") for the night of day/month/year (box values as the main
+    /// window's date boxes hold them: a day beyond the month's length is
     /// carried over) and computes the table. `parent`: the main window, which
     /// the window then closes with itself; it is a window of its own.
     frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
@@ -70,45 +91,71 @@ class frmEventi : public QWidget {
     ~frmEventi() override;
 
     /// Shows the window held by `window`, creating it for the given date when
-    /// there is none; an open window is brought to the front with the night
+    /// there is none; an open window is brought to the front with the nights
     /// it shows, computed again (the settings or the reference may have
     /// changed meanwhile).
     static frmEventi* open(QPointer<frmEventi>& window, const EventiServices& services,
                            FusoSource fuso, double day, double month, double year,
                            QWidget* parent = nullptr);
 
-    /// Computes the table for the window's night: "Imp.txt" and the
-    /// reference read now. A settings file that is missing or cannot be read
-    /// leaves the table empty (a table for a site that was not read would
-    /// mislead); a damaged one is used as read. Either is told once, until it
-    /// is put right.
+    /// Computes the table for the window's nights: "Imp.txt" and the
+    /// reference read now, a computation still running dropped. A settings
+    /// file that is missing or cannot be read leaves the table empty (a table
+    /// for a site that was not read would mislead); a damaged one is used as
+    /// read. Either is told once, until it is put right.
     void Calcola();
+    /// Whether a span is still being computed: the table is empty meanwhile
+    /// and "Stampa" and "Esporta" wait.
+    bool computing() const { return !model_.complete(); }
 
     // Handlers.
     void GiornoPrecedente_Click();
     void GiornoSuccessivo_Click();
+    void Notti_Change();
+    void Precisa_Click();
+    void SoloOsservabili_Click();
+    void Eventi_Activated(const QModelIndex& index);
     void Stampa_Click();
     void Esporta_Click();
     void Chiudi_Click();
 
-    /// The rows the table shows, in its order.
-    const std::vector<eph::EventRow>& rows() const { return rows_; }
-    /// The night's date as the window shows it, "d/m/yyyy".
+    /// What the window shows: the nights, their rows and their texts.
+    const EventsModel& model() const { return model_; }
+    /// Every night's rows in their order (the table's rows, for one night
+    /// with every row shown).
+    const std::vector<eph::EventRow>& rows() const { return model_.rows(); }
+    /// The first night's date as the window shows it, "d/m/yyyy".
     QString dateText() const;
-    /// The page "Stampa" prints: title, site and reference, the whole table
-    /// with its marks, and the legend.
+    /// The pages "Stampa" prints of the table as it is shown, for a printer
+    /// whose page is `pageAspect` times as high as it is wide.
+    EventsPages printouts(double pageAspect) const;
+    /// The first of them for an A4 page: for one night the whole printout.
     QImage printout() const;
+
+  signals:
+    /// The instant of the event the user chose, its minute on the clock of
+    /// the main window's reference as it is now: the date and time boxes'
+    /// values.
+    void istanteScelto(double giorno, double mese, double anno, int ore, int minuti);
 
   private:
     /// The controls and the layout; the columns are sized by the first
     /// `Calcola`, which the constructor runs next.
     void build();
     void stepDays(int days);
-    /// The table from `rows_` of the night `night`, then the column widths.
-    void fillTable(const eph::NightRequest& night);
+    /// The next night of a computation in slices, unless a newer
+    /// computation has replaced it.
+    void computeNextNight(unsigned computation);
+    /// The computation is complete: the table, the status, the buttons.
+    void finish();
+    /// The labels above the table from the model.
+    void showHeader();
+    /// The table's lines from the model, then the column widths.
+    void fillTable();
     /// Column widths that hold every text a column can show, whatever the
-    /// night: the widest dates, times, event texts, altitudes and bands.
-    void sizeColumns();
+    /// night: the widest dates, times, event texts, altitudes and bands, and
+    /// those of `lines`.
+    void sizeColumns(const std::vector<EventsLine>& lines);
     eph::NightRequest request() const;
     void reportFault(const QString& message);
     void warn(const QString& message);
@@ -121,20 +168,29 @@ class frmEventi : public QWidget {
     double day_ = 0, month_ = 0, year_ = 0;
     double daysStepped_ = 0;
 
-    /// The rows of the last computation.
-    std::vector<eph::EventRow> rows_;
+    /// The last computation, and its number: a slice of an older one stops.
+    EventsModel model_;
+    unsigned computation_ = 0;
+    /// The lines the table shows, in its order.
+    std::vector<EventsLine> shown_;
 
     /// Settings faults already told.
     std::set<QString> toldFaults_;
 
     QPushButton* GiornoPrecedente = nullptr;
     QPushButton* GiornoSuccessivo = nullptr;
+    QLabel* NotteDel = nullptr;
     QLabel* Data = nullptr;
+    QSpinBox* Notti = nullptr;
     QLabel* Intervallo = nullptr;
     QLabel* Osservatore = nullptr;
+    QLabel* Teoria = nullptr;
+    QCheckBox* Precisa = nullptr;
+    QCheckBox* SoloOsservabili = nullptr;
     QTableWidget* Eventi = nullptr;
     QLabel* Legenda = nullptr;
     QLabel* Stato = nullptr;
+    QProgressBar* Avanzamento = nullptr;
     QPushButton* Stampa = nullptr;
     QPushButton* Esporta = nullptr;
     QPushButton* Chiudi = nullptr;

@@ -132,7 +132,6 @@ void Orvenna::setUpWindow() {
     setWindowTitle(
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
                        "galileiani (Quenmoor)"));
-    setWindowIcon(assets::programIcon());
     setFont(ui::windowFont());
     // Fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -479,9 +478,19 @@ void Orvenna::mEventi_Click() {
     // parented here, so the reference getter never outlives this window.
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
-    frmEventi::open(
+    frmEventi* window = frmEventi::open(
         eventi_, services, [this] { return Fuso; }, boxValue(Giorno), boxValue(Mese),
         boxValue(Anno), this);
+    connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
+}
+
+void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {
+    Giorno->setEditText(qs(texts::textOfDouble(giorno, '.')));
+    Mese->setEditText(qs(texts::textOfDouble(mese, '.')));
+    Anno->setEditText(qs(texts::textOfDouble(anno, '.')));
+    Ore->setEditText(QString::number(ore));
+    Minuti->setEditText(QString::number(minuti));
+    Meridiano();
 }
 
 void Orvenna::endProgram() {

@@ -177,7 +177,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
   private:
     // The window's parts, as the constructor builds them.
 
-    /// Name, caption, icon, font and the fixed border.
+    /// Name, caption, font and the fixed border (the icon is the
+    /// application's).
     void setUpWindow();
     /// The client area and every control on it, from the layout table
     /// (orvenna_layout.h).
@@ -276,6 +277,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mColori_Click();
     void mEventi_Click();
     void mAiuto_Click();
+    /// An event chosen in the night's events window: its minute into the
+    /// date and time boxes (in the window's reference), then `Meridiano`.
+    void Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti);
     void endProgram();
 
     /// The satellite window, created hidden when it does not exist.

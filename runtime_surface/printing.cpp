@@ -30,7 +30,16 @@ std::unique_ptr<QPrinter> pdfPrinter(FileChooser& files, QWidget* parent) {
 }
 
 QString printImage(const QImage& image, QPrinter& printer) {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+    return printPages(
+        1, [&image](int) { return image; }, printer);
+}
+
+QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer) {
+    const auto empty = [](const QImage& image) {
+        return image.isNull() || image.width() <= 0 || image.height() <= 0;
+    };
+    QImage image = count > 0 ? page(0) : QImage();
+    if (empty(image)) {
         return QStringLiteral("Impossibile stampare: l'immagine da stampare è vuota.");
     }
     QPainter painter;
@@ -39,17 +48,30 @@ QString printImage(const QImage& image, QPrinter& printer) {
     }
     // The printable area in device units, with the origin at its top left.
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double fit = std::min(area.width() / image.width(), area.height() / image.height());
-    if (!(fit > 0.0)) {
-        painter.end();
-        return QStringLiteral("Impossibile stampare: la pagina non ha un'area stampabile.");
-    }
-    const double w = image.width() * fit;
-    const double h = image.height() * fit;
-    // At the top of the page, centred across it.
-    const QRectF target((area.width() - w) / 2.0, 0.0, w, h);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    for (int n = 0; n < count; ++n) {
+        if (n > 0) {
+            image = page(n);
+            if (empty(image)) {
+                painter.end();
+                return QStringLiteral("Impossibile stampare: l'immagine da stampare è vuota.");
+            }
+            if (!printer.newPage()) {
+                painter.end();
+                return QStringLiteral("Impossibile stampare: la stampa non è stata completata.");
+            }
+        }
+        const double fit = std::min(area.width() / image.width(), area.height() / image.height());
+        if (!(fit > 0.0)) {
+            painter.end();
+            return QStringLiteral("Impossibile stampare: la pagina non ha un'area stampabile.");
+        }
+        const double w = image.width() * fit;
+        const double h = image.height() * fit;
+        // At the top of the page, centred across it.
+        const QRectF target((area.width() - w) / 2.0, 0.0, w, h);
+        painter.drawImage(target, image);
+    }
     if (!painter.end()) {
         return QStringLiteral("Impossibile stampare: la stampa non è stata completata.");
     }

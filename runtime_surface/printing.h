@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "runtime_surface/file_chooser.h"
@@ -46,5 +47,12 @@ std::unique_ptr<QPrinter> pdfPrinter(FileChooser& files, QWidget* parent);
 /// printable area keeping its proportions, placed at the top left, centred
 /// horizontally. Returns an empty string on success, else an Italian message.
 QString printImage(const QImage& image, QPrinter& printer);
+
+/// Prints `count` pages on pages of their own, in order, page(n) giving the
+/// image of page n (from 0) when it is printed, each as printImage prints
+/// one image. Returns an empty string on success, else an Italian message
+/// (no page to print, a page that is empty, the printer not available or
+/// failing).
+QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer);
 
 }  // namespace tavrel::ui

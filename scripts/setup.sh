@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
-  liberfa-dev
+  liberfa-dev libical-dev python3-icalendar python3-vobject
   clang libclang-rt-14-dev python3
 )
 

@@ -50,7 +50,6 @@ frmInformazioni::frmInformazioni(const InformazioniServices& services, QWidget* 
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setSizeGripEnabled(false);
-    setWindowIcon(assets::programIcon());
     setFixedSize(ui::twipsToPixels(5730), ui::twipsToPixels(3555));
     buildControls();
 }

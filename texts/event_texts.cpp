@@ -1,9 +1,11 @@
 #include "texts/event_texts.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
 #include "ephemeris/numbers.h"
+#include "ephemeris/precise_events.h"
 #include "texts/number_texts.h"
 #include "texts/satellite_texts.h"
 #include "texts/tempom_texts.h"
@@ -15,36 +17,36 @@ namespace {
 
 constexpr char kDegree[] = "\xC2\xB0";
 
-const char* kindSlug(eph::EventKind kind) {
-    switch (kind) {
-        case eph::EventKind::Transit:
-            return "transito";
-        case eph::EventKind::ShadowTransit:
-            return "ombra";
-        case eph::EventKind::Eclipse:
-            return "eclisse";
-        case eph::EventKind::Occultation:
-            return "occultazione";
-        case eph::EventKind::SpotOnMeridian:
-            return "orvenna";
-    }
-    return "evento";
+constexpr char kCombinationSentence[] =
+    " Combinazione: due ombre sul disco, o un'ombra sul disco con la Orvenna al meridiano "
+    "centrale.";
+
+/// "altezza di Tavrel 32,1°, cielo Notte": a row's altitude and sky.
+std::string altitudeAndSky(const eph::EventRow& row, char decimalSeparator) {
+    return "altezza di Tavrel " + eventAltitudeText(row.jupiterAltitude, decimalSeparator) +
+           ", cielo " + skyText(row.band);
 }
 
-const char* satelliteSlug(int satellite) {
-    static constexpr const char* kSlugs[eph::kEventSatellites] = {"io", "europa", "ganimede",
-                                                                  "callisto"};
-    return satellite >= 0 && satellite < eph::kEventSatellites ? kSlugs[satellite] : "";
+/// Minutes to one decimal, halves to the even tenth: "0,1".
+std::string minutesText(double minutes, char decimalSeparator) {
+    const double tenths = eph::nearestEven(minutes * 10);
+    const double whole = std::floor(tenths / 10);
+    std::string text = textOfDouble(whole, decimalSeparator);
+    text += decimalSeparator;
+    text += static_cast<char>('0' + static_cast<int>(tenths - whole * 10));
+    return text;
 }
 
-std::string descriptionOf(const eph::EventRow& row, char decimalSeparator) {
-    std::string text =
-        "Altezza di Tavrel: " + eventAltitudeText(row.jupiterAltitude, decimalSeparator) +
-        ". Cielo: " + skyText(row.band) + ".";
-    if (row.combination) {
-        text +=
-            " Combinazione: due ombre sul disco, o un'ombra sul disco con la Orvenna "
-            "al meridiano centrale.";
+/// "Io 0,1 min, Europa 0,3, Ganimede 0,4, Callisto 1,1" and "0,2, 0,9, 1,6,
+/// 2,7": a figure for each satellite.
+std::string figures(const std::array<double, eph::kEventSatellites>& minutes, bool named,
+                    char decimalSeparator) {
+    std::string text;
+    for (int i = 0; i < eph::kEventSatellites; ++i) {
+        if (i > 0) text += ", ";
+        if (named) text += std::string(satelliteName(i)) + " ";
+        text += minutesText(minutes[static_cast<std::size_t>(i)], decimalSeparator);
+        if (named && i == 0) text += " min";
     }
     return text;
 }
@@ -102,25 +104,53 @@ std::string skyText(eph::TwilightBand band) {
     return name.empty() ? std::string("--") : std::string(name);
 }
 
-std::string calendarIdentity(const eph::EventRow& row) {
-    std::string identity = kindSlug(row.kind);
-    if (row.kind != eph::EventKind::SpotOnMeridian) {
-        identity +=
-            std::string("-") + satelliteSlug(row.satellite) + (row.begins ? "-inizio" : "-fine");
-    }
-    return identity;
+std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator) {
+    const bool precise = theory == eph::SatelliteTheory::Precise;
+    const std::string name = precise ? "Orari della teoria precisa (E5 di Lieske)"
+                                     : "Orari della teoria delle viste (Meeus, bassa precisione)";
+    return name + ": errore mediano " +
+           figures(precise ? eph::kPreciseMedianErrorMinutes : eph::kViewsMedianErrorMinutes, true,
+                   decimalSeparator) +
+           "; 95 % entro " +
+           figures(precise ? eph::kPrecise95ErrorMinutes : eph::kViews95ErrorMinutes, false,
+                   decimalSeparator);
 }
 
-eph::EventsCalendar eventsCalendar(const std::vector<eph::EventRow>& rows,
-                                   const eph::UtcInstant& stamp, char decimalSeparator) {
-    std::vector<eph::CalendarEntry> entries;
-    for (const eph::EventRow& row : rows) {
-        if (!row.observable) continue;
-        entries.push_back(eph::CalendarEntry{row.jdUT, calendarIdentity(row),
-                                             eventText(row.kind, row.satellite, row.begins),
-                                             descriptionOf(row, decimalSeparator)});
+std::string eventStretchText(eph::EventKind kind, int satellite) {
+    if (satellite < 0 || satellite >= eph::kEventSatellites) return "";
+    const std::string name(satelliteName(satellite));
+    switch (kind) {
+        case eph::EventKind::Transit:
+            return name + ": transito";
+        case eph::EventKind::ShadowTransit:
+            return "Ombra di " + name + ": transito";
+        case eph::EventKind::Eclipse:
+            return name + ": eclisse";
+        case eph::EventKind::Occultation:
+            return name + ": occultazione";
+        case eph::EventKind::SpotOnMeridian:
+            break;
     }
-    return eph::calendarOf(entries, stamp, kCalendarProductId);
+    return "";
+}
+
+std::string calendarDescription(const eph::EventRow& row, char decimalSeparator) {
+    std::string text =
+        "Altezza di Tavrel: " + eventAltitudeText(row.jupiterAltitude, decimalSeparator) +
+        ". Cielo: " + skyText(row.band) + ".";
+    if (row.combination) text += kCombinationSentence;
+    return text;
+}
+
+std::string calendarStretchDescription(const eph::EventRow& start, const eph::EventRow& end,
+                                       char decimalSeparator) {
+    const auto part = [decimalSeparator](const char* name, const eph::EventRow& row) {
+        return std::string(name) + (row.observable ? " (osservabile)" : "") + ": " +
+               altitudeAndSky(row, decimalSeparator) + ".";
+    };
+    std::string text = part("Inizio", start) + " " + part("Fine", end);
+    if (start.combination || end.combination) text += kCombinationSentence;
+    return text;
 }
 
 }  // namespace tavrel::texts

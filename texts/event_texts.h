@@ -1,13 +1,12 @@
 #pragma once
 // The texts of the night's events (ephemeris/events.h): each row of the
-// table as the events window shows it, and the calendar of the observable
-// events that the window exports (ephemeris/events_ical.h writes it).
+// table as the events window shows it, the theory the times come from, and
+// the texts of the calendar entries the window exports.
 
 #include <string>
 #include <vector>
 
 #include "ephemeris/events.h"
-#include "ephemeris/events_ical.h"
 
 namespace tavrel::texts {
 
@@ -37,21 +36,30 @@ std::string eventAltitudeText(double degrees, char decimalSeparator);
 /// The sky column: the twilight band's name ("Notte"), "--" for no band.
 std::string skyText(eph::TwilightBand band);
 
-/// The identity of a row's event in a calendar, whatever its instant:
-/// "transito-io-inizio", "ombra-europa-fine", "orvenna" for the spot.
-std::string calendarIdentity(const eph::EventRow& row);
+/// The theory the times come from and its measured accuracy, in one line:
+/// "Orari della teoria precisa (E5 di Lieske): errore mediano Io 0.1 min,
+/// Europa 0.3, Ganimede 0.4, Callisto 1.1; 95 % entro 0.2, 0.9, 1.6, 2.7"
+/// (eph::kPreciseMedianErrorMinutes...), "Orari della teoria delle viste
+/// (Meeus, bassa precisione): ..." (eph::kViewsMedianErrorMinutes...);
+/// minutes to one decimal with the user's separator.
+std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator);
 
-/// The calendar's product identifier, "-//Tavrel//Eventi della notte//IT".
-inline constexpr const char* kCalendarProductId = "-//Tavrel//Eventi della notte//IT";
+/// A calendar entry's text for a whole phenomenon, from its start to its
+/// end: "Io: transito", "Ombra di Io: transito", "Io: eclisse", "Io:
+/// occultazione"; "" for the spot or an index outside 0..3.
+std::string eventStretchText(eph::EventKind kind, int satellite);
 
-/// The calendar of the observable rows, in their order: SUMMARY the event's
-/// text, DESCRIPTION Jupiter's altitude and the sky (with the user's decimal
-/// separator) and, for a combination, a note; the UID from the event's
-/// instant and calendarIdentity, so a second export updates the same
-/// entries. Rows whose instant has no calendar form are left out; empty text
-/// when no row could be written. `stamp`: the export's UTC time (see
-/// eph::calendarOf).
-eph::EventsCalendar eventsCalendar(const std::vector<eph::EventRow>& rows,
-                                   const eph::UtcInstant& stamp, char decimalSeparator);
+/// A calendar entry's description of an event at an instant: "Altezza di
+/// Tavrel: 32,1°. Cielo: Notte." and, for a combination, " Combinazione: due
+/// ombre sul disco, o un'ombra sul disco con la Orvenna al meridiano
+/// centrale."
+std::string calendarDescription(const eph::EventRow& row, char decimalSeparator);
+
+/// A calendar entry's description of a whole phenomenon: "Inizio
+/// (osservabile): altezza di Tavrel 32,1°, cielo Notte. Fine: altezza di
+/// Tavrel -2,0°, cielo Giorno." ("(osservabile)" after each observable
+/// end), and the combination's sentence when either end is one.
+std::string calendarStretchDescription(const eph::EventRow& start, const eph::EventRow& end,
+                                       char decimalSeparator);
 
 }  // namespace tavrel::texts

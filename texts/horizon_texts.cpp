@@ -26,9 +26,15 @@ std::string wholeText(double whole) {
 std::string clockText(double t) {
     if (!std::isfinite(t)) return kNoTime;
     const double hours = std::floor(t);
-    int mm = eph::nearest(60 * (t - hours));
+    int mm = eph::nearest(60 * (t - hours));  // 0 to 60
     if (mm == 60) mm = 59;
-    return wholeText(hours) + ":" + wholeText(mm);
+    if (!(hours >= 0 && hours < 1e6)) return wholeText(hours) + ":" + wholeText(mm);
+    // The hours of a clock and the minutes, in one buffer.
+    char text[16];
+    char* last = std::to_chars(text, text + 6, static_cast<int>(hours)).ptr;
+    *last++ = ':';
+    last = std::to_chars(last, text + sizeof text, mm).ptr;
+    return std::string(text, last);
 }
 
 std::string tenthsText(double x, char decimalSeparator) {
@@ -39,7 +45,10 @@ std::string tenthsText(double x, char decimalSeparator) {
 std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
     if (!cielo) return "";
     if (!std::isfinite(h)) return "Altezza = --";
-    return "Altezza = " + tenthsText(h, decimalSeparator) + "°";
+    std::string caption = "Altezza = ";
+    caption += tenthsText(h, decimalSeparator);
+    caption += "°";
+    return caption;
 }
 
 TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator) {

@@ -4,9 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+
+#include "ephemeris/numbers.h"
 
 namespace tavrel::texts {
 
@@ -19,54 +22,76 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Drops the trailing zeros of a fraction, and its point when nothing is
-/// left after it; a text without a point is left whole. Returns the new end.
-char* withoutTrailingZeros(char* first, char* last) {
-    if (std::find(first, last, '.') == last) return last;
-    while (last != first && last[-1] == '0') --last;
-    if (last != first && last[-1] == '.') --last;
-    return last;
+/// 10^n as a double, n from 0 to 22 (exact).
+constexpr double powerOfTen(int n) {
+    double p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
 }
 
-// Formats x (finite) with at most `digits` significant digits in the
-// shortest form, switching to exponent form outside [1e-5, 10^digits). The
-// text is built in place in a buffer, so a number costs one string.
+// Formats x (finite) with at most `digits` significant digits (15 or 7) in
+// the shortest form, switching to exponent form outside [1e-5, 10^digits),
+// in place in one buffer, so a number costs one string.
+//
+// A whole number below 10^digits is its own rounding, and its fraction is
+// all zeros: it is written as an integer. Any other number is rounded once
+// (eph::roundToDecimalDigits, the digits the correctly rounded conversion
+// gives) and its digits laid out. The plain layout writes what a fixed
+// conversion with digits - 1 - exponent decimals writes: that conversion
+// rounds at the same decimal place as the scientific rounding, so its
+// digits are those same digits; after a carry into the next power of ten
+// (9.99... to 10) it rounds one place further left, where the value gives
+// that power of ten too.
 std::string formatGeneral(double x, int digits, char sep) {
     if (x == 0.0) return "0";
     const double ax = std::fabs(x);
-    // The value rounded to `digits` significant digits decides the form.
-    std::array<char, 64> sci{};
-    char* const sciEnd = std::to_chars(sci.data(), sci.data() + sci.size(), ax,
-                                       std::chars_format::scientific, digits - 1)
-                             .ptr;
-    char* const ePos = std::find(sci.data(), sciEnd, 'e');
-    // The rounded mantissa lies in [1, 10), so its decimal exponent alone
-    // places the value against 1e-5 and 10^digits. (Reading the rounded text
-    // back with std::stod would follow the C locale's decimal point and throw
-    // for a rounding above the largest double or for a subnormal.)
-    int exponent = 0;
-    std::from_chars(ePos + 1 + (ePos[1] == '+' ? 1 : 0), sciEnd, exponent);
-    // Room for the sign in front; at most 15 + 1 + 19 characters follow.
-    std::array<char, 64> buf{};
-    char* const first = buf.data() + 1;
+    // Room for the sign in front; then at most "0", the point, 5 zeros and
+    // 17 digits, or 17 digits, the point, "E", a sign and three digits.
+    char buf[32];
+    char* const first = buf + 1;
     char* last = first;
-    if (exponent >= -5 && exponent < digits) {
-        const int decimals = std::max(0, digits - 1 - exponent);
-        last = std::to_chars(first, buf.data() + buf.size(), ax, std::chars_format::fixed, decimals)
-                   .ptr;
-        last = withoutTrailingZeros(first, last);
+    if (ax < powerOfTen(digits) && static_cast<double>(static_cast<std::int64_t>(ax)) == ax) {
+        last = std::to_chars(first, buf + sizeof buf, static_cast<std::int64_t>(ax)).ptr;
     } else {
-        last = std::copy(sci.data(), withoutTrailingZeros(sci.data(), ePos), first);
-        *last++ = 'E';
-        *last++ = exponent < 0 ? '-' : '+';
-        const int absExp = exponent < 0 ? -exponent : exponent;
-        if (absExp < 10) *last++ = '0';  // at least two digits
-        last = std::to_chars(last, buf.data() + buf.size(), absExp).ptr;
+        const eph::DecimalDigits rounded = eph::roundToDecimalDigits(ax, digits);
+        const int exponent = rounded.exponent;
+        char mantissa[20];
+        const char* const digitsBegin = mantissa;
+        const char* const mantissaEnd =
+            std::to_chars(mantissa, mantissa + sizeof mantissa, rounded.significand).ptr;
+        // The digits up to the last one that is not 0: the zeros a fraction
+        // ends with are not written.
+        const char* significant = mantissaEnd;
+        while (significant[-1] == '0') --significant;  // the first digit is never 0
+        auto fraction = [&](const char* from) {
+            if (significant > from) {
+                *last++ = sep;
+                last = std::copy(from, significant, last);
+            }
+        };
+        if (exponent >= -5 && exponent < digits) {
+            if (exponent < 0) {
+                *last++ = '0';
+                *last++ = sep;
+                last = std::fill_n(last, -exponent - 1, '0');
+                last = std::copy(digitsBegin, significant, last);
+            } else {
+                const char* const point = mantissa + exponent + 1;  // after the whole digits
+                last = std::copy(digitsBegin, point, last);
+                fraction(point);
+            }
+        } else {
+            *last++ = mantissa[0];
+            fraction(mantissa + 1);
+            *last++ = 'E';
+            *last++ = exponent < 0 ? '-' : '+';
+            const int absExp = exponent < 0 ? -exponent : exponent;
+            if (absExp < 10) *last++ = '0';  // at least two digits
+            last = std::to_chars(last, buf + sizeof buf, absExp).ptr;
+        }
     }
-    std::replace(first, last, '.', sep);
     char* start = first;
-    const bool zero = last - first == 1 && *first == '0';
-    if (x < 0.0 && !zero) *--start = '-';
+    if (x < 0.0) *--start = '-';
     return std::string(start, last);
 }
 

@@ -1,6 +1,7 @@
 #include "texts/satellite_texts.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "ephemeris/satellites.h"
 #include "texts/number_texts.h"
@@ -26,18 +27,36 @@ std::string deDisplayText(double deBoxValue, char decimalSeparator) {
     return textOfSingle(eph::deDisplayValue(deBoxValue), decimalSeparator);
 }
 
+namespace {
+
+/// The default texts of numbers with a character between them, in one
+/// string.
+std::string joined(std::initializer_list<double> numbers, char between, char decimalSeparator) {
+    std::string text;
+    for (const double* x = numbers.begin(); x != numbers.end(); ++x) {
+        if (x != numbers.begin()) text += between;
+        text += textOfDouble(*x, decimalSeparator);
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string diagramDateText(double giorno, double mese, double anno, char decimalSeparator) {
-    return textOfDouble(giorno, decimalSeparator) + "/" + textOfDouble(mese, decimalSeparator) +
-           "/" + textOfDouble(anno, decimalSeparator);
+    return joined({giorno, mese, anno}, '/', decimalSeparator);
 }
 
 std::string diagramTimeText(double ore, double minuti, char decimalSeparator) {
-    return textOfDouble(ore, decimalSeparator) + ":" + textOfDouble(minuti, decimalSeparator);
+    return joined({ore, minuti}, ':', decimalSeparator);
 }
 
 std::string diagramTitle(std::string_view dateText, std::string_view timeText) {
-    return "Posizione dei satelliti per il giorno " + std::string(dateText) + " alle ore " +
-           std::string(timeText);
+    constexpr std::string_view kBefore = "Posizione dei satelliti per il giorno ";
+    constexpr std::string_view kBetween = " alle ore ";
+    std::string title;
+    title.reserve(kBefore.size() + dateText.size() + kBetween.size() + timeText.size());
+    title.append(kBefore).append(dateText).append(kBetween).append(timeText);
+    return title;
 }
 
 std::string eclipseNote(std::size_t satellite) {

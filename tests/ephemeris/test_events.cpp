@@ -26,6 +26,7 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/twilight.h"
+#include "tests/ephemeris/imcce_january_2016.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ using tavrel::eph::jupiterAltitudeAt;
 using tavrel::eph::kNoSatellite;
 using tavrel::eph::nightEvents;
 using tavrel::eph::NightRequest;
+using tavrel::eph::NightStatus;
+using tavrel::eph::SatelliteTheory;
 using tavrel::eph::Site;
 using tavrel::eph::sunAltitudeAt;
 using tavrel::eph::TwilightBand;
@@ -385,6 +388,84 @@ TEST(NightEvents, TheThreeReferencesShiftTheClock) {
     }
 }
 
+TEST(NightStart, IsTheSitesMeanNoonOutsideItsOwnTimeZone) {
+    // Mean solar time is Universal Time plus longitude / 15 hours: a site's
+    // mean noon is at 12h - longitude / 15 UT, here on the clock of each
+    // reference (UT, UT + 1 for mean time, UT + 2 for summer time). Within
+    // an hour of the noon of the reference's standard time (UT, or mean
+    // time for both Central European references) civil noon stands.
+    struct Case {
+        const char* name;
+        Site site;
+        float fuso;
+        int minute;
+    };
+    const Case cases[] = {
+        {"Rome, UT: mean noon 11:10 UT", {12, 29, 41, 54}, kTU, 720},
+        {"Rome, mean time: 12:10", {12, 29, 41, 54}, kTM, 720},
+        {"Rome, summer time: 13:10, an hour ahead of its zone", {12, 29, 41, 54}, kOE, 720},
+        {"Greenwich, mean time: exactly an hour off", {0, 0, 51, 29}, kTM, 720},
+        {"Lisbon 9°8' W, mean time: 13:37", {-9, -8, 38, 43}, kTM, 13 * 60 + 37},
+        {"New York 74° W, mean time: 17:56", kNewYork, kTM, 17 * 60 + 56},
+        {"New York, UT: 16:56", kNewYork, kTU, 16 * 60 + 56},
+        {"New York, summer time: 18:56", kNewYork, kOE, 18 * 60 + 56},
+        {"Tokyo 139°45' E, mean time: 3:41", {139, 45, 35, 41}, kTM, 3 * 60 + 41},
+        {"Sydney 151°12' E, mean time: 2:55", {151, 12, -33, -52}, kTM, 2 * 60 + 55},
+        {"Honolulu 157°52' W, summer time: 0:31 on the next date's clock",
+         {-157, -52, 21, 18},
+         kOE,
+         24 * 60 + 31},
+        {"200° E is 160° W: 22:40 UT", {200, 0, 0, 0}, kTU, 22 * 60 + 40},
+        {"a longitude that is not a number", {std::nan(""), 0, 0, 0}, kTM, 720},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tavrel::eph::nightStartMinute(c.site, c.fuso), c.minute);
+    }
+}
+
+TEST(NightEvents, ANightFromTheSitesNoonHoldsTheEventsOfItsHours) {
+    // New York's night in mean time, from 17:56 of 7 January 2016: every
+    // event the two nights from civil noon list in its hours, at the same
+    // second, with the same altitudes and marks; and its clock starts there.
+    NightRequest shifted = night(7, 1, 2016, kTM);
+    shifted.site = kNewYork;
+    shifted.noonMinute = 17 * 60 + 56;
+    NightRequest first = shifted, second = shifted;
+    first.noonMinute = second.noonMinute = tavrel::eph::kCivilNoonMinute;
+    second.day += 1;
+    const int offset = (shifted.noonMinute - tavrel::eph::kCivilNoonMinute) * 60;
+
+    std::vector<EventRow> expected;
+    for (EventRow row : nightEvents(first)) {
+        if (row.secondsAfterNoon <= offset) continue;
+        row.secondsAfterNoon -= offset;
+        expected.push_back(row);
+    }
+    for (EventRow row : nightEvents(second)) {
+        if (row.secondsAfterNoon > offset) continue;
+        row.secondsAfterNoon += kNight - offset;
+        expected.push_back(row);
+    }
+    const std::vector<EventRow> rows = nightEvents(shifted);
+    ASSERT_EQ(rows.size(), expected.size());
+    ASSERT_GT(rows.size(), 5U);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(traceOf(rows[k]));
+        EXPECT_EQ(eventOf(rows[k]), eventOf(expected[k]));
+        EXPECT_EQ(rows[k].secondsAfterNoon, expected[k].secondsAfterNoon);
+        EXPECT_NEAR(rows[k].jdUT, expected[k].jdUT, 1e-9);
+        EXPECT_NEAR(rows[k].jupiterAltitude, expected[k].jupiterAltitude, 1e-6);
+        EXPECT_EQ(rows[k].observable, expected[k].observable);
+        EXPECT_EQ(rows[k].combination, expected[k].combination);
+    }
+    EXPECT_EQ(eventClock(shifted, 0), (EventClock{7, 1, 2016, 17, 56}));
+    EXPECT_EQ(eventClock(shifted, kNight), (EventClock{8, 1, 2016, 17, 56}));
+    // A start past midnight is on the next date's clock.
+    shifted.noonMinute = 24 * 60 + 31;
+    EXPECT_EQ(eventClock(shifted, 0), (EventClock{8, 1, 2016, 0, 31}));
+}
+
 TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
     // Io passes from Jupiter's shadow behind the disk (before opposition,
     // January 2016) or from behind the disk into the shadow (after it, March
@@ -408,6 +489,16 @@ TEST(NightEvents, AHandoverBetweenShadowAndDiskListsOnlyWhatTheObserverSees) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The precise theory's table lists the same two.
+        const auto precise = nightEvents(c.r, SatelliteTheory::Precise).rows;
+        const EventRow* preciseGone = onlyRow(precise, c.disappears);
+        const EventRow* preciseBack = onlyRow(precise, c.reappears);
+        EXPECT_TRUE(rowsOf(precise, c.hiddenEnd).empty());
+        EXPECT_TRUE(rowsOf(precise, c.hiddenStart).empty());
+        if (preciseGone && preciseBack) {
+            EXPECT_LT(preciseGone->secondsAfterNoon, preciseBack->secondsAfterNoon);
+        }
+
         const auto rows = nightEvents(c.r);
         const EventRow* gone = onlyRow(rows, c.disappears);
         const EventRow* back = onlyRow(rows, c.reappears);
@@ -589,8 +680,14 @@ TEST(NightEvents, RequestsWithoutAValueGiveAnEmptyTable) {
             EXPECT_TRUE(nightEvents(broken).empty()) << name << " " << bad;
         }
     }
-    // A year whose Julian Day overflows.
+    // A year whose Julian Day overflows; a night begun before its date or
+    // after the latest noon of any site.
     EXPECT_TRUE(nightEvents(night(1, 1, 1e308)).empty());
+    for (const int minute : {-1, 26 * 60 + 1}) {
+        NightRequest r = night(7, 1, 2016);
+        r.noonMinute = minute;
+        EXPECT_TRUE(nightEvents(r).empty()) << minute;
+    }
     EXPECT_TRUE(std::isnan(jupiterAltitudeAt(nan, kRoma)));
     EXPECT_TRUE(std::isnan(sunAltitudeAt(inf, kRoma)));
 }
@@ -615,6 +712,148 @@ TEST(NightEvents, FarDatesGiveFiniteRows) {
             EXPECT_TRUE(clock.hour >= 0 && clock.hour < 24 && clock.minute >= 0 &&
                         clock.minute < 60);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The same table with the satellites' events by the precise theory.
+
+/// The phenomenon's rows of the table.
+EventKind kindOf(tavrel::test::Phenomenon p) {
+    using tavrel::test::Phenomenon;
+    switch (p) {
+        case Phenomenon::ShadowTransit:
+            return EventKind::ShadowTransit;
+        case Phenomenon::Transit:
+            return EventKind::Transit;
+        case Phenomenon::Eclipse:
+            return EventKind::Eclipse;
+        case Phenomenon::Occultation:
+            break;
+    }
+    return EventKind::Occultation;
+}
+
+TEST(PreciseNight, ShowsThePublishedPhenomenaNearTheirMinute) {
+    // Every contact of the IMCCE's January 2016 table (Universal Time to the
+    // minute) in the night from civil noon UT that holds it: within a
+    // minute and a half (the published minute's half and the theory's one).
+    // The shadows' arrivals come 0.8 to 2.3 minutes before the published
+    // ones: the precise theory puts a shadow on the disk when the Sun sees
+    // it there, the table when the Earth does; 2.5 minutes for those. The
+    // views' theory misses some contacts by 25 minutes.
+    double worstViews = 0;
+    for (const tavrel::test::PublishedPhenomenon& p : tavrel::test::kImcceJanuary2016) {
+        for (const bool begins : {true, false}) {
+            SCOPED_TRACE(std::string(p.name) + (begins ? " start" : " end"));
+            const double minute = p.day * 1440 + (begins ? p.start : p.end);  // from 0 January
+            const double date = std::floor((minute - 720) / 1440);
+            const NightRequest r = night(date, 1, 2016);
+            const double published = minute - (date * 1440 + 720);  // minutes after the noon
+            const Event e{kindOf(p.kind), static_cast<int>(p.satellite), begins};
+            const auto preciseRows = nightEvents(r, SatelliteTheory::Precise).rows;
+            const auto viewsRows = nightEvents(r);
+            const EventRow* precise = onlyRow(preciseRows, e);
+            const EventRow* views = onlyRow(viewsRows, e);
+            if (!precise || !views) continue;
+            const bool shadowArrives = e.kind == EventKind::ShadowTransit && begins;
+            EXPECT_NEAR(precise->secondsAfterNoon / 60.0, published, shadowArrives ? 2.5 : 1.5);
+            worstViews =
+                std::max(worstViews, std::fabs(views->secondsAfterNoon / 60.0 - published));
+        }
+    }
+    EXPECT_GT(worstViews, 20);
+}
+
+TEST(PreciseNight, MarksTheTripleShadowTransitOf24January2015) {
+    // Io's, Europa's and Callisto's shadows on the disk together from 6:28
+    // to 6:52 UT (Sky & Telescope, January 2015): by the precise theory
+    // every row from the third shadow's arrival to the first one's departure
+    // is a combination, and one shadow alone with the spot far is not.
+    const NightRequest r = night(23, 1, 2015);
+    const auto rows = nightEvents(r, SatelliteTheory::Precise).rows;
+    const EventRow* third = onlyRow(rows, starts(EventKind::ShadowTransit, kEuropa));
+    const EventRow* first = onlyRow(rows, ends(EventKind::ShadowTransit, kIo));
+    const EventRow* alone = onlyRow(rows, ends(EventKind::ShadowTransit, kEuropa));
+    ASSERT_TRUE(third && first && alone);
+    EXPECT_NEAR(third->secondsAfterNoon / 60.0, (18 * 60 + 28), 1);
+    EXPECT_NEAR(first->secondsAfterNoon / 60.0, (18 * 60 + 52), 1);
+    for (const EventRow& row : rows) {
+        if (row.secondsAfterNoon >= third->secondsAfterNoon &&
+            row.secondsAfterNoon <= first->secondsAfterNoon) {
+            EXPECT_TRUE(row.combination) << traceOf(row);
+        }
+    }
+    EXPECT_FALSE(alone->combination);
+}
+
+TEST(PreciseNight, KeepsTheSpotsPassagesAndTheTablesOrder) {
+    // The spot's passages are the views' to the second; every satellite
+    // contact lies within the views' worst error (20 minutes) of the same
+    // contact by the views' theory, inside the night, in order, each start
+    // followed by its end.
+    for (const NightRequest& r :
+         {night(7, 1, 2016), night(1, 1, 2016, kTM), night(15, 8, 2023, kOE)}) {
+        const auto views = nightEvents(r);
+        const auto table = nightEvents(r, SatelliteTheory::Precise);
+        ASSERT_EQ(table.status, NightStatus::Ok);
+        ASSERT_FALSE(table.rows.empty());
+        EXPECT_EQ(rowsOf(table.rows, kSpotPassage).size(), rowsOf(views, kSpotPassage).size());
+        for (std::size_t k = 0; k < table.rows.size(); ++k) {
+            const EventRow& row = table.rows[k];
+            SCOPED_TRACE(traceOf(row));
+            EXPECT_GE(row.secondsAfterNoon, 1);
+            EXPECT_LE(row.secondsAfterNoon, kNight);
+            if (k > 0) {
+                EXPECT_GE(row.secondsAfterNoon, table.rows[k - 1].secondsAfterNoon);
+            }
+            // The contact's own instant, within the second before its row's.
+            const double jd0 = tavrel::eph::GiornoGiuliano(
+                r.day, r.month, r.year, tavrel::eph::universalHour(12, r.fuso), 0);
+            const double seconds = (row.jdUT - jd0) * kNight;
+            EXPECT_GT(seconds, row.secondsAfterNoon - 1 - 1e-3);
+            EXPECT_LE(seconds, row.secondsAfterNoon + 1e-3);
+            int nearest = kNight;
+            for (const EventRow* same : rowsOf(views, eventOf(row))) {
+                nearest =
+                    std::min(nearest, std::abs(same->secondsAfterNoon - row.secondsAfterNoon));
+            }
+            if (row.kind == EventKind::SpotOnMeridian) {
+                EXPECT_EQ(nearest, 0);
+            } else if (nearest < kNight) {
+                EXPECT_LE(nearest, 20 * 60);
+            }
+        }
+    }
+}
+
+TEST(PreciseNight, NightsWithoutAnAnswerSaySoAndNeverHang) {
+    // Outside the theory's years: no rows and the status says why; values
+    // that are not finite: invalid; the nights across the calendar reform
+    // of October 1582 like any other.
+    struct Case {
+        const char* name;
+        NightRequest r;
+        NightStatus status;
+    };
+    NightRequest noDeltaT = night(7, 1, 2016);
+    noDeltaT.deltaT = std::nan("");
+    const Case cases[] = {
+        {"the year 500", night(7, 1, 500), NightStatus::OutOfRange},
+        {"the year 3500", night(7, 1, 3500), NightStatus::OutOfRange},
+        {"the year 9999", night(31, 12, 9999), NightStatus::OutOfRange},
+        {"the year -4000", night(1, 1, -4000), NightStatus::OutOfRange},
+        {"a year whose Julian Day overflows", night(1, 1, 1e308), NightStatus::InvalidInput},
+        {"Delta T not a number", noDeltaT, NightStatus::InvalidInput},
+        {"the last night before the reform", night(3, 10, 1582), NightStatus::Ok},
+        {"across the reform's days", night(10, 10, 1582), NightStatus::Ok},
+        {"the first day of the reform", night(15, 10, 1582), NightStatus::Ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = nightEvents(c.r, SatelliteTheory::Precise);
+        EXPECT_EQ(table.status, c.status);
+        EXPECT_EQ(table.rows.empty(), c.status != NightStatus::Ok);
     }
 }
 

@@ -3,18 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "ephemeris/numbers.h"
+#include "ephemeris/plain_computation.h"
 
 namespace {
 
+using tavrel::eph::DecimalDigits;
 using tavrel::eph::floorOf;
 using tavrel::eph::nearest;
 using tavrel::eph::nearestEven;
+using tavrel::eph::PlainComputation;
+using tavrel::eph::roundToDecimalDigits;
 using tavrel::eph::roundToSignificantDigits;
+
+/// The rounding as the correctly rounded conversion to text gives it.
+DecimalDigits plainDigits(double x, int digits) {
+    const PlainComputation plain;
+    return roundToDecimalDigits(x, digits);
+}
 
 TEST(RoundToSignificantDigits, GivesTheDoubleOfTheRoundedDecimal) {
     // The expected values are the decimals written out: the double nearest
@@ -46,6 +59,81 @@ TEST(RoundToSignificantDigits, GivesTheDoubleOfTheRoundedDecimal) {
         EXPECT_EQ(roundToSignificantDigits(c.x, c.digits), c.value);
     }
     EXPECT_FALSE(std::signbit(roundToSignificantDigits(-0.0, 15)));
+}
+
+TEST(RoundToDecimalDigits, HalvesGoToTheEvenDigitAndNinesCarry) {
+    // Each x is exact in binary, so a tie is a tie; the digits and exponent
+    // are those of the decimal written in the name.
+    const struct {
+        const char* name;
+        double x;
+        int digits;
+        std::uint64_t significand;
+        int exponent;
+    } cases[] = {
+        {"2.5 to 1 digit is 2", 2.5, 1, 2, 0},
+        {"3.5 to 1 digit is 4", 3.5, 1, 4, 0},
+        {"0.125 to 2 digits is 0.12", 0.125, 2, 12, -1},
+        {"0.375 to 2 digits is 0.38", 0.375, 2, 38, -1},
+        {"9.5 to 1 digit carries to 10", 9.5, 1, 1, 1},
+        {"999999.5 to 6 digits carries to 1e6", 999999.5, 6, 100000, 6},
+        {"a whole number", 2022, 15, 202200000000000, 3},
+        {"a float's tenth", static_cast<double>(175.8f), 7, 1758000, 2},
+        {"a De", 2.4584597192188213, 15, 245845971921882, 0},
+        {"the lowest number of the exact range, 1e-5", 1e-5, 15, 100000000000000, -5},
+        {"just below 1e15, the range's top", 999999999999999.875, 15, 100000000000000, 15},
+        {"a number below the range", 1.5e-7, 15, 150000000000000, -7},
+        {"a number above it", 1.5e300, 15, 150000000000000, 300},
+        {"a subnormal", std::numeric_limits<double>::denorm_min(), 3, 494, -324},
+        {"the largest double", std::numeric_limits<double>::max(), 17, 17976931348623157, 308},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecimalDigits d = roundToDecimalDigits(c.x, c.digits);
+        EXPECT_EQ(d.significand, c.significand);
+        EXPECT_EQ(d.exponent, c.exponent);
+        const DecimalDigits plain = plainDigits(c.x, c.digits);
+        EXPECT_EQ(plain.significand, c.significand);
+        EXPECT_EQ(plain.exponent, c.exponent);
+    }
+}
+
+TEST(RoundToDecimalDigits, TheExactRoundingIsTheConversionsForAnyNumber) {
+    // Numbers of every kind the windows show and beyond: any bits, short
+    // decimals, halves of the last place (ties in decimal but not in
+    // binary), powers of ten and their neighbours, floats.
+    std::mt19937_64 random(20221);
+    std::vector<double> numbers;
+    for (int i = 0; i < 4000; ++i) {
+        const double any = std::fabs(std::bit_cast<double>(random()));
+        if (std::isfinite(any) && any > 0) numbers.push_back(any);
+        const double decimal = static_cast<double>(random() % 100000000 + 1) /
+                               std::pow(10.0, static_cast<double>(random() % 12));
+        numbers.push_back(decimal);
+        numbers.push_back((static_cast<double>(random() % 20000) + 0.5) / 1000);
+        const double power = std::pow(10.0, static_cast<double>(random() % 44) - 22);
+        numbers.push_back(power);
+        numbers.push_back(std::nextafter(power, 0.0));
+        numbers.push_back(std::nextafter(power, HUGE_VAL));
+        numbers.push_back(static_cast<double>(std::fabs(std::bit_cast<float>(
+            static_cast<std::uint32_t>(random() % 0x7f000000U + 0x00800000U)))));
+    }
+    for (const double x : numbers) {
+        for (const int digits : {1, 2, 7, 15, 16, 17}) {
+            const DecimalDigits d = roundToDecimalDigits(x, digits);
+            const DecimalDigits plain = plainDigits(x, digits);
+            ASSERT_EQ(d.significand, plain.significand) << x << " to " << digits;
+            ASSERT_EQ(d.exponent, plain.exponent) << x << " to " << digits;
+            const double value = roundToSignificantDigits(x, digits);
+            double plainValue = 0;
+            {
+                const PlainComputation plainScope;
+                plainValue = roundToSignificantDigits(x, digits);
+            }
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(plainValue))
+                << x << " to " << digits;
+        }
+    }
 }
 
 TEST(FloorAndNearest, FloorTowardMinusInfinity) {

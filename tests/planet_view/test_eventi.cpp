@@ -1,8 +1,12 @@
 // The window "Eventi della notte": its controls, the table for a known night
-// with its marks, the settings and the reference read at each computation,
-// the day steps, the columns wide enough, the one-page printout, the
-// calendar export, and the agreement of every event with what the planet
-// view and the satellite strip show one minute before and after it.
+// with its marks by either theory, the settings and the reference read at
+// each computation, the observer's night, the day steps and the span of
+// nights, the rows that cannot be observed hidden, a long span computed in
+// slices with its progress, the columns wide enough, the printout (one page
+// for a night, numbered pages for a span), the calendar export, a chosen
+// event shown in the main window, and the agreement of every event of the
+// views' table with what the planet view and the satellite strip show one
+// minute before and after it.
 //
 // Settings in a temporary folder, a fixed clock, a recording message sink, a
 // printer that writes PDF files and a file chooser that answers at once.
@@ -14,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -24,27 +29,37 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <QTest>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
+#include "planet_view/events_page.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/file_chooser.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/orvenna_harness.h"
 #include "texts/event_texts.h"
 #include "texts/number_texts.h"
@@ -117,12 +132,35 @@ class EventiTest : public test::SettingsFolderTest {
         return -1;
     }
     void click(const char* name) { test::click(*window_, name); }
+    /// The views' theory: `Precisa` unticked, the table computed again.
+    void untick() { control<QCheckBox>("Precisa")->click(); }
+    /// Runs the window's events until its computation is done.
+    void waitComputed() {
+        QElapsedTimer clock;
+        clock.start();
+        while (window_->computing() && clock.elapsed() < 60000) QApplication::processEvents();
+        ASSERT_FALSE(window_->computing());
+    }
+    /// The span of `nights` nights, computed.
+    void setNights(int nights) {
+        control<QSpinBox>("Notti")->setValue(nights);
+        waitComputed();
+    }
 
     test::PdfPrinters printers_;
     ScriptedChooser files_;
     float fuso_ = kTU;
     frmEventi* window_ = nullptr;  ///< deleted at the end unless the test did
 };
+
+/// The pages of a PDF written by the toolkit: its page objects.
+int pdfPages(const QByteArray& pdf) {
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))
+                  .globalMatch(QString::fromLatin1(pdf));
+    int n = 0;
+    for (; it.hasNext(); it.next()) ++n;
+    return n;
+}
 
 // ---------------------------------------------------------------------------
 // The window and its table.
@@ -150,12 +188,29 @@ TEST_F(EventiTest, ControlsHaveTheirNamesCaptionsAndFont) {
     }
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016"));
     EXPECT_FALSE(control<QLabel>("Legenda")->text().isEmpty());
+    // The precise theory by default, every row shown, one night.
+    const auto* precisa = control<QCheckBox>("Precisa");
+    EXPECT_EQ(precisa->text(), QStringLiteral("Orari della teoria precisa"));
+    EXPECT_TRUE(precisa->isChecked());
+    const auto* solo = control<QCheckBox>("SoloOsservabili");
+    EXPECT_EQ(solo->text(), QStringLiteral("Solo osservabili"));
+    EXPECT_FALSE(solo->isChecked());
+    const auto* notti = control<QSpinBox>("Notti");
+    EXPECT_EQ(notti->value(), 1);
+    EXPECT_EQ(notti->minimum(), 1);
+    EXPECT_EQ(notti->maximum(), 31);
+    EXPECT_EQ(control<QLabel>("NottiEtichetta")->text(), QStringLiteral("Notti"));
+    EXPECT_TRUE(control<QLabel>("Teoria")->text().startsWith(
+        QStringLiteral("Orari della teoria precisa (E5 di Lieske): errore mediano Io 0.1 min")));
+    EXPECT_FALSE(control<QProgressBar>("Avanzamento")->isVisible());
 }
 
 TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarked) {
     // 7/8 January 2016 in Universal Time: Io and its shadow cross the disk
     // in the evening (IMCCE: shadow 20:25 to 22:40), the spot passes the
     // central meridian twice; at 12°30' E, 45° N Jupiter rises about 21h.
+    // By the precise theory (the default) Io's shadow enters a minute before
+    // the IMCCE's minute, by the views' theory two minutes after it.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     make(7, 1, 2016);
     ASSERT_GT(table().rowCount(), 5);
@@ -164,27 +219,37 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     struct Case {
         const char* evento;
         const char* data;
-        const char* ora;
+        const char* precise;
+        const char* views;
         bool observable;
     };
     const Case cases[] = {
-        {"Ombra di Io: inizio transito", "7/1/2016", "20:27", false},  // Jupiter not yet risen
-        {"Io: inizio transito", "7/1/2016", "21:34", true},
-        {"Ombra di Io: fine transito", "7/1/2016", "22:42", true},
+        {"Ombra di Io: inizio transito", "7/1/2016", "20:24", "20:27", false},  // not yet risen
+        {"Io: inizio transito", "7/1/2016", "21:32", "21:34", true},
+        {"Ombra di Io: fine transito", "7/1/2016", "22:41", "22:42", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.evento);
-        const int r = rowOf(c.evento);
-        ASSERT_GE(r, 0);
-        EXPECT_EQ(cell(r, kData), QString::fromUtf8(c.data));
-        EXPECT_EQ(cell(r, kOra), QString::fromUtf8(c.ora));
-        const QTableWidgetItem* item = table().item(r, kEvento);
-        EXPECT_EQ(item->font().bold(), c.observable);
-        EXPECT_EQ(item->foreground().color() == QColor(0, 128, 0), c.observable);
-        // Observable: Jupiter above the horizon and a dark sky, as the
-        // altitude and sky columns say.
-        const double altitude = texts::leadingNumber(cell(r, kAltezza).toStdString(), ',');
-        EXPECT_EQ(altitude > 0 && cell(r, kCielo) == QStringLiteral("Notte"), c.observable);
+    for (const bool precise : {true, false}) {
+        SCOPED_TRACE(precise ? "precise" : "views");
+        if (!precise) {
+            untick();
+            EXPECT_TRUE(control<QLabel>("Teoria")->text().startsWith(
+                QStringLiteral("Orari della teoria delle viste (Meeus, bassa precisione): errore "
+                               "mediano Io 2,3 min")));
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.evento);
+            const int r = rowOf(c.evento);
+            ASSERT_GE(r, 0);
+            EXPECT_EQ(cell(r, kData), QString::fromUtf8(c.data));
+            EXPECT_EQ(cell(r, kOra), QString::fromUtf8(precise ? c.precise : c.views));
+            const QTableWidgetItem* item = table().item(r, kEvento);
+            EXPECT_EQ(item->font().bold(), c.observable);
+            EXPECT_EQ(item->foreground().color() == QColor(0, 128, 0), c.observable);
+            // Observable: Jupiter above the horizon and a dark sky, as the
+            // altitude and sky columns say.
+            const double altitude = texts::leadingNumber(cell(r, kAltezza).toStdString(), ',');
+            EXPECT_EQ(altitude > 0 && cell(r, kCielo) == QStringLiteral("Notte"), c.observable);
+        }
     }
     // Altitudes in the user's format with the degree sign.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+,\\d°$"))
@@ -212,6 +277,7 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
 
 TEST_F(EventiTest, EachComputationReadsTheSettingsAndTheReferenceAfresh) {
     make(7, 1, 2016);
+    untick();
     const int shadow = rowOf("Ombra di Io: inizio transito");
     ASSERT_GE(shadow, 0);
     EXPECT_EQ(cell(shadow, kOra), QStringLiteral("20:27"));
@@ -235,6 +301,61 @@ TEST_F(EventiTest, EachComputationReadsTheSettingsAndTheReferenceAfresh) {
     EXPECT_NE(cell(rowOf("Io: inizio transito"), kAltezza), altitudeBefore);
     EXPECT_TRUE(control<QLabel>("Osservatore")->text().contains(QStringLiteral("120° 0' O")));
     EXPECT_TRUE(sink_.texts().empty());
+}
+
+TEST_F(EventiTest, EachSiteGetsItsWholeNightInTheChosenReference) {
+    // The night runs from the site's mean noon, so that for New York and
+    // Tokyo it begins and ends in daylight; Rome keeps civil noon in each
+    // Central European reference. The times stay on the reference's clock:
+    // Io's shadow enters at 21:27 mean time wherever the observer is.
+    struct Case {
+        const char* name;
+        const char* imp;
+        float fuso;
+        const char* interval;
+    };
+    const Case cases[] = {
+        {"New York, mean time", "65,-74,0,40,42,64\r\n", kTM,
+         "Dalle ore 17:56 del 7/1/2016 alle ore 17:56 del 8/1/2016 (mezzogiorno medio del "
+         "luogo), ore in Tempo Medio"},
+        {"Tokyo, mean time", "65,139,45,35,41,64\r\n", kTM,
+         "Dalle ore 3:41 del 7/1/2016 alle ore 3:41 del 8/1/2016 (mezzogiorno medio del luogo), "
+         "ore in Tempo Medio"},
+        {"Rome, summer time", "65,12,29,41,54,64\r\n", 1.0F,
+         "Dalle ore 12 del 7/1/2016 alle ore 12 del 8/1/2016, ore in Ora Estiva"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("Imp.txt"), c.imp);
+        fuso_ = c.fuso;
+        make(7, 1, 2016);
+        untick();
+        EXPECT_EQ(control<QLabel>("Intervallo")->text(), QString::fromUtf8(c.interval));
+        EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016"));
+
+        // The Sun above the horizon where the night begins and where it
+        // ends: the dark hours lie whole inside it.
+        const eph::NightRequest& night = window_->model().request();
+        const double start = eph::GiornoGiuliano(night.day, night.month, night.year,
+                                                 eph::universalHour(12, night.fuso),
+                                                 night.noonMinute - eph::kCivilNoonMinute);
+        EXPECT_GT(eph::sunAltitudeAt(start, night.site), 0);
+        EXPECT_GT(eph::sunAltitudeAt(start + 1, night.site), 0);
+
+        const int shadow = rowOf("Ombra di Io: inizio transito");
+        ASSERT_GE(shadow, 0);
+        EXPECT_EQ(
+            cell(shadow, kData) + u' ' + cell(shadow, kOra),
+            c.fuso == kTM ? QStringLiteral("7/1/2016 21:27") : QStringLiteral("7/1/2016 22:27"));
+        click("Stampa");
+        EXPECT_EQ(pdfPages(readFile(printers_.file)), 1);
+    }
+    // From civil noon Tokyo's night would have been cut at 20:00 local
+    // time, in the dark.
+    const eph::Site tokyo{139, 45, 35, 41};
+    EXPECT_LT(
+        eph::sunAltitudeAt(eph::GiornoGiuliano(7, 1, 2016, eph::universalHour(12, kTM), 0), tokyo),
+        -6);
 }
 
 TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
@@ -325,17 +446,182 @@ TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
     EXPECT_FALSE(t.horizontalScrollBar()->isVisible());
 }
 
+TEST_F(EventiTest, UntickedPrecisaGivesTheViewsTableRowForRow) {
+    // The nights the other tests cover, in both separators: unticked, every
+    // line is the views' row of eph::nightEvents with its texts and marks.
+    struct Case {
+        const char* name;
+        const char* imp;
+        double D, M, Y;
+        float fuso;
+    };
+    const Case cases[] = {
+        {"7 January 2016, UT", "65,12,30,45,0,64\r\n", 7, 1, 2016, kTU},
+        {"1 January 2016, mean time", "65,12,30,45,0,64\r\n", 1, 1, 2016, kTM},
+        {"midsummer at 80° N", "65,12,30,80,0,64\r\n", 21, 6, 2016, kTU},
+        {"20 March 2003 from Rome", "105,12,29,41,54,69\r\n", 20, 3, 2003, kTM},
+        {"New York's night", "65,-74,0,40,42,64\r\n", 7, 1, 2016, kTM},
+    };
+    for (const char* locale : {"C", "it_IT"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const char separator = QLocale().decimalPoint() == u',' ? ',' : '.';
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + locale);
+            writeFile(QStringLiteral("Imp.txt"), c.imp);
+            fuso_ = c.fuso;
+            make(c.D, c.M, c.Y);
+            untick();
+            const eph::NightRequest& night = window_->model().request();
+            const std::vector<eph::EventRow> views = eph::nightEvents(night);
+            ASSERT_EQ(table().rowCount(), static_cast<int>(views.size()));
+            for (int r = 0; r < table().rowCount(); ++r) {
+                const eph::EventRow& row = views[static_cast<std::size_t>(r)];
+                const texts::EventClockTexts clock =
+                    texts::eventClockTexts(night, row.secondsAfterNoon);
+                const QStringList expected{
+                    QString::fromStdString(clock.data),
+                    QString::fromStdString(clock.ora),
+                    QString::fromStdString(texts::eventText(row.kind, row.satellite, row.begins)),
+                    QString::fromStdString(
+                        texts::eventAltitudeText(row.jupiterAltitude, separator)),
+                    QString::fromStdString(texts::skyText(row.band)),
+                    row.combination ? QStringLiteral("Combinazione") : QString()};
+                for (int k = 0; k < kColumns; ++k) EXPECT_EQ(cell(r, k), expected[k]) << r;
+                EXPECT_EQ(table().item(r, kEvento)->font().bold(), row.observable) << r;
+            }
+        }
+    }
+}
+
+TEST_F(EventiTest, ASpanListsItsNightsEachUnderItsDate) {
+    // Three nights: each night's heading, then the rows its own window
+    // shows; the header and the counts cover them all.
+    make(8, 1, 2016);
+    const std::vector<eph::EventRow> second = window_->rows();
+    make(7, 1, 2016);
+    const std::vector<eph::EventRow> first = window_->rows();
+    setNights(3);
+    EXPECT_EQ(control<QLabel>("NotteDel")->text(), QStringLiteral("Notti dal"));
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016 al 9/1/2016"));
+    EXPECT_EQ(control<QLabel>("Intervallo")->text(),
+              QStringLiteral(
+                  "Dalle ore 12 del 7/1/2016 alle ore 12 del 10/1/2016, ore in Tempo Universale"));
+    ASSERT_EQ(window_->model().nightCount(), 3);
+    const auto& nights = window_->model().nights();
+    EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 7/1/2016"));
+    EXPECT_EQ(table().columnSpan(0, 0), kColumns);
+    const int secondHeading = 1 + static_cast<int>(first.size());
+    EXPECT_EQ(cell(secondHeading, kData), QStringLiteral("Notte del 8/1/2016"));
+    EXPECT_EQ(cell(secondHeading + 1 + static_cast<int>(second.size()), kData),
+              QStringLiteral("Notte del 9/1/2016"));
+    ASSERT_EQ(nights[0].rows.size(), first.size());
+    ASSERT_EQ(nights[1].rows.size(), second.size());
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        EXPECT_EQ(nights[0].rows[k].jdUT, first[k].jdUT);
+    }
+    for (std::size_t k = 0; k < second.size(); ++k) {
+        EXPECT_EQ(nights[1].rows[k].jdUT, second[k].jdUT);
+    }
+    EXPECT_TRUE(control<QLabel>("Stato")->text().endsWith(QStringLiteral(" in 3 notti.")));
+    // A step moves the whole span by a day.
+    click("GiornoSuccessivo");
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("8/1/2016 al 10/1/2016"));
+}
+
+TEST_F(EventiTest, SoloOsservabiliHidesTheRowsThatCannotBeSeen) {
+    make(7, 1, 2016);
+    const int all = table().rowCount();
+    const int observable = window_->model().observableCount();
+    ASSERT_GT(observable, 0);
+    ASSERT_LT(observable, all);
+    control<QCheckBox>("SoloOsservabili")->click();
+    ASSERT_EQ(table().rowCount(), observable);
+    for (int r = 0; r < table().rowCount(); ++r) {
+        EXPECT_TRUE(table().item(r, kEvento)->font().bold()) << r;
+    }
+    // What the table shows is what prints: a shorter page.
+    const int shorter = window_->printout().height();
+    control<QCheckBox>("SoloOsservabili")->click();
+    EXPECT_EQ(table().rowCount(), all);
+    EXPECT_GT(window_->printout().height(), shorter);
+}
+
+TEST_F(EventiTest, ALongSpanIsComputedANightAtATimeWithItsProgress) {
+    // Ten nights: the window returns at once and computes a night between
+    // its events, the progress bar counting; a change meanwhile starts
+    // again; closing it meanwhile stops it.
+    make(7, 1, 2016);
+    auto* progress = control<QProgressBar>("Avanzamento");
+    window_->show();
+    control<QSpinBox>("Notti")->setValue(10);
+    EXPECT_TRUE(window_->computing());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->maximum(), 10);
+    EXPECT_FALSE(control<QPushButton>("Stampa")->isEnabled());
+    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_TRUE(control<QLabel>("Stato")->text().startsWith(QStringLiteral("Calcolo in corso")));
+    int turns = 0;
+    std::vector<int> seen;
+    while (window_->computing() && turns < 1000) {
+        QApplication::processEvents();
+        seen.push_back(progress->value());
+        ++turns;
+    }
+    EXPECT_GE(turns, 10);
+    EXPECT_FALSE(window_->computing());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
+    EXPECT_EQ(table().rowCount(), static_cast<int>(window_->rows().size()) + 10);
+
+    // Five nights asked for while ten are computed: five it is.
+    control<QSpinBox>("Notti")->setValue(10);
+    QApplication::processEvents();
+    control<QSpinBox>("Notti")->setValue(5);
+    waitComputed();
+    EXPECT_EQ(window_->model().nightCount(), 5);
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016 al 11/1/2016"));
+
+    // Closed while it computes: nothing runs after it.
+    control<QSpinBox>("Notti")->setValue(31);
+    window_->close();
+    delete window_;
+    window_ = nullptr;
+    QApplication::processEvents();
+}
+
+TEST_F(EventiTest, NightsWithoutAnAnswerSayWhyAndTheReformIsCrossed) {
+    // The year 10000 and a date before the precise theory's years: each such
+    // night empty under a heading that says why; the nights across the
+    // calendar reform of October 1582 computed like any other.
+    make(31, 12, 9999);
+    setNights(2);
+    EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 31/12/9999: la teoria precisa copre gli "
+                                             "anni dal 1000 al 3000: per questa notte togliere "
+                                             "la spunta a \"Orari della teoria precisa\""));
+    EXPECT_EQ(cell(1, kData), QStringLiteral("Notte del 1/1/10000: nessun calcolo per le notti "
+                                             "prima dell'anno -4000 o dopo il 9999"));
+    EXPECT_EQ(control<QLabel>("Stato")->text(),
+              QStringLiteral("Nessun evento in queste 2 notti. 2 notti non calcolate: vedi la "
+                             "tabella."));
+    // The views' theory reaches 9999, not 10000.
+    untick();
+    EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 31/12/9999"));
+    EXPECT_FALSE(window_->model().nights()[0].rows.empty());
+    EXPECT_EQ(cell(table().rowCount() - 1, kData).left(23),
+              QStringLiteral("Notte del 1/1/10000: ne"));
+
+    make(1, 10, 1582);
+    setNights(10);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_FALSE(window_->model().nights()[static_cast<std::size_t>(k)].rows.empty()) << k;
+        EXPECT_TRUE(window_->model().nights()[static_cast<std::size_t>(k)].note.isEmpty()) << k;
+    }
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("1/10/1582 al 10/10/1582"));
+}
+
 // ---------------------------------------------------------------------------
 // Printing and export.
-
-/// The pages of a PDF written by the toolkit: its page objects.
-int pdfPages(const QByteArray& pdf) {
-    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))
-                  .globalMatch(QString::fromLatin1(pdf));
-    int n = 0;
-    for (; it.hasNext(); it.next()) ++n;
-    return n;
-}
 
 TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
     make(7, 1, 2016);
@@ -351,6 +637,16 @@ TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
     click("GiornoSuccessivo");
     ASSERT_NE(table().rowCount(), rows);
     EXPECT_EQ(window_->printout().height() > page.height(), table().rowCount() > rows);
+}
+
+TEST_F(EventiTest, StampaPrintsASpanOnNumberedPages) {
+    make(7, 1, 2016);
+    setNights(7);
+    click("Stampa");
+    EXPECT_TRUE(sink_.texts().empty());
+    const int pages = pdfPages(readFile(printers_.file));
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(pages, window_->printouts(kA4Aspect).count());
 }
 
 TEST_F(EventiTest, CancelledOrFailingPrinterPrintsNothing) {
@@ -384,64 +680,98 @@ QStringList calendarLines(const QByteArray& bytes) {
     return lines;
 }
 
+/// One VEVENT of a calendar: its properties by name.
+using CalendarEvent = std::map<QString, QString>;
+std::vector<CalendarEvent> calendarEvents(const QStringList& lines) {
+    std::vector<CalendarEvent> events;
+    for (const QString& line : lines) {
+        if (line == QStringLiteral("BEGIN:VEVENT")) events.emplace_back();
+        const qsizetype colon = line.indexOf(u':');
+        if (!events.empty() && colon > 0) events.back()[line.left(colon)] = line.mid(colon + 1);
+    }
+    return events;
+}
+
 TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
-    // Mean time: the calendar's UT is an hour behind the table's clock.
+    // Mean time: the calendar's UT is an hour behind the table's clock. A
+    // whole transit is one entry from its start to its end.
     fuso_ = kTM;
     make(7, 1, 2016);
     writeFile(QStringLiteral("notte.ics"), "vecchio contenuto");
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    const QImage page = window_->printout();
     click("Esporta");
     EXPECT_EQ(files_.asked, 1);
     EXPECT_EQ(files_.suggested, QStringLiteral("Eventi 7-1-2016.ics"));
+    // The dialog adds the suffix itself, so it asks before it replaces
+    // "notte.ics" when the user types "notte".
+    EXPECT_EQ(files_.suffix, QStringLiteral("ics"));
     EXPECT_TRUE(sink_.texts().empty());
+    // The status line tells the export; the printout still prints the
+    // night's counts.
+    EXPECT_TRUE(control<QLabel>("Stato")->text().contains(QStringLiteral("esportati")));
+    EXPECT_EQ(window_->printout(), page);
 
     const QStringList lines = calendarLines(readFile(files_.answer));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.front(), QStringLiteral("BEGIN:VCALENDAR"));
     EXPECT_EQ(lines.back(), QStringLiteral("END:VCALENDAR"));
     EXPECT_TRUE(lines.contains(QStringLiteral("VERSION:2.0")));
-    EXPECT_EQ(lines.count(QStringLiteral("BEGIN:VEVENT")),
-              lines.count(QStringLiteral("END:VEVENT")));
+    const std::vector<CalendarEvent> events = calendarEvents(lines);
+    ASSERT_GE(events.size(), 2U);
 
-    // The observable rows in the table's order, each with its UT second.
-    // The observable rows, as the table shows them.
-    std::vector<int> observable;
-    for (std::size_t r = 0; r < window_->rows().size(); ++r) {
-        if (window_->rows()[r].observable) observable.push_back(static_cast<int>(r));
-    }
-    ASSERT_GE(observable.size(), 2U);
-    QStringList starts, summaries;
-    for (const QString& line : lines) {
-        if (line.startsWith(QStringLiteral("DTSTART:"))) starts << line.mid(8);
-        if (line.startsWith(QStringLiteral("SUMMARY:"))) summaries << line.mid(8);
-        if (line.startsWith(QStringLiteral("DTSTAMP:"))) {
-            EXPECT_EQ(line, QStringLiteral("DTSTAMP:20240501T120000Z"));
+    // The table's line of the event at a UT instant "yyyymmddThhmmssZ": the
+    // clock an hour later, to the minute (half up), and the event's text.
+    const auto rowAt = [this](const QString& utc, const QString& evento) {
+        const QDateTime ut = QDateTime::fromString(utc, QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        const QDateTime clock = ut.addSecs(3600 + 30);
+        for (int r = 0; r < table().rowCount(); ++r) {
+            if (cell(r, kEvento) == evento &&
+                cell(r, kData) == QStringLiteral("%1/%2/%3")
+                                      .arg(clock.date().day())
+                                      .arg(clock.date().month())
+                                      .arg(clock.date().year()) &&
+                cell(r, kOra) ==
+                    QStringLiteral("%1:%2").arg(clock.time().hour()).arg(clock.time().minute()))
+                return r;
+        }
+        return -1;
+    };
+    std::set<int> covered;
+    int stretches = 0;
+    for (const CalendarEvent& event : events) {
+        const QString summary = event.at(QStringLiteral("SUMMARY"));
+        SCOPED_TRACE(summary.toStdString());
+        EXPECT_EQ(event.at(QStringLiteral("DTSTAMP")), QStringLiteral("20240501T120000Z"));
+        EXPECT_EQ(event.at(QStringLiteral("LOCATION")), QStringLiteral("12° 30' E\\, 45° 0' N"));
+        if (event.count(QStringLiteral("DTEND"))) {
+            // "Io: transito" from "Io: inizio transito" to "Io: fine transito".
+            const qsizetype colon = summary.indexOf(QStringLiteral(": ")) + 2;
+            QString start = summary, end = summary;
+            start.insert(colon, QStringLiteral("inizio "));
+            end.insert(colon, QStringLiteral("fine "));
+            const int first = rowAt(event.at(QStringLiteral("DTSTART")), start);
+            const int last = rowAt(event.at(QStringLiteral("DTEND")), end);
+            ASSERT_GE(first, 0);
+            ASSERT_GE(last, first);
+            const auto& rows = window_->rows();
+            EXPECT_TRUE(rows[static_cast<std::size_t>(first)].observable ||
+                        rows[static_cast<std::size_t>(last)].observable);
+            covered.insert({first, last});
+            ++stretches;
+        } else {
+            const int r = rowAt(event.at(QStringLiteral("DTSTART")), summary);
+            ASSERT_GE(r, 0);
+            EXPECT_TRUE(window_->rows()[static_cast<std::size_t>(r)].observable);
+            covered.insert(r);
         }
     }
-    ASSERT_EQ(static_cast<std::size_t>(starts.size()), observable.size());
-    ASSERT_EQ(static_cast<std::size_t>(summaries.size()), observable.size());
-    const QRegularExpression utc(
-        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2})(\\d{2})(\\d{2})Z$"));
-    for (std::size_t k = 0; k < observable.size(); ++k) {
-        const int r = observable[k];
-        SCOPED_TRACE(cell(r, kEvento).toStdString());
-        EXPECT_EQ(summaries[static_cast<qsizetype>(k)], cell(r, kEvento));
-        const auto m = utc.match(starts[static_cast<qsizetype>(k)]);
-        ASSERT_TRUE(m.hasMatch());
-        // One hour later on the mean-time clock, to the minute (half up), is
-        // what the table shows.
-        const QDateTime ut(
-            QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
-            QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()),
-            QTimeZone::utc());
-        const QDateTime clock = ut.addSecs(3600 + 30);
-        EXPECT_EQ(QStringLiteral("%1/%2/%3")
-                      .arg(clock.date().day())
-                      .arg(clock.date().month())
-                      .arg(clock.date().year()),
-                  cell(r, kData));
-        EXPECT_EQ(QStringLiteral("%1:%2").arg(clock.time().hour()).arg(clock.time().minute()),
-                  cell(r, kOra));
+    EXPECT_GE(stretches, 1);
+    // Every observable row is in the calendar.
+    for (std::size_t r = 0; r < window_->rows().size(); ++r) {
+        if (window_->rows()[r].observable) {
+            EXPECT_EQ(covered.count(static_cast<int>(r)), 1U) << r;
+        }
     }
 }
 
@@ -475,6 +805,49 @@ TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(files_.answer));
 }
 
+TEST_F(EventiTest, EsportaThatCannotWriteKeepsTheOldFileWholeAndSaysWhy) {
+    // Each fault of the file system leaves the folder byte for byte as it
+    // was (the old calendar, no temporary) and is told once, by its cause.
+    struct Case {
+        const char* name;
+        const char* file;
+        bool fullDisk;
+        bool folderInTheWay;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", "notte.ics", true, false, "disco pieno"},
+        {"a folder where the file should be", "cartella.ics", false, true,
+         "al suo posto c'è una cartella"},
+    };
+    make(7, 1, 2016);
+    writeFile(QStringLiteral("notte.ics"), "vecchio contenuto");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("cartella.ics")));
+    const QString status = control<QLabel>("Stato")->text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink_.messages.clear();
+        files_.answer = dir_.filePath(QString::fromUtf8(c.file));
+        const auto before = test::folderContents(QDir(dir_.path()));
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.fullDisk) full.emplace(64);
+            click("Esporta");
+        }
+        EXPECT_EQ(test::folderContents(QDir(dir_.path())), before);
+        ASSERT_EQ(sink_.texts().size(), 1U);
+        EXPECT_EQ(sink_.texts()[0], QStringLiteral("Impossibile esportare gli eventi nel file ") +
+                                        QDir::toNativeSeparators(files_.answer) +
+                                        QStringLiteral(": ") + QString::fromUtf8(c.reason) +
+                                        QLatin1Char('.'));
+        EXPECT_EQ(control<QLabel>("Stato")->text(), status);
+    }
+    // Room again: the calendar replaces the old file.
+    files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    click("Esporta");
+    EXPECT_TRUE(readFile(files_.answer).startsWith("BEGIN:VCALENDAR\r\n"));
+}
+
 TEST_F(EventiTest, OpenCreatesOnceAndBringsTheOpenWindowBack) {
     QPointer<frmEventi> held;
     frmEventi* first = frmEventi::open(
@@ -500,7 +873,7 @@ TEST_F(EventiTest, OpenCreatesOnceAndBringsTheOpenWindowBack) {
 }
 
 // ---------------------------------------------------------------------------
-// Agreement with the planet view and the satellite strip.
+// Agreement of the views' table with the planet view and the satellite strip.
 
 /// The main window driven at chosen instants, one satellite ticked.
 class ViewsAt {
@@ -612,6 +985,7 @@ TEST_F(EventiTest, EveryEventChangesThePlanetViewAndTheStripWithinAMinute) {
         replaceWindow();
         window_ = new frmEventi(
             services(), [&orvenna] { return orvenna->fuso(); }, date[0], date[1], date[2]);
+        untick();
         eph::NightRequest night;
         night.day = date[0];
         night.month = date[1];

@@ -24,8 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
@@ -846,6 +849,77 @@ TEST_F(OrvennaTest, EventiOpensOnceForTheDateInTheBoxes) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
     control<QAction>("mEventi")->trigger();
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 1);
+}
+
+TEST_F(OrvennaTest, AnEventChosenInTheEventsWindowIsDrawnAtItsMinute) {
+    // A double click on a row of the night's events, or Enter on it, sets
+    // the boxes to the event's minute in the reference and computes; a
+    // night's heading sets nothing.
+    started();
+    setBoxes("7", "1", "2016", "21", "5");
+    click("Calcola");
+    control<QAction>("mEventi")->trigger();
+    auto* eventi = window_->findChild<frmEventi*>(QStringLiteral("frmEventi"));
+    ASSERT_NE(eventi, nullptr);
+    auto* table = eventi->findChild<QTableWidget*>(QStringLiteral("Eventi"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(eventi));
+    const auto rowOf = [table](const char* evento) {
+        for (int r = 0; r < table->rowCount(); ++r) {
+            if (table->item(r, 2) && table->item(r, 2)->text() == QString::fromUtf8(evento)) {
+                return r;
+            }
+        }
+        return -1;
+    };
+    // A double click as the window system gives it: press, release, double
+    // click, release.
+    const auto doubleClick = [table](int row) {
+        const QPointF at = table->visualRect(table->model()->index(row, 1)).center();
+        const QPointF global = table->viewport()->mapToGlobal(at);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, global, Qt::LeftButton,
+                              down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(table->viewport(), &event);
+        }
+    };
+    /// The main window's MC at the boxes' instant, computed afresh.
+    const auto meridianNow = [this] {
+        const QString mc = text("MC");
+        click("Calcola");
+        EXPECT_EQ(text("MC"), mc);
+        return mc;
+    };
+    const QString before = text("MC");
+
+    const int ingress = rowOf("Io: inizio transito");  // 21:32 UT, mean time 22:32
+    ASSERT_GE(ingress, 0);
+    doubleClick(ingress);
+    EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 22:32"));
+    EXPECT_NE(meridianNow(), before);
+
+    const int egress = rowOf("Ombra di Io: fine transito");  // 22:41 UT
+    ASSERT_GE(egress, 0);
+    table->setCurrentCell(egress, 0);
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 23:41"));
+
+    // The main window switched to Universal Time since the table was made:
+    // the same instant on its clock now.
+    click("TU");
+    doubleClick(ingress);
+    EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 21:32"));
+    meridianNow();
+
+    // A span's heading is not an event.
+    eventi->findChild<QSpinBox*>(QStringLiteral("Notti"))->setValue(2);
+    ASSERT_FALSE(eventi->computing());
+    ASSERT_TRUE(table->item(0, 0)->text().startsWith(QStringLiteral("Notte del ")));
+    setBoxes("1", "1", "2016", "12", "0");
+    doubleClick(0);
+    EXPECT_EQ(dateTime(), QStringLiteral("1/1/2016 12:0"));
 }
 
 TEST_F(OrvennaTest, InformazioniIsAskedForAndDialogsOpenOnce) {

@@ -128,8 +128,9 @@ TEST(ProgramIcon, OffersTheSmallWindowSizes) {
     EXPECT_TRUE(sizes.contains(QSize(48, 48)));
 }
 
-constexpr const char* kIconFiles[] = {":/tavrel/icon_32.png", ":/tavrel/icon_48.png",
-                                      ":/tavrel/icon_256.png"};
+/// The program icon's three files, as this test holds them.
+constexpr const char* kIconFiles[] = {":/originals/icon_32.png", ":/originals/icon_48.png",
+                                      ":/originals/icon_256.png"};
 
 /// The toolkit's own icon of the program icon's three files.
 QIcon toolkitIcon() {

@@ -19,12 +19,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "assets/assets.h"
 #include "fakes.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
+#include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
+#include "startup/frm_splash.h"
 #include "startup/program.h"
 #include "tests/support/doubles.h"
 #include "tests/support/file_size_limit.h"
@@ -110,6 +114,31 @@ TEST_F(MainWindowFactoryTest, InformazioniOpensOneAboutWindowOwnedByTheMainWindo
     ASSERT_EQ(about.size(), 1);
     EXPECT_TRUE(about.front()->isVisible());
     EXPECT_EQ(about.front()->windowTitle(), "Informazioni su Tavrel");
+}
+
+TEST_F(MainWindowFactoryTest, EveryWindowOfTheStartShowsTheApplicationsProgramIcon) {
+    // The application set up as main() does: no window sets an icon of its
+    // own, and each shows the program icon.
+    ASSERT_EQ(QApplication::windowIcon().cacheKey(), assets::programIcon().cacheKey());
+    frmSplash splash([this] { return factory_->showOrvenna(); });
+    splash.load();
+    planet::Orvenna* orvenna = factory_->orvenna();
+    ASSERT_NE(orvenna, nullptr);
+    emit orvenna->informazioniRequested();
+    const QList<frmInformazioni*> about = orvenna->findChildren<frmInformazioni*>();
+    ASSERT_EQ(about.size(), 1);
+    ASSERT_NE(orvenna->satelliteWindow(), nullptr);
+
+    const std::pair<const char*, const QWidget*> windows[] = {
+        {"frmSplash", &splash},
+        {"Orvenna", orvenna},
+        {"frmSatelliti", orvenna->satelliteWindow()},
+        {"frmInformazioni", about.front()},
+    };
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(window->windowIcon().cacheKey(), assets::programIcon().cacheKey());
+    }
 }
 
 TEST_F(MainWindowFactoryTest, TheMainWindowGoesWithTheFactory) {

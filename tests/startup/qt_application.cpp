@@ -1,11 +1,12 @@
-// One QApplication for every test of the start-up windows, with the
-// program's default font so that the layouts are measured as they are shown.
+// One QApplication for every test of the start-up windows, set up as the
+// program's main sets it up (its name, version, icon and default font), so
+// that the layouts are measured and the windows shown as they are at a start.
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <memory>
 
-#include "startup/window_style.h"
+#include "startup/program.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class QtApplication final : public testing::Environment {
   public:
     void SetUp() override {
         application_ = std::make_unique<QApplication>(argc_, argv_);
-        QApplication::setFont(tavrel::startup::defaultApplicationFont());
+        tavrel::startup::setUpApplication();
     }
     void TearDown() override { application_.reset(); }
 

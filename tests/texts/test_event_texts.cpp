@@ -1,6 +1,6 @@
 // The texts of the night's events: each event's name, its civil date and
-// time, Jupiter's altitude and the sky as the table shows them, and the
-// calendar of the observable events.
+// time, Jupiter's altitude and the sky as the table shows them, the theory
+// the times come from, and the texts of the calendar's entries.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ephemeris/events.h"
-#include "ephemeris/events_ical.h"
 #include "texts/event_texts.h"
 
 namespace {
@@ -20,10 +19,11 @@ using tavrel::eph::EventRow;
 using tavrel::eph::kNoSatellite;
 using tavrel::eph::NightRequest;
 using tavrel::eph::TwilightBand;
-using tavrel::texts::calendarIdentity;
+using tavrel::texts::calendarDescription;
+using tavrel::texts::calendarStretchDescription;
 using tavrel::texts::eventAltitudeText;
 using tavrel::texts::eventClockTexts;
-using tavrel::texts::eventsCalendar;
+using tavrel::texts::eventStretchText;
 using tavrel::texts::eventText;
 using tavrel::texts::skyText;
 
@@ -118,31 +118,34 @@ TEST(EventAltitudeText, OneDecimalHalvesToEvenDegreeSign) {
     }
 }
 
-TEST(EventTexts, TheSkyAndTheCalendarIdentity) {
+TEST(EventTexts, TheSkyAndWholePhenomena) {
     EXPECT_EQ(skyText(TwilightBand::Notte), "Notte");
     EXPECT_EQ(skyText(TwilightBand::CrepuscoloCivile), "Crepuscolo civile");
     EXPECT_EQ(skyText(TwilightBand::None), "--");
     const struct {
-        const char* name;
         EventKind kind;
         int satellite;
-        bool begins;
-        const char* identity;
+        const char* text;
     } cases[] = {
-        {"a transit's start", EventKind::Transit, 0, true, "transito-io-inizio"},
-        {"a shadow's end", EventKind::ShadowTransit, 1, false, "ombra-europa-fine"},
-        {"an eclipse", EventKind::Eclipse, 2, true, "eclisse-ganimede-inizio"},
-        {"an occultation", EventKind::Occultation, 3, false, "occultazione-callisto-fine"},
-        {"the spot", EventKind::SpotOnMeridian, kNoSatellite, false, "orvenna"},
+        {EventKind::Transit, 0, "Io: transito"},
+        {EventKind::ShadowTransit, 0, "Ombra di Io: transito"},
+        {EventKind::Eclipse, 2, "Ganimede: eclisse"},
+        {EventKind::Occultation, 3, "Callisto: occultazione"},
+        {EventKind::SpotOnMeridian, kNoSatellite, ""},
+        {EventKind::Transit, 4, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EventRow row;
-        row.kind = c.kind;
-        row.satellite = c.satellite;
-        row.begins = c.begins;
-        EXPECT_EQ(calendarIdentity(row), c.identity);
+        EXPECT_EQ(eventStretchText(c.kind, c.satellite), c.text) << c.text;
     }
+}
+
+TEST(EventTexts, TheTheoryAndItsAccuracyInOneLine) {
+    EXPECT_EQ(tavrel::texts::theoryText(tavrel::eph::SatelliteTheory::Precise, ','),
+              "Orari della teoria precisa (E5 di Lieske): errore mediano Io 0,1 min, Europa 0,3, "
+              "Ganimede 0,4, Callisto 1,1; 95 % entro 0,2, 0,9, 1,6, 2,7");
+    EXPECT_EQ(tavrel::texts::theoryText(tavrel::eph::SatelliteTheory::Views, '.'),
+              "Orari della teoria delle viste (Meeus, bassa precisione): errore mediano Io 2.3 "
+              "min, Europa 2.2, Ganimede 5.5, Callisto 6.1; 95 % entro 3.4, 6.1, 15.2, 17.4");
 }
 
 TEST(EventTexts, FarDatesGiveNumberTexts) {
@@ -163,79 +166,31 @@ TEST(EventTexts, FarDatesGiveNumberTexts) {
 }
 
 // ---------------------------------------------------------------------------
-// The calendar.
+// The calendar's descriptions.
 
-EventRow row(double jd, EventKind kind, int satellite, bool begins, bool observable) {
+EventRow row(double altitude, TwilightBand band, bool observable, bool combination) {
     EventRow r;
-    r.jdUT = jd;
-    r.kind = kind;
-    r.satellite = satellite;
-    r.begins = begins;
+    r.jupiterAltitude = altitude;
+    r.band = band;
     r.observable = observable;
-    r.jupiterAltitude = 32.14;
-    r.sunAltitude = -25;
-    r.band = TwilightBand::Notte;
+    r.combination = combination;
     return r;
 }
 
-/// The rows of a night: two observable events (one a combination), one not
-/// observable, one observable at an instant no calendar can hold.
-std::vector<EventRow> fixtureRows() {
-    std::vector<EventRow> rows;
-    rows.push_back(row(2457395.3521991, EventKind::ShadowTransit, 0, true,
-                       true));  // 2016-01-07 20:27:10 UT
-    rows.push_back(row(2457395.4, EventKind::Transit, 0, true, false));
-    rows.push_back(row(2457395.5, EventKind::SpotOnMeridian, kNoSatellite, false,
-                       true));  // 2016-01-08 00:00:00 UT
-    rows.back().combination = true;
-    rows.back().jupiterAltitude = kNaN;
-    rows.back().band = TwilightBand::None;
-    rows.push_back(row(kNaN, EventKind::Eclipse, 1, false, true));
-    return rows;
-}
-
-/// The calendar's text with its folded lines joined again (RFC 5545 3.1: a
-/// line end followed by a blank continues the line).
-std::string unfolded(std::string text) {
-    for (std::size_t at = text.find("\r\n "); at != std::string::npos; at = text.find("\r\n ", at))
-        text.erase(at, 3);
-    return text;
-}
-
-TEST(EventsCalendar, TellsEachObservableRowWithItsTexts) {
-    const auto stamp = tavrel::eph::utcOfJulianDay(2460431.9166667);  // 2024-05-01 10:00:00
-    const auto calendar = eventsCalendar(fixtureRows(), stamp, ',');
-    EXPECT_EQ(calendar.events, 2);
-    const std::string text = unfolded(calendar.text);
-    EXPECT_NE(text.find("\r\nPRODID:-//Tavrel//Eventi della notte//IT\r\n"), std::string::npos);
-    // Io's shadow: its text, the altitude with the user's comma escaped, the
-    // sky; its UID from the instant and the event.
-    EXPECT_NE(text.find("\r\nUID:20160107T202710Z-ombra-io-inizio@tavrel\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nSUMMARY:Ombra di Io: inizio transito\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nDESCRIPTION:Altezza di Tavrel: 32\\,1\xC2\xB0. Cielo: Notte.\r\n"),
-              std::string::npos);
-    // The spot: no altitude, no band, and the combination's note.
-    EXPECT_NE(text.find("\r\nUID:20160108T000000Z-orvenna@tavrel\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nSUMMARY:Orvenna al meridiano centrale\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nDESCRIPTION:Altezza di Tavrel: --. Cielo: --. Combinazione: due "
-                        "ombre sul disco\\, o un'ombra sul disco con la Orvenna al meridiano "
-                        "centrale.\r\n"),
-              std::string::npos);
-    // Neither the row that is not observable nor the one with no calendar
-    // form.
-    EXPECT_EQ(text.find("SUMMARY:Io: inizio transito"), std::string::npos);
-    EXPECT_EQ(text.find("Europa"), std::string::npos);
-}
-
-TEST(EventsCalendar, NoObservableRowGivesNoCalendar) {
-    std::vector<EventRow> rows = fixtureRows();
-    for (EventRow& r : rows) r.observable = false;
-    const auto none = eventsCalendar(rows, tavrel::eph::utcOfJulianDay(2460431.5), '.');
-    EXPECT_EQ(none.events, 0);
-    EXPECT_TRUE(none.text.empty());
-    // Only an observable row whose instant has no calendar form: nothing.
-    rows.back().observable = true;
-    EXPECT_TRUE(eventsCalendar(rows, tavrel::eph::utcOfJulianDay(2460431.5), '.').text.empty());
+TEST(CalendarTexts, DescribeAnInstantAndAWholePhenomenon) {
+    const EventRow start = row(32.14, TwilightBand::Notte, true, false);
+    const EventRow end = row(kNaN, TwilightBand::None, false, true);
+    EXPECT_EQ(calendarDescription(start, ','), "Altezza di Tavrel: 32,1\xC2\xB0. Cielo: Notte.");
+    EXPECT_EQ(calendarDescription(end, '.'),
+              "Altezza di Tavrel: --. Cielo: --. Combinazione: due ombre sul disco, o un'ombra "
+              "sul disco con la Orvenna al meridiano centrale.");
+    EXPECT_EQ(calendarStretchDescription(start, row(-2, TwilightBand::Giorno, false, false), ','),
+              "Inizio (osservabile): altezza di Tavrel 32,1\xC2\xB0, cielo Notte. Fine: altezza di "
+              "Tavrel -2,0\xC2\xB0, cielo Giorno.");
+    EXPECT_EQ(calendarStretchDescription(start, end, '.'),
+              "Inizio (osservabile): altezza di Tavrel 32.1\xC2\xB0, cielo Notte. Fine: altezza di "
+              "Tavrel --, cielo --. Combinazione: due ombre sul disco, o un'ombra sul disco con la "
+              "Orvenna al meridiano centrale.");
 }
 
 }  // namespace

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "ephemeris/plain_computation.h"
 #include "texts/number_texts.h"
 
 namespace {
 
+using tavrel::eph::PlainComputation;
 using tavrel::texts::leadingNumber;
 using tavrel::texts::scanLeadingNumber;
 using tavrel::texts::textOfDouble;
@@ -166,6 +171,36 @@ TEST(TextOfSingle, ShortestFormWithSevenDigits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(textOfSingle(c.x, c.sep), c.text);
+    }
+}
+
+TEST(TextOfDouble, TheDigitsRoundedOnceAreTheConversionsInBothSeparators) {
+    // The texts with the exact rounding against the texts the correctly
+    // rounded conversion gives, for what the windows write (whole numbers,
+    // tenths and hundredths in single precision, a De) and for any bits.
+    std::mt19937_64 random(1758);
+    auto compare = [](double x, float f) {
+        for (const char sep : {'.', ','}) {
+            std::string plainDouble, plainSingle;
+            {
+                const PlainComputation plain;
+                plainDouble = textOfDouble(x, sep);
+                plainSingle = textOfSingle(f, sep);
+            }
+            ASSERT_EQ(textOfDouble(x, sep), plainDouble) << std::hexfloat << x;
+            ASSERT_EQ(textOfSingle(f, sep), plainSingle) << std::hexfloat << f;
+        }
+    };
+    for (int n = -36000; n <= 36000; n += 7) {
+        compare(n, static_cast<float>(n) / 10.0f);
+        compare(static_cast<double>(n) / 100, static_cast<float>(n) / 100.0f);
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        compare(std::bit_cast<double>(bits),
+                std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+        const double de = (static_cast<double>(bits % 600000000) - 300000000) / 1e8;
+        compare(de, static_cast<float>(de));
     }
 }
 

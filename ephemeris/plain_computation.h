@@ -1,0 +1,32 @@
+#pragma once
+// The shortcuts that give the same bits as the plain computation, and the
+// switch that turns them off for a test.
+//
+// Two shortcuts: the stores of recent results (recent_results.h), which
+// keep what a pure function gave for the same bits of its numbers, and the
+// exact integer rounding of a number to decimal digits (numbers.h), which
+// gives the digits the correctly rounded conversion to text gives. Each is
+// exact by construction; the tests compare them with the plain computation,
+// bit for bit, with a PlainComputation alive.
+
+namespace tavrel::eph {
+
+/// Whether the calling thread takes the shortcuts (true unless a
+/// PlainComputation lives on the thread).
+bool shortcutsInUse();
+
+/// While an object of this class lives, the thread that made it computes
+/// everything the plain way: the stores of recent results are neither read
+/// nor filled, and decimals are rounded by the conversion to text.
+class PlainComputation {
+  public:
+    PlainComputation();
+    ~PlainComputation();
+    PlainComputation(const PlainComputation&) = delete;
+    PlainComputation& operator=(const PlainComputation&) = delete;
+
+  private:
+    bool previous_;
+};
+
+}  // namespace tavrel::eph

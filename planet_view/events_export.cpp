@@ -1,0 +1,147 @@
+#include "planet_view/events_export.h"
+
+#include <QDate>
+#include <QTime>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "texts/event_texts.h"
+
+namespace tavrel::planet {
+
+namespace {
+
+constexpr double kNoEnd = std::numeric_limits<double>::quiet_NaN();
+
+const char* kindSlug(eph::EventKind kind) {
+    switch (kind) {
+        case eph::EventKind::Transit:
+            return "transito";
+        case eph::EventKind::ShadowTransit:
+            return "ombra";
+        case eph::EventKind::Eclipse:
+            return "eclisse";
+        case eph::EventKind::Occultation:
+            return "occultazione";
+        case eph::EventKind::SpotOnMeridian:
+            break;
+    }
+    return "orvenna";
+}
+
+const char* satelliteSlug(int satellite) {
+    static constexpr const char* kSlugs[eph::kEventSatellites] = {"io", "europa", "ganimede",
+                                                                  "callisto"};
+    return satellite >= 0 && satellite < eph::kEventSatellites ? kSlugs[satellite] : "";
+}
+
+/// `value` with at least `width` digits, leading zeros, a sign when
+/// negative.
+std::string digits(double value, std::size_t width) {
+    if (!std::isfinite(value)) return std::string(width, '0');
+    std::string text = std::to_string(static_cast<long long>(std::fabs(value)));
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    return value < 0 ? "-" + text : text;
+}
+
+/// The night's date as a UID begins: "20160107".
+std::string nightKey(const eph::NightRequest& request) {
+    eph::NightRequest civil = request;
+    civil.noonMinute = eph::kCivilNoonMinute;
+    const eph::EventClock date = eph::eventClock(civil, 0);
+    return digits(date.year, 4) + digits(date.month, 2) + digits(date.day, 2);
+}
+
+/// What a row is, whatever its instant: its kind, satellite and phase.
+using Identity = std::tuple<eph::EventKind, int, bool>;
+Identity identityOf(const eph::EventRow& row) {
+    return {row.kind, row.satellite, row.kind != eph::EventKind::SpotOnMeridian && row.begins};
+}
+
+/// A row of the model with where it stands and its UID.
+struct Item {
+    const eph::EventRow* row;
+    std::string uid;
+};
+
+/// Every row of every night, in order, each with the UID its entry takes
+/// when it starts one (a start, an unmatched end, a spot passage).
+std::vector<Item> itemsOf(const EventsModel& model) {
+    std::vector<Item> items;
+    for (const EventsNight& night : model.nights()) {
+        const std::string key = nightKey(night.request);
+        std::map<Identity, int> order;
+        for (const eph::EventRow& row : night.rows) {
+            const int n = ++order[identityOf(row)];
+            std::string uid = key + "-" + kindSlug(row.kind);
+            if (row.kind != eph::EventKind::SpotOnMeridian) {
+                uid +=
+                    std::string("-") + satelliteSlug(row.satellite) + (row.begins ? "" : "-fine");
+            }
+            items.push_back({&row, uid + "-" + std::to_string(n) + "@tavrel"});
+        }
+    }
+    return items;
+}
+
+/// The index of the end of the start at `start`: the next row of the same
+/// satellite and kind, when it is an end; -1 when there is none.
+int endOf(const std::vector<Item>& items, std::size_t start) {
+    const eph::EventRow& s = *items[start].row;
+    for (std::size_t k = start + 1; k < items.size(); ++k) {
+        const eph::EventRow& e = *items[k].row;
+        if (e.kind != s.kind || e.satellite != s.satellite) continue;
+        return e.begins ? -1 : static_cast<int>(k);
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
+    const std::vector<Item> items = itemsOf(model);
+    const std::string location = model.siteText().toStdString();
+    const char separator = model.separator();
+    std::vector<bool> paired(items.size(), false);
+    std::vector<calendar::CalendarEntry> entries;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (paired[k]) continue;
+        const eph::EventRow& row = *items[k].row;
+        const bool satellite = row.kind != eph::EventKind::SpotOnMeridian;
+        const int end = satellite && row.begins ? endOf(items, k) : -1;
+        if (end >= 0) {
+            paired[static_cast<std::size_t>(end)] = true;
+            const eph::EventRow& last = *items[static_cast<std::size_t>(end)].row;
+            if (!row.observable && !last.observable) continue;
+            entries.push_back({row.jdUT, last.jdUT, items[k].uid,
+                               texts::eventStretchText(row.kind, row.satellite),
+                               texts::calendarStretchDescription(row, last, separator), location});
+            continue;
+        }
+        if (!row.observable) continue;
+        entries.push_back({row.jdUT, kNoEnd, items[k].uid,
+                           texts::eventText(row.kind, row.satellite, row.begins),
+                           texts::calendarDescription(row, separator), location});
+    }
+    return entries;
+}
+
+calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
+    const QDateTime utc = now.toUTC();
+    calendar::UtcInstant stamp;
+    if (utc.isValid() && utc.date().year() >= 1 && utc.date().year() <= 9999) {
+        stamp = calendar::UtcInstant{utc.date().year(),
+                                     utc.date().month(),
+                                     utc.date().day(),
+                                     utc.time().hour(),
+                                     utc.time().minute(),
+                                     utc.time().second(),
+                                     true};
+    }
+    return calendar::calendarText(calendarEntries(model), stamp, kCalendarProductId);
+}
+
+}  // namespace tavrel::planet

@@ -1,0 +1,38 @@
+#pragma once
+// The calendar "Esporta" writes for the night's events (events_model.h): the
+// observable events of every night of the model as iCalendar entries
+// (calendar/calendar_file.h), stamped with the moment of the export.
+//  - A transit, shadow transit, eclipse or occultation whose start and end
+//    both lie in the model's nights is one entry from its start to its end
+//    ("Io: transito"), exported when either end is observable.
+//  - A start or an end whose other half lies outside the nights (or was
+//    left out as hidden), and each passage of the spot, is an event at an
+//    instant ("Io: inizio transito", "Orvenna al meridiano centrale").
+//  - LOCATION is the site in words ("12° 30' E, 45° 0' N").
+//  - The UID names the night (its date), the event and its order among the
+//    night's events of the same kind: "20160107-ombra-io-1@tavrel" for the
+//    night's first shadow transit of Io, "20160107-orvenna-2@tavrel" for
+//    its second passage of the spot. An export made again after the spot's
+//    longitude, Delta T or the theory changed updates the same entries.
+
+#include <QDateTime>
+#include <vector>
+
+#include "calendar/calendar_file.h"
+#include "planet_view/events_model.h"
+
+namespace tavrel::planet {
+
+/// The calendar's product identifier.
+inline constexpr const char* kCalendarProductId = "-//Tavrel//Eventi della notte//IT";
+
+/// The entries of the model's observable events, in the order of their
+/// starts.
+std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model);
+
+/// The calendar of calendarEntries; `now` is the moment of the export (any
+/// time zone; written in UTC, and left to each event's own start when it is
+/// not valid or outside the years 1 to 9999).
+calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now);
+
+}  // namespace tavrel::planet

@@ -1,0 +1,287 @@
+#include "planet_view/events_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "ephemeris/numbers.h"
+#include "ephemeris/phenomena.h"
+#include "texts/event_texts.h"
+#include "texts/number_texts.h"
+
+namespace tavrel::planet {
+
+namespace {
+
+/// The night's length, seconds: the end of its interval.
+constexpr int kNightSeconds = 86400;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+/// The name of the reference the times are in.
+QString referenceName(float fuso, char separator) {
+    if (fuso == 1) return QStringLiteral("Ora Estiva");
+    if (fuso == 0) return QStringLiteral("Tempo Medio");
+    if (fuso == -1) return QStringLiteral("Tempo Universale");
+    // Not one of the three options: say the offset from Universal Time.
+    const float fromUT = fuso + 1;
+    return QStringLiteral("UT") + (fromUT < 0 ? QString() : QStringLiteral("+")) +
+           qs(texts::textOfSingle(fromUT, separator));
+}
+
+/// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
+QString angleText(double degrees, const char* positive, const char* negative, char separator) {
+    const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
+    const double whole = eph::floorOf(minutes / 60);
+    return qs(texts::textOfDouble(whole, separator)) + QStringLiteral("° ") +
+           qs(texts::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
+           QString::fromLatin1(degrees < 0 ? negative : positive);
+}
+
+}  // namespace
+
+QString eventsTitle() {
+    return QStringLiteral("Eventi della notte");
+}
+
+QString eventsColumnHeader(int column) {
+    static const std::array<QString, kEventsColumns> headers{
+        QStringLiteral("Data"),   QStringLiteral("Ora"),
+        QStringLiteral("Evento"), QStringLiteral("Altezza di Tavrel"),
+        QStringLiteral("Cielo"),  QStringLiteral("Note")};
+    return column >= 0 && column < kEventsColumns ? headers[static_cast<std::size_t>(column)]
+                                                  : QString();
+}
+
+QString combinationNote() {
+    return QStringLiteral("Combinazione");
+}
+
+QString observableLegend(char separator) {
+    return QStringLiteral(
+               "Grassetto verde: evento osservabile (Tavrel sopra l'orizzonte e il "
+               "Sole più di ") +
+           qs(texts::textOfDouble(-eph::kObservableSunBelow, separator)) +
+           QStringLiteral("° sotto l'orizzonte).");
+}
+
+QString combinationLegend(char separator) {
+    return QStringLiteral("Sfondo giallo, nota \"") + combinationNote() +
+           QStringLiteral("\": due ombre sul disco, o un'ombra sul disco con la Orvenna entro ") +
+           qs(texts::textOfDouble(eph::kSpotMeridianHalfWindow, separator)) +
+           QStringLiteral("° dal meridiano centrale.");
+}
+
+QString countText(int n, const char* one, const char* many) {
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+}
+
+EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory) {
+    EventsNight night;
+    night.request = request;
+    eph::NightRequest civil = request;
+    civil.noonMinute = eph::kCivilNoonMinute;
+    const double year = eph::eventClock(civil, 0).year;
+    if (!(year >= kFirstYear && year <= kLastYear)) {
+        night.note =
+            QStringLiteral("nessun calcolo per le notti prima dell'anno -4000 o dopo il 9999");
+        return night;
+    }
+    eph::NightTable table = eph::nightEvents(request, theory);
+    switch (table.status) {
+        case eph::NightStatus::Ok:
+            night.rows = std::move(table.rows);
+            break;
+        case eph::NightStatus::OutOfRange:
+            night.note = QStringLiteral(
+                "la teoria precisa copre gli anni dal 1000 al 3000: per questa notte togliere la "
+                "spunta a \"Orari della teoria precisa\"");
+            break;
+        case eph::NightStatus::InvalidInput:
+            night.note = QStringLiteral(
+                "nessun calcolo: un valore della data o delle impostazioni non è un numero finito");
+            break;
+    }
+    return night;
+}
+
+EventsModel::EventsModel(const eph::NightRequest& first, int nightCount,
+                         eph::SatelliteTheory theory, const EventsSettingsRead& settings,
+                         char separator)
+    : first_(first), theory_(theory), settings_(settings), separator_(separator) {
+    const int n = std::clamp(nightCount, 1, kMaxNights);
+    nights_.resize(static_cast<std::size_t>(n));
+    given_.assign(static_cast<std::size_t>(n), false);
+    for (int k = 0; k < n; ++k) nights_[static_cast<std::size_t>(k)].request = nightRequest(k);
+}
+
+EventsModel::EventsModel(const eph::NightRequest& night, std::vector<eph::EventRow> rows,
+                         const EventsSettingsRead& settings, char separator)
+    : EventsModel(night, 1, eph::SatelliteTheory::Views, settings, separator) {
+    setNight(0, EventsNight{night, std::move(rows), QString()});
+}
+
+eph::NightRequest EventsModel::nightRequest(int k) const {
+    eph::NightRequest r = first_;
+    r.day += k;
+    return r;
+}
+
+void EventsModel::setNight(int k, EventsNight night) {
+    if (k < 0 || k >= nightCount()) return;
+    const auto slot = static_cast<std::size_t>(k);
+    if (!given_[slot]) {
+        given_[slot] = true;
+        ++givenCount_;
+    }
+    if (!settings_.read) night.rows.clear();
+    nights_[slot] = std::move(night);
+    rows_.clear();
+    for (const EventsNight& each : nights_)
+        rows_.insert(rows_.end(), each.rows.begin(), each.rows.end());
+}
+
+std::vector<EventsLine> EventsModel::lines(bool onlyObservable) const {
+    std::vector<EventsLine> out;
+    out.reserve(rows_.size() + nights_.size());
+    const bool span = nightCount() > 1;
+    for (int k = 0; k < nightCount(); ++k) {
+        const EventsNight& night = nights_[static_cast<std::size_t>(k)];
+        if (span) {
+            const bool anyShown = std::any_of(
+                night.rows.begin(), night.rows.end(),
+                [&](const eph::EventRow& e) { return e.observable || !onlyObservable; });
+            EventsLine heading;
+            heading.heading = true;
+            heading.night = k;
+            heading.cells[0] = QStringLiteral("Notte del ") + nightDateText(k);
+            if (!night.note.isEmpty()) {
+                heading.cells[0] += QStringLiteral(": ") + night.note;
+            } else if (!anyShown) {
+                heading.cells[0] += onlyObservable ? QStringLiteral(": nessun evento osservabile")
+                                                   : QStringLiteral(": nessun evento");
+            }
+            out.push_back(std::move(heading));
+        }
+        for (std::size_t r = 0; r < night.rows.size(); ++r) {
+            const eph::EventRow& row = night.rows[r];
+            if (onlyObservable && !row.observable) continue;
+            const texts::EventClockTexts clock =
+                texts::eventClockTexts(night.request, row.secondsAfterNoon);
+            EventsLine line;
+            line.cells = {qs(clock.data),
+                          qs(clock.ora),
+                          qs(texts::eventText(row.kind, row.satellite, row.begins)),
+                          qs(texts::eventAltitudeText(row.jupiterAltitude, separator_)),
+                          qs(texts::skyText(row.band)),
+                          row.combination ? combinationNote() : QString()};
+            line.observable = row.observable;
+            line.combination = row.combination;
+            line.night = k;
+            line.row = static_cast<int>(r);
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
+QString EventsModel::dateText() const {
+    return nightDateText(0);
+}
+
+QString EventsModel::nightDateText(int k) const {
+    // The night's own date, also where its noon falls on the next date's
+    // clock.
+    eph::NightRequest civil = nightRequest(k);
+    civil.noonMinute = eph::kCivilNoonMinute;
+    return qs(texts::eventClockTexts(civil, 0).data);
+}
+
+QString EventsModel::titleText() const {
+    if (nightCount() == 1) return QStringLiteral("Eventi della notte del ") + dateText();
+    return QStringLiteral("Eventi delle notti dal ") + dateText() + QStringLiteral(" al ") +
+           nightDateText(nightCount() - 1);
+}
+
+QString EventsModel::intervalText() const {
+    const texts::EventClockTexts start = texts::eventClockTexts(first_, 0);
+    const QString next =
+        qs(texts::eventClockTexts(nightRequest(nightCount() - 1), kNightSeconds).data);
+    const QString reference = QStringLiteral(", ore in ") + referenceName(first_.fuso, separator_);
+    if (first_.noonMinute == eph::kCivilNoonMinute) {
+        return QStringLiteral("Dalle ore 12 del ") + qs(start.data) +
+               QStringLiteral(" alle ore 12 del ") + next + reference;
+    }
+    const QString hour = qs(start.ora);
+    return QStringLiteral("Dalle ore ") + hour + QStringLiteral(" del ") + qs(start.data) +
+           QStringLiteral(" alle ore ") + hour + QStringLiteral(" del ") + next +
+           QStringLiteral(" (mezzogiorno medio del luogo)") + reference;
+}
+
+QString EventsModel::siteText() const {
+    const eph::Site& site = first_.site;
+    const double longitude = site.longGradi + site.longPrimi / 60;
+    const double latitude = site.latGradi + site.latPrimi / 60;
+    return angleText(longitude, "E", "O", separator_) + QStringLiteral(", ") +
+           angleText(latitude, "N", "S", separator_);
+}
+
+QString EventsModel::observerText() const {
+    if (!settings_.read) return QStringLiteral("Osservatore: impostazioni non lette");
+    return QStringLiteral("Osservatore: ") + siteText() +
+           QStringLiteral("; longitudine della Orvenna ") +
+           qs(texts::textOfDouble(first_.spotLongitude, separator_)) +
+           QStringLiteral("°; Delta T ") + qs(texts::textOfDouble(first_.deltaT, separator_)) +
+           QStringLiteral(" s");
+}
+
+QString EventsModel::theoryText() const {
+    return qs(texts::theoryText(theory_, separator_));
+}
+
+int EventsModel::observableCount() const {
+    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(),
+                                          [](const eph::EventRow& e) { return e.observable; }));
+}
+
+QString EventsModel::statusText() const {
+    if (!settings_.read) return settings_.fault;
+    const int n = nightCount();
+    if (!complete()) {
+        return QStringLiteral("Calcolo in corso: ") + countText(givenCount_, "notte", "notti") +
+               QStringLiteral(" su ") + QString::number(n) + QLatin1Char('.');
+    }
+    const auto noted = std::count_if(nights_.begin(), nights_.end(),
+                                     [](const EventsNight& e) { return !e.note.isEmpty(); });
+    if (n == 1 && noted > 0) {
+        const QString& note = nights_.front().note;
+        return note.left(1).toUpper() + note.mid(1) + QLatin1Char('.');
+    }
+    QString text;
+    if (rows_.empty()) {
+        text = n == 1 ? QStringLiteral("Nessun evento in queste 24 ore.")
+                      : QStringLiteral("Nessun evento in queste ") + QString::number(n) +
+                            QStringLiteral(" notti.");
+    } else {
+        const auto combinations = std::count_if(
+            rows_.begin(), rows_.end(), [](const eph::EventRow& e) { return e.combination; });
+        text = countText(static_cast<int>(rows_.size()), "evento", "eventi") +
+               QStringLiteral(", ") + countText(observableCount(), "osservabile", "osservabili") +
+               QStringLiteral(", ") +
+               countText(static_cast<int>(combinations), "combinazione", "combinazioni") +
+               (n == 1 ? QString()
+                       : QStringLiteral(" in ") + QString::number(n) + QStringLiteral(" notti")) +
+               QLatin1Char('.');
+    }
+    if (noted > 0) {
+        text += QLatin1Char(' ') + countText(static_cast<int>(noted),
+                                             "notte non calcolata: vedi la tabella.",
+                                             "notti non calcolate: vedi la tabella.");
+    }
+    return text;
+}
+
+}  // namespace tavrel::planet

@@ -1,0 +1,161 @@
+#pragma once
+// The night's events window as data: the nights it lists (one, or a span of
+// consecutive nights), their rows (numbers, ephemeris/events.h) and every
+// text the window shows and its printout prints, each made here once (the
+// rows' own texts by texts/event_texts.h). The table, the pages
+// (events_page.h) and the calendar (events_export.h) read the model, never
+// the window's controls. Qt Core only: no widget.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "ephemeris/events.h"
+
+namespace tavrel::planet {
+
+/// The table's columns, in their order.
+enum EventsColumn { kData, kOra, kEvento, kAltezza, kCielo, kNote, kEventsColumns };
+
+/// The longest span the window lists, nights.
+inline constexpr int kMaxNights = 31;
+/// The years the window computes nights for: outside them a night is empty
+/// and says why (the calendars and theories have no meaning there).
+inline constexpr double kFirstYear = -4000;
+inline constexpr double kLastYear = 9999;
+
+/// The window's title, "Eventi della notte".
+QString eventsTitle();
+/// A column's header: "Data", "Ora", "Evento", "Altezza di Tavrel", "Cielo",
+/// "Note".
+QString eventsColumnHeader(int column);
+/// The note of a combination's row, "Combinazione".
+QString combinationNote();
+/// The legend's two lines, with the user's decimal separator: what the bold
+/// green of an observable row and the yellow of a combination mean.
+QString observableLegend(char separator);
+QString combinationLegend(char separator);
+
+/// One night of the model.
+struct EventsNight {
+    eph::NightRequest request;
+    std::vector<eph::EventRow> rows;
+    /// Why the night lists nothing though it was asked for (its year
+    /// outside the window's, the precise theory's years, a value that is
+    /// not finite); empty when it was computed.
+    QString note;
+};
+
+/// The night `request` computed by `theory`, or its note: a night whose
+/// date falls outside the years kFirstYear to kLastYear is not computed; a
+/// night the theory cannot reach (eph::NightStatus) says so.
+EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory);
+
+/// One line of the table and of the printout: its texts and its marks.
+struct EventsLine {
+    std::array<QString, kEventsColumns> cells;
+    bool observable = false;   ///< bold dark green
+    bool combination = false;  ///< light yellow, with its note
+    /// A night's heading in a span: its text in the first cell, across the
+    /// whole line ("Notte del 8/1/2016", with the night's note or "nessun
+    /// evento" when it lists nothing).
+    bool heading = false;
+    /// The night (index in nights()) and its row (index in its rows; -1 for
+    /// a heading).
+    int night = 0, row = -1;
+};
+
+/// How the settings were read for the computation.
+struct EventsSettingsRead {
+    /// The site, the spot's longitude and Delta T were read (a damaged file
+    /// counts: it is used as read). When false the model has no rows.
+    bool read = true;
+    /// Why not, as the window tells it; empty when read.
+    QString fault;
+};
+
+class EventsModel {
+  public:
+    EventsModel() = default;
+    /// `nightCount` nights (1 to kMaxNights) from the night `first`, each
+    /// the next date, their satellites' events by `theory`; texts with the
+    /// user's decimal separator `separator`. The nights have no rows until
+    /// setNight gives them; when the settings were not read they keep none
+    /// and the status is the fault.
+    EventsModel(const eph::NightRequest& first, int nightCount, eph::SatelliteTheory theory,
+                const EventsSettingsRead& settings, char separator);
+    /// A model of one night with its rows given (a test's fixture).
+    EventsModel(const eph::NightRequest& night, std::vector<eph::EventRow> rows,
+                const EventsSettingsRead& settings, char separator);
+
+    /// The request of night k (0 to nightCount() - 1): the first night's
+    /// day plus k.
+    eph::NightRequest nightRequest(int k) const;
+    /// Night k as computed (computeNight).
+    void setNight(int k, EventsNight night);
+    /// Whether every night has been given.
+    bool complete() const { return givenCount_ == nightCount(); }
+    /// How many nights have been given.
+    int givenCount() const { return givenCount_; }
+    int nightCount() const { return static_cast<int>(nights_.size()); }
+    const std::vector<EventsNight>& nights() const { return nights_; }
+    eph::SatelliteTheory theory() const { return theory_; }
+    bool settingsRead() const { return settings_.read; }
+    /// The first night's request (the site, the spot, Delta T, the
+    /// reference and the night's noon of every night).
+    const eph::NightRequest& request() const { return first_; }
+
+    /// Every night's rows, in the table's order.
+    const std::vector<eph::EventRow>& rows() const { return rows_; }
+    /// The table's lines: a span's nights each under its heading, one line
+    /// for each row; `onlyObservable` leaves out the rows that are not
+    /// observable.
+    std::vector<EventsLine> lines(bool onlyObservable = false) const;
+
+    /// The first night's date, "d/m/yyyy" (the date of its noon on the
+    /// clock of the site's own zone, also where the night begins after
+    /// midnight on the reference's).
+    QString dateText() const;
+    /// Night k's date.
+    QString nightDateText(int k) const;
+    /// The printout's title: "Eventi della notte del 7/1/2016", for a span
+    /// "Eventi delle notti dal 7/1/2016 al 13/1/2016".
+    QString titleText() const;
+    /// The hours the nights cover and their reference: "Dalle ore 12 del
+    /// 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale"; from a
+    /// site's mean noon "Dalle ore 17:56 del 7/1/2016 alle ore 17:56 del
+    /// 8/1/2016 (mezzogiorno medio del luogo), ore in Tempo Medio".
+    QString intervalText() const;
+    /// The site, the spot's longitude and Delta T the rows were computed
+    /// for: "Osservatore: 12° 30' E, 45° 0' N; longitudine della Orvenna
+    /// 65°; Delta T 64 s"; "Osservatore: impostazioni non lette".
+    QString observerText() const;
+    /// The site in words, "12° 30' E, 45° 0' N".
+    QString siteText() const;
+    /// The theory the times come from and its accuracy (texts::theoryText).
+    QString theoryText() const;
+    /// The counts ("11 eventi, 4 osservabili, 1 combinazione."; a span's
+    /// "... in 7 notti."), "Nessun evento in queste 24 ore." ("... in
+    /// queste 7 notti."), a night's note, or the settings' fault.
+    QString statusText() const;
+    /// How many rows are observable.
+    int observableCount() const;
+    /// The decimal separator of the texts.
+    char separator() const { return separator_; }
+
+  private:
+    eph::NightRequest first_;
+    eph::SatelliteTheory theory_ = eph::SatelliteTheory::Views;
+    std::vector<EventsNight> nights_;
+    std::vector<bool> given_;
+    int givenCount_ = 0;
+    std::vector<eph::EventRow> rows_;
+    EventsSettingsRead settings_;
+    char separator_ = '.';
+};
+
+/// Italian counts: countText(1, "evento", "eventi") is "1 evento",
+/// countText(3, ...) "3 eventi".
+QString countText(int n, const char* one, const char* many);
+
+}  // namespace tavrel::planet
