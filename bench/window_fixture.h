@@ -80,7 +80,7 @@ inline int runBenchmarks(int argc, char** argv, const std::function<void()>& bef
 /// 26 September 2022, 21:00 summer time: Jupiter at opposition, high in the
 /// south-east of Rome, the Sun well below the horizon.
 inline QDateTime eveningInRome() {
-    return QDateTime(QDate(2022, 9, 26), QTime(21, 0, 0));
+    return test::inRome(QDate(2022, 9, 26), QTime(21, 0, 0));
 }
 
 /// The clock of the tests; the benchmarks fix it at eveningInRome().

@@ -1,6 +1,11 @@
 #include "planet_view/animation.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -12,6 +17,55 @@
 namespace tavrel::planet {
 
 namespace {
+
+/// While it lives, Esc anywhere in the program and a click on `button` ask
+/// the run to end, and are eaten; everything else is left to the block of
+/// input. Installed after the block, it sees the events first.
+class StopRequests final : public QObject {
+  public:
+    StopRequests(const QWidget* button, bool& asked) : button_(button), asked_(asked) {
+        asked_ = false;
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    }
+    ~StopRequests() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    }
+    StopRequests(const StopRequests&) = delete;
+    StopRequests& operator=(const StopRequests&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+                asked_ = true;
+                return true;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<const QMouseEvent*>(event);
+                if (mouse->button() != Qt::LeftButton || !onButton(watched, *mouse)) return false;
+                if (event->type() == QEvent::MouseButtonRelease) asked_ = true;
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    /// Whether a mouse event is on the button: sent to it, or to its window
+    /// at a point over it.
+    bool onButton(const QObject* watched, const QMouseEvent& mouse) const {
+        if (button_ == nullptr) return false;
+        if (watched == button_) return true;
+        if (qobject_cast<const QWindow*>(watched) == nullptr) return false;
+        return QApplication::widgetAt(mouse.globalPosition().toPoint()) == button_;
+    }
+
+    const QWidget* button_;
+    bool& asked_;
+};
 
 /// Marks the animation as running for as long as it lives.
 class RunMark {
@@ -50,6 +104,10 @@ std::optional<FrameStop> frameStop(const FrameState& frame) {
 Animation::Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause)
     : steps_(steps), mainWindow_(mainWindow), pause_(std::move(pause)) {}
 
+void Animation::stopOnClickOf(const QWidget& button) {
+    stopButton_ = &button;
+}
+
 void Animation::run() {
     if (running_) return;
     const RunMark running(running_);
@@ -57,14 +115,15 @@ void Animation::run() {
     // Before the loop: the wait cursor and no input until the end, then the
     // window's start of a run (the stop flag cleared first).
     const ui::InputBlock noInput(&mainWindow_);
+    const StopRequests stopKeys(stopButton_, stopAsked_);
     AnimationStart start = steps_.startRun();
     double CM = start.CM;
     double Dd = start.Dd;
 
     for (int n = 1; n <= kMaxFrames; ++n) {
         // 1. An eclipse announced during the previous frame ends the run;
-        // so does the main window being closed.
-        if (steps_.eclipseAnnounced() || steps_.closing()) break;
+        // so do the main window being closed and the user's Esc or click.
+        if (steps_.eclipseAnnounced() || steps_.closing() || stopAsked_) break;
 
         // 2. Clear both drawings (the frame is shown once drawn, below).
         steps_.clearDrawings();
@@ -95,6 +154,12 @@ void Animation::run() {
         // 11. Satellites and shadows.
         const OmbreOutputs ombre = steps_.Ombre();
 
+        // A frame carried beyond the years computed is the last, shown.
+        if (!steps_.yearComputable()) {
+            showFrame();
+            break;
+        }
+
         // 12. A shadow crossing the middle of the disk, or the spot on the
         // central meridian: the frame is shown and the run ends.
         if (const std::optional<FrameStop> stop =
@@ -107,7 +172,7 @@ void Animation::run() {
         // 13. The pause.
         const double v = steps_.Intervallo();
         showFrame();
-        if (steps_.closing()) break;
+        if (steps_.closing() || stopAsked_) break;
         pauseFrame(v);
     }
     // The wait cursor goes and input comes back with `noInput`.
@@ -139,7 +204,7 @@ void Animation::waitHandlingEvents(Microseconds length) {
     constexpr Clock::duration kSlice = std::chrono::milliseconds(4);
     const Clock::time_point end =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
-    while (!steps_.closing()) {
+    while (!steps_.closing() && !stopAsked_) {
         QCoreApplication::processEvents();
         const Clock::time_point now = Clock::now();
         if (now >= end) break;

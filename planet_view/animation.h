@@ -97,6 +97,9 @@ class AnimationSteps {
     virtual bool eclipseAnnounced() const = 0;
     /// The main window is being closed.
     virtual bool closing() const = 0;
+    /// Whether the boxes' year can be computed; when not, the user has been
+    /// told.
+    virtual bool yearComputable() = 0;
     /// Both drawings cleared.
     virtual void clearDrawings() = 0;
     /// Rising, culmination, setting and altitude for the boxes' instant at
@@ -126,8 +129,10 @@ class AnimationSteps {
 };
 
 /// The frame loop. While a run lasts, the program's windows show the wait
-/// cursor and take no input (ui::InputBlock); both come back however it
-/// ends, an exception included. A run started while one runs is ignored.
+/// cursor and take no input (ui::InputBlock) but Esc and a click on the
+/// animation's own button, which end the run after the frame shown; the
+/// cursor and the input come back however it ends, an exception included. A
+/// run started while one runs is ignored.
 class Animation {
   public:
     /// `steps` and `mainWindow` must outlive the animation. `pause` empty:
@@ -136,9 +141,14 @@ class Animation {
     /// answered; otherwise the function is called with the length.
     Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause);
 
+    /// The button that starts a run ("Animazione"): a click on it while the
+    /// run lasts ends the run. `button` must outlive the animation.
+    void stopOnClickOf(const QWidget& button);
+
     /// One run, from the boxes' instant: for n = 1 to 5222, each frame
     ///  1. ends the run when an eclipse was announced during the previous
-    ///     frame or the main window is being closed;
+    ///     frame, the main window is being closed, or the user pressed Esc
+    ///     or clicked the animation's button (the pause ends at once then);
     ///  2. clears both drawings;
     ///  3. computes the horizon for the previous frame's time, still in the
     ///     boxes;
@@ -149,6 +159,8 @@ class Animation {
     ///  7. twilight and the satellite diagram;
     ///  8.-10. the spot's mark on the strip, the sky and the grid, the spot;
     ///  11. satellites and shadows;
+    ///  (a frame whose year is beyond those computed is shown and ends the
+    ///  run, the user told;)
     ///  12. stops at once, the frame shown, when the stop rule holds;
     ///  13. otherwise shows the frame and pauses `Intervallo`'s length.
     /// The boxes keep the last frame's instant.
@@ -163,13 +175,17 @@ class Animation {
     void pauseFrame(double microseconds);
     /// The real wait: `length` by the monotonic clock, in sleeps of a few
     /// milliseconds between which the window system's events are handled
-    /// (no busy loop); ends early when the main window is being closed.
+    /// (no busy loop); ends early when the main window is being closed or
+    /// the user asks the run to end.
     void waitHandlingEvents(Microseconds length);
 
     AnimationSteps& steps_;
     const QWidget& mainWindow_;
+    const QWidget* stopButton_ = nullptr;
     FramePause pause_;
     bool running_ = false;
+    /// The user asked the run to end.
+    bool stopAsked_ = false;
 };
 
 }  // namespace tavrel::planet

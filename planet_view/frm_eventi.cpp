@@ -35,6 +35,8 @@
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
+#include "runtime_surface/keys.h"
+#include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/window_style.h"
@@ -89,6 +91,8 @@ frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& se
 }
 
 void frmEventi::build() {
+    ui::keepLightPalette(*this);  // first: the marks' colours need a light face
+    ui::closeOnEscape(*this);
     setObjectName(QStringLiteral("frmEventi"));
     setWindowTitle(eventsTitle());
     ui::centreWhenFirstShown(*this);

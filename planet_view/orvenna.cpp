@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -36,15 +37,21 @@
 #include "ephemeris/spot_drift.h"
 #include "ephemeris/tempom.h"
 #include "ephemeris/twilight.h"
+#include "ephemeris/year_range.h"
 #include "planet_view/disk_drawing.h"
+#include "planet_view/frm_aiuto.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
+#include "runtime_surface/box_reading.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/night_vision.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/reference_time.h"
+#include "runtime_surface/save_question.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "runtime_surface/window_style.h"
@@ -62,6 +69,7 @@
 #include "texts/spot_drift_texts.h"
 #include "texts/tempom_texts.h"
 #include "texts/twilight_texts.h"
+#include "texts/year_range_texts.h"
 
 namespace tavrel::planet {
 
@@ -118,6 +126,8 @@ Orvenna::~Orvenna() {
 }
 
 void Orvenna::setUpWindow() {
+    // First: the captions' fixed colours stand on a light face.
+    ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("Orvenna"));
     setWindowTitle(
         QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
@@ -216,6 +226,19 @@ void Orvenna::connectControls() {
     for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
         connect(box, &QCheckBox::clicked, this, [this, box] { satelliteTick_Click(box); });
     }
+    animation_.stopOnClickOf(*Rotazione);
+
+    // Enter in a date or time box computes, as "Calcola" does.
+    for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
+        connect(box->lineEdit(), &QLineEdit::returnPressed, this, &Orvenna::Calcola_Click);
+    }
+    const auto key = [this](const char* name, const QKeySequence& keys, void (Orvenna::*act)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setObjectName(QString::fromLatin1(name));
+        connect(shortcut, &QShortcut::activated, this, act);
+    };
+    key("tastoCalcola", QKeySequence(Qt::Key_F5), &Orvenna::Calcola_Click);
+    key("tastoAiuto", QKeySequence(Qt::Key_F1), &Orvenna::mAiuto_Click);
 }
 
 void Orvenna::fixSizeAndCentre() {
@@ -258,6 +281,10 @@ void Orvenna::buildMenus() {
     mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
     mEventi = bar->addAction(QStringLiteral("&Eventi"));
     mEventi->setObjectName(QStringLiteral("mEventi"));
+
+    // The shortcuts show beside the captions, which stay as they are.
+    mStampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mEsci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     connect(mStampa, &QAction::triggered, this, &Orvenna::mStampa_Click);
     connect(mSatelliti2, &QAction::triggered, this, &Orvenna::mSatelliti2_Click);
@@ -334,8 +361,9 @@ void Orvenna::TU_Click() {
 }
 
 void Orvenna::TReale_Click() {
-    // The clock's local date and time, whatever reference is selected.
-    const QDateTime now = services_.clock->localNow();
+    // The instant now as the selected reference's clock reads it: UT, UT + 1
+    // or UT + 2, whatever the computer's own time zone.
+    const QDateTime now = ui::referenceClock(services_.clock->utcNow(), Fuso);
     const QDate date = now.date();
     const QTime time = now.time();
     Mese->setEditText(digits(date.month(), 2));
@@ -347,15 +375,15 @@ void Orvenna::TReale_Click() {
 }
 
 void Orvenna::stepMinutes(double delta) {
-    // The minutes in the user's number format; a text that is not a number
-    // there counts as its leading number, as in every computation.
-    bool ok = false;
-    double minutes = QLocale().toDouble(Minuti->currentText(), &ok);
-    if (!ok || !std::isfinite(minutes)) minutes = boxValue(Minuti);
-    Minuti->setEditText(qs(texts::textOfDouble(minutes + delta, ui::userDecimalSeparator())));
-    Meridiano();
-    if (Rivoluzione->isChecked()) mSatelliti_Click();
-    Meridiano();
+    // Nothing stepped in a year that cannot be computed; the year checked
+    // once for the whole step.
+    if (!yearComputable()) return;
+    // The minutes as every computation reads them (their leading number, "."
+    // the decimal point), written back so that they read the same.
+    Minuti->setEditText(qs(texts::textOfDouble(boxValue(Minuti) + delta, '.')));
+    computeView();
+    if (Rivoluzione->isChecked()) satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
+    computeView();
 }
 
 void Orvenna::Calcola_Click() {
@@ -408,10 +436,12 @@ satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
 }
 
 void Orvenna::mSatelliti_Click() {
+    if (!yearComputable()) return;
     satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
 }
 
 void Orvenna::mSatelliti2_Click() {
+    if (!yearComputable()) return;
     satellites::frmSatelliti& window = satelliteDiagramDrawn(&satellites::drawSatellitePrintout);
     QImage image;
     {
@@ -422,14 +452,27 @@ void Orvenna::mSatelliti2_Click() {
 }
 
 void Orvenna::mCoordinate_Click() {
-    settings::Coordinate::open(coordinate_, *services_.settings, *services_.messages, this);
+    static ui::MessageBoxSaveQuestion askTheUser;
+    ui::SaveQuestion* question = services_.question ? services_.question : &askTheUser;
+    // "Aggiorna" carries the spot to the date these boxes show.
+    const auto shownDate = [this] {
+        return settings::ShownDate{boxValue(Giorno), boxValue(Mese), boxValue(Anno)};
+    };
+    settings::Coordinate::open(
+        coordinate_, *services_.settings,
+        settings::CoordinateServices{services_.messages, question, shownDate}, this);
 }
 
 void Orvenna::mColori_Click() {
     settings::Colore::open(colore_, *services_.settings, *services_.messages, this);
 }
 
+void Orvenna::mAiuto_Click() {
+    frmAiuto::open(aiuto_, this);
+}
+
 void Orvenna::mEventi_Click() {
+    if (!yearComputable()) return;
     // The night of the date in the boxes; the window reads the settings and
     // this window's time reference afresh each time it computes. It is
     // parented here, so the reference getter never outlives this window.
@@ -455,13 +498,21 @@ void Orvenna::endProgram() {
 }
 
 void Orvenna::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whatever else is open.
-    event->accept();
-    if (closing_) return;
-    closing_ = true;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible()) window->close();
+    // Closing the main window ends the program, whatever else is open,
+    // unless a window stays open: the observer dialog asked about its
+    // unsaved edits and the user chose to stay.
+    if (closing_) {
+        event->accept();
+        return;
     }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && !window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    closing_ = true;
     QCoreApplication::quit();
 }
 
@@ -493,11 +544,17 @@ bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
 // The computing routines.
 
 void Orvenna::Meridiano() {
+    // Nothing computed for a year out of range.
+    if (yearComputable()) computeView();
+}
+
+void Orvenna::computeView() {
+    // 2.-4. The border, "Imp.txt" and "Colore.txt", read before step 1 so
+    // that the twilight and the horizon take one reading of the site.
+    const RunSettings run = readRunSettings();
+
     // 1. Twilight, the satellite window's colours and the diagram.
     const QColor coloreCielo = twilightAndDiagram();
-
-    // 2.-4. The border, "Imp.txt" and "Colore.txt".
-    const RunSettings run = readRunSettings();
 
     // 5. The planet view's frame.
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
@@ -540,6 +597,7 @@ void Orvenna::Meridiano() {
 }
 
 void Orvenna::MeridianoA() {
+    if (animation_.running() || !yearComputable()) return;
     animation_.run();
     // The tooltips for the instant the boxes show at the end.
     showSystemsIAndIIIOfTheBoxes();
@@ -636,8 +694,9 @@ QColor Orvenna::twilightAndDiagram() {
                 window.setVisibilita(QString());
             }
         }
-        // c. The satellite diagram.
-        mSatelliti_Click();
+        // c. The satellite diagram (`mSatelliti_Click` without its check of
+        // the year, which the computation has made).
+        satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
     } else if (satelliti_) {
         satelliti_->hide();
     }
@@ -675,7 +734,7 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
 double Orvenna::spotLongitude() const {
     // The box was written with the user's separator: "105,6" in Italian
     // must read 105.6, not 105.
-    return texts::leadingNumber(Longitudine->text().toStdString(), ui::userDecimalSeparator());
+    return ui::leadingNumberOfShownBox(Longitudine->text());
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -806,7 +865,13 @@ satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
 }
 
 double Orvenna::boxValue(const QComboBox* box) {
-    return texts::leadingNumber(box->currentText().toStdString());
+    return ui::leadingNumberOfBox(box->currentText());
+}
+
+bool Orvenna::yearComputable() {
+    if (eph::yearInRange(boxValue(Anno))) return true;
+    services_.messages->warn(this, messageTitle(), qs(texts::yearOutOfRangeText("Anno")));
+    return false;
 }
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,

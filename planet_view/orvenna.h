@@ -40,6 +40,7 @@ struct DiagramRequest;
 }  // namespace tavrel::satellites
 
 namespace tavrel::planet {
+class frmAiuto;
 class frmEventi;
 class VistaMenu;
 }  // namespace tavrel::planet
@@ -49,6 +50,7 @@ class Clock;
 class DrawingSurface;
 class MessageSink;
 class PrinterProvider;
+class SaveQuestion;
 }  // namespace tavrel::ui
 
 namespace tavrel::planet {
@@ -57,7 +59,7 @@ namespace tavrel::planet {
 /// none may be null, and all must outlive the window.
 struct OrvennaServices {
     settings::SettingsFolder* settings = nullptr;  ///< the three settings files
-    ui::Clock* clock = nullptr;                    ///< local date and time for "Tempo reale"
+    ui::Clock* clock = nullptr;                    ///< the instant (UTC) for "Tempo reale"
     ui::MessageSink* messages = nullptr;           ///< faults of settings files and printing
     ui::PrinterProvider* printers = nullptr;       ///< the printer for the two printouts
     /// The pause between two animation frames. Empty (the default): a real
@@ -66,6 +68,9 @@ struct OrvennaServices {
     /// speed bar means the same on every machine. Tests give a function that
     /// returns at once (or records the lengths); the frames are the same.
     FramePause pause{};
+    /// The observer dialog's question about unsaved edits; none (the
+    /// default): the toolkit's message box.
+    ui::SaveQuestion* question = nullptr;
 };
 
 /// The main window. It gives the animation (animation.h) the steps of each
@@ -84,7 +89,10 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     // Computing routines, also run by the animation.
 
     /// Computes and draws the planet view for the boxes' instant and ends by
-    /// rewriting the five date and time boxes in normal form.
+    /// rewriting the five date and time boxes in normal form. "Imp.txt" is
+    /// read first, so that the twilight and the horizon are of one site. A
+    /// year outside -4712..9999 (or not finite) computes nothing: one message
+    /// names the box and the range, and the boxes stay as typed.
     void Meridiano();
     /// The animation ("Animazione"): from the boxes' instant, steps of 1/72 of
     /// a System II rotation (5 degrees of central meridian, 8.273294495
@@ -96,8 +104,10 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// closed, or after 5222 frames (30 days and 3 minutes). Between frames
     /// it waits `Intervallo`'s length. While it runs the program's windows
     /// show the wait cursor and take no input; both are restored however it
-    /// ends, an exception included. The boxes keep the last frame's instant.
-    /// The run is the animation's (Animation::run), from this window's steps.
+    /// ends, an exception included. Esc, or a click on "Animazione", ends it
+    /// after the frame shown. The boxes keep the last frame's instant. The
+    /// run is the animation's (Animation::run), from this window's steps; a
+    /// year out of range starts none, as `Meridiano` computes none.
     void MeridianoA();
     /// The pause between two animation frames, microseconds: with "Orvenna"
     /// ticked 1000000 / the speed bar's value (10000 at the fastest, 100;
@@ -158,6 +168,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void informazioniRequested();
 
   protected:
+    /// Closing the main window ends the program, after every other window
+    /// closed: one that stays open (the observer dialog with unsaved edits,
+    /// the user answering "Annulla") keeps the program running.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -175,10 +188,15 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void setUpPicture();
     /// The menu bar, its items and their handlers.
     void buildMenus();
-    /// The controls' handlers.
+    /// The controls' handlers, Enter in the date and time boxes, and the
+    /// shortcuts: F5 "Calcola", Ctrl+P "Stampa Tavrel", Ctrl+Q "Chiudi" (on
+    /// "Esci"), F1 the help window.
     void connectControls();
     /// The window's fixed size, centred on the screen.
     void fixSizeAndCentre();
+
+    /// `Meridiano`'s work, the year already checked.
+    void computeView();
 
     // Steps shared by `Meridiano` and `MeridianoA`.
 
@@ -258,6 +276,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mCoordinate_Click();
     void mColori_Click();
     void mEventi_Click();
+    void mAiuto_Click();
     /// An event chosen in the night's events window: its minute into the
     /// date and time boxes (in the window's reference), then `Meridiano`.
     void Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti);
@@ -271,8 +290,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     using DiagramDrawing = satellites::DiagramOutcome (*)(satellites::frmSatelliti&,
                                                           const satellites::DiagramRequest&);
     satellites::frmSatelliti& satelliteDiagramDrawn(DiagramDrawing draw);
-    /// Leading number of a box's text.
+    /// Leading number of a box's text, the digits of the user's locale read
+    /// as the number they show ("." the decimal point): every computation's
+    /// reading, and the minute buttons'.
     static double boxValue(const QComboBox* box);
+    /// Whether the year box holds a year that can be computed; if not, tells
+    /// the user once, naming the box and the range.
+    bool yearComputable() override;
     void writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
                        const QString& ore, const QString& minuti);
 
@@ -350,6 +374,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QPointer<settings::Coordinate> coordinate_;
     QPointer<settings::Colore> colore_;
     QPointer<frmEventi> eventi_;
+    QPointer<frmAiuto> aiuto_;
 
     /// Settings faults already reported, by file and operation.
     std::map<QString, QString> reportedFaults_;

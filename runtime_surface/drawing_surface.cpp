@@ -88,6 +88,7 @@ void alongRange(double lo, double hi, double& first, double& last) {
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    takeScreenRatio(false);
     backgroundColour_ = palette().color(QPalette::Button);
     textColour_ = palette().color(QPalette::WindowText);
     font_ = windowFont();
@@ -200,18 +201,65 @@ QPointF DrawingSurface::toPixels(double x, double y) const {
     return scale().toPixels(x, y, innerSize());
 }
 
+QPointF DrawingSurface::toDevice(double x, double y) const {
+    return scale().toPixels(x, y, canvasSize());
+}
+
+QSize DrawingSurface::canvasSize() const {
+    const QSize s = innerSize();
+    if (ratio_ == 1) return s;
+    return {static_cast<int>(std::lround(s.width() * ratio_)),
+            static_cast<int>(std::lround(s.height() * ratio_))};
+}
+
+int DrawingSurface::devicePenWidth() const {
+    if (ratio_ == 1) return penWidth_;
+    return std::max(1, static_cast<int>(std::lround(penWidth_ * ratio_)));
+}
+
+qreal DrawingSurface::pictureRatio() const {
+    return ratio_;
+}
+
+void DrawingSurface::takeScreenRatio(bool keepDrawing) {
+    const qreal screen = devicePixelRatioF();
+    const qreal ratio = std::isfinite(screen) && screen > 0 ? screen : 1;
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    blank_ = QImage();
+    if (!keepDrawing || canvas_.isNull()) {
+        canvas_ = QImage();
+        return;
+    }
+    // What was drawn, scaled to the new size until it is drawn again.
+    const QImage drawn = canvas_;
+    canvas_ = QImage();
+    fitCanvas();
+    if (canvas_.isNull()) return;
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(canvas_.rect()), drawn);
+}
+
 // --- the retained image -------------------------------------------------
 
 void DrawingSurface::paintBackground(QImage& target) const {
     target.fill(backgroundColour_);
-    if (!background_.isNull()) {
-        QPainter p(&target);
+    if (background_.isNull()) return;
+    QPainter p(&target);
+    if (ratio_ == 1) {
         p.drawImage(0, 0, background_);
+        return;
     }
+    // The photograph at its natural size in pixels of the widget, scaled
+    // smoothly to the device pixels.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, background_.width() * ratio_, background_.height() * ratio_),
+                background_);
 }
 
 const QImage& DrawingSurface::blank() {
-    const QSize s = innerSize();
+    const QSize s = canvasSize();
     if (blank_.size() != s) {
         blank_ = QImage();
         if (!s.isEmpty()) {
@@ -245,7 +293,7 @@ void DrawingSurface::requestUpdate() {
 }
 
 void DrawingSurface::fitCanvas() {
-    const QSize s = innerSize();
+    const QSize s = canvasSize();
     if (canvas_.size() == s) return;
     if (s.isEmpty()) {
         canvas_ = QImage();
@@ -263,13 +311,14 @@ void DrawingSurface::fitCanvas() {
 void DrawingSurface::clear() {
     curX_ = 0.0;
     curY_ = 0.0;
+    takeScreenRatio(false);
     // A shared copy of the blank image: the first drawing copies it.
     canvas_ = blank();
     requestUpdate();
 }
 
 QImage DrawingSurface::picture() const {
-    const QSize s = innerSize();
+    const QSize s = canvasSize();
     if (canvas_.size() == s) return shownCanvas();
     // Resized while hidden and not drawn on since: the image as it will be.
     if (s.isEmpty()) return {};
@@ -279,15 +328,21 @@ QImage DrawingSurface::picture() const {
         QPainter p(&fitted);
         p.drawImage(0, 0, canvas_);
     }
-    if (orientation_ == ViewOrientation::Diritta) return fitted;
-    QImage shown = orientedImage(fitted, orientation_);
-    paintEdgeMarks(shown, orientation_, font_, markInsets_);
-    return shown;
+    return shownImage(fitted);
 }
 
 QImage DrawingSurface::shownCanvas() const {
-    if (orientation_ == ViewOrientation::Diritta || canvas_.isNull()) return canvas_;
-    QImage shown = orientedImage(canvas_, orientation_);
+    if (canvas_.isNull()) return canvas_;
+    return shownImage(canvas_);
+}
+
+QImage DrawingSurface::shownImage(const QImage& drawn) const {
+    // Upright at one device pixel a pixel: the image itself, no copy.
+    if (orientation_ == ViewOrientation::Diritta && ratio_ == 1) return drawn;
+    QImage shown =
+        orientation_ == ViewOrientation::Diritta ? drawn : orientedImage(drawn, orientation_);
+    // The letters are drawn in pixels of the widget, with the device's pixels.
+    if (ratio_ != 1) shown.setDevicePixelRatio(ratio_);
     paintEdgeMarks(shown, orientation_, font_, markInsets_);
     return shown;
 }
@@ -299,7 +354,8 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     const QImage* frame = border_ ? &borderImage() : nullptr;
-    const QImage turned = orientation_ == ViewOrientation::Diritta ? QImage() : shownCanvas();
+    const QImage turned =
+        orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas();
     const QImage& shown = turned.isNull() ? canvas_ : turned;
     const int w = width();
     const int h = height();
@@ -308,9 +364,12 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     // region clip (siblings on top, as the satellite window's labels) sends
     // the copy through its span painter and its thread pool, which costs
     // several times more and uses other processors.
+    const QSize canvas = canvasSize();
     for (const QRect& part : event->region()) {
         p.setClipRect(part);
-        if (canvas_.size() != inner.size()) p.fillRect(inner, backgroundColour_);
+        if (canvas_.size() != canvas) p.fillRect(inner, backgroundColour_);
+        // At a ratio other than 1 the image carries it: drawn device pixel
+        // for device pixel over the inner area.
         p.drawImage(inner.topLeft(), shown);
         if (frame == nullptr) continue;
         // The four sides of the ready-made border, copied as they are.
@@ -323,6 +382,12 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
             p.drawImage(QRectF(side), *frame, source);
         }
     }
+}
+
+void DrawingSurface::showEvent(QShowEvent* event) {
+    // Shown on a screen of another ratio than the one it was made for.
+    takeScreenRatio(true);
+    QWidget::showEvent(event);
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
@@ -347,11 +412,11 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
     fitCanvas();
     if (canvas_.isNull()) return;
     const UserScale s = scale();
-    const QSize area = innerSize();
+    const QSize area = canvasSize();
     QPointF a = s.toPixels(x1, y1, area);
     QPointF b = s.toPixels(x2, y2, area);
     if (!finite(a) || !finite(b)) return;
-    const int w = penWidth_;
+    const int w = devicePenWidth();
 
     if (a == b) {
         // No length: a pen-width dot, as point() draws.
@@ -383,7 +448,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
 }
 
 QSizeF DrawingSurface::semiAxes(double r, double aspect) const {
-    const double horizontal = std::abs(r) * std::abs(scale().pixelsPerUnit(innerSize()).width());
+    const double horizontal = std::abs(r) * std::abs(scale().pixelsPerUnit(canvasSize()).width());
     const double asp = std::abs(aspect);
     if (asp < 1.0) return {horizontal, asp * horizontal};
     if (asp > 1.0) return {horizontal / asp, horizontal};
@@ -396,7 +461,7 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     curY_ = y;
     fitCanvas();
     if (canvas_.isNull()) return;
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toDevice(x, y);
     const QSizeF axes = semiAxes(r, aspect);
     if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
         !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
@@ -404,7 +469,7 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     }
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, penWidth_));
+    p.setPen(QPen(colour, devicePenWidth()));
     p.setBrush(fillColour_);
     p.drawEllipse(c, axes.width(), axes.height());
     requestUpdate();
@@ -420,7 +485,7 @@ void DrawingSurface::arc(double x, double y, double r, const QColor& colour, dou
     curY_ = y;
     fitCanvas();
     if (canvas_.isNull()) return;
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toDevice(x, y);
     const QSizeF axes = semiAxes(r, aspect);
     if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
         !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
@@ -442,7 +507,7 @@ void DrawingSurface::arc(double x, double y, double r, const QColor& colour, dou
     path.arcTo(box, from * degrees, sweep * degrees);
     QPainter p(&canvas_);
     p.setRenderHint(QPainter::Antialiasing);
-    p.strokePath(path, QPen(colour, penWidth_, Qt::SolidLine, Qt::FlatCap));
+    p.strokePath(path, QPen(colour, devicePenWidth(), Qt::SolidLine, Qt::FlatCap));
     requestUpdate();
 }
 
@@ -452,11 +517,12 @@ void DrawingSurface::point(double x, double y, const QColor& colour) {
     curY_ = y;
     fitCanvas();
     if (canvas_.isNull()) return;
-    const QPointF c = toPixels(x, y);
+    const QPointF c = toDevice(x, y);
     if (!finite(c)) return;
+    const int w = devicePenWidth();
     double x0 = 0.0, xn = 0.0, y0 = 0.0, yn = 0.0;
-    acrossRange(c.x(), penWidth_, x0, xn);
-    acrossRange(c.y(), penWidth_, y0, yn);
+    acrossRange(c.x(), w, x0, xn);
+    acrossRange(c.y(), w, y0, yn);
     fillPixels(x0, xn, y0, yn, colour);
     requestUpdate();
 }
@@ -498,6 +564,8 @@ void DrawingSurface::drawText(const QString& text, double indentPixels) {
         drawTurnedText(text, QPointF(at.x() + indentPixels, at.y()));
     } else if (drawn) {
         QPainter p(&canvas_);
+        // The font in pixels of the widget, drawn with the device's pixels.
+        if (ratio_ != 1) p.scale(ratio_, ratio_);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(font_);
         p.setPen(textColour_);
@@ -513,8 +581,10 @@ void DrawingSurface::drawTurnedText(const QString& text, QPointF origin) {
     // whole pixels) into the drawing, which the view turns again.
     // The box starts on a whole pixel where it shows, so that the letters are
     // as sharp as upright ones.
+    // In device pixels: the origin and the text's box times the ratio.
     const QFontMetricsF metrics(font_);
-    const QRectF box(origin, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    const QRectF box(origin * ratio_,
+                     QSizeF(metrics.horizontalAdvance(text), metrics.height()) * ratio_);
     const QRectF shownBox = orientedRect(box, canvas_.size(), orientation_);
     const QRect pixels(QPoint(static_cast<int>(std::lround(shownBox.left())),
                               static_cast<int>(std::lround(shownBox.top()))),
@@ -524,6 +594,7 @@ void DrawingSurface::drawTurnedText(const QString& text, QPointF origin) {
     layer.fill(Qt::transparent);
     {
         QPainter l(&layer);
+        if (ratio_ != 1) l.scale(ratio_, ratio_);
         l.setRenderHint(QPainter::TextAntialiasing);
         l.setFont(font_);
         l.setPen(textColour_);

@@ -8,6 +8,16 @@
 // of the continuous device coordinates toPixels() returns, so a user point
 // lies in the pixel floor(toPixels(x, y)).
 //
+// Screens of more than one device pixel per pixel (a HiDPI display, or
+// QT_SCALE_FACTOR=2): the retained image has the screen's device pixels, so
+// that the disk, the lines, the satellites and the texts are drawn sharp
+// rather than enlarged, and the background picture is scaled smoothly. The
+// pixel convention then holds for the image's device pixels, pen widths
+// count pixels of the widget (a pen of 1 is 2 device pixels wide at a ratio
+// of 2), and picture() carries the ratio. At a ratio of 1 every pixel is what
+// it is without this. The ratio is taken when the surface is made, cleared or
+// shown.
+//
 // Cost: an animation frame draws hundreds of primitives and clears the
 // surface once, so a primitive asks for at most one repaint until the next
 // paint, clearing copies a prepared blank image, and the border is drawn
@@ -149,8 +159,11 @@ class DrawingSurface : public QWidget {
 
     /// The inner area: the background with the retained drawing, as the
     /// widget shows it inside its border (turned, with its letters, when the
-    /// view is turned).
+    /// view is turned), in device pixels (its device pixel ratio that of the
+    /// screen; innerSize() at a ratio of 1).
     QImage picture() const;
+    /// Device pixels per pixel of the retained image.
+    qreal pictureRatio() const;
 
     /// User units to continuous device pixels of the inner area (see the
     /// pixel convention above).
@@ -158,10 +171,20 @@ class DrawingSurface : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
+    /// The retained image's size: the inner area in device pixels.
+    QSize canvasSize() const;
+    /// The pen width in device pixels.
+    int devicePenWidth() const;
+    /// User units to continuous device pixels of the retained image.
+    QPointF toDevice(double x, double y) const;
+    /// Takes the screen's device pixel ratio; a change makes the blank image
+    /// again and, when `keepDrawing`, scales what is drawn to the new size.
+    void takeScreenRatio(bool keepDrawing);
     /// Gives the retained image the inner area's size, keeping what is drawn
     /// at its place from the top-left corner.
     void fitCanvas();
@@ -182,11 +205,14 @@ class DrawingSurface : public QWidget {
     /// Sets the pixels [x0, xn] x [y0, yn] (indices as doubles, clipped).
     void fillPixels(double x0, double xn, double y0, double yn, const QColor& colour);
     void drawText(const QString& text, double indentPixels);
-    /// A text whose box's top-left corner is at `origin` (pixels), drawn so
-    /// that it reads upright once the view is turned.
+    /// A text whose box's top-left corner is at `origin` (pixels of the
+    /// widget), drawn so that it reads upright once the view is turned.
     void drawTurnedText(const QString& text, QPointF origin);
     /// The retained image as the widget shows it.
     QImage shownCanvas() const;
+    /// An image of the retained image's size as the widget shows it: turned
+    /// with its letters, and carrying the device pixel ratio.
+    QImage shownImage(const QImage& drawn) const;
     void nextLine();
 
     QImage canvas_;       // the inner area: background + drawing (Format_RGB32)
@@ -201,6 +227,7 @@ class DrawingSurface : public QWidget {
     bool scaleSet_ = false;
     bool updatePending_ = false;
     int penWidth_ = 1;
+    qreal ratio_ = 1;  // device pixels per pixel of canvas_ and blank_
     ViewOrientation orientation_ = ViewOrientation::Diritta;
     QMargins markInsets_;
     UserScale scale_;

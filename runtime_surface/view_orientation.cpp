@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSizeF>
 #include <QString>
 
 namespace tavrel::ui {
@@ -107,8 +108,10 @@ void paintEdgeMarks(QImage& image, ViewOrientation orientation, const QFont& fon
                  {marks.bottom, Qt::BottomEdge},
                  {marks.left, Qt::LeftEdge},
                  {marks.right, Qt::RightEdge}};
+    // In pixels of the widget, on an image of more device pixels.
+    const QSize size = (QSizeF(image.size()) / image.devicePixelRatio()).toSize();
     for (const auto& mark : edges) {
-        const QRect box = edgeMarkBox(mark.letter, mark.edge, image.size(), font, insets);
+        const QRect box = edgeMarkBox(mark.letter, mark.edge, size, font, insets);
         painter.fillRect(box, QColor(0, 0, 0));
         painter.setPen(QColor(224, 224, 224));
         painter.drawText(box, Qt::AlignCenter, QString(QLatin1Char(mark.letter)));

@@ -14,7 +14,9 @@
 namespace tavrel::ui {
 
 void setCaptionColour(QWidget& control, const QColor& colour) {
-    QPalette palette = control.palette();
+    // Only these two roles are the control's own: the others still follow
+    // its window's palette when that changes.
+    QPalette palette;
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::ButtonText, colour);
     control.setPalette(palette);

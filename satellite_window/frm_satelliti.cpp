@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/light_palette.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
@@ -77,6 +78,8 @@ class SatelliteFrame : public QWidget {
 };
 
 frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags) {
+    // First: the button face read below and the captions' colours stand on it.
+    ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("frmSatelliti"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Posizione dei satelliti :"));

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QSizeF>
 #include <algorithm>
 #include <array>
 
 #include "assets/assets.h"
+#include "runtime_surface/keys.h"
 #include "runtime_surface/twips.h"
 
 namespace tavrel::satellites {
@@ -43,12 +46,21 @@ PhotographWindow::PhotographWindow(int index, QWidget* owner) : QWidget(owner, k
     setObjectName(QString::fromLatin1(design.objectName));
     setWindowTitle(QString::fromLatin1(design.title));
     setAttribute(Qt::WA_DeleteOnClose);
+    ui::closeOnEscape(*this);
     setFixedSize(ui::twipsToPixels(design.widthTwips), ui::twipsToPixels(design.heightTwips));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
-    const QPixmap photograph = QPixmap::fromImage(assets::satellitePhotograph(validIndex(index)));
-    image->setPixmap(photograph);
+    const QImage photograph = assets::satellitePhotograph(validIndex(index));
+    // On a screen of more device pixels than pixels, the photograph scaled
+    // smoothly to them rather than enlarged pixel by pixel.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap shown = QPixmap::fromImage(
+        ratio == 1 ? photograph
+                   : photograph.scaled((QSizeF(photograph.size()) * ratio).toSize(),
+                                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    shown.setDevicePixelRatio(ratio);
+    image->setPixmap(shown);
     // Natural size: the photograph may overrun the client area by a pixel or
     // two at the right and bottom, which the window simply clips.
     image->setGeometry(0, 0, photograph.width(), photograph.height());

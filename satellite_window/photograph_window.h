@@ -15,8 +15,9 @@ inline constexpr int kSatelliteCount = 4;
 /// One photograph window: the image control `Image1` at (0, 0) showing the
 /// photograph at its natural size, a fixed client area (twips: Io
 /// 4245 x 3720, Europa 4395 x 4275, Ganymede 4230 x 3795, Callisto
-/// 3390 x 4335), a fixed single border with a close box only. It deletes
-/// itself when closed.
+/// 3390 x 4335), a fixed single border with a close box only; Esc closes
+/// it. It deletes itself when closed. On a screen of more device pixels than
+/// pixels the photograph is scaled smoothly to them.
 class PhotographWindow : public QWidget {
     Q_OBJECT
   public:

@@ -7,10 +7,10 @@
 
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
+#include "runtime_surface/box_reading.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
-#include "texts/number_texts.h"
 #include "texts/satellite_texts.h"
 
 namespace tavrel::satellites {
@@ -34,8 +34,10 @@ QColor colourOf(const Rgb& c) {
     return ui::rgb(c.r, c.g, c.b);
 }
 
+// The main window's reading of its boxes, the digits of the user's locale
+// included.
 double boxValue(const QString& box) {
-    return texts::leadingNumber(box.toStdString());
+    return ui::leadingNumberOfBox(box);
 }
 
 QString dateText(const DiagramRequest& request) {

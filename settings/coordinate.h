@@ -13,49 +13,124 @@
 // comma (and "40.5" where it is a point). A missing or unreadable file leaves
 // every box "0" and tells the user once.
 //
-// "Salva": the leading number of each box, read with the user's separator as
-// well as "." ("12abc" 12, "" 0, "1 5" 15, "40,5" 40.5 where the separator is
-// a comma), is written as the complete record, replacing the file atomically;
-// the window stays open, and a box shown and saved unchanged keeps its
-// fraction. A failed write tells the user and keeps the previous file.
-// "OK" and the title bar's close button close it without writing.
+// Beside the boxes, `Sito` says what the site means in words as the boxes are
+// typed ("74° 30' O, 40° 42' N"): a western longitude or a southern latitude
+// takes the minus sign on both its degrees and its minutes, as the boxes'
+// tooltips say.
+//
+// "Salva": the leading number of each box (ui::leadingNumberOfShownBox: the
+// digits of the user's locale, the user's separator as well as ".": "12abc"
+// 12, "" 0, "1 5" 15, "40,5" 40.5 where the separator is a comma, "١٣" 13 in
+// an Arabic locale) is written as the complete record, replacing the file
+// atomically; the window stays open, and a box shown and saved unchanged
+// keeps its fraction. A failed write tells the user and keeps the previous
+// file.
+//
+// Under the buttons, the spot's measured position ("Deriva.txt"): the date
+// of the measurement `DataMisura` (d/m/yyyy) and the drift `Deriva` (degrees
+// a month, signed), the longitude measured that day being the spot's
+// longitude in `Text1`. "Aggiorna" sets `Text1` to the longitude carried by
+// the drift to the main window's date (eph::driftedLongitudeOn), for "Salva"
+// to keep. "Salva" writes the measurement to "Deriva.txt" (Imp.txt keeps its
+// six items), or removes the file when both boxes are empty; a date or a
+// drift that is not one is refused with a message, and nothing is saved.
+// The measured longitude stays the one measured: it is `Text1` as the
+// measurement was typed (its date or drift), not what "Aggiorna" made of it.
+//
+// "OK", Esc and the title bar's close button close it without writing; when
+// the boxes hold what "Salva" would write differently from what was read or
+// last saved, the dialog first asks "Salvare le modifiche a Imp.txt?":
+// "Salva" saves and closes (a failed save keeps it open), "Non salvare"
+// closes, "Annulla" keeps it open with the boxes as typed.
 
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/save_question.h"
 #include "settings/settings_files.h"
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tavrel::settings {
 
+/// The date the main window shows: its day, month and year boxes' values.
+struct ShownDate {
+    double day = 0, month = 0, year = 0;
+};
+
+/// What the dialog needs from the outside world. The pointers are not owned,
+/// may not be null and must outlive the window.
+struct CoordinateServices {
+    ui::MessageSink* messages = nullptr;   ///< file faults, refused boxes
+    ui::SaveQuestion* question = nullptr;  ///< the question about unsaved edits
+    /// The main window's date, for "Aggiorna"; none: "Aggiorna" is disabled.
+    std::function<ShownDate()> shownDate{};
+};
+
 class Coordinate : public QWidget {
     Q_OBJECT
   public:
     /// Builds the window (objectName "Coordinate", deleted when closed) and
-    /// runs the load; it is centred on the screen when first shown. Faults
-    /// go to `messages`, which must outlive the window.
-    Coordinate(const SettingsFolder& folder, ui::MessageSink& messages, QWidget* parent = nullptr);
+    /// runs the load; it is centred on the screen when first shown.
+    Coordinate(const SettingsFolder& folder, const CoordinateServices& services,
+               QWidget* parent = nullptr);
 
     /// Shows the dialog held by `window`, creating it (and so loading the
     /// file) when there is none, else bringing the open one to the front with
     /// what the user typed. The window clears `window` when it is closed.
     static Coordinate* open(QPointer<Coordinate>& window, const SettingsFolder& folder,
-                            ui::MessageSink& messages, QWidget* parent = nullptr);
+                            const CoordinateServices& services, QWidget* parent = nullptr);
 
-    /// Fills the six boxes from "Imp.txt".
+    /// Fills the six boxes from "Imp.txt" and the measured position's two
+    /// from "Deriva.txt".
     void load();
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
+    /// The measured position as its two boxes hold it.
+    struct Measurement {
+        bool valid = true;                    ///< both empty, or a date and a number
+        std::optional<DerivaOrvenna> record;  ///< none: no measurement
+        QString fault;                        ///< why not valid, for the user
+    };
+
     void build();
+    void buildMeasurement();
     void OK_Click();
     void Salva_Click();
+    void Aggiorna_Click();
+
+    /// The record "Salva" would write from the boxes as they stand.
+    Impostazioni boxesRecord() const;
+    /// The measured position of `DataMisura` and `Deriva`, the measured
+    /// longitude as "Salva" takes it.
+    Measurement boxesMeasurement() const;
+    /// What "Salva" would write from every box, to compare.
+    QByteArray saved() const;
+    /// Writes the boxes' records; false, after telling the user, when a box
+    /// of the measurement is refused or a file could not be written.
+    bool save();
+    /// `Sito` := the boxes' site in words.
+    void showSite();
 
     SettingsFolder folder_;
-    ui::MessageSink* messages_;
+    CoordinateServices services_;
+    /// What "Salva" would have written from the boxes as read or last saved:
+    /// the question is asked only when the boxes' record differs from it.
+    QByteArray unchanged_;
+    /// The longitude measured on the date in `DataMisura`: read with the
+    /// measurement, or `Text1` as "Aggiorna" or "Salva" took it; none once
+    /// the date or the drift is typed (then it is `Text1`).
+    std::optional<double> measuredLongitude_;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -67,6 +142,7 @@ class Coordinate : public QWidget {
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
+    QLabel* Sito = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
@@ -75,6 +151,11 @@ class Coordinate : public QWidget {
     QLineEdit* Text6 = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Salva = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLineEdit* DataMisura = nullptr;
+    QLineEdit* Deriva = nullptr;
+    QPushButton* Aggiorna = nullptr;
 };
 
 }  // namespace tavrel::settings

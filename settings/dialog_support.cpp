@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "runtime_surface/keys.h"
+#include "runtime_surface/light_palette.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "runtime_surface/window_style.h"
@@ -15,6 +17,7 @@ QFont dialogFont() {
 
 void setUpFixedDialog(QWidget& window, const QString& objectName, const QString& caption,
                       int widthTwips, int heightTwips) {
+    ui::keepLightPalette(window);
     window.setObjectName(objectName);
     window.setWindowTitle(caption);
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -23,6 +26,7 @@ void setUpFixedDialog(QWidget& window, const QString& objectName, const QString&
     window.setFont(dialogFont());
     window.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
     ui::centreWhenFirstShown(window);
+    ui::closeOnEscape(window);
 }
 
 void bringToFront(QWidget& window) {

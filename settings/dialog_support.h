@@ -17,8 +17,9 @@ QFont dialogFont();
 
 /// Makes `window` a fixed-size top-level window with a title bar and a close
 /// button but no minimize or maximize button; the client area is
-/// `widthTwips` x `heightTwips`. It is deleted when closed and centred on
-/// its screen when first shown.
+/// `widthTwips` x `heightTwips`. It is deleted when closed, centred on its
+/// screen when first shown, closed by Esc and kept light on a dark desktop
+/// (ui::keepLightPalette: called before the window's controls are made).
 void setUpFixedDialog(QWidget& window, const QString& objectName, const QString& caption,
                       int widthTwips, int heightTwips);
 

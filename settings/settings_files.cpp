@@ -274,6 +274,22 @@ QString SettingsFolder::vistaPath() const {
     return pathOf(folder_, QString::fromLatin1(kVistaName));
 }
 
+WriteResult SettingsFolder::removeDeriva() const {
+    const QString name = QString::fromLatin1(kDerivaName);
+    for (const QString& spelling : spellingsOf(folder_, name)) {
+        QFile file(folder_.filePath(spelling));
+        if (file.remove()) continue;
+        const int systemError = errno;
+        const ui::FileProblem problem =
+            ui::fileProblem(file.fileName(), ui::FileAccess::Write, file.error(), systemError);
+        return WriteResult{
+            false,
+            QStringLiteral("Impossibile eliminare il file %1: %2.").arg(name, problem.reason),
+            problem.cause};
+    }
+    return {};
+}
+
 QString SettingsFolder::derivaPath() const {
     return pathOf(folder_, QString::fromLatin1(kDerivaName));
 }

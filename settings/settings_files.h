@@ -110,6 +110,12 @@ class SettingsFolder {
     WriteResult writeVista(const Vista& record) const;
     /// Written only by the observer dialog's "Salva".
     WriteResult writeDeriva(const DerivaOrvenna& record) const;
+    /// No measured position any more: "Deriva.txt" removed, under every
+    /// spelling of its name (a link is removed, not what it points to). A
+    /// file that is not there is nothing to do; one that cannot be removed
+    /// gives ok = false and "Impossibile eliminare il file Deriva.txt:" with
+    /// the cause. Done only by the observer dialog's "Salva".
+    WriteResult removeDeriva() const;
 
     /// Creates each file that is missing under every spelling of its name
     /// with its first-run contents (settings_defaults.h); a file that exists,

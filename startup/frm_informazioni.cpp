@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "assets/assets.h"
+#include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
@@ -44,6 +45,7 @@ frmInformazioni::frmInformazioni(const InformazioniServices& services, QWidget* 
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       services_(services) {
+    ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("frmInformazioni"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -66,10 +68,9 @@ void frmInformazioni::buildControls() {
                            ui::rgb(0, 0, 255));
     ui::placeTwips(lblVersion, 1050, 840, 3885, 225);
 
-    lblDescription = makeLabel(this, QStringLiteral("lblDescription"),
-                               QStringLiteral("Realizzato dal gruppo Tavrel.\n"
-                                              "Per contatti: tavrel@example.org"),
-                               ui::rgb(192, 0, 192));
+    lblDescription =
+        makeLabel(this, QStringLiteral("lblDescription"),
+                  QStringLiteral("Realizzato dal gruppo Tavrel."), ui::rgb(192, 0, 192));
     lblDescription->setWordWrap(true);
     ui::placeTwips(lblDescription, 1200, 1560, 2895, 675);
 

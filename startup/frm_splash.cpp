@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "assets/assets.h"
+#include "runtime_surface/light_palette.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "startup/identity.h"
@@ -43,6 +44,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 frmSplash::frmSplash(std::function<QWidget*()> showMainWindow, QWidget* parent)
     : QFrame(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       showMainWindow_(std::move(showMainWindow)) {
+    ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(applicationTitle());
     setFrameStyle(QFrame::WinPanel | QFrame::Raised);

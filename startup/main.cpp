@@ -15,6 +15,7 @@
 #include "runtime_surface/clock.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/save_question.h"
 #include "settings/settings_files.h"
 #include "startup/config_store.h"
 #include "startup/frm_informazioni.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
 
     ui::SystemClock clock;
     ui::MessageBoxSink messages;
+    ui::MessageBoxSaveQuestion question;
     ui::DefaultPrinterProvider printers;
     const startup::SettingsPlace place = startup::settingsFolderFor(
         QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
@@ -44,9 +46,9 @@ int main(int argc, char* argv[]) {
     const QString firstRun = startup::prepareSettings(settingsFolder, place, summerTimeNow);
     if (!firstRun.isEmpty()) messages.warn(nullptr, startup::applicationTitle(), firstRun);
 
-    startup::MainWindowFactory mainWindow(
-        planet::OrvennaServices{&settingsFolder, &clock, &messages, &printers},
-        informazioniServices);
+    planet::OrvennaServices services{&settingsFolder, &clock, &messages, &printers};
+    services.question = &question;
+    startup::MainWindowFactory mainWindow(services, informazioniServices);
     startup::frmSplash splash([&mainWindow] { return mainWindow.showOrvenna(); });
     splash.load();
     splash.show();

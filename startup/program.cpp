@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
 #include "assets/assets.h"
 #include "settings/settings_files.h"
 #include "startup/identity.h"
+#include "startup/translations.h"
 #include "startup/version.h"
 #include "startup/window_style.h"
 
@@ -18,6 +20,7 @@ void setUpApplication() {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
     QApplication::setWindowIcon(assets::programIcon());
     QApplication::setFont(defaultApplicationFont());
+    installToolkitTranslation(QLocale::system());
 }
 
 MainWindowFactory::MainWindowFactory(const planet::OrvennaServices& services,

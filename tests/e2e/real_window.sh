@@ -6,15 +6,18 @@
 # Starts TAVREL under a private X server in a fresh folder holding the
 # settings files of FIXTURES, waits for the splash and the main window,
 # closes the splash with a key, types a date and time into the five boxes,
-# presses "Calcola", and checks what the screen shows: the satellite window
-# with the title for that instant, the Great Red Spot in its colour where the
-# ephemeris puts it, the twilight sky around the disk and behind the strip
-# (SCREEN_CHECK). From the menu "Vista" it then turns the views by 180
-# degrees and mirrors them, switches night vision on and both back, checking
-# the screen each time (the picture turned, the letters of the edges, no
-# green or blue anywhere at night, the designed colours again at the end)
-# and what "Vista.txt" holds. Then it opens both settings dialogs from the
-# menu and ends the program with "Chiudi".
+# presses Enter in the last (which computes, as "Calcola" does), and checks
+# what the screen shows: the satellite window with the title for that
+# instant, the Great Red Spot in its colour where the ephemeris puts it, the
+# twilight sky around the disk and behind the strip (SCREEN_CHECK). From the
+# menu "Vista" it then turns the views by 180 degrees and mirrors them,
+# switches night vision on and both back, checking the screen each time (the
+# picture turned, the letters of the edges, no green or blue anywhere at
+# night, the designed colours again at the end) and what "Vista.txt" holds.
+# Then it opens both settings dialogs from the menu (Esc closes each) and the
+# guide with F1 (Esc closes it too), starts the animation at its slowest and
+# stops it with Esc (the frames stop, the boxes keep the last frame's
+# instant), and ends the program with "Chiudi".
 #
 # The instant: 4 November 2023, 21:00 Central European mean time, seen from
 # Rome (12°29' E, 41°54' N), Delta T 69 s, the spot at System II 45°. Jupiter
@@ -23,8 +26,8 @@
 # (night); no satellite or shadow is on the disk or near the strip's Jupiter.
 #
 # With TAVREL_SCREENSHOT_DIR set, the pictures of the main window, the
-# satellite window and the two dialogs are kept there, with the main window
-# turned, mirrored and at night.
+# satellite window, the two dialogs and the guide are kept there, with the
+# main window turned, mirrored and at night.
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can start).
 set -euo pipefail
@@ -71,13 +74,15 @@ echo "ok   splash and main window shown"
 # window that has the input focus, so give it the splash first.
 focus_window "$splash" || fail "the splash window cannot take the keyboard focus"
 xdotool key space
-for _ in $(seq 1 50); do
-    xdotool search --onlyvisible --name '^Tavrel$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Tavrel$' >/dev/null 2>&1; then
-    fail "a key press did not close the splash window"
-fi
+gone() {  # window name regex, seconds: whether no such window shows by then
+    local i
+    for i in $(seq 1 $(($2 * 10))); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+gone '^Tavrel$' 5 || fail "a key press did not close the splash window"
 echo "ok   a key closed the splash"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
@@ -101,7 +106,7 @@ set_box 2400 "$month"
 set_box 4200 "$year"
 set_box 6000 "$hour"
 set_box 7800 "$minutes"
-click_twips 720 5640 1095 495  # "Calcola"
+xdotool key Return  # Enter in "Minuti" computes
 
 satellites=""
 for _ in $(seq 1 100); do
@@ -115,14 +120,14 @@ done
 [ -n "$satellites" ] || fail "the satellite window is not open"
 shown=$(xdotool getwindowname "$satellites")
 [ "$shown" = "$title" ] || fail "the satellite window's title is \"$shown\", not \"$title\""
-echo "ok   satellite window titled \"$title\""
+echo "ok   Enter computed: satellite window titled \"$title\""
 
 eval "$(xdotool getwindowgeometry --shell "$satellites")"
 strip_geometry="$X,$Y,$WIDTH,$HEIGHT"
 main_geometry="$main_x,$main_y,$main_w,$main_h"
 
-# The title is set while "Calcola" still draws: look until the picture is
-# complete, a few times at most.
+# The title is set while the computation still draws: look until the picture
+# is complete, a few times at most.
 checked=1
 for attempt in $(seq 1 10); do
     sleep 0.3
@@ -213,9 +218,57 @@ open_dialog() {  # number of Down presses, title, picture name
     sleep 0.3
     import -window "$id" "$shots/$3.png"
     echo "ok   dialog \"$2\" opened from the menu"
+    # Esc closes it.
+    focus_window "$id" || fail "the dialog \"$2\" cannot take the keyboard focus"
+    xdotool key Escape
+    gone "^$2\$" 3 || fail "Esc did not close the dialog \"$2\""
+    echo "ok   Esc closed it"
 }
 open_dialog 0 "Osservatore - Orvenna - Delta T" Coordinate
 open_dialog 1 "Colore della Orvenna" Colore
+
+# F1 opens the guide; Esc closes it.
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+xdotool key F1
+guide=$(wait_for_window '^Guida di Tavrel$' 5) || fail "F1 did not open the guide"
+sleep 0.3
+import -window "$guide" "$shots/frmAiuto.png"
+focus_window "$guide" || fail "the guide cannot take the keyboard focus"
+xdotool key Escape
+gone '^Guida di Tavrel$' 3 || fail "Esc did not close the guide"
+echo "ok   F1 opened the guide and Esc closed it"
+
+# The animation at its slowest (the wheel turned up over the speed bar until
+# it stands at 1: a frame a second), stopped with Esc: the satellite
+# window's title, which gives each frame's instant, moves while it runs and
+# stands still after, a few frames after 21:00; and computing again (Enter)
+# shows the same instant, the last frame's.
+strip_title() { xdotool getwindowname "$satellites"; }
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+xdotool mousemove --sync $((main_x + (7800 + 127) / 15)) $((client_top + (3840 + 487) / 15))
+xdotool click --repeat 40 --delay 30 4
+click_twips 2520 5640 1095 495  # "Animazione"
+sleep 1.5
+first=$(strip_title)
+sleep 1.5
+second=$(strip_title)
+[ "$first" != "$title" ] && [ "$second" != "$first" ] ||
+    fail "the animation does not run a frame a second (\"$title\", \"$first\", \"$second\")"
+xdotool key Escape
+sleep 0.5
+stopped=$(strip_title)
+sleep 2.5
+[ "$(strip_title)" = "$stopped" ] || fail "Esc did not stop the animation"
+case "$stopped" in
+    *" alle ore 21:"*) ;;
+    *) fail "the animation did not run a frame a second: it stopped at \"$stopped\"" ;;
+esac
+click_twips 7800 480 600 315  # into "Minuti", as the frame left it
+xdotool key Return
+sleep 0.5
+[ "$(strip_title)" = "$stopped" ] ||
+    fail "the boxes did not keep the last frame's instant (\"$stopped\", \"$(strip_title)\")"
+echo "ok   Esc stopped the animation at \"$stopped\""
 
 if [ -n "${TAVREL_SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$TAVREL_SCREENSHOT_DIR"

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -741,6 +743,64 @@ TEST_F(AnimationTest, RealPauseWaitsTheSpeedBarsTimeWithoutSpinning) {
     EXPECT_LT(cpuSeconds, 0.35);
 }
 
+TEST_F(AnimationTest, EscOrAClickOnAnimazioneEndsItAfterTheFrameShownAndNothingElseDoes) {
+    // The spot alone would stop the run after 72 frames; the user's request
+    // comes in frame 3's pause, and the run ends there, the boxes keeping
+    // frame 3's instant.
+    make();
+    spotOnly();
+    const QDateTime start = quarterDegreeStart(at(10, 3, 2003, 18, 0));
+    enum class Ask { Esc, EscInTheSatelliteWindow, Click, Enter, F5 };
+    const struct {
+        const char* name;
+        Ask ask;
+        int frames;  // drawn until the run ends
+    } cases[] = {
+        {"Esc in the main window", Ask::Esc, 3},
+        {"Esc in another window of the program", Ask::EscInTheSatelliteWindow, 3},
+        {"a click on Animazione", Ask::Click, 3},
+        {"Enter in a date box: blocked, the run goes on", Ask::Enter, 72},
+        {"F5: blocked, the run goes on", Ask::F5, 72},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tick("Rivoluzione", c.ask == Ask::EscInTheSatelliteWindow);
+        pauses_.clear();
+        atPause_ = [&] {
+            if (pauses_.size() != 3) return;
+            switch (c.ask) {
+                case Ask::Esc:
+                    QTest::keyClick(control<QComboBox>("Minuti"), Qt::Key_Escape);
+                    break;
+                case Ask::EscInTheSatelliteWindow:
+                    QTest::keyClick(window_->satelliteWindow(), Qt::Key_Escape);
+                    break;
+                case Ask::Click:
+                    mouseClick(*control<QPushButton>("Rotazione"));
+                    break;
+                case Ask::Enter:
+                    QTest::keyClick(control<QComboBox>("Minuti"), Qt::Key_Return);
+                    break;
+                case Ask::F5:
+                    QTest::keyClick(window_.get(), Qt::Key_F5);
+                    break;
+            }
+        };
+        runFrom(start, 87.75);
+        atPause_ = nullptr;
+        const int frames =
+            c.frames == 72 ? framesOfAnImmediateStop() : static_cast<int>(pauses_.size());
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(dateTime(), afterFrames(start, c.frames));
+        EXPECT_EQ(overrideCursor(), nullptr);
+    }
+    // A request made during a run does not end the next one.
+    tick("Rivoluzione", false);
+    pauses_.clear();
+    runFrom(start, 87.75);
+    EXPECT_EQ(framesOfAnImmediateStop(), 72);
+}
+
 // ---------------------------------------------------------------------------
 // No input while it runs; input again however it ends.
 
@@ -813,7 +873,8 @@ TEST_F(AnimationTest, WindowsTakeNoInputWhileItRunsAndTakeItAgainHoweverItEnds) 
         atPause_ = nullptr;
         EXPECT_EQ(overrideCursor(), nullptr);
         mouseClick(*treale);
-        EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 21:5"));
+        // The clock's 21:05 in Rome on the reference of the runs, UT.
+        EXPECT_EQ(dateTime(), QStringLiteral("7/3/2003 20:5"));
         // And the animation can run again.
         pauses_.clear();
         if (c.end != End::Closed) {

@@ -969,7 +969,7 @@ TEST_F(EventiTest, EveryEventChangesThePlanetViewAndTheStripWithinAMinute) {
     writeFile(QStringLiteral("Colore.txt"), kColore);
     writeFile(QStringLiteral("IOra.txt"), kIOra);
     FixedClock mainClock;
-    mainClock.now = QDateTime(QDate(2016, 1, 7), QTime(21, 0));
+    mainClock.now = test::inRome(QDate(2016, 1, 7), QTime(21, 0));
     auto orvenna =
         std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &mainClock, &sink_, &printers_});
     orvenna->load();

@@ -59,8 +59,8 @@ using test::kColore;
 using test::kImp;
 using test::kIOra;
 
-/// The clock of most tests: 7 March 2003, 21:05 local time.
-const QDateTime kNow(QDate(2003, 3, 7), QTime(21, 5, 0));
+/// The clock of most tests: 7 March 2003, 21:05 in Rome (mean time).
+const QDateTime kNow = test::inRome(QDate(2003, 3, 7), QTime(21, 5, 0));
 
 class OrvennaTest : public test::OrvennaWindowTest {
   protected:

@@ -99,11 +99,13 @@ class OrvennaFixture : public ::testing::Test {
         return texts;
     }
 
-    /// Every text short and finite. The satellite window's title holds the
-    /// date and time, five numbers of up to 22 characters each, and an
-    /// eclipse note.
-    void expectSoundTexts() const {
+    /// Every text short and finite but the box `asTyped` (the box a refused
+    /// action leaves as the user typed it). The satellite window's title
+    /// holds the date and time, five numbers of up to 22 characters each,
+    /// and an eclipse note.
+    void expectSoundTexts(const char* asTyped = nullptr) const {
         for (const auto& [where, text] : snapshot()) {
+            if (asTyped != nullptr && where == std::string("box ") + asTyped) continue;
             const qsizetype limit = where == "satellite title" ? 200 : 64;
             EXPECT_EQ(textFault(text, limit), QString())
                 << where << ": " << text.left(80).toStdString();

@@ -62,6 +62,7 @@ class HostileDialogTest : public ::testing::Test {
     }
     TempFolder folder;
     RecordingSink messages;
+    ::tavrel::test::ScriptedQuestion question;
 };
 
 TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
@@ -86,7 +87,7 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
                 folder.put("Imp.txt", "65,12,30,45,0,64\r\n");
                 messages.messages.clear();
                 {
-                    settings::Coordinate dialog(folder.settings(), messages);
+                    settings::Coordinate dialog(folder.settings(), {&messages, &question});
                     box(dialog, kBoxes[k]).setText(hostile.text);
                     dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
                 }
@@ -104,7 +105,7 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
 
                 // Opened again: every box short and finite, and it reads back
                 // what the file holds.
-                settings::Coordinate again(folder.settings(), messages);
+                settings::Coordinate again(folder.settings(), {&messages, &question});
                 const char separator = l.comma ? ',' : '.';
                 for (std::size_t i = 0; i < kBoxes.size(); ++i) {
                     const QString shown = box(again, kBoxes[i]).text();
@@ -187,7 +188,7 @@ TEST_F(HostileDialogTest, AWriteThatFailsIsToldAtEachClickAndKeepsThePreviousFil
         folder.put("Colore.txt", colore);
         messages.messages.clear();
         {
-            settings::Coordinate observer(folder.settings(), messages);
+            settings::Coordinate observer(folder.settings(), {&messages, &question});
             settings::Colore colour(folder.settings(), messages);  // marks option 1, rewrites it
             ASSERT_TRUE(messages.messages.empty());
             fault.apply();

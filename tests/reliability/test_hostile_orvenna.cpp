@@ -15,17 +15,40 @@
 #include "tests/reliability/orvenna_fixture.h"
 #include "tests/reliability/reliability_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/orvenna_harness.h"
+#include "texts/number_texts.h"
 
 namespace tavrel::reliability {
 namespace {
 
 using settings::test::LocaleGuard;
 
-using HostileOrvennaTest = OrvennaFixture;
+/// What a year the computations refuse tells the user.
+const QString kYearRefused = QStringLiteral(
+    "Casella Anno: l'anno deve essere compreso tra -4712 e 9999; nulla è stato calcolato.");
+
+class HostileOrvennaTest : public OrvennaFixture {
+  protected:
+    /// A refused year: the `messages`-th message says so, and every text is
+    /// as it was `before` the action, the year as typed.
+    void expectNothingComputed(const Snapshot& before, std::size_t messages) {
+        ASSERT_EQ(messages_.messages.size(), messages);
+        EXPECT_EQ(messages_.messages.back().text, kYearRefused);
+        EXPECT_EQ(snapshot(), before);
+        expectSoundTexts("Anno");
+    }
+};
 
 constexpr std::array<const char*, 7> kBoxes = {"Giorno", "Mese",        "Anno", "Ore",
                                                "Minuti", "Longitudine", "De"};
 constexpr std::array<const char*, 5> kActions = {"Calcola", "Più", "Meno", "Più10", "Meno10"};
+
+/// Whether `box` holding `hostile` is a year the computations refuse: one
+/// whose leading number ("." the decimal point, as the date boxes are read)
+/// lies outside -4712..9999.
+bool yearRefused(const char* box, const HostileText& hostile) {
+    return std::string(box) == "Anno" && !(hostile.point >= -4712 && hostile.point <= 9999);
+}
 
 TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoesOn) {
     struct Locale {
@@ -37,6 +60,7 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
         {"Italian decimal comma", QLocale(QLocale::Italian, QLocale::Italy)},
     };
     int runs = 0;
+    std::size_t refused = 0;
     for (const Locale& l : locales) {
         const LocaleGuard locale(l.locale);
         const Normal normal = normalComputation();
@@ -48,8 +72,13 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
                                  action);
                     setNormalInstant();
                     setBox(box, hostile.text);
+                    const Snapshot before = snapshot();
                     click(action);
-                    expectSoundTexts();
+                    if (yearRefused(box, hostile)) {
+                        expectNothingComputed(before, ++refused);
+                    } else {
+                        expectSoundTexts();
+                    }
                     expectNormal(normal);
                     ++runs;
                 }
@@ -57,25 +86,43 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
         }
     }
     EXPECT_EQ(runs, 2 * 7 * 5 * static_cast<int>(hostileTexts().size()));
-    EXPECT_TRUE(messages_.messages.empty());
+    // 1e308, -1e308, twenty nines and 10,000 digits as years.
+    EXPECT_EQ(refused, 2u * 5u * 4u);
+    EXPECT_EQ(messages_.messages.size(), refused);
 }
 
 TEST_F(HostileOrvennaTest, AnyTextInADateBoxAnimatesToAnEndWithFiniteShortResults) {
     const Normal normal = normalComputation();
     int runs = 0;
+    std::size_t refused = 0;
     for (const char* box : {"Giorno", "Mese", "Anno", "Ore", "Minuti"}) {
         for (const HostileText& hostile : hostileTexts()) {
             SCOPED_TRACE(std::string(box) + " " + hostile.name);
             setNormalInstant();
             setBox(box, hostile.text);
+            const Snapshot before = snapshot();
             click("Rotazione");
-            expectSoundTexts();
+            if (yearRefused(box, hostile)) {
+                expectNothingComputed(before, ++refused);  // no run
+            } else {
+                // A run whose frames carry the year beyond the range (a huge
+                // day or month) ends there, saying so.
+                const double year =
+                    texts::leadingNumber(test::boxText(*window_, "Anno").toStdString());
+                if (!(year >= -4712 && year <= 9999)) {
+                    ++refused;
+                    EXPECT_EQ(messages_.messages.back().text, kYearRefused);
+                }
+                ASSERT_EQ(messages_.messages.size(), refused);
+                expectSoundTexts();
+            }
             expectNormal(normal);
             ++runs;
         }
     }
     EXPECT_EQ(runs, 5 * static_cast<int>(hostileTexts().size()));
-    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_GE(refused, 4u);  // the four years, and runs carried out of range
+    EXPECT_EQ(messages_.messages.size(), refused);
 }
 
 TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {

@@ -357,7 +357,8 @@ TEST(ReadOnlySettingsFolder, StoringAgainWhatTheFileHoldsWritesNothingAndSaysNot
                     break;
                 }
                 case Action::SalvaAsLoaded: {
-                    const settings::Coordinate dialog(store, messages);
+                    test::ScriptedQuestion question;
+                    const settings::Coordinate dialog(store, {&messages, &question});
                     test::click(dialog, "Salva");
                     break;
                 }

@@ -12,7 +12,10 @@
 #include <QPointer>
 
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/light_palette.h"
 #include "satellite_window/photograph_window.h"
+#include "tests/support/dark_desktop.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::satellites {
 namespace {
@@ -174,6 +177,31 @@ TEST_F(SatelliteWindowTest, SkyColourPaintsWindowAndLabelsAndClearsTheDrawing) {
     window.setElevazione(QStringLiteral("Altezza = 3,5°"));
     EXPECT_EQ(window.visibilita(), "               Giorno");  // leading blanks kept
     EXPECT_EQ(window.elevazione(), "Altezza = 3,5°");
+}
+
+TEST_F(SatelliteWindowTest, OnADarkDesktopTheFaceAndTheCaptionsStayAsDesigned) {
+    const test::DarkDesktop dark;
+    frmSatelliti window;
+    const QColor light = ui::lightPalette().color(QPalette::Button);
+    EXPECT_EQ(window.palette().color(QPalette::Window), light);
+    EXPECT_EQ(window.drawing().backgroundColour(), light);
+    // Frame1's caption "Io" in red on the light face, where the frame is drawn.
+    const QImage shown = window.grab().toImage();
+    auto* frame = window.findChild<QWidget*>(QStringLiteral("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    bool red = false;
+    for (int x = frame->x(); x < frame->x() + frame->width(); ++x) {
+        for (int y = frame->y(); y < frame->y() + frame->height(); ++y) {
+            const QColor c = shown.pixelColor(x, y);
+            red = red || (c.red() > 200 && c.green() < 80 && c.blue() < 80);
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() - 2), light);
+}
+
+TEST_F(SatelliteWindowTest, EscClosesAPhotograph) {
+    EXPECT_TRUE(test::escapeCloses(*showPhotographWindow(2, nullptr)));
 }
 
 TEST_F(SatelliteWindowTest, ClosingDiscardsTheWindowAndTheNextOneHasTheDesign) {

@@ -16,6 +16,7 @@
 #include "settings/settings_defaults.h"
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::settings {
 namespace {
@@ -180,6 +181,15 @@ TEST_F(ColoreTest, Options5Then12ThenOkLeaveOption12) {
     test::runDeferredDeletes();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(folder.get("Colore.txt"), QByteArray("255,200,100,12\r\n"));
+}
+
+TEST_F(ColoreTest, EscClosesTheWindowWithoutWriting) {
+    folder.put("Colore.txt", "255,160,100,10\r\n");
+    openWindow();
+    ::tavrel::test::pressEscape(*window, &option(4));
+    test::runDeferredDeletes();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(folder.get("Colore.txt"), QByteArray("255,160,100,10\r\n"));
 }
 
 TEST_F(ColoreTest, OpeningAgainRaisesTheOpenWindow) {

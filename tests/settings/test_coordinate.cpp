@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <array>
 #include <memory>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "settings/coordinate.h"
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/escape_key.h"
 
 namespace tavrel::settings {
 namespace {
@@ -27,6 +30,11 @@ constexpr char kTextBoxes[6][6] = {"Text1", "Text2", "Text3", "Text4", "Text5", 
 
 class CoordinateTest : public test::DialogTest<Coordinate> {
   protected:
+    Coordinate& openWindow() {
+        Coordinate::open(window, settings,
+                         CoordinateServices{&messages, &question, [this] { return shown; }});
+        return *window;
+    }
     QLineEdit& box(const char* name) const {
         auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -49,6 +57,49 @@ class CoordinateTest : public test::DialogTest<Coordinate> {
         ASSERT_NE(button, nullptr) << name;
         button->click();
     }
+    /// The three ways of closing the dialog without "Salva".
+    enum class Closing { OK, TitleBar, Esc };
+    void closeBy(Closing closing) {
+        switch (closing) {
+            case Closing::OK:
+                click("OK");
+                break;
+            case Closing::TitleBar:
+                window->close();
+                break;
+            case Closing::Esc:
+                ::tavrel::test::pressEscape(*window, &box("Text2"));
+                break;
+        }
+        test::runDeferredDeletes();
+    }
+    /// A closing without edits that "Salva" would write differently.
+    struct Untouched {
+        const char* name;
+        Closing closing;
+        const char* text1;  // typed into Text1 first; nullptr: nothing
+        bool salva;         // "Salva" pressed before closing
+    };
+
+    /// Types `text` into the box `name`, emptied first, key by key as the
+    /// user does (any characters, the locale's digits included).
+    void typeInto(const char* name, const QString& text) {
+        QLineEdit& edit = box(name);
+        edit.clear();
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+
+    QString site() const {
+        const auto* label = window->findChild<QLabel*>(QStringLiteral("Sito"));
+        EXPECT_NE(label, nullptr);
+        return label != nullptr ? label->text() : QString();
+    }
+
+    ::tavrel::test::ScriptedQuestion question;
+    /// The main window's date, for "Aggiorna".
+    ShownDate shown{15, 3, 2025};
 };
 
 TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
@@ -57,7 +108,9 @@ TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
     EXPECT_EQ(w.windowTitle(), "Osservatore - Orvenna - Delta T");
     EXPECT_TRUE(w.isWindow());
     EXPECT_TRUE(w.isVisible());
-    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(4575));
+    // The design's 4440 x 4575 twips, and two rows more below the buttons
+    // for the spot's measured position.
+    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(5415));
     EXPECT_EQ(w.size(), size);
     EXPECT_EQ(w.minimumSize(), size);
     EXPECT_EQ(w.maximumSize(), size);
@@ -92,6 +145,9 @@ TEST_F(CoordinateTest, ControlsHaveTheirCaptionsColoursTooltipsAndPlaces) {
         {"Label10", "Secondi", 2760, 2520, 615, 255, violet, ""},
         {"Label9", "Delta T=TE-TU", 600, 2880, 1215, 375, violet,
          "Differenza tra il Tempo delle Effemeridi ed il Tempo Universale "},
+        // The site in words (no file: every box 0), in the row under the latitude.
+        {"Sito", "0° 0' E, 0° 0' N", 600, 2520, 2100, 255, blue,
+         "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60"},
     };
     const Row buttons[] = {
         {"OK", "OK", 600, 3480, 1215, 495, QColor(), ""},
@@ -171,7 +227,7 @@ TEST_F(CoordinateTest, LoadFillsTheBoxesByTheConversions) {
         const TempFolder here;
         if (c.file != nullptr) here.put("Imp.txt", c.file);
         RecordingSink sink;
-        Coordinate dialog(here.settings(), sink);
+        Coordinate dialog(here.settings(), {&sink, &question});
         window = &dialog;
         EXPECT_EQ(boxTexts(), c.shown);
         // A missing or short file is told once; its missing items read 0.
@@ -257,22 +313,118 @@ TEST_F(CoordinateTest, AFailedSalvaTellsTheUserAndKeepsTheWindowOpen) {
     EXPECT_EQ(box("Text1").text(), "65");
 }
 
-TEST_F(CoordinateTest, OkAndTheTitleBarCloseWithoutWriting) {
-    const char* record = "65,12,30,45,0,64\r\n";
-    folder.put("Imp.txt", record);
-    openWindow();
-    box("Text1").setText("99");
-    click("OK");
-    test::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(folder.get("Imp.txt"), QByteArray(record));
+TEST_F(CoordinateTest, OkEscAndTheTitleBarCloseWithoutAQuestionWhenNothingWouldChange) {
+    // 40.123456789012345 is shown to 15 digits: saving would write
+    // 40.1234567890123, yet nothing was edited, so nothing is asked.
+    folder.put("Imp.txt", "65,12,30,40.123456789012345,0,64\r\n");
+    const Untouched rows[] = {
+        {"OK, untouched", Closing::OK, nullptr, false},
+        {"title bar, a box typed back to its number", Closing::TitleBar, "65 ", false},
+        {"Esc after Salva", Closing::Esc, "70", true},
+    };
+    for (const Untouched& r : rows) {
+        SCOPED_TRACE(r.name);
+        openWindow();
+        if (r.text1 != nullptr) box("Text1").setText(QString::fromUtf8(r.text1));
+        if (r.salva) click("Salva");
+        const QByteArray before = folder.get("Imp.txt");
+        closeBy(r.closing);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(question.asked, 0);
+        EXPECT_EQ(folder.get("Imp.txt"), before);
+    }
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("70,12,30,40.1234567890123,0,64\r\n"));
+}
 
+TEST_F(CoordinateTest, ClosingWithEditsAsksAndDoesWhatTheAnswerSays) {
+    const char* record = "65,12,30,45,0,64\r\n";
+    struct Answered {
+        const char* name;
+        ui::SaveAnswer answer;
+        Closing closing;
+        bool unwritable;    // Imp.txt replaced by a folder after the load
+        const char* after;  // the file afterwards; nullptr: not a file
+        bool open;          // the window still open, the box as typed
+    };
+    const Answered rows[] = {
+        {"OK, Salva", ui::SaveAnswer::Save, Closing::OK, false, "99,12,30,45,0,64\r\n", false},
+        {"title bar, Non salvare", ui::SaveAnswer::Discard, Closing::TitleBar, false, record,
+         false},
+        {"Esc, Annulla", ui::SaveAnswer::Cancel, Closing::Esc, false, record, true},
+        {"OK, Salva on a file that cannot be written", ui::SaveAnswer::Save, Closing::OK, true,
+         nullptr, true},
+    };
+    for (const Answered& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.dir().rmdir("Imp.txt");
+        folder.put("Imp.txt", record);
+        question = {};
+        question.answer = r.answer;
+        openWindow();
+        messages.messages.clear();
+        box("Text1").setText("99");
+        if (r.unwritable) {
+            QFile::remove(folder.path("Imp.txt"));
+            ASSERT_TRUE(folder.dir().mkdir("Imp.txt"));
+        }
+        closeBy(r.closing);
+
+        EXPECT_EQ(question.asked, 1);
+        EXPECT_EQ(question.title, "Osservatore - Orvenna - Delta T");
+        EXPECT_EQ(question.text, "Salvare le modifiche a Imp.txt?");
+        if (r.after != nullptr) {
+            EXPECT_EQ(folder.get("Imp.txt"), QByteArray(r.after));
+            EXPECT_TRUE(messages.messages.empty());
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_TRUE(
+                messages.messages[0].text.startsWith("Impossibile scrivere il file Imp.txt:"));
+        }
+        EXPECT_EQ(windowShown(), r.open);
+        if (r.open) {
+            EXPECT_EQ(box("Text1").text(), "99");
+            question.answer = ui::SaveAnswer::Discard;
+            closeBy(Closing::TitleBar);
+        }
+        ASSERT_TRUE(window.isNull());
+    }
+}
+
+TEST_F(CoordinateTest, TheSiteInWordsFollowsTheBoxesAsTyped) {
+    folder.put("Imp.txt", "105,-74,-30,40,42,69\r\n");
     openWindow();
-    box("Text2").setText("99");
-    window->close();
-    test::runDeferredDeletes();
-    EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(folder.get("Imp.txt"), QByteArray(record));
+    EXPECT_EQ(site(), "74° 30' O, 40° 42' N");
+    // The minus sign on the degrees only: half a degree nearer Greenwich.
+    box("Text3").setText("30");
+    EXPECT_EQ(site(), "73° 30' O, 40° 42' N");
+    // South, then a box that is not a number (it counts as 0).
+    box("Text4").setText("-33");
+    box("Text5").setText("-52");
+    EXPECT_EQ(site(), "73° 30' O, 33° 52' S");
+    box("Text2").setText("abc");
+    EXPECT_EQ(site(), "0° 30' E, 33° 52' S");
+    // Typing the site changes no file.
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("105,-74,-30,40,42,69\r\n"));
+
+    // What the tooltips tell about a western or southern site.
+    for (const char* name : {"Text2", "Text3", "Text4", "Text5"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(box(name).toolTip().contains("il segno meno va sia sui gradi sia sui primi"));
+    }
+    EXPECT_TRUE(box("Text2").toolTip().contains("74° 30' O si scrive -74 e -30"));
+    EXPECT_TRUE(box("Text5").toolTip().contains("33° 52' S si scrive -33 e -52"));
+}
+
+TEST_F(CoordinateTest, TheDigitsOfAnArabicLocaleAreSavedAsTheNumbersTheyShow) {
+    const LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+    folder.put("Imp.txt", "65,12,30,45,0,64\r\n");
+    openWindow();
+    type({"١٣", "-٧٤", "\u061C-٣٠", "٤٠٫٥", "٤٢", "٦٩"});
+    EXPECT_EQ(site(), "74° 30' O, 41° 12' N");
+    click("Salva");
+    // The file keeps ASCII digits and ".".
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("13,-74,-30,40.5,42,69\r\n"));
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(CoordinateTest, OpeningAgainRaisesTheOpenWindowOrReloadsAfterAClose) {
@@ -283,11 +435,183 @@ TEST_F(CoordinateTest, OpeningAgainRaisesTheOpenWindowOrReloadsAfterAClose) {
     EXPECT_EQ(box("Text1").text(), "typed");  // the typed text is kept
 
     folder.put("Imp.txt", "70,12,30,45,0,64\r\n");
+    question.answer = ui::SaveAnswer::Discard;  // the typed text is left unsaved
     window->close();
     test::runDeferredDeletes();
     ASSERT_TRUE(window.isNull());
     openWindow();
     EXPECT_EQ(box("Text1").text(), "70");  // a new opening starts from the file
+}
+
+// ---------------------------------------------------------------------------
+// The spot's measured position.
+
+TEST_F(CoordinateTest, TheMeasuredPositionIsShownAsDeriva_txtHoldsIt) {
+    struct Row {
+        const char* name;
+        QLocale locale;
+        const char* file;  // Deriva.txt; nullptr: none
+        const char* date;
+        const char* drift;
+        std::size_t messages;
+    };
+    const Row rows[] = {
+        {"a measurement", QLocale::c(), "15,3,2024,105.5,1.25\r\n", "15/3/2024", "1.25", 0},
+        {"a comma locale", QLocale(QLocale::Italian, QLocale::Italy), "15,3,2024,105.5,-1.25\r\n",
+         "15/3/2024", "-1,25", 0},
+        {"no file: no measurement, quietly", QLocale::c(), nullptr, "", "", 0},
+        {"a date that does not exist: none, and one message", QLocale::c(),
+         "31,2,2024,105.5,1.25\r\n", "", "", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const LocaleGuard locale(r.locale);
+        folder.put("Imp.txt", "105,12,30,45,0,64\r\n");
+        QFile::remove(folder.path("Deriva.txt"));
+        if (r.file != nullptr) folder.put("Deriva.txt", r.file);
+        messages.messages.clear();
+        openWindow();
+        EXPECT_EQ(box("DataMisura").text(), QString::fromUtf8(r.date));
+        EXPECT_EQ(box("Deriva").text(), QString::fromUtf8(r.drift));
+        EXPECT_EQ(messages.messages.size(), r.messages);
+        question.answer = ui::SaveAnswer::Discard;
+        closeBy(Closing::TitleBar);
+    }
+}
+
+TEST_F(CoordinateTest, AggiornaCarriesTheMeasuredLongitudeToTheMainWindowsDate) {
+    // L = L0 + drift x days / 30.436875 (the mean Gregorian month), to a
+    // tenth of a degree in [0, 360); worked by hand.
+    struct Row {
+        const char* name;
+        const char* file;   // Deriva.txt
+        ShownDate shown;    // the main window's date
+        const char* text1;  // after "Aggiorna"
+    };
+    const Row rows[] = {
+        {"a year on: 105.5 + 1.25 x 11.992 = 120.49",
+         "15,3,2024,105.5,1.25\r\n",
+         {15, 3, 2025},
+         "120.5"},
+        {"past 360: 355 + 2 x 92 days = 361.05", "15,3,2024,355,2\r\n", {15, 6, 2024}, "1"},
+        {"before the measurement: 105.5 - 1.25 x 60 days = 103.04",
+         "15,3,2024,105.5,1.25\r\n",
+         {15, 1, 2024},
+         "103"},
+        {"on the day itself", "15,3,2024,105.5,1.25\r\n", {15, 3, 2024}, "105.5"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.put("Imp.txt", "105,12,30,45,0,64\r\n");
+        folder.put("Deriva.txt", r.file);
+        shown = r.shown;
+        openWindow();
+        click("Aggiorna");
+        EXPECT_EQ(box("Text1").text(), QString::fromUtf8(r.text1));
+        // Again: the same, from the measured longitude, not from the last result.
+        click("Aggiorna");
+        EXPECT_EQ(box("Text1").text(), QString::fromUtf8(r.text1));
+        EXPECT_TRUE(messages.messages.empty());
+        question.answer = ui::SaveAnswer::Discard;
+        closeBy(Closing::TitleBar);
+    }
+    // A new measurement typed: its longitude is Text1's, 200 - 1 x 31 days.
+    folder.put("Deriva.txt", "15,3,2024,105.5,1.25\r\n");
+    shown = {1, 2, 2025};
+    openWindow();
+    box("Text1").setText("200");
+    typeInto("DataMisura", "1/1/2025");
+    typeInto("Deriva", "-1");
+    click("Aggiorna");
+    EXPECT_EQ(box("Text1").text(), "199");
+}
+
+TEST_F(CoordinateTest, SalvaKeepsTheMeasurementInDeriva_txtOrRemovesIt) {
+    folder.put("Imp.txt", "105,12,30,45,0,64\r\n");
+    folder.put("Deriva.txt", "15,3,2024,105.5,1.25\r\n");
+    openWindow();
+    // "Aggiorna" then "Salva": Imp.txt has the longitude carried to the
+    // date, Deriva.txt the measurement as it was.
+    click("Aggiorna");
+    click("Salva");
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("120.5,12,30,45,0,64\r\n"));
+    EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("15,3,2024,105.5,1.25\r\n"));
+    // A new measurement, typed in the user's digits: the longitude in Text1.
+    {
+        const LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
+        box("Text1").setText(QStringLiteral("٢٠٠"));
+        typeInto("DataMisura", QStringLiteral("١/١/٢٠٢٥"));
+        typeInto("Deriva", QStringLiteral("-٠٫٥"));
+        click("Salva");
+    }
+    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("200,12,30,45,0,64\r\n"));
+    EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("1,1,2025,200,-0.5\r\n"));
+    // Both boxes emptied: no measurement, no file.
+    box("DataMisura").clear();
+    box("Deriva").clear();
+    click("Salva");
+    EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
+    // And none is made where there was none.
+    click("Salva");
+    EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
+    EXPECT_TRUE(messages.messages.empty());
+    // A change of the measurement alone is an edit to ask about.
+    typeInto("Deriva", "2");
+    typeInto("DataMisura", "1/1/2025");
+    question.answer = ui::SaveAnswer::Cancel;
+    closeBy(Closing::TitleBar);
+    EXPECT_EQ(question.asked, 1);
+}
+
+TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
+    const QString date =
+        "La data della misura va scritta come giorno/mese/anno, per esempio 15/3/2024.";
+    const QString drift =
+        "La deriva della Orvenna va scritta in gradi al mese, per esempio 1.5 o -0.8.";
+    struct Row {
+        const char* name;
+        const char* date;
+        const char* drift;
+        const QString& fault;
+    };
+    const Row rows[] = {
+        {"a day the month has not", "31/2/2024", "1", date},
+        {"no year", "15/3", "1", date},
+        {"letters for a date", "ieri", "1", date},
+        {"a drift without its date", "", "1", date},
+        {"letters for a drift", "15/3/2024", "abc", drift},
+        {"a number and more", "15/3/2024", "1.5 gradi", drift},
+        {"a date without its drift", "15/3/2024", "", drift},
+    };
+    const QByteArray imp = "105,12,30,45,0,64\r\n", deriva = "15,3,2024,105.5,1.25\r\n";
+    folder.put("Imp.txt", imp);
+    folder.put("Deriva.txt", deriva);
+    openWindow();
+    box("Text1").setText("110");  // an edit that would be saved
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        box("DataMisura").setText(QString::fromUtf8(r.date));
+        box("Deriva").setText(QString::fromUtf8(r.drift));
+        for (const char* button : {"Salva", "Aggiorna"}) {
+            SCOPED_TRACE(button);
+            messages.messages.clear();
+            click(button);
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text,
+                      r.fault + (std::string_view(button) == "Salva"
+                                     ? " Nulla è stato salvato."
+                                     : " La longitudine non è stata aggiornata."));
+            EXPECT_EQ(box("Text1").text(), "110");
+            EXPECT_EQ(folder.get("Imp.txt"), imp);
+            EXPECT_EQ(folder.get("Deriva.txt"), deriva);
+            EXPECT_TRUE(windowShown());
+        }
+    }
+}
+
+TEST_F(CoordinateTest, WithoutTheMainWindowsDateAggiornaIsDisabled) {
+    Coordinate dialog(settings, CoordinateServices{&messages, &question});
+    EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("Aggiorna"))->isEnabled());
 }
 
 }  // namespace

@@ -3,16 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QString>
 #include <QStyleFactory>
+#include <iterator>
 
+#include "runtime_surface/light_palette.h"
 #include "settings/colore.h"
 #include "settings/coordinate.h"
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
 #include "tests/support/captions.h"
+#include "tests/support/dark_desktop.h"
 
 namespace tavrel::settings {
 namespace {
@@ -25,16 +32,25 @@ class DialogCaptions : public ::testing::Test {
     }
     const test::TempFolder folder;
     test::RecordingSink sink;
+    ::tavrel::test::ScriptedQuestion question;
 };
 
 TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
     {
         SCOPED_TRACE("Coordinate");
-        const Coordinate coordinate(folder.settings(), sink);
+        Coordinate coordinate(folder.settings(), {&sink, &question});
+        // The widest site in words.
+        const char* widest[] = {"Text2", "-179", "Text3", "-59", "Text4", "-89", "Text5", "-59"};
+        for (std::size_t i = 0; i < std::size(widest); i += 2) {
+            coordinate.findChild<QLineEdit*>(QString::fromLatin1(widest[i]))
+                ->setText(QString::fromLatin1(widest[i + 1]));
+        }
+        ASSERT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(),
+                  "179° 59' O, 89° 59' S");
         ::tavrel::test::expectCaptionsFit(
             coordinate, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                         "Label8", "Label9", "Label10", "Text1", "Text2", "Text3", "Text4", "Text5",
-                         "Text6", "OK", "Salva"});
+                         "Label8", "Label9", "Label10", "Sito", "Text1", "Text2", "Text3", "Text4",
+                         "Text5", "Text6", "OK", "Salva"});
     }
     {
         SCOPED_TRACE("Colore");
@@ -46,8 +62,30 @@ TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
     }
 }
 
+TEST_F(DialogCaptions, OnADarkDesktopTheCaptionsKeepTheirColoursOnALightFace) {
+    const ::tavrel::test::DarkDesktop dark;
+    {
+        Coordinate coordinate(folder.settings(), {&sink, &question});
+        Colore colore(folder.settings(), sink);
+        for (QWidget* window :
+             {static_cast<QWidget*>(&coordinate), static_cast<QWidget*>(&colore)}) {
+            SCOPED_TRACE(window->objectName().toStdString());
+            EXPECT_EQ(window->palette().color(QPalette::Window),
+                      ui::lightPalette().color(QPalette::Window));
+            // The face as drawn, at the bottom right corner where no control is.
+            const QImage face = window->grab().toImage();
+            EXPECT_EQ(QColor(face.pixel(face.width() - 2, face.height() - 2)),
+                      ui::lightPalette().color(QPalette::Window));
+        }
+        const auto* label1 = coordinate.findChild<QLabel*>(QStringLiteral("Label1"));
+        EXPECT_EQ(label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_EQ(label1->palette().color(QPalette::Window),
+                  ui::lightPalette().color(QPalette::Window));
+    }
+}
+
 TEST_F(DialogCaptions, LabelsUseTheDialogFontOfPixelSizeEleven) {
-    const Coordinate coordinate(folder.settings(), sink);
+    const Coordinate coordinate(folder.settings(), {&sink, &question});
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                              "Label8", "Label9", "Label10"}) {
         SCOPED_TRACE(name);

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers shared by the settings tests: a temporary settings folder, raw file
-// access and a locale switch; the message recorder is the one of
-// tests/support/doubles.h.
+// Helpers shared by the settings tests: a temporary settings folder and raw
+// file access; the locale switch and the message recorder are those of
+// tests/support.
 
 #include <QByteArray>
 #include <QDir>
@@ -13,6 +13,7 @@
 
 #include "settings/settings_files.h"
 #include "tests/support/doubles.h"
+#include "tests/support/locale_guard.h"
 
 namespace tavrel::settings::test {
 
@@ -44,17 +45,8 @@ class TempFolder {
     QDir folder_;
 };
 
-/// Makes `locale` the user's locale for the life of the guard.
-class LocaleGuard {
-  public:
-    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(saved_); }
-    LocaleGuard(const LocaleGuard&) = delete;
-    LocaleGuard& operator=(const LocaleGuard&) = delete;
-
-  private:
-    QLocale saved_;
-};
+/// The locale switch of every test.
+using ::tavrel::test::LocaleGuard;
 
 /// The recording sink of every test.
 using ::tavrel::test::RecordingSink;

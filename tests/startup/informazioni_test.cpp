@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "runtime_surface/light_palette.h"
 #include "startup/frm_informazioni.h"
+#include "tests/support/dark_desktop.h"
 
 namespace tavrel::startup {
 namespace {
@@ -60,6 +62,8 @@ TEST_F(InformazioniTest, LoadSetsCaptionTitleAndVersion) {
     EXPECT_EQ(window->windowTitle(), "Informazioni su Tavrel");
     EXPECT_EQ(control<QLabel>("lblTitle")->text(), "Tavrel");
     EXPECT_EQ(control<QLabel>("lblVersion")->text(), "Versione 10.0.23");
+    // The authors, and no contact: the program has no address of its own.
+    EXPECT_EQ(control<QLabel>("lblDescription")->text(), "Realizzato dal gruppo Tavrel.");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_FALSE(control<QLabel>("Image1")->pixmap().isNull());
     EXPECT_FALSE(window->isModal());
@@ -72,6 +76,20 @@ TEST_F(InformazioniTest, LoadSetsCaptionTitleAndVersion) {
     const QSize frame = window->frameGeometry().size() - window->size();
     EXPECT_LE(std::abs(window->geometry().center().x() - area.center().x()), frame.width() + 1);
     EXPECT_LE(std::abs(window->geometry().center().y() - area.center().y()), frame.height() + 1);
+}
+
+TEST_F(InformazioniTest, OnADarkDesktopTheCaptionsKeepTheirColoursOnALightFace) {
+    const ::tavrel::test::DarkDesktop dark;
+    frmInformazioni* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->palette().color(QPalette::Window),
+              ui::lightPalette().color(QPalette::Window));
+    EXPECT_EQ(control<QLabel>("lblTitle")->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
+    EXPECT_EQ(control<QLabel>("lblDescription")->palette().color(QPalette::WindowText),
+              QColor(192, 0, 192));
+    window->close();
+    EXPECT_TRUE(discarded());
 }
 
 TEST_F(InformazioniTest, EscAndEnterPressOkWhichClosesIt) {

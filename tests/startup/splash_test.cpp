@@ -9,7 +9,9 @@
 #include <QTest>
 #include <memory>
 
+#include "runtime_surface/light_palette.h"
 #include "startup/frm_splash.h"
+#include "tests/support/dark_desktop.h"
 
 namespace tavrel::startup {
 namespace {
@@ -122,6 +124,17 @@ TEST_F(SplashTest, ClickOnTheFrameOrOnWhatItHoldsClosesIt) {
         QTest::mouseClick(target, Qt::LeftButton);
         expectClosedWithMainWindowInFront();
     }
+}
+
+TEST(Splash, OnADarkDesktopTheTitleKeepsItsColourOnALightFace) {
+    const ::tavrel::test::DarkDesktop dark;
+    frmSplash splash([]() -> QWidget* { return nullptr; });
+    splash.load();
+    EXPECT_EQ(splash.palette().color(QPalette::Window), ui::lightPalette().color(QPalette::Window));
+    const auto* title = splash.findChild<QLabel*>(QStringLiteral("lblProductName"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_EQ(title->palette().color(QPalette::Window), ui::lightPalette().color(QPalette::Window));
 }
 
 TEST(Splash, WithoutAMainWindowAKeyStillClosesIt) {

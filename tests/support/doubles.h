@@ -1,14 +1,16 @@
 #pragma once
 // The stand-ins for the platform interfaces that every test of a window
 // uses: a fixed clock, a message sink that records instead of showing,
-// printers that write a PDF file or none, and a file chooser that answers as
-// told. No test framework here, so the benchmarks use them too.
+// printers that write a PDF file or none, and a file chooser and a question
+// about unsaved edits that answer as told. No test framework here, so the benchmarks use them too.
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QPrinter>
 #include <QString>
 #include <QTime>
+#include <QTimeZone>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,19 +19,27 @@
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/save_question.h"
 
 class QWidget;
 
 namespace tavrel::test {
 
-/// A clock that shows `now`: 7 March 2003, 21:05 local time unless a test
-/// sets another instant.
+/// A date and time on a clock in Rome, Central European time (mean time in
+/// winter, summer time in summer): what "Tempo reale" shows on the matching
+/// reference.
+inline QDateTime inRome(QDate date, QTime time) {
+    return QDateTime(date, time, QTimeZone(QByteArrayLiteral("Europe/Rome")));
+}
+
+/// A clock that shows `now`: 7 March 2003, 21:05 in Rome (20:05 UT) unless
+/// a test sets another instant, in any time zone.
 class FixedClock final : public ui::Clock {
   public:
     FixedClock() = default;
     explicit FixedClock(QDateTime instant) : now(std::move(instant)) {}
-    QDateTime now{QDate(2003, 3, 7), QTime(21, 5, 0)};
-    QDateTime localNow() const override { return now; }
+    QDateTime now = inRome(QDate(2003, 3, 7), QTime(21, 5, 0));
+    QDateTime utcNow() const override { return now.toUTC(); }
 };
 
 /// Records every warning a window would show, in order.
@@ -84,6 +94,22 @@ class ScriptedChooser final : public ui::FileChooser {
         suggested = suggestedName;
         filter = fileTypes;
         suffix = defaultSuffix;
+        return answer;
+    }
+};
+
+/// Answers the question about unsaved edits with `answer` (Cancel unless
+/// told) and records what it was asked.
+class ScriptedQuestion final : public ui::SaveQuestion {
+  public:
+    ui::SaveAnswer answer = ui::SaveAnswer::Cancel;
+    int asked = 0;
+    QString title, text;
+    ui::SaveAnswer ask(QWidget*, const QString& questionTitle,
+                       const QString& questionText) override {
+        ++asked;
+        title = questionTitle;
+        text = questionText;
         return answer;
     }
 };

@@ -1,0 +1,19 @@
+#pragma once
+// An instant as the clock of one of the program's time references reads it:
+// Universal Time ("Tempo Universale"), Central European mean time, UT + 1
+// ("Tempo Medio"), or Central European summer time, UT + 2 ("Ora Estiva"),
+// whatever the computer's own time zone.
+
+#include <QDateTime>
+
+namespace tavrel::ui {
+
+/// The reading of the reference `fuso` (hours from Central European mean
+/// time: -1 Universal Time, 0 mean time, +1 summer time, as the main window
+/// holds it) at the instant `instant` (any time spec): the instant plus
+/// 1 + fuso hours, returned in UTC so that its date and time are the
+/// reference's clock reading, the date carried over midnight, month and year
+/// ends. An invalid instant gives an invalid reading.
+QDateTime referenceClock(const QDateTime& instant, float fuso);
+
+}  // namespace tavrel::ui

@@ -1,0 +1,26 @@
+#include "texts/site_texts.h"
+
+#include <cmath>
+
+#include "ephemeris/numbers.h"
+#include "texts/number_texts.h"
+
+namespace tavrel::texts {
+
+std::string coordinateText(double degrees, const char* positive, const char* negative,
+                           char decimalSeparator) {
+    const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
+    const double whole = eph::floorOf(minutes / 60);
+    return textOfDouble(whole, decimalSeparator) + "° " +
+           textOfDouble(minutes - whole * 60, decimalSeparator) + "' " +
+           (degrees < 0 ? negative : positive);
+}
+
+std::string siteText(const eph::Site& site, char decimalSeparator) {
+    const double longitude = site.longGradi + site.longPrimi / 60;
+    const double latitude = site.latGradi + site.latPrimi / 60;
+    return coordinateText(longitude, "E", "O", decimalSeparator) + ", " +
+           coordinateText(latitude, "N", "S", decimalSeparator);
+}
+
+}  // namespace tavrel::texts

@@ -1,0 +1,14 @@
+#pragma once
+// The message of a year that cannot be computed (ephemeris/year_range.h).
+
+#include <string>
+#include <string_view>
+
+namespace tavrel::texts {
+
+/// "Casella <box>: l'anno deve essere compreso tra -4712 e 9999; nulla è
+/// stato calcolato." `box` names the box whose year is out of range, as
+/// the window labels it ("Anno").
+std::string yearOutOfRangeText(std::string_view box);
+
+}  // namespace tavrel::texts
