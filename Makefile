@@ -11,7 +11,7 @@ WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test install test-sanitize fuzz bench clean
+.PHONY: setup configure build run test install test-sanitize fuzz bench format-check format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -42,6 +42,14 @@ test-sanitize: setup
 	@cd $(ASANBUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Every C++ file laid out as .clang-format says (format-check), or laid out
+# so (format).
+format-check: setup
+	@bash scripts/format_check.sh
+
+format: setup
+	@bash scripts/format_check.sh --fix
 
 # Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus.
 fuzz: setup

@@ -4,7 +4,9 @@
 
 namespace tavrel::eph {
 
-double universalHour(double H, float fuso) { return H - 1.0 - static_cast<double>(fuso); }
+double universalHour(double H, float fuso) {
+    return H - 1.0 - static_cast<double>(fuso);
+}
 
 double GiornoGiuliano(double D, double M, double Y) {
     // 1. January and February are months 13 and 14 of the year before.

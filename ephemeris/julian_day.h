@@ -25,10 +25,10 @@ double GiornoGiuliano(double D, double M, double Y, double H_UT, double N);
 
 /// Result of GiornoGiulianoJ2000.
 struct GiornoJ2000 {
-    double J = 0;   ///< whole part of the Julian Day (a double holding an integer)
-    double F = 0;   ///< fraction of the Julian Day, 0 <= F < 1
-    double d = 0;   ///< dynamical days since J2000.0: (J - 2451545) + F + deltaT/86400
-    double Dd = 0;  ///< the fractional UT day D + H_UT/24 + N/1440 handed on to TEMPOM
+    double J = 0;     ///< whole part of the Julian Day (a double holding an integer)
+    double F = 0;     ///< fraction of the Julian Day, 0 <= F < 1
+    double d = 0;     ///< dynamical days since J2000.0: (J - 2451545) + F + deltaT/86400
+    double Dd = 0;    ///< the fractional UT day D + H_UT/24 + N/1440 handed on to TEMPOM
     double H_UT = 0;  ///< the UT hour H - 1 - fuso
 };
 

@@ -9,7 +9,7 @@
 namespace tavrel::ui {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// The current instant, in UTC.
     virtual QDateTime utcNow() const = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     QDateTime utcNow() const override { return QDateTime::currentDateTimeUtc(); }
 };
 

@@ -10,7 +10,7 @@ class QWidget;
 namespace tavrel::ui {
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     /// One warning with a single OK button; `title` is the window title.
     virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -18,7 +18,7 @@ public:
 
 /// Shows a modal QMessageBox.
 class MessageBoxSink final : public MessageSink {
-public:
+  public:
     void warn(QWidget* parent, const QString& title, const QString& text) override;
 };
 

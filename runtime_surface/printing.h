@@ -15,7 +15,7 @@ class QWidget;
 namespace tavrel::ui {
 
 class PrinterProvider {
-public:
+  public:
     virtual ~PrinterProvider() = default;
     /// The printer to print on, or nullptr when the user cancelled (for
     /// example the PDF file dialog shown when no printer is installed).

@@ -93,7 +93,7 @@ ReadResult<T> readFile(const QDir& folder, const std::map<QString, QByteArray>& 
     RawRead raw = readPrefix(folder, name);
     if (const auto kept = held.find(name); raw.status == ReadStatus::Missing && kept != held.end())
         raw = RawRead{kept->second, ReadStatus::Ok, QString()};  // the record of this run
-    const ParsedRecord<T> parsed = parse(raw.bytes);  // empty on failure: all 0
+    const ParsedRecord<T> parsed = parse(raw.bytes);             // empty on failure: all 0
     ReadResult<T> result{parsed.value, raw.status, std::move(raw.message)};
     if (raw.status == ReadStatus::Ok && !parsed.whole()) {
         result.status = ReadStatus::Damaged;

@@ -46,7 +46,8 @@ ItemsFound readItemsInto(QByteArrayView text, std::span<double> out) {
         const bool atEnd = i == rest.size();
         const char c = atEnd ? '\n' : rest[i];
         if (c == ',' || (isLineEnd(c) && hasContent)) {
-            const texts::LeadingNumber number = texts::scanLeadingNumber(rest.substr(begin, i - begin));
+            const texts::LeadingNumber number =
+                texts::scanLeadingNumber(rest.substr(begin, i - begin));
             if (found.firstNotNumber == 0 && number.length == 0) found.firstNotNumber = index + 1;
             out[index++] = number.value;
             begin = i + 1;
