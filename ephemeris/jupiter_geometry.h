@@ -92,6 +92,24 @@ EclipticVector eclipticOfDate(double jdTT, double x, double y, double z);
 /// from a viewer to Jupiter.
 Viewpoint viewpointOf(const EclipticVector& viewerToJupiter);
 
+/// Where the ray from the Sun's centre through a satellite's centre first
+/// meets Jupiter's surface, the spheroid of equatorial radius 1 and polar
+/// radius kJupiterPolarRatio: the centre of the satellite's shadow on the
+/// planet. Jovicentric vectors in Jupiter equatorial radii in any one frame,
+/// `pole` the unit vector of Jupiter's north pole in it. None when the ray
+/// misses the planet (or grazes it), when the satellite is beyond the planet
+/// from the Sun or inside it, or for input that is not finite.
+std::optional<EclipticVector> shadowPoint(const EclipticVector& sun,
+                                          const EclipticVector& satellite,
+                                          const EclipticVector& pole);
+
+/// Whether a point of Jupiter's surface lies on the hemisphere facing a
+/// viewer (the outward normal there has the viewer above its tangent
+/// plane), i.e. the viewer sees it inside the disk's outline and not behind
+/// the limb. Units and frame as for shadowPoint.
+bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
+                 const EclipticVector& pole);
+
 /// One satellite seen from the Earth and from the Sun.
 struct SatelliteView {
     /// Apparent offset from Jupiter's centre seen from the Earth (X west,
