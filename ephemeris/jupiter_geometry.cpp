@@ -16,8 +16,9 @@ constexpr double kAuKm = 149597870.7;
 constexpr double kLightDaysPerAu = 499.004783836 / 86400;
 /// Jupiter radii of the theory E5 and of the IAU in one astronomical unit.
 constexpr double kE5RadiiPerAu = kAuKm / kE5JupiterRadiusKm;
-/// E5's lengths in IAU radii.
+/// E5's lengths in IAU radii, and IAU radii in one astronomical unit.
 constexpr double kE5ToIauRadii = kE5JupiterRadiusKm / kJupiterRadiusKm;
+constexpr double kIauRadiiPerAu = kAuKm / kJupiterRadiusKm;
 /// Jupiter's spheroid written |v|^2 + kOblateness (v . pole)^2 = 1, v in
 /// equatorial radii: kOblateness = 1 / polar ratio^2 - 1.
 constexpr double kOblateness = 1 / (kJupiterPolarRatio * kJupiterPolarRatio) - 1;
@@ -185,6 +186,9 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
     const Viewpoint earth = viewpointOf(places.geocentric);
     const Viewpoint sun = viewpointOf(places.heliocentric);
     const EclipticVector jupiterVelocity = kE5RadiiPerAu * places.velocity;  // E5 radii a day
+    // The Sun and the Earth from Jupiter, IAU radii.
+    const EclipticVector sunFromJupiter = -kIauRadiiPerAu * places.heliocentric;
+    const EclipticVector earthFromJupiter = -kIauRadiiPerAu * places.geocentric;
 
     // First the offsets as they stand at Jupiter's instant, for the depths
     // Z (Earth) and Zs (Sun) that set each satellite's light-time shift.
@@ -226,7 +230,8 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
         const bool onDisk = insideOutline(v.X, v.Y, earthPolar);
         v.transit = onDisk && v.Z < 0;
         v.occultation = onDisk && v.Z > 0;
-        v.shadowTransit = v.Zs < 0 && insideOutline(v.Xs, v.Ys, sunPolar);
+        const auto shadow = shadowPoint(sunFromJupiter, kE5ToIauRadii * casting[i], e5.pole);
+        v.shadowTransit = shadow && facesViewer(*shadow, earthFromJupiter, e5.pole);
         // In the shadow the rays from the Sun's centre tangent to the
         // disk cast: the projection from the Sun's centre puts it inside
         // the outline.
