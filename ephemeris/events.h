@@ -153,8 +153,8 @@ enum class SatelliteTheory {
 /// (precise_events.h, against astronomy-engine over 1990-2040; the test
 /// data's README), minutes of absolute error: the median and the 95th
 /// percentile for Io, Europa, Ganymede and Callisto.
-inline constexpr std::array<double, 4> kViewsMedianErrorMinutes = {2.26, 2.21, 5.52, 6.07};
-inline constexpr std::array<double, 4> kViews95ErrorMinutes = {3.36, 6.14, 15.25, 17.45};
+inline constexpr std::array<double, 4> kViewsMedianErrorMinutes = {2.26, 2.26, 5.53, 5.94};
+inline constexpr std::array<double, 4> kViews95ErrorMinutes = {3.47, 6.43, 15.18, 16.99};
 
 /// Whether a night's table could be computed.
 enum class NightStatus {

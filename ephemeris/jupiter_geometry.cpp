@@ -16,8 +16,12 @@ constexpr double kAuKm = 149597870.7;
 constexpr double kLightDaysPerAu = 499.004783836 / 86400;
 /// Jupiter radii of the theory E5 and of the IAU in one astronomical unit.
 constexpr double kE5RadiiPerAu = kAuKm / kE5JupiterRadiusKm;
-/// E5's lengths in IAU radii.
+/// E5's lengths in IAU radii, and IAU radii in one astronomical unit.
 constexpr double kE5ToIauRadii = kE5JupiterRadiusKm / kJupiterRadiusKm;
+constexpr double kIauRadiiPerAu = kAuKm / kJupiterRadiusKm;
+/// Jupiter's spheroid written |v|^2 + kOblateness (v . pole)^2 = 1, v in
+/// equatorial radii: kOblateness = 1 / polar ratio^2 - 1.
+constexpr double kOblateness = 1 / (kJupiterPolarRatio * kJupiterPolarRatio) - 1;
 /// Light time across one radius of the theory, days.
 constexpr double kLightDaysPerE5Radius = kLightDaysPerAu / kE5RadiiPerAu;
 /// ERFA's number of Jupiter.
@@ -34,8 +38,11 @@ EclipticVector operator-(const EclipticVector& a, const EclipticVector& b) {
 EclipticVector operator*(double k, const EclipticVector& a) {
     return {k * a.x, k * a.y, k * a.z};
 }
+double dot(const EclipticVector& a, const EclipticVector& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 double length(const EclipticVector& a) {
-    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    return std::sqrt(dot(a, a));
 }
 EclipticVector cross(const EclipticVector& a, const EclipticVector& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -147,11 +154,41 @@ Viewpoint viewpointOf(const EclipticVector& v) {
     return out;
 }
 
+std::optional<EclipticVector> shadowPoint(const EclipticVector& sun,
+                                          const EclipticVector& satellite,
+                                          const EclipticVector& pole) {
+    const double distance = length(satellite - sun);
+    if (!(distance > 0) || !std::isfinite(distance)) return std::nullopt;
+    const EclipticVector ray = (1 / distance) * (satellite - sun);
+    // The points satellite + t ray on the spheroid: a t^2 + 2 b t + c = 0.
+    const double sp = dot(satellite, pole), rp = dot(ray, pole);
+    const double a = 1 + kOblateness * rp * rp;
+    const double b = dot(satellite, ray) + kOblateness * sp * rp;
+    const double c = dot(satellite, satellite) + kOblateness * sp * sp - 1;
+    // Outside the planet (c > 0) the two roots have one sign: positive,
+    // the planet ahead along the ray, when b < 0.
+    const double discriminant = b * b - a * c;
+    if (!(c > 0) || !(b < 0) || !(discriminant > 0)) return std::nullopt;
+    // The nearer root, written without the difference of close numbers.
+    const double t = c / (-b + std::sqrt(discriminant));
+    return satellite + t * ray;
+}
+
+bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
+                 const EclipticVector& pole) {
+    // The spheroid's outward normal: the gradient of its equation.
+    const EclipticVector normal = surface + (kOblateness * dot(surface, pole)) * pole;
+    return dot(normal, viewer - surface) > 0;
+}
+
 SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
     const GalileanPositions e5 = galileanE5(jdTT - places.lightTime);
     const Viewpoint earth = viewpointOf(places.geocentric);
     const Viewpoint sun = viewpointOf(places.heliocentric);
     const EclipticVector jupiterVelocity = kE5RadiiPerAu * places.velocity;  // E5 radii a day
+    // The Sun and the Earth from Jupiter, IAU radii.
+    const EclipticVector sunFromJupiter = -kIauRadiiPerAu * places.heliocentric;
+    const EclipticVector earthFromJupiter = -kIauRadiiPerAu * places.geocentric;
 
     // First the offsets as they stand at Jupiter's instant, for the depths
     // Z (Earth) and Zs (Sun) that set each satellite's light-time shift.
@@ -193,7 +230,8 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
         const bool onDisk = insideOutline(v.X, v.Y, earthPolar);
         v.transit = onDisk && v.Z < 0;
         v.occultation = onDisk && v.Z > 0;
-        v.shadowTransit = v.Zs < 0 && insideOutline(v.Xs, v.Ys, sunPolar);
+        const auto shadow = shadowPoint(sunFromJupiter, kE5ToIauRadii * casting[i], e5.pole);
+        v.shadowTransit = shadow && facesViewer(*shadow, earthFromJupiter, e5.pole);
         // In the shadow the rays from the Sun's centre tangent to the
         // disk cast: the projection from the Sun's centre puts it inside
         // the outline.

@@ -15,19 +15,33 @@
 // Earth's jovicentric declination) is in transit when nearer than Jupiter's
 // centre and occulted when farther.
 //
-// Seen from the Sun: the satellite's shadow is on the disk (shadow transit)
-// when the satellite's centre, sunward of Jupiter, falls inside the disk's
-// outline seen from the Sun (at the Sun's jovicentric declination), the
-// Sun's rays spreading from its centre; it is eclipsed when its centre,
+// The shadow: a satellite's shadow is on the disk (shadow transit) while
+// the ray from the Sun's centre through the satellite's centre meets
+// Jupiter's surface (the same spheroid) at a point of the hemisphere facing
+// the Earth, so that the Earth sees the shadow's centre on the disk and not
+// hidden behind the limb. The lit hemisphere and the one the Earth sees are
+// apart by the phase angle (up to 12 degrees): on one side the lit planet
+// runs on behind the limb, and there the shadow arrives or leaves where its
+// centre crosses the limb; on the other the Earth sees past the terminator,
+// and there the shadow arrives or leaves where its centre crosses it, the
+// edge of the lit disk the Earth sees.
+//
+// Seen from the Sun: the satellite is eclipsed when its centre,
 // beyond Jupiter, is inside the shadow cone of the rays from the Sun's
 // centre tangent to the disk. That cone runs between the umbra and the
 // penumbra (the satellite there receives about half the sunlight) and is
 // the shadow of the published phenomena tables: the umbra proper, narrowed
 // by the Sun's width, would make Ganymede's eclipses some three minutes
-// shorter than the IMCCE lists them. The satellites are moved by the light
-// time between them and the planet: the satellite casting a shadow is
-// taken when its shadow left it, and the planet casting the shadow on a
-// satellite when the light passed it.
+// shorter than the IMCCE lists them.
+//
+// Light time: the satellites are moved by the light time between them and
+// the planet. The satellite casting a shadow is taken when its shadow left
+// it, by the light time along the Sun's ray from the satellite to the plane
+// of Jupiter's centre (the radius or less on to the shadow's point, under a
+// quarter of a second, is left out), and the shadow's point is seen with
+// Jupiter's light time (the light time across the planet, likewise, left
+// out); the planet casting the shadow on a satellite is taken when the
+// light passed it.
 //
 // Time scale: Dynamical Time (TT, taken for TDB: they differ by less than
 // 2 ms). Lengths in Jupiter equatorial radii (kJupiterRadiusKm) unless said.
@@ -92,19 +106,37 @@ EclipticVector eclipticOfDate(double jdTT, double x, double y, double z);
 /// from a viewer to Jupiter.
 Viewpoint viewpointOf(const EclipticVector& viewerToJupiter);
 
+/// Where the ray from the Sun's centre through a satellite's centre first
+/// meets Jupiter's surface, the spheroid of equatorial radius 1 and polar
+/// radius kJupiterPolarRatio: the centre of the satellite's shadow on the
+/// planet. Jovicentric vectors in Jupiter equatorial radii in any one frame,
+/// `pole` the unit vector of Jupiter's north pole in it. None when the ray
+/// misses the planet (or grazes it), when the satellite is beyond the planet
+/// from the Sun or inside it, or for input that is not finite.
+std::optional<EclipticVector> shadowPoint(const EclipticVector& sun,
+                                          const EclipticVector& satellite,
+                                          const EclipticVector& pole);
+
+/// Whether a point of Jupiter's surface lies on the hemisphere facing a
+/// viewer (the outward normal there has the viewer above its tangent
+/// plane), i.e. the viewer sees it inside the disk's outline and not behind
+/// the limb. Units and frame as for shadowPoint.
+bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
+                 const EclipticVector& pole);
+
 /// One satellite seen from the Earth and from the Sun.
 struct SatelliteView {
     /// Apparent offset from Jupiter's centre seen from the Earth (X west,
     /// Y north along Jupiter's axis, Z away from the Earth), Jupiter radii.
     double X = 0, Y = 0, Z = 0;
-    /// Where the satellite's shadow falls seen from the Sun: offset of the
+    /// The satellite casting its shadow seen from the Sun: offset of the
     /// ray from the Sun's centre through the satellite at Jupiter's distance
-    /// (X, Y as above) and the satellite's distance beyond Jupiter along the
-    /// Sun's ray (negative: sunward, the shadow can be on the disk).
+    /// (X, Y as above, from the Sun) and the satellite's distance beyond
+    /// Jupiter along the Sun's ray (negative: sunward).
     double Xs = 0, Ys = 0, Zs = 0;
     bool transit = false;        ///< in front of the disk
     bool occultation = false;    ///< behind it
-    bool shadowTransit = false;  ///< its shadow on the disk
+    bool shadowTransit = false;  ///< its shadow's centre on the disk the Earth sees
     bool eclipse = false;        ///< in Jupiter's shadow
 };
 

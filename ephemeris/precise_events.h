@@ -4,8 +4,8 @@
 // begun and ended, as contacts of the satellite's centre (for the shadow,
 // of the shadow's centre) with the geometry of jupiter_geometry.h: Lieske's
 // E5 (galilean_e5.h), the Earth's and Jupiter's places from ERFA, light
-// time, the oblate disk seen from the Earth and from the Sun, the cone of
-// Jupiter's shadow.
+// time, the oblate disk seen from the Earth, the shadow's point on the
+// spheroid on the hemisphere the Earth sees, the cone of Jupiter's shadow.
 //
 // Time scales: the span and the events in Universal Time (Julian Day); the
 // theory runs in Dynamical Time TT = UT + deltaT, with the observer's Delta T
@@ -20,8 +20,9 @@
 // precision Jupiter-moon model with the same definitions (480 nights,
 // tests/ephemeris/data/precise/README.md), |error| median / 95 % / max in
 // minutes: Io 0.08 / 0.24 / 0.36, Europa 0.29 / 0.89 / 1.45, Ganymede
-// 0.42 / 1.59 / 2.35, Callisto 1.09 / 2.72 / 4.34; the IMCCE's published
-// phenomena of January 2016 within a minute.
+// 0.42 / 1.59 / 2.35, Callisto 1.09 / 2.72 / 4.34; the contacts of the
+// IMCCE's published phenomena of January 2016 within 0.9 minutes of their
+// published minute (the shadows' within 0.8), Callisto's within 1.2.
 //
 // Range: the dynamical instants of the whole span must lie within about the
 // years 1000 to 3000 (inPreciseRange); a span outside gives the status

@@ -738,10 +738,7 @@ TEST(PreciseNight, ShowsThePublishedPhenomenaNearTheirMinute) {
     // Every contact of the IMCCE's January 2016 table (Universal Time to the
     // minute) in the night from civil noon UT that holds it: within a
     // minute and a half (the published minute's half and the theory's one).
-    // The shadows' arrivals come 0.8 to 2.3 minutes before the published
-    // ones: the precise theory puts a shadow on the disk when the Sun sees
-    // it there, the table when the Earth does; 2.5 minutes for those. The
-    // views' theory misses some contacts by 25 minutes.
+    // The views' theory misses some contacts by 25 minutes.
     double worstViews = 0;
     for (const tavrel::test::PublishedPhenomenon& p : tavrel::test::kImcceJanuary2016) {
         for (const bool begins : {true, false}) {
@@ -756,8 +753,7 @@ TEST(PreciseNight, ShowsThePublishedPhenomenaNearTheirMinute) {
             const EventRow* precise = onlyRow(preciseRows, e);
             const EventRow* views = onlyRow(viewsRows, e);
             if (!precise || !views) continue;
-            const bool shadowArrives = e.kind == EventKind::ShadowTransit && begins;
-            EXPECT_NEAR(precise->secondsAfterNoon / 60.0, published, shadowArrives ? 2.5 : 1.5);
+            EXPECT_NEAR(precise->secondsAfterNoon / 60.0, published, 1.5);
             worstViews =
                 std::max(worstViews, std::fabs(views->secondsAfterNoon / 60.0 - published));
         }

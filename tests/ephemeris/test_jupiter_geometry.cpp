@@ -1,5 +1,6 @@
 // Jupiter's places from ERFA against astronomy-engine's, the tabulated places
-// against the direct ones, and the range of dates.
+// against the direct ones, the range of dates, and where a satellite's shadow
+// meets the planet and whether the Earth sees it there.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,10 +20,12 @@ namespace {
 
 using tavrel::eph::eclipticOfDate;
 using tavrel::eph::EclipticVector;
+using tavrel::eph::facesViewer;
 using tavrel::eph::interpolatePlaces;
 using tavrel::eph::jupiterPlaces;
 using tavrel::eph::kJ2000;
 using tavrel::eph::kPreciseMaxDaysFromJ2000;
+using tavrel::eph::shadowPoint;
 using tavrel::eph::tabulatePlaces;
 
 constexpr double kArcsecondsPerRadian = 206264.806;
@@ -152,6 +156,110 @@ TEST(JupiterPlaces, GivesNothingOutsideItsYears) {
     EXPECT_FALSE(tabulatePlaces(last - 1, last));
     EXPECT_TRUE(tabulatePlaces(last - 2, last - 1));
     EXPECT_FALSE(tabulatePlaces(kJ2000 + 1, kJ2000));
+}
+
+constexpr double kPolar = tavrel::eph::kJupiterPolarRatio;
+
+/// v turned by `degrees` about the x axis.
+EclipticVector turnedAboutX(const EclipticVector& v, double degrees) {
+    const double a = degrees * 3.14159265358979323846 / 180;
+    return {v.x, v.y * std::cos(a) - v.z * std::sin(a), v.y * std::sin(a) + v.z * std::cos(a)};
+}
+
+TEST(ShadowPoint, IsWhereTheRayFromTheSunThroughTheSatelliteMeetsTheSpheroid) {
+    // Rays along +x in a frame whose pole is +z (and the same turned 30
+    // degrees about the ray, the pole with it): where they meet the
+    // spheroid x^2 + y^2 + (z / 0.9351)^2 = 1 first, worked by hand.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const EclipticVector north{0, 0, 1};
+    struct Case {
+        const char* name;
+        EclipticVector sun, satellite;
+        std::optional<EclipticVector> point;
+    };
+    const Case cases[] = {
+        {"a ray in the equator's plane",
+         {-1e4, 0.6, 0},
+         {-6, 0.6, 0},
+         EclipticVector{-0.8, 0.6, 0}},
+        {"a ray at 0.6 of the polar radius",
+         {-1e4, 0, 0.6 * kPolar},
+         {-6, 0, 0.6 * kPolar},
+         EclipticVector{-0.8, 0, 0.6 * kPolar}},
+        {"a ray north of the flattened pole, which a sphere would stop",
+         {-1e4, 0, 0.95},
+         {-6, 0, 0.95},
+         std::nullopt},
+        {"a ray passing beside the equator", {-1e4, 1.01, 0}, {-6, 1.01, 0}, std::nullopt},
+        {"the satellite beyond the planet from the Sun", {-1e4, 0.6, 0}, {6, 0.6, 0}, std::nullopt},
+        {"the satellite inside the planet", {-1e4, 0, 0}, {-0.5, 0, 0}, std::nullopt},
+        {"the satellite at the Sun", {-1e4, 0, 0}, {-1e4, 0, 0}, std::nullopt},
+        {"a satellite not a number", {-1e4, 0, 0}, {nan, 0, 0}, std::nullopt},
+        {"the Sun at infinity",
+         {-std::numeric_limits<double>::infinity(), 0, 0},
+         {-6, 0, 0},
+         std::nullopt},
+    };
+    for (const double tilt : {0.0, 30.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (tilt > 0 ? ", the pole tilted" : ""));
+            const auto point =
+                shadowPoint(turnedAboutX(c.sun, tilt), turnedAboutX(c.satellite, tilt),
+                            turnedAboutX(north, tilt));
+            ASSERT_EQ(point.has_value(), c.point.has_value());
+            if (!point) continue;
+            const EclipticVector expected = turnedAboutX(*c.point, tilt);
+            EXPECT_NEAR(point->x, expected.x, 1e-9);
+            EXPECT_NEAR(point->y, expected.y, 1e-9);
+            EXPECT_NEAR(point->z, expected.z, 1e-9);
+        }
+    }
+    // A pole not a number gives none.
+    EXPECT_FALSE(shadowPoint({-1e4, 0, 0}, {-6, 0, 0}, {nan, 0, 0}));
+}
+
+TEST(ShadowPoint, IsOnTheDiskWhereTheEarthSeesItFromItsSide) {
+    // The Sun far along -x, the Earth 10 degrees round towards +y (a phase
+    // angle near the largest Jupiter shows): on the +y side the Earth sees
+    // past the terminator, which lies on its disk; on the -y side the lit
+    // planet runs on behind the limb the Earth sees. Satellites sunward at
+    // (-6, y, z), the shadow's point some y radii from the Sun's line.
+    constexpr double kPhase = 10 * 3.14159265358979323846 / 180;
+    const EclipticVector north{0, 0, 1};
+    const EclipticVector sun{-1e4, 0, 0};
+    const EclipticVector earth{-8e3 * std::cos(kPhase), 8e3 * std::sin(kPhase), 0};
+    struct Case {
+        const char* name;
+        double y, z;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"the shadow on the centre of the disk", 0, 0, true},
+        {"near the lit limb, 76 degrees from the Sun's point", -0.97, 0, true},
+        {"lit, 82 degrees round, behind the limb the Earth sees", -0.99, 0, false},
+        {"82 degrees round the other way, inside the terminator", 0.99, 0, true},
+        {"past the terminator, no shadow", 1.01, 0, false},
+        {"near the pole, seen", 0, 0.9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto point = shadowPoint(sun, {-6, c.y, c.z}, north);
+        EXPECT_EQ(point && facesViewer(*point, earth, north), c.seen);
+    }
+
+    // On the flattened planet the limb is where the viewer's line grazes the
+    // spheroid, not the sphere through the point: a point at 0.6 of the
+    // polar radius seen from slightly above the plane square to its radius
+    // is hidden, and seen from a little higher.
+    const EclipticVector point{-0.8, 0, 0.6 * kPolar};
+    const EclipticVector squareToRadius{-0.6 * kPolar, 0, -0.8};
+    const auto viewer = [&](double up) {
+        return EclipticVector{1e4 * (squareToRadius.x + up * point.x), 0,
+                              1e4 * (squareToRadius.z + up * point.z)};
+    };
+    EXPECT_FALSE(facesViewer(point, viewer(0.05), north));
+    EXPECT_TRUE(facesViewer(point, viewer(0.15), north));
+    EXPECT_FALSE(facesViewer(point, {std::numeric_limits<double>::quiet_NaN(), 0, 0}, north));
 }
 
 }  // namespace

@@ -259,7 +259,9 @@ TEST(PreciseEvents, AreCloserToTheReferenceThanTheViewsTheory) {
 TEST(PreciseEvents, ReproduceThePublishedPhenomenaOfJanuary2016) {
     // "Phenomena of Jupiter's Moons, January 2016", Sky & Telescope,
     // predictions by the IMCCE (Paris Observatory), Universal Time to the
-    // minute; Delta T 68 s. Within one minute.
+    // minute; Delta T 68 s. Within one minute. The shadows' arrivals before
+    // opposition are where the shadow comes round the limb the Earth sees,
+    // a minute or two after it first touches the lit planet behind it.
     struct Case {
         const char* name;
         int day, hour, minute;
@@ -268,8 +270,12 @@ TEST(PreciseEvents, ReproduceThePublishedPhenomenaOfJanuary2016) {
         bool begins;
     };
     const Case cases[] = {
-        {"I.Sh.I", 7, 20, 25, 0, EventKind::ShadowTransit, true},
-        {"I.Sh.E", 7, 22, 40, 0, EventKind::ShadowTransit, false},
+        {"I.Sh.I 2 Jan", 2, 13, 1, 0, EventKind::ShadowTransit, true},
+        {"I.Sh.I 7 Jan", 7, 20, 25, 0, EventKind::ShadowTransit, true},
+        {"I.Sh.E 7 Jan", 7, 22, 40, 0, EventKind::ShadowTransit, false},
+        {"II.Sh.I", 3, 23, 48, 1, EventKind::ShadowTransit, true},
+        {"III.Sh.I", 5, 4, 13, 2, EventKind::ShadowTransit, true},
+        {"III.Sh.E", 5, 7, 36, 2, EventKind::ShadowTransit, false},
         {"III.Ec.D", 1, 14, 12, 2, EventKind::Eclipse, true},
         {"III.Ec.R", 1, 17, 39, 2, EventKind::Eclipse, false},
         {"III.Oc.D", 1, 19, 6, 2, EventKind::Occultation, true},

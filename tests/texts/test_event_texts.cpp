@@ -145,7 +145,7 @@ TEST(EventTexts, TheTheoryAndItsAccuracyInOneLine) {
               "Ganimede 0,4, Callisto 1,1; 95 % entro 0,2, 0,9, 1,6, 2,7");
     EXPECT_EQ(tavrel::texts::theoryText(tavrel::eph::SatelliteTheory::Views, '.'),
               "Orari della teoria delle viste (Meeus, bassa precisione): errore mediano Io 2.3 "
-              "min, Europa 2.2, Ganimede 5.5, Callisto 6.1; 95 % entro 3.4, 6.1, 15.2, 17.4");
+              "min, Europa 2.3, Ganimede 5.5, Callisto 5.9; 95 % entro 3.5, 6.4, 15.2, 17.0");
 }
 
 TEST(EventTexts, FarDatesGiveNumberTexts) {

@@ -73,6 +73,34 @@ function insideOutline(o) {
     return o.X * o.X + y * y < 1;
 }
 
+/// Whether the shadow of a satellite at `casting` falls on Jupiter (centre
+/// `jup`, pole `p`) where the observer at `earth` sees it (heliocentric
+/// vectors, AU): the line from the Sun's centre through the satellite meets
+/// the planet's surface beyond the satellite, and the point it meets first
+/// is on the side of the planet turned to the Earth. Worked out in Jupiter
+/// radii from its centre, stretched along the pole by 1 / POLAR_RATIO: there
+/// the planet is the unit sphere, and a stretch keeps lines straight, the
+/// planet's inside inside and its tangent planes tangent, so the point met
+/// and the side of its tangent plane the Earth is on stay what they are.
+function shadowSeen(casting, jup, p, earth) {
+    const radiusAu = JUPITER_RADIUS_KM / AU_KM;
+    const stretch = (v) => {
+        const r = scale(1 / radiusAu, sub(v, jup));
+        return add(r, scale((1 / POLAR_RATIO - 1) * dot(r, p), p));
+    };
+    const sun = stretch([0, 0, 0]), sat = stretch(casting), eye = stretch(earth);
+    const d = unit(sub(sat, sun));
+    // sat + t d on the unit sphere: t^2 + 2 b t + c = 0.
+    const b = dot(sat, d), c = dot(sat, sat) - 1;
+    const disc = b * b - c;
+    if (c <= 0 || disc <= 0) return false;
+    const t = -b - Math.sqrt(disc);
+    if (t <= 0) return false;
+    const q = add(sat, scale(t, d));
+    // On the unit sphere the outward normal at q is q itself.
+    return dot(q, sub(eye, q)) > 0;
+}
+
 /// The four tests of the four satellites for an observer at the Earth's
 /// centre at the dynamical instant jdTT, with every light time solved.
 function tests(jdTT) {
@@ -102,8 +130,7 @@ function tests(jdTT) {
             tc = tJ - (norm(jup) - norm(casting)) * LIGHT_DAYS_PER_AU;
             casting = add(helio(A.Body.Jupiter, tc), moons(tc)[i]);
         }
-        const sunward = norm(casting) < norm(jup);
-        const shadow = skyOffsets(unit(casting), unit(jup), p, norm(jup));
+        const shadow = shadowSeen(casting, jup, p, earth);
 
         // The satellite as seen (at ts) in the shadow of Jupiter where the
         // sunlight passed the planet.
@@ -115,7 +142,7 @@ function tests(jdTT) {
         const beyond = norm(sat) > norm(planet);
         const eclipse = skyOffsets(unit(sat), unit(planet), p, norm(planet));
 
-        out.push([onDisk && !behind, sunward && insideOutline(shadow),
+        out.push([onDisk && !behind, shadow,
                   beyond && insideOutline(eclipse), onDisk && behind]);
     }
     return out;
