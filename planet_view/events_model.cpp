@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "ephemeris/central_meridian.h"
+#include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
 #include "ephemeris/phenomena.h"
 #include "texts/event_texts.h"
@@ -16,6 +18,8 @@ namespace {
 
 /// The night's length, seconds: the end of its interval.
 constexpr int kNightSeconds = 86400;
+/// The middle of a night, seconds after its noon.
+constexpr int kMidnightSeconds = kNightSeconds / 2;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -41,7 +45,19 @@ QString angleText(double degrees, const char* positive, const char* negative, ch
            QString::fromLatin1(degrees < 0 ? negative : positive);
 }
 
+/// Whether the night of `request` falls in the years the window computes.
+bool inWindowYears(const eph::NightRequest& request) {
+    eph::NightRequest civil = request;
+    civil.noonMinute = eph::kCivilNoonMinute;
+    const double year = eph::eventClock(civil, 0).year;
+    return year >= kFirstYear && year <= kLastYear;
+}
+
 }  // namespace
+
+double spotLongitudeAsShown(double degrees) {
+    return texts::leadingNumber(texts::textOfDouble(degrees, '.'));
+}
 
 QString eventsTitle() {
     return QStringLiteral("Eventi della notte");
@@ -82,10 +98,7 @@ QString countText(int n, const char* one, const char* many) {
 EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory) {
     EventsNight night;
     night.request = request;
-    eph::NightRequest civil = request;
-    civil.noonMinute = eph::kCivilNoonMinute;
-    const double year = eph::eventClock(civil, 0).year;
-    if (!(year >= kFirstYear && year <= kLastYear)) {
+    if (!inWindowYears(request)) {
         night.note =
             QStringLiteral("nessun calcolo per le notti prima dell'anno -4000 o dopo il 9999");
         return night;
@@ -127,7 +140,20 @@ EventsModel::EventsModel(const eph::NightRequest& night, std::vector<eph::EventR
 eph::NightRequest EventsModel::nightRequest(int k) const {
     eph::NightRequest r = first_;
     r.day += k;
+    if (settings_.measurement) {
+        const eph::EventClock date = nightDate(k);
+        const std::optional<double> L =
+            eph::driftedLongitudeOn(*settings_.measurement, date.day, date.month, date.year);
+        if (L) r.spotLongitude = spotLongitudeAsShown(*L);
+    }
     return r;
+}
+
+eph::EventClock EventsModel::nightDate(int k) const {
+    eph::NightRequest civil = first_;
+    civil.day += k;
+    civil.noonMinute = eph::kCivilNoonMinute;
+    return eph::eventClock(civil, 0);
 }
 
 void EventsModel::setNight(int k, EventsNight night) {
@@ -195,9 +221,7 @@ QString EventsModel::dateText() const {
 QString EventsModel::nightDateText(int k) const {
     // The night's own date, also where its noon falls on the next date's
     // clock.
-    eph::NightRequest civil = nightRequest(k);
-    civil.noonMinute = eph::kCivilNoonMinute;
-    return qs(texts::eventClockTexts(civil, 0).data);
+    return qs(texts::eventClockTexts(nightDate(k)).data);
 }
 
 QString EventsModel::titleText() const {
@@ -231,11 +255,35 @@ QString EventsModel::siteText() const {
 
 QString EventsModel::observerText() const {
     if (!settings_.read) return QStringLiteral("Osservatore: impostazioni non lette");
-    return QStringLiteral("Osservatore: ") + siteText() +
-           QStringLiteral("; longitudine della Orvenna ") +
-           qs(texts::textOfDouble(first_.spotLongitude, separator_)) +
-           QStringLiteral("°; Delta T ") + qs(texts::textOfDouble(first_.deltaT, separator_)) +
-           QStringLiteral(" s");
+    // With a measured position the longitude is the drift's line.
+    const QString spot = settings_.measurement
+                             ? QString()
+                             : QStringLiteral("; longitudine della Orvenna ") +
+                                   qs(texts::textOfDouble(first_.spotLongitude, separator_)) +
+                                   QStringLiteral("°");
+    return QStringLiteral("Osservatore: ") + siteText() + spot + QStringLiteral("; Delta T ") +
+           qs(texts::textOfDouble(first_.deltaT, separator_)) + QStringLiteral(" s");
+}
+
+QString EventsModel::driftText() const {
+    if (!settings_.read || !settings_.measurement) return {};
+    const int last = nightCount() - 1;
+    return qs(texts::spotDriftText(
+        *settings_.measurement, nightRequest(0).spotLongitude,
+        last > 0 ? std::optional<double>(nightRequest(last).spotLongitude) : std::nullopt,
+        separator_));
+}
+
+QString EventsModel::systemsText() const {
+    if (!settings_.read || !inWindowYears(first_)) return {};
+    // The minute the main window's boxes would hold, read as it reads them.
+    const eph::EventClock at = eph::eventClock(first_, kMidnightSeconds);
+    const double d = eph::GiornoGiulianoJ2000(at.day, at.month, at.year, at.hour, at.minute,
+                                              first_.fuso, first_.deltaT)
+                         .d;
+    const eph::JupiterPlace place = eph::jupiterPlace(d);
+    return qs(texts::nightSystemsText(eph::centralMeridianSystemI(d, place),
+                                      eph::centralMeridianSystemIII(d, place), at, separator_));
 }
 
 QString EventsModel::theoryText() const {

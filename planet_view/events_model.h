@@ -8,9 +8,11 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/spot_drift.h"
 
 namespace tavrel::planet {
 
@@ -72,7 +74,17 @@ struct EventsSettingsRead {
     bool read = true;
     /// Why not, as the window tells it; empty when read.
     QString fault;
+    /// The spot's measured position ("Deriva.txt"), when there is one to
+    /// use: each night then takes the longitude its drift gives for the
+    /// night's date in place of the request's. None: every night the
+    /// request's longitude, as it has always been.
+    std::optional<eph::SpotMeasurement> measurement;
 };
+
+/// The spot's longitude as the planet view has it: written into its box
+/// and read back (15 significant digits), so that a longitude gives the
+/// same passages whether it was typed or carried by the drift.
+double spotLongitudeAsShown(double degrees);
 
 class EventsModel {
   public:
@@ -89,8 +101,17 @@ class EventsModel {
                 const EventsSettingsRead& settings, char separator);
 
     /// The request of night k (0 to nightCount() - 1): the first night's
-    /// day plus k.
+    /// day plus k; with a measured position, the spot's longitude its drift
+    /// gives for the night's own date (nightDate), the date of the noon the
+    /// night begins at, as its heading names it: the drift is a function of
+    /// dates, and the same date in the main window carries the spot to the
+    /// same longitude ("Aggiorna" of the observer dialog). A night's events
+    /// lie within 36 hours of that date's 0h: at a few degrees a month the
+    /// spot moves less than a tenth of a degree meanwhile.
     eph::NightRequest nightRequest(int k) const;
+    /// Night k's own date: the date of its noon on the clock of the site's
+    /// own zone (whole day, month and year).
+    eph::EventClock nightDate(int k) const;
     /// Night k as computed (computeNight).
     void setNight(int k, EventsNight night);
     /// Whether every night has been given.
@@ -130,6 +151,20 @@ class EventsModel {
     /// for: "Osservatore: 12° 30' E, 45° 0' N; longitudine della Orvenna
     /// 65°; Delta T 64 s"; "Osservatore: impostazioni non lette".
     QString observerText() const;
+    /// With a measured position, the longitudes the nights took
+    /// (texts::spotDriftText), and the observer's line says the site and
+    /// Delta T alone: "Osservatore: 12° 30' E, 45° 0' N; Delta T 64 s".
+    /// Empty without one.
+    QString driftText() const;
+    /// The central meridian in Systems I and III at the middle of the first
+    /// night, 12 hours after its noon (the site's or the reference's
+    /// midnight, no event of the night more than 12 hours
+    /// away), read as the main window
+    /// reads its boxes at that minute: "Meridiano centrale nel sistema I
+    /// 267.7° e nel sistema III 349.7° alle ore 0:00 del 16/12/1992". Empty
+    /// when the settings were not read or the night is not computed for its
+    /// year.
+    QString systemsText() const;
     /// The site in words, "12° 30' E, 45° 0' N".
     QString siteText() const;
     /// The theory the times come from and its accuracy (texts::theoryText).

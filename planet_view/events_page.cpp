@@ -62,6 +62,7 @@ class EventsPages::Layout {
             }
         }
         above_ = {model.intervalText(), model.observerText(), model.theoryText()};
+        if (const QString drift = model.driftText(); !drift.isEmpty()) above_ << drift;
         int width = tableWidth_;
         width = std::max(width, fh_.horizontalAdvance(title_));
         for (const QString& line : above_) width = std::max(width, fn_.horizontalAdvance(line));

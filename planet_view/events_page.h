@@ -1,8 +1,8 @@
 #pragma once
 // The printout of the night's events (events_model.h) as images, one a page:
-// the title, the nights' hours, the observer and the theory, the table with
-// its marks, the legend and the counts, drawn four times finer than the
-// screen.
+// the title, the nights' hours, the observer, the theory and the spot's
+// drift when the nights took it, the table with its marks, the legend and
+// the counts, drawn four times finer than the screen.
 
 #include <QColor>
 #include <QFont>
@@ -48,9 +48,10 @@ struct EventsPageStyle {
 /// height over width is `pageAspect` (the printer's; kA4Aspect when it is
 /// not a number or below 0.2, no page's proportions), as many as the lines
 /// need, each with its title and the header row and numbered at its foot
-/// ("Pagina 1 di 3"), the nights' hours, the observer and the theory on
-/// the first, the counts on the last, the legend on each; a night's heading
-/// is not left alone at the foot of a page. The columns are in the window's
+/// ("Pagina 1 di 3"), the nights' hours, the observer, the theory and the
+/// spot's drift (when the nights took it) on the first, the counts on the
+/// last, the legend on each; a night's heading is not left alone at the
+/// foot of a page. The columns are in the window's
 /// proportions and wide enough for every text in the printer's fonts.
 class EventsPages {
   public:

@@ -136,6 +136,10 @@ void frmEventi::build() {
     Intervallo = label("Intervallo");
     Osservatore = label("Osservatore");
     ui::setCaptionColour(*Osservatore, QColor(0, 128, 0));
+    Deriva = label("Deriva");
+    ui::setCaptionColour(*Deriva, QColor(0, 128, 0));
+    Deriva->hide();
+    Sistemi = label("Sistemi");
     Teoria = label("Teoria");
     Precisa = new QCheckBox(QStringLiteral("Orari della teoria precisa"), this);
     Precisa->setObjectName(QStringLiteral("Precisa"));
@@ -213,6 +217,8 @@ void frmEventi::build() {
     column->addLayout(top);
     column->addWidget(Intervallo);
     column->addWidget(Osservatore);
+    column->addWidget(Deriva);
+    column->addWidget(Sistemi);
     column->addWidget(Teoria);
     column->addLayout(ticks);
     column->addWidget(Eventi, 1);
@@ -304,17 +310,17 @@ void frmEventi::Calcola() {
     EventsSettingsRead settings;
     settings.read =
         imp.status == settings::ReadStatus::Ok || imp.status == settings::ReadStatus::Damaged;
-    if (imp.status == settings::ReadStatus::Ok) {
-        toldFaults_.clear();  // a fault that comes back is told again
-    } else {
-        reportFault(imp.message);
-    }
+    reportFault(QString::fromLatin1(settings::kImpostazioniName), imp.message);
     if (!settings.read) settings.fault = imp.message;
+    // The spot's measured position: none when the file is missing; one that
+    // cannot be read or is damaged is told as Imp.txt's faults are, and the
+    // nights take Imp.txt's longitude.
+    const auto deriva = services_.settings->readDeriva();
+    reportFault(QString::fromLatin1(settings::kDerivaName), deriva.message);
+    if (deriva.value) settings.measurement = settings::spotMeasurement(*deriva.value);
     r.site =
         eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi, imp.value.latPrimi};
-    // The spot's longitude as the planet view has it: written into its box
-    // and read back (15 significant digits).
-    r.spotLongitude = texts::leadingNumber(texts::textOfDouble(imp.value.orvenna, '.'));
+    r.spotLongitude = spotLongitudeAsShown(imp.value.orvenna);
     r.deltaT = imp.value.deltaT;
     // The observer's night: from the site's mean noon, or the reference's
     // civil noon where the reference is the site's own time.
@@ -381,6 +387,10 @@ void frmEventi::showHeader() {
                        : model_.dateText());
     Intervallo->setText(model_.intervalText());
     Osservatore->setText(model_.observerText());
+    Deriva->setText(model_.driftText());
+    Deriva->setVisible(!Deriva->text().isEmpty());
+    Sistemi->setText(model_.systemsText());
+    Sistemi->setVisible(!Sistemi->text().isEmpty());
     Teoria->setText(model_.theoryText());
 }
 
@@ -544,9 +554,14 @@ void frmEventi::Esporta_Click() {
 // ---------------------------------------------------------------------------
 // Helpers.
 
-void frmEventi::reportFault(const QString& message) {
-    if (message.isEmpty() || toldFaults_.count(message) > 0) return;
-    toldFaults_.insert(message);
+void frmEventi::reportFault(const QString& file, const QString& message) {
+    if (message.isEmpty()) {
+        toldFaults_.erase(file);  // put right: a fault that comes back is told again
+        return;
+    }
+    const auto told = toldFaults_.find(file);
+    if (told != toldFaults_.end() && told->second == message) return;
+    toldFaults_[file] = message;
     warn(message);
 }
 

@@ -16,10 +16,13 @@
 //
 // Modeless, created on first use and brought to the front when open; it is
 // deleted when the user closes it. Each computation of the table reads
-// "Imp.txt" (the site, the spot's longitude, Delta T) and the main window's
-// time reference afresh; a span of more than kNightsAtOnce nights is
-// computed a night at a time between the window's events, with a progress
-// bar, so that the window answers meanwhile. "Stampa" prints the table (a
+// "Imp.txt" (the site, the spot's longitude, Delta T), "Deriva.txt" (the
+// spot's measured position, which carries the spot to each night by its
+// drift) and the main window's time reference afresh; the header gives the
+// central meridian in Systems I and III at the first night's middle; a
+// span of more than kNightsAtOnce nights is computed a night at a time
+// between the window's events, with a progress bar, so that the window
+// answers meanwhile. "Stampa" prints the table (a
 // night on one page, a span on numbered pages), "Esporta" writes the
 // observable events as an iCalendar file the user chooses, whole or not at
 // all (runtime_surface/atomic_write.h).
@@ -29,8 +32,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "ephemeris/events.h"
@@ -98,11 +101,14 @@ class frmEventi : public QWidget {
                            FusoSource fuso, double day, double month, double year,
                            QWidget* parent = nullptr);
 
-    /// Computes the table for the window's nights: "Imp.txt" and the
-    /// reference read now, a computation still running dropped. A settings
-    /// file that is missing or cannot be read leaves the table empty (a table
-    /// for a site that was not read would mislead); a damaged one is used as
-    /// read. Either is told once, until it is put right.
+    /// Computes the table for the window's nights: "Imp.txt", "Deriva.txt"
+    /// and the reference read now, a computation still running dropped. An
+    /// "Imp.txt" that is missing or cannot be read leaves the table empty (a
+    /// table for a site that was not read would mislead); a damaged one is
+    /// used as read. A "Deriva.txt" that is missing is no measured position;
+    /// one that cannot be read or is damaged is not used (the nights take
+    /// the longitude of "Imp.txt" and the header is as without one). Each
+    /// fault is told once, until it is put right.
     void Calcola();
     /// Whether a span is still being computed: the table is empty meanwhile
     /// and "Stampa" and "Esporta" wait.
@@ -157,7 +163,9 @@ class frmEventi : public QWidget {
     /// those of `lines`.
     void sizeColumns(const std::vector<EventsLine>& lines);
     eph::NightRequest request() const;
-    void reportFault(const QString& message);
+    /// Tells a settings file's fault once, until the file is read without
+    /// one (an empty message).
+    void reportFault(const QString& file, const QString& message);
     void warn(const QString& message);
 
     EventiServices services_;
@@ -174,8 +182,8 @@ class frmEventi : public QWidget {
     /// The lines the table shows, in its order.
     std::vector<EventsLine> shown_;
 
-    /// Settings faults already told.
-    std::set<QString> toldFaults_;
+    /// Settings faults already told, by file.
+    std::map<QString, QString> toldFaults_;
 
     QPushButton* GiornoPrecedente = nullptr;
     QPushButton* GiornoSuccessivo = nullptr;
@@ -184,6 +192,8 @@ class frmEventi : public QWidget {
     QSpinBox* Notti = nullptr;
     QLabel* Intervallo = nullptr;
     QLabel* Osservatore = nullptr;
+    QLabel* Deriva = nullptr;
+    QLabel* Sistemi = nullptr;
     QLabel* Teoria = nullptr;
     QCheckBox* Precisa = nullptr;
     QCheckBox* SoloOsservabili = nullptr;

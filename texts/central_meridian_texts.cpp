@@ -9,18 +9,12 @@
 
 namespace tavrel::texts {
 
-namespace {
-
-// Degrees of [0, 360) to a tenth, the tenth always written ("111.0"),
-// halves to the even tenth; a value that rounds to 360.0 is 0.0.
 std::string longitudeTenthsText(double degrees, char decimalSeparator) {
     int tenths = eph::nearest(10 * degrees);
     if (tenths >= 3600) tenths -= 3600;
     if (tenths < 0) tenths += 3600;
     return std::to_string(tenths / 10) + decimalSeparator + std::to_string(tenths % 10);
 }
-
-}  // namespace
 
 std::string mcText(double CM, char decimalSeparator) {
     // Tenths, halves to the even neighbour, then n/10 in single precision.

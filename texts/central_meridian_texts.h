@@ -13,6 +13,11 @@ namespace tavrel::texts {
 /// separator. A NaN gives "0".
 std::string mcText(double CM, char decimalSeparator);
 
+/// Degrees of [0, 360) to a tenth, the tenth always written ("111.0"),
+/// halves to the even tenth, the user's decimal separator; a value that
+/// rounds to 360.0 is "0.0".
+std::string longitudeTenthsText(double degrees, char decimalSeparator);
+
 /// The central meridian in Systems I and III (degrees, [0, 360)) in one line,
 /// each to a tenth with the tenth always written (halves to the even tenth;
 /// a value that rounds to 360.0 is 0.0) and the user's decimal separator:

@@ -6,6 +6,7 @@
 
 #include "ephemeris/numbers.h"
 #include "ephemeris/precise_events.h"
+#include "texts/central_meridian_texts.h"
 #include "texts/number_texts.h"
 #include "texts/satellite_texts.h"
 #include "texts/tempom_texts.h"
@@ -114,6 +115,30 @@ std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator) {
            "; 95 % entro " +
            figures(precise ? eph::kPrecise95ErrorMinutes : eph::kViews95ErrorMinutes, false,
                    decimalSeparator);
+}
+
+std::string spotDriftText(const eph::SpotMeasurement& measurement, double first,
+                          std::optional<double> last, char decimalSeparator) {
+    const auto degrees = [decimalSeparator](double x) {
+        return longitudeTenthsText(x, decimalSeparator) + kDegree;
+    };
+    const std::string carried =
+        last ? "da " + degrees(first) + " la prima notte a " + degrees(*last) + " l'ultima"
+             : degrees(first);
+    return "Longitudine della Orvenna dalla deriva: " + carried + " (misurata " +
+           textOfDouble(measurement.longitude, decimalSeparator) + kDegree + " il " +
+           textOfDouble(measurement.day, '.') + "/" + textOfDouble(measurement.month, '.') + "/" +
+           textOfDouble(measurement.year, '.') + ", deriva " +
+           textOfDouble(measurement.driftPerMonth, decimalSeparator) + kDegree + " al mese)";
+}
+
+std::string nightSystemsText(double systemI, double systemIII, const eph::EventClock& at,
+                             char decimalSeparator) {
+    const std::string systems = systemsIAndIIIText(systemI, systemIII, decimalSeparator);
+    if (systems.empty()) return systems;
+    const std::string minutes = std::to_string(at.minute);
+    return systems + " alle ore " + std::to_string(at.hour) + ":" +
+           (minutes.size() < 2 ? "0" + minutes : minutes) + " del " + eventClockTexts(at).data;
 }
 
 std::string eventStretchText(eph::EventKind kind, int satellite) {

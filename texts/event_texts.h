@@ -3,10 +3,12 @@
 // table as the events window shows it, the theory the times come from, and
 // the texts of the calendar entries the window exports.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/spot_drift.h"
 
 namespace tavrel::texts {
 
@@ -43,6 +45,22 @@ std::string skyText(eph::TwilightBand band);
 /// (Meeus, bassa precisione): ..." (eph::kViewsMedianErrorMinutes...);
 /// minutes to one decimal with the user's separator.
 std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator);
+
+/// The spot's longitude the nights take from its measured position, in one
+/// line: "Longitudine della Orvenna dalla deriva: 107.2° (misurata 105.5° il
+/// 15/3/2024, deriva 1.25° al mese)", for a span "...: da 107.2° la prima
+/// notte a 108.7° l'ultima (...)" (`last` given); the longitudes to a
+/// tenth, the measurement as it is kept, the user's decimal separator.
+std::string spotDriftText(const eph::SpotMeasurement& measurement, double first,
+                          std::optional<double> last, char decimalSeparator);
+
+/// The central meridian in Systems I and III at an instant of the night
+/// (systemsIAndIIIText) and that instant on the table's clock: "Meridiano
+/// centrale nel sistema I 267.7° e nel sistema III 349.7° alle ore 0:00 del
+/// 16/12/1992" (minutes always in two digits); "" when either meridian is not
+/// a number.
+std::string nightSystemsText(double systemI, double systemIII, const eph::EventClock& at,
+                             char decimalSeparator);
 
 /// A calendar entry's text for a whole phenomenon, from its start to its
 /// end: "Io: transito", "Ombra di Io: transito", "Io: eclisse", "Io:

@@ -91,8 +91,8 @@ TEST(EventsModel, GivesTheTextsOfEveryLineAndHeader) {
 }
 
 TEST(EventsModel, AnUnreadSiteOrAnEmptyNightSaysSo) {
-    const EventsModel unread(night(), rows(), EventsSettingsRead{false, QStringLiteral("guasto")},
-                             '.');
+    const EventsModel unread(
+        night(), rows(), EventsSettingsRead{false, QStringLiteral("guasto"), std::nullopt}, '.');
     EXPECT_TRUE(unread.rows().empty());
     EXPECT_TRUE(unread.lines().empty());
     EXPECT_EQ(unread.observerText(), QStringLiteral("Osservatore: impostazioni non lette"));

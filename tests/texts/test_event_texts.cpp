@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,3 +195,48 @@ TEST(CalendarTexts, DescribeAnInstantAndAWholePhenomenon) {
 }
 
 }  // namespace
+
+// The header's line of the spot's drift: the longitudes the nights took to a
+// tenth (hand-rounded), the measurement as it is kept.
+TEST(EventTexts, TheDriftLineSaysTheLongitudesTakenAndTheMeasurement) {
+    const tavrel::eph::SpotMeasurement measured{15, 3, 2024, 105.5, 1.25};
+    const tavrel::eph::SpotMeasurement backwards{1, 1, 2025, 2, -1.5};
+    struct Case {
+        const char* name;
+        const tavrel::eph::SpotMeasurement& measurement;
+        double first;
+        std::optional<double> last;
+        char sep;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one night", measured, 107.249, std::nullopt, '.',
+         "Longitudine della Orvenna dalla deriva: 107.2° (misurata 105.5° il 15/3/2024, deriva "
+         "1.25° al mese)"},
+        {"a span, the user's comma", measured, 107.25, 108.75, ',',
+         "Longitudine della Orvenna dalla deriva: da 107,2° la prima notte a 108,8° l'ultima "
+         "(misurata 105,5° il 15/3/2024, deriva 1,25° al mese)"},
+        {"a falling longitude through 0", backwards, 0.5, 359.96, '.',
+         "Longitudine della Orvenna dalla deriva: da 0.5° la prima notte a 0.0° l'ultima "
+         "(misurata 2° il 1/1/2025, deriva -1.5° al mese)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tavrel::texts::spotDriftText(c.measurement, c.first, c.last, c.sep), c.text);
+    }
+}
+
+// The header's line of Systems I and III: the meridians as the MC tooltip
+// words them, then the instant on the table's clock with its minutes in two
+// digits.
+TEST(EventTexts, TheSystemsLineNamesItsInstant) {
+    const tavrel::eph::EventClock midnight{16, 12, 1992, 0, 0};
+    const tavrel::eph::EventClock morning{8, 1, 2016, 5, 6};
+    EXPECT_EQ(tavrel::texts::nightSystemsText(267.71, 349.69, midnight, '.'),
+              "Meridiano centrale nel sistema I 267.7° e nel sistema III 349.7° alle ore 0:00 del "
+              "16/12/1992");
+    EXPECT_EQ(tavrel::texts::nightSystemsText(10.04, 359.97, morning, ','),
+              "Meridiano centrale nel sistema I 10,0° e nel sistema III 0,0° alle ore 5:06 del "
+              "8/1/2016");
+    EXPECT_EQ(tavrel::texts::nightSystemsText(kNaN, 10, morning, '.'), "");
+}
