@@ -9,6 +9,7 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
 #include "ephemeris/phenomena.h"
+#include "ephemeris/year_range.h"
 #include "texts/event_texts.h"
 #include "texts/number_texts.h"
 
@@ -50,7 +51,7 @@ bool inWindowYears(const eph::NightRequest& request) {
     eph::NightRequest civil = request;
     civil.noonMinute = eph::kCivilNoonMinute;
     const double year = eph::eventClock(civil, 0).year;
-    return year >= kFirstYear && year <= kLastYear;
+    return eph::yearInRange(year);
 }
 
 }  // namespace
@@ -99,8 +100,9 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
     EventsNight night;
     night.request = request;
     if (!inWindowYears(request)) {
-        night.note =
-            QStringLiteral("nessun calcolo per le notti prima dell'anno -4000 o dopo il 9999");
+        night.note = QStringLiteral("nessun calcolo per le notti prima dell'anno ") +
+                     qs(texts::textOfDouble(eph::kFirstYear, '.')) + QStringLiteral(" o dopo il ") +
+                     qs(texts::textOfDouble(eph::kLastYear, '.'));
         return night;
     }
     eph::NightTable table = eph::nightEvents(request, theory);

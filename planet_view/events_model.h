@@ -21,10 +21,6 @@ enum EventsColumn { kData, kOra, kEvento, kAltezza, kCielo, kNote, kEventsColumn
 
 /// The longest span the window lists, nights.
 inline constexpr int kMaxNights = 31;
-/// The years the window computes nights for: outside them a night is empty
-/// and says why (the calendars and theories have no meaning there).
-inline constexpr double kFirstYear = -4000;
-inline constexpr double kLastYear = 9999;
 
 /// The window's title, "Eventi della notte".
 QString eventsTitle();
@@ -49,7 +45,8 @@ struct EventsNight {
 };
 
 /// The night `request` computed by `theory`, or its note: a night whose
-/// date falls outside the years kFirstYear to kLastYear is not computed; a
+/// date falls outside the years the computations accept (eph::yearInRange,
+/// the main window's) is not computed; a
 /// night the theory cannot reach (eph::NightStatus) says so.
 EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory);
 

@@ -600,7 +600,7 @@ TEST_F(EventiTest, NightsWithoutAnAnswerSayWhyAndTheReformIsCrossed) {
                                              "anni dal 1000 al 3000: per questa notte togliere "
                                              "la spunta a \"Orari della teoria precisa\""));
     EXPECT_EQ(cell(1, kData), QStringLiteral("Notte del 1/1/10000: nessun calcolo per le notti "
-                                             "prima dell'anno -4000 o dopo il 9999"));
+                                             "prima dell'anno -4712 o dopo il 9999"));
     EXPECT_EQ(control<QLabel>("Stato")->text(),
               QStringLiteral("Nessun evento in queste 2 notti. 2 notti non calcolate: vedi la "
                              "tabella."));

@@ -105,7 +105,7 @@ TEST(EventsModel, AnUnreadSiteOrAnEmptyNightSaysSo) {
     // A night that was not computed says why: a year outside the window's,
     // a date with no calendar value.
     const std::pair<const char*, double> years[] = {
-        {"the year 10000", 10000}, {"the year -4001", -4001}, {"a year of 1e308", 1e308}};
+        {"the year 10000", 10000}, {"the year -4713", -4713}, {"a year of 1e308", 1e308}};
     for (const auto& [name, year] : years) {
         SCOPED_TRACE(name);
         eph::NightRequest far = night();
@@ -113,12 +113,12 @@ TEST(EventsModel, AnUnreadSiteOrAnEmptyNightSaysSo) {
         EventsModel model(far, 1, eph::SatelliteTheory::Views, {}, '.');
         model.setNight(0, computeNight(far, eph::SatelliteTheory::Views));
         EXPECT_EQ(model.statusText(), QStringLiteral("Nessun calcolo per le notti prima "
-                                                     "dell'anno -4000 o dopo il 9999."));
+                                                     "dell'anno -4712 o dopo il 9999."));
         EXPECT_TRUE(model.rows().empty());
     }
     // The first year inside keeps its rows.
     eph::NightRequest first = night();
-    first.year = -4000;
+    first.year = -4712;
     EXPECT_FALSE(computeNight(first, eph::SatelliteTheory::Views).rows.empty());
 }
 
