@@ -10,7 +10,7 @@ namespace tavrel::ui {
 
 /// The reading of the reference `fuso` (hours from Central European mean
 /// time: -1 Universal Time, 0 mean time, +1 summer time, as the main window
-/// holds it) at the instant `instant` (any time spec): the instant plus
+/// holds it) at the instant `instant` (in UTC, local time or any zone): the instant plus
 /// 1 + fuso hours, returned in UTC so that its date and time are the
 /// reference's clock reading, the date carried over midnight, month and year
 /// ends. An invalid instant gives an invalid reading.
