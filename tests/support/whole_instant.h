@@ -1,16 +1,25 @@
 #pragma once
-// The ephemeris and text work of one instant as the main window's Meridiano
-// does it with the default ticks ("Rivoluzione dei satelliti", "Colore del
-// cielo"), step by step in its order, from the numbers of the date and time
-// boxes to the numbers and texts the windows show: the Sun's altitude and
-// its twilight band; the satellite diagram (the theory at scale 5, its De
-// text and its title); the diameter text; Jupiter's rising, culmination and
-// setting with the altitude caption; the Julian Day, the central meridian,
-// the `MC` text and the spot's place; the satellites and shadows of the
-// planet view (scale 126) with both texts of the `De` box; the five date and
-// time boxes in normal form. What the windows draw, and the reading of the
-// box texts, are not part of it. No test framework here: the benchmark of the
-// whole instant times these very steps.
+// The ephemeris and text work of one instant, from the numbers of the date
+// and time boxes to the numbers and texts the windows show, in two sets of
+// steps:
+//
+// - the whole instant (wholeInstant): what the eye at the telescope reads
+//   first: the Julian Day, the central meridian, the `MC` text and the
+//   spot's place; the planet view's satellites (scale 126) with the theory's
+//   own De; Jupiter's rising, culmination and setting with the altitude
+//   caption; the Sun's altitude; the diameter text;
+// - the instant of a Meridiano (meridianoInstant): all that the main
+//   window's Meridiano computes with the default ticks ("Rivoluzione dei
+//   satelliti", "Colore del cielo"), step by step in its order: the Sun's
+//   altitude and its twilight band; the satellite diagram (the theory at
+//   scale 5, its De text and its title); the diameter text; the horizon with
+//   the altitude caption; the central meridian, `MC` and the spot; the
+//   satellites and shadows of the planet view (scale 126) with both texts of
+//   the `De` box; the five date and time boxes in normal form.
+//
+// What the windows draw, and the reading of the box texts, are not part of
+// either. No test framework here: the benchmarks of the instant time these
+// very steps.
 
 #include <optional>
 #include <string>
@@ -116,6 +125,19 @@ inline CentralMeridianStep centralMeridianStep(const InstantBoxes& b, const Inst
     return out;
 }
 
+// The planet view's satellites at scale 126, with the De the theory gives
+// rather than the one its box reads back.
+struct PlanetViewStep {
+    eph::JupiterForSatellites jup;
+    eph::SatelliteSet sat;
+};
+inline PlanetViewStep planetViewStep(const InstantBoxes& b, const InstantSettings& s) {
+    PlanetViewStep out;
+    out.jup = eph::PosizioniJupiter(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso);
+    out.sat = eph::PosizioniSatellites(out.jup, 126, out.jup.De);
+    return out;
+}
+
 // Step 16: Ombre, the satellites and shadows of the planet view, De twice.
 struct OmbreStep {
     eph::JupiterForSatellites jup;
@@ -150,8 +172,8 @@ inline TempomStep tempomStep(const InstantBoxes& b, const InstantSettings& s,
     return out;
 }
 
-/// Every step, in Meridiano's order.
-struct WholeInstant {
+/// Every step of a Meridiano, in its order.
+struct MeridianoInstant {
     SoleStep sole;
     DiagramStep diagram;
     DiametroStep diametro;
@@ -160,18 +182,32 @@ struct WholeInstant {
     OmbreStep ombre;
     TempomStep tempom;
 };
-inline WholeInstant wholeInstant(const InstantBoxes& b, const InstantSettings& s) {
+inline MeridianoInstant meridianoInstant(const InstantBoxes& b, const InstantSettings& s) {
     // Each step's result is built in its place; TEMPOM follows with the
     // Julian Day of step 9.
-    WholeInstant out{soleStep(b, s),
-                     diagramStep(b, s),
-                     diametroStep(b, s),
-                     transitoStep(b, s),
-                     centralMeridianStep(b, s),
-                     ombreStep(b, s),
-                     {}};
+    MeridianoInstant out{soleStep(b, s),
+                         diagramStep(b, s),
+                         diametroStep(b, s),
+                         transitoStep(b, s),
+                         centralMeridianStep(b, s),
+                         ombreStep(b, s),
+                         {}};
     out.tempom = tempomStep(b, s, out.centralMeridian.jd);
     return out;
+}
+
+/// The whole instant, in its order: the central meridian first.
+struct WholeInstant {
+    CentralMeridianStep centralMeridian;
+    PlanetViewStep planetView;
+    TransitoStep transito;
+    double sunAltitude = 0;
+    DiametroStep diametro;
+};
+inline WholeInstant wholeInstant(const InstantBoxes& b, const InstantSettings& s) {
+    return {centralMeridianStep(b, s), planetViewStep(b, s), transitoStep(b, s),
+            eph::Sole(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.site, s.fuso),
+            diametroStep(b, s)};
 }
 
 }  // namespace tavrel::test
