@@ -38,8 +38,9 @@ std::string clockText(double t) {
 }
 
 std::string tenthsText(double x, char decimalSeparator) {
-    const float tenths = static_cast<float>(eph::nearest(10 * x) / 10.0);
-    return textOfSingle(tenths, decimalSeparator);
+    // n / 10 divided in double precision and taken to single is the
+    // single-precision quotient for every 16-bit n.
+    return textOfTenths(eph::nearest(10 * x), decimalSeparator);
 }
 
 std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {

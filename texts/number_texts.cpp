@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "ephemeris/numbers.h"
+#include "ephemeris/plain_computation.h"
 
 namespace tavrel::texts {
 
@@ -223,6 +224,24 @@ std::string textOfSingle(float x, char decimalSeparator) {
     if (std::isinf(x))
         x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     return formatGeneral(static_cast<double>(x), 7, decimalSeparator);
+}
+
+std::string textOfTenths(std::int16_t n, char decimalSeparator) {
+    if (!eph::shortcutsInUse())
+        return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+    // The quotient differs from n / 10 by less than half a unit of its
+    // seventh digit, so its text is n / 10's: the whole part, then the tenth
+    // where it is not 0.
+    const int magnitude = n < 0 ? -n : n;
+    char text[8];
+    char* last = text;
+    if (n < 0) *last++ = '-';
+    last = std::to_chars(last, text + 6, magnitude / 10).ptr;
+    if (magnitude % 10 != 0) {
+        *last++ = decimalSeparator;
+        *last++ = static_cast<char>('0' + magnitude % 10);
+    }
+    return std::string(text, last);
 }
 
 }  // namespace tavrel::texts
