@@ -1,8 +1,10 @@
 #include "texts/horizon_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "ephemeris/numbers.h"
 #include "texts/number_texts.h"
@@ -19,6 +21,14 @@ std::string wholeText(double whole) {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(whole)).ptr;
     return std::string(digits, end);
+}
+
+/// tenthsText written at `out` (room for kTenthsTextSize characters): the
+/// tenths of x, halves to the even tenth, as textOfTenths writes them. n / 10
+/// divided in double precision and taken to single, as the rule reads, is
+/// the single-precision quotient for every 16-bit n.
+char* writeTenthsText(char* out, double x, char decimalSeparator) {
+    return writeTextOfTenths(out, eph::nearest(10 * x), decimalSeparator);
 }
 
 }  // namespace
@@ -38,42 +48,39 @@ std::string clockText(double t) {
 }
 
 std::string tenthsText(double x, char decimalSeparator) {
-    // n / 10 divided in double precision and taken to single is the
-    // single-precision quotient for every 16-bit n.
-    return textOfTenths(eph::nearest(10 * x), decimalSeparator);
+    char text[kTenthsTextSize];
+    return std::string(text, writeTenthsText(text, x, decimalSeparator));
 }
 
 std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
     if (!cielo) return "";
     if (!std::isfinite(h)) return "Altezza = --";
-    std::string caption = "Altezza = ";
-    caption += tenthsText(h, decimalSeparator);
-    caption += "°";
-    return caption;
+    // The caption in one buffer, then one string.
+    constexpr std::string_view kLabel = "Altezza = ", kDegree = "°";
+    char text[kLabel.size() + kTenthsTextSize + kDegree.size()];
+    char* last = std::copy(kLabel.begin(), kLabel.end(), text);
+    last = writeTenthsText(last, h, decimalSeparator);
+    last = std::copy(kDegree.begin(), kDegree.end(), last);
+    return std::string(text, last);
 }
 
 TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator) {
-    TransitoTexts out;
-    const double noAltitude = std::numeric_limits<double>::quiet_NaN();
-    switch (day.passage) {
-        case eph::HorizonPassage::NoPlace:
-            out.culmine = out.sorgere = out.tramonto = kNoTime;
-            out.elevazione = altitudeCaption(noAltitude, cielo, decimalSeparator);
-            return out;
-        case eph::HorizonPassage::RisesAndSets:
-            out.sorgere = clockText(day.rising);
-            out.tramonto = clockText(day.setting);
-            break;
-        case eph::HorizonPassage::AlwaysAbove:
-            out.sorgere = out.tramonto = kAlwaysUp;
-            break;
-        case eph::HorizonPassage::AlwaysBelow:
-            out.sorgere = out.tramonto = kNeverUp;
-            break;
+    // Each text made in its place.
+    const std::string_view noPlace = kNoTime;
+    if (day.passage == eph::HorizonPassage::NoPlace) {
+        const double noAltitude = std::numeric_limits<double>::quiet_NaN();
+        return {std::string(noPlace), std::string(noPlace), std::string(noPlace),
+                altitudeCaption(noAltitude, cielo, decimalSeparator)};
     }
-    out.culmine = clockText(day.culmination);
-    out.elevazione = altitudeCaption(day.altitude.value_or(noAltitude), cielo, decimalSeparator);
-    return out;
+    const double altitude = day.altitude.value_or(std::numeric_limits<double>::quiet_NaN());
+    if (day.passage == eph::HorizonPassage::RisesAndSets) {
+        return {clockText(day.culmination), clockText(day.rising), clockText(day.setting),
+                altitudeCaption(altitude, cielo, decimalSeparator)};
+    }
+    const char* const allDay =
+        day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp;
+    return {clockText(day.culmination), allDay, allDay,
+            altitudeCaption(altitude, cielo, decimalSeparator)};
 }
 
 }  // namespace tavrel::texts

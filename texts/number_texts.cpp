@@ -226,22 +226,27 @@ std::string textOfSingle(float x, char decimalSeparator) {
     return formatGeneral(static_cast<double>(x), 7, decimalSeparator);
 }
 
-std::string textOfTenths(std::int16_t n, char decimalSeparator) {
-    if (!eph::shortcutsInUse())
-        return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+char* writeTextOfTenths(char* out, std::int16_t n, char decimalSeparator) {
+    if (!eph::shortcutsInUse()) {
+        const std::string text = textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+        return std::copy(text.begin(), text.end(), out);
+    }
     // The quotient differs from n / 10 by less than half a unit of its
     // seventh digit, so its text is n / 10's: the whole part, then the tenth
     // where it is not 0.
     const int magnitude = n < 0 ? -n : n;
-    char text[8];
-    char* last = text;
-    if (n < 0) *last++ = '-';
-    last = std::to_chars(last, text + 6, magnitude / 10).ptr;
+    if (n < 0) *out++ = '-';
+    out = std::to_chars(out, out + 4, magnitude / 10).ptr;
     if (magnitude % 10 != 0) {
-        *last++ = decimalSeparator;
-        *last++ = static_cast<char>('0' + magnitude % 10);
+        *out++ = decimalSeparator;
+        *out++ = static_cast<char>('0' + magnitude % 10);
     }
-    return std::string(text, last);
+    return out;
+}
+
+std::string textOfTenths(std::int16_t n, char decimalSeparator) {
+    char text[kTenthsTextSize];
+    return std::string(text, writeTextOfTenths(text, n, decimalSeparator));
 }
 
 }  // namespace tavrel::texts

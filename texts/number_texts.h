@@ -67,4 +67,11 @@ std::string textOfSingle(float x, char decimalSeparator);
 /// (ephemeris/plain_computation.h), by textOfSingle.
 std::string textOfTenths(std::int16_t n, char decimalSeparator);
 
+/// The most characters textOfTenths writes ("-3276.8").
+inline constexpr std::size_t kTenthsTextSize = 7;
+
+/// textOfTenths written at `out`, which has room for kTenthsTextSize
+/// characters, for a caller that builds a longer text; returns its end.
+char* writeTextOfTenths(char* out, std::int16_t n, char decimalSeparator);
+
 }  // namespace tavrel::texts

@@ -86,16 +86,15 @@ inline DiagramStep diagramStep(const InstantBoxes& b, const InstantSettings& s) 
     return out;
 }
 
-// Steps 7 and 8: DIAMETRO, then Transito.
+// Steps 7 and 8: DIAMETRO, then Transito. Each step's result is built in
+// its place, as the windows' boxes receive their texts.
 struct DiametroStep {
     std::optional<double> arcsec;
     std::string text;
 };
 inline DiametroStep diametroStep(const InstantBoxes& b, const InstantSettings& s) {
-    DiametroStep out;
-    out.arcsec = eph::apparentDiameter(b.giorno, b.mese, b.anno);
-    out.text = texts::diameterText(out.arcsec, s.separator);
-    return out;
+    const std::optional<double> arcsec = eph::apparentDiameter(b.giorno, b.mese, b.anno);
+    return {arcsec, texts::diameterText(arcsec, s.separator)};
 }
 
 struct TransitoStep {
@@ -103,10 +102,9 @@ struct TransitoStep {
     texts::TransitoTexts texts;
 };
 inline TransitoStep transitoStep(const InstantBoxes& b, const InstantSettings& s) {
-    TransitoStep out;
-    out.day = eph::Transito(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.site);
-    out.texts = texts::transitoTexts(out.day, true, s.separator);
-    return out;
+    const eph::HorizonDay day =
+        eph::Transito(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.site);
+    return {day, texts::transitoTexts(day, true, s.separator)};
 }
 
 // Steps 9 and 13: the Julian Day, the central meridian, `MC` and the spot.
@@ -117,12 +115,10 @@ struct CentralMeridianStep {
     eph::SpotGeometry spot;
 };
 inline CentralMeridianStep centralMeridianStep(const InstantBoxes& b, const InstantSettings& s) {
-    CentralMeridianStep out;
-    out.jd = eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.deltaT);
-    out.CM = eph::foldCentralMeridian(eph::centralMeridian(out.jd.d, eph::jupiterPlace(out.jd.d)));
-    out.mc = texts::mcText(out.CM, s.separator);
-    out.spot = eph::spotGeometry(out.CM, s.spotLongitude);
-    return out;
+    const eph::GiornoJ2000 jd =
+        eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.deltaT);
+    const double CM = eph::foldCentralMeridian(eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d)));
+    return {jd, CM, texts::mcText(CM, s.separator), eph::spotGeometry(CM, s.spotLongitude)};
 }
 
 // The planet view's satellites at scale 126, with the De the theory gives
