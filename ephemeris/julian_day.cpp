@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "ephemeris/recent_results.h"
+
 namespace tavrel::eph {
 
 double universalHour(double H, float fuso) { return H - 1.0 - static_cast<double>(fuso); }
 
-double GiornoGiuliano(double D, double M, double Y) {
+namespace {
+
+double julianDayOfDate(double D, double M, double Y) {
     // 1. January and February are months 13 and 14 of the year before.
     if (M < 3) {
         Y = Y - 1;
@@ -20,6 +24,16 @@ double GiornoGiuliano(double D, double M, double Y) {
     const double E = std::floor(30.6001 * (M + 1));
     // 4. Julian Day of 0h UT.
     return B + C + E + D + 1720994.5;
+}
+
+}  // namespace
+
+double GiornoGiuliano(double D, double M, double Y) {
+    // The Julian Days of the last two dates asked for on the thread
+    // (recent_results.h): the satellites, the horizon, the Sun and the
+    // diameter of an instant ask for the same date.
+    thread_local RecentResults<double, 2, 3> recent;
+    return recent.get({D, M, Y}, [=] { return julianDayOfDate(D, M, Y); });
 }
 
 double GiornoGiuliano(double D, double M, double Y, double H_UT, double N) {
