@@ -23,6 +23,24 @@ std::string wholeText(double whole) {
     return std::string(digits, end);
 }
 
+/// n from 0 to 99 in decimal digits, no leading zero; returns the end.
+char* writeUpToTwoDigits(char* out, int n) {
+    if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
+    *out++ = static_cast<char>('0' + n % 10);
+    return out;
+}
+
+/// clockText of a time of a hundred hours or more (or a negative one, which
+/// the wrap never leaves): the hours in as many digits as they take.
+std::string wideClockText(double hours, int mm) {
+    if (!(hours >= 0 && hours < 1e6)) return wholeText(hours) + ":" + wholeText(mm);
+    char text[16];
+    char* last = std::to_chars(text, text + 6, static_cast<int>(hours)).ptr;
+    *last++ = ':';
+    last = std::to_chars(last, text + sizeof text, mm).ptr;
+    return std::string(text, last);
+}
+
 /// tenthsText written at `out` (room for kTenthsTextSize characters): the
 /// tenths of x, halves to the even tenth, as textOfTenths writes them. n / 10
 /// divided in double precision and taken to single, as the rule reads, is
@@ -38,12 +56,12 @@ std::string clockText(double t) {
     const double hours = std::floor(t);
     int mm = eph::nearest(60 * (t - hours));  // 0 to 60
     if (mm == 60) mm = 59;
-    if (!(hours >= 0 && hours < 1e6)) return wholeText(hours) + ":" + wholeText(mm);
+    if (!(hours >= 0 && hours < 100)) return wideClockText(hours, mm);
     // The hours of a clock and the minutes, in one buffer.
-    char text[16];
-    char* last = std::to_chars(text, text + 6, static_cast<int>(hours)).ptr;
+    char text[5];
+    char* last = writeUpToTwoDigits(text, static_cast<int>(hours));
     *last++ = ':';
-    last = std::to_chars(last, text + sizeof text, mm).ptr;
+    last = writeUpToTwoDigits(last, mm);
     return std::string(text, last);
 }
 
