@@ -1,10 +1,12 @@
-// The ephemeris and text work of one instant as the main window's Meridiano
-// does it (tests/support/whole_instant.h: the Sun and its band, the
-// satellite diagram, the diameter, the horizon, the central meridian and the
-// spot, the satellites and shadows of the planet view, the five boxes), from
-// the boxes' numbers to the windows' numbers and texts. What the windows
-// draw, and the reading of the box texts, are timed with the windows
-// (bench_meridiano). The steps are also timed alone.
+// The ephemeris and text work of one instant (tests/support/whole_instant.h),
+// from the boxes' numbers to the windows' numbers and texts, in its two sets:
+// BM_WholeInstant the whole instant (the central meridian with `MC` and the
+// spot, the planet view's satellites, the horizon with its texts, the Sun,
+// the diameter text), BM_MeridianoInstant all that one Meridiano computes
+// (those and the Sun's band, the satellite diagram, the shadows, both De
+// texts and the five boxes). What the windows draw, and the reading of the
+// box texts, are timed with the windows (bench_meridiano). The steps are
+// also timed alone.
 //
 // The minutes advance from one iteration to the next over a day, so each
 // iteration computes a new instant of the same date, as the animation and
@@ -45,41 +47,45 @@ void nextDate(InstantBoxes& b) {
     b.giorno = next < kEvening.giorno + kDaysPerYear ? next : kEvening.giorno;
 }
 
-void BM_WholeInstant(benchmark::State& state) {
+/// Steps of an instant (one step or a whole set) over the instants of a
+/// day, a minute apart.
+template <class Steps>
+void BM_Step(benchmark::State& state, Steps steps) {
     InstantBoxes b = kEvening;
     for (auto _ : state) {
-        WholeInstant instant = wholeInstant(b, kRome);
-        benchmark::DoNotOptimize(instant);
+        auto result = steps(b, kRome);
+        benchmark::DoNotOptimize(result);
         nextMinute(b);
     }
 }
+
+void BM_WholeInstant(benchmark::State& state) {
+    BM_Step(state, wholeInstant);
+}
 BENCHMARK(BM_WholeInstant);
+
+void BM_MeridianoInstant(benchmark::State& state) {
+    BM_Step(state, meridianoInstant);
+}
+BENCHMARK(BM_MeridianoInstant);
 
 void BM_FirstInstantOfADate(benchmark::State& state) {
     InstantBoxes b = kEvening;
     for (auto _ : state) {
-        WholeInstant instant = wholeInstant(b, kRome);
+        MeridianoInstant instant = meridianoInstant(b, kRome);
         benchmark::DoNotOptimize(instant);
         nextDate(b);
     }
 }
 BENCHMARK(BM_FirstInstantOfADate);
 
-/// One step alone, over the same instants as the whole.
-template <class Step>
-void BM_Step(benchmark::State& state, Step step) {
-    InstantBoxes b = kEvening;
-    for (auto _ : state) {
-        auto result = step(b, kRome);
-        benchmark::DoNotOptimize(result);
-        nextMinute(b);
-    }
-}
+// Each step alone, over the same instants.
 BENCHMARK_CAPTURE(BM_Step, Sole, soleStep);
 BENCHMARK_CAPTURE(BM_Step, Diagram, diagramStep);
 BENCHMARK_CAPTURE(BM_Step, Diametro, diametroStep);
 BENCHMARK_CAPTURE(BM_Step, Transito, transitoStep);
 BENCHMARK_CAPTURE(BM_Step, CentralMeridian, centralMeridianStep);
+BENCHMARK_CAPTURE(BM_Step, PlanetView, planetViewStep);
 BENCHMARK_CAPTURE(BM_Step, Ombre, ombreStep);
 // TEMPOM alone: with the Julian Day of step 9, not the central meridian.
 BENCHMARK_CAPTURE(BM_Step, Tempom, [](const InstantBoxes& b, const InstantSettings& s) {

@@ -48,6 +48,11 @@ inline double reduce360(double x) {
     return x - 360 * std::floor(x / 360);
 }
 
+/// reduceDegrees where reduce360(x) gave r outside [0, 360): the exact
+/// remainder, out of line, so that the common case stays short where it is
+/// inlined.
+double reduceDegreesExactly(double x, double r);
+
 /// reduce360, brought into [0, 360) where rounding leaves it outside: the
 /// exact remainder fmod(x, 360) is then taken (a tiny negative x gives 0, a
 /// huge x its true remainder). -10 gives 350; a NaN stays NaN. The satellite
@@ -55,13 +60,7 @@ inline double reduce360(double x) {
 inline double reduceDegrees(double x) {
     const double r = reduce360(x);
     if (r >= 0 && r < 360) return r;
-    if (!std::isfinite(x)) return r;  // NaN stays NaN
-    // A tiny negative x rounds to 360 above; a huge x leaves a remainder that
-    // the multiple of 360 no longer represents. The exact remainder instead.
-    double e = std::fmod(x, 360.0);
-    if (e < 0) e = e + 360;
-    if (e >= 360) e = 0;
-    return e;
+    return reduceDegreesExactly(x, r);
 }
 
 /// x / 360, less its floor, times 360: [0, 360] for finite x, as the pole of

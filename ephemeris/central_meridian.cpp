@@ -137,11 +137,18 @@ SpotGeometry spotGeometry(double CM, double L) {
     // θ = -360 (CM - L = 450) lands on 0 here: the same replacement keeps the
     // division below finite.
     if (theta == 0) theta = 0.000001;
-    s.asp = 0.53 / std::fabs(std::sin(toRadians(theta)));
-    if (theta > 360) theta = theta - 360;
+    // The sine and the cosine of one angle from one call, unless the fold
+    // below changes the angle the cosine takes.
+    const SineCosine unfolded = sineCosine(toRadians(theta));
+    s.asp = 0.53 / std::fabs(unfolded.sin);
+    double cosine = unfolded.cos;
+    if (theta > 360) {
+        theta = theta - 360;
+        cosine = std::cos(toRadians(theta));
+    }
     s.theta = theta;
-    s.xs = 121 * std::cos(toRadians(theta));
-    s.xd = 5 * std::cos(toRadians(theta));
+    s.xs = 121 * cosine;
+    s.xd = 5 * cosine;
     if (!std::isfinite(s.asp) || !std::isfinite(s.xs)) {
         // A CM that is not a number, or a spot longitude so large that θ·π
         // overflows: the spot is placed as on the right limb, where it is not

@@ -217,7 +217,13 @@ std::int16_t nearest(double x) {
     if (std::isnan(x)) return 0;
     if (x <= -32768.0) return std::numeric_limits<std::int16_t>::min();
     if (x >= 32767.0) return std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(std::nearbyint(x));
+    // From 2^52 to 2^53 the doubles are the whole numbers: x + 2^52 (x - 2^52
+    // for a negative x) rounds x to the nearest whole number, halves to even
+    // in the default rounding mode (which the program never changes), as
+    // nearbyint does, and taking 2^52 back is exact.
+    constexpr double kTwoTo52 = 4503599627370496.0;
+    const double whole = x >= 0 ? (x + kTwoTo52) - kTwoTo52 : (x - kTwoTo52) + kTwoTo52;
+    return static_cast<std::int16_t>(whole);
 }
 
 }  // namespace tavrel::eph

@@ -2,22 +2,12 @@
 
 namespace tavrel::eph {
 
-namespace {
-
-thread_local bool inUse = true;
-
-}  // namespace
-
-bool shortcutsInUse() {
-    return inUse;
-}
-
-PlainComputation::PlainComputation() : previous_(inUse) {
-    inUse = false;
+PlainComputation::PlainComputation() : previous_(plain_computation_detail::shortcutsOn) {
+    plain_computation_detail::shortcutsOn = false;
 }
 
 PlainComputation::~PlainComputation() {
-    inUse = previous_;
+    plain_computation_detail::shortcutsOn = previous_;
 }
 
 }  // namespace tavrel::eph

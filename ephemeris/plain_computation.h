@@ -11,9 +11,17 @@
 
 namespace tavrel::eph {
 
+namespace plain_computation_detail {
+/// False while a PlainComputation lives on the thread. Constant-initialised,
+/// so reading it is one load.
+inline thread_local bool shortcutsOn = true;
+}  // namespace plain_computation_detail
+
 /// Whether the calling thread takes the shortcuts (true unless a
 /// PlainComputation lives on the thread).
-bool shortcutsInUse();
+inline bool shortcutsInUse() {
+    return plain_computation_detail::shortcutsOn;
+}
 
 /// While an object of this class lives, the thread that made it computes
 /// everything the plain way: the stores of recent results are neither read

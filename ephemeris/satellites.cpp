@@ -52,15 +52,14 @@ JupiterForSatellites jupiterForSatellites(double JD) {
     return j;
 }
 
-/// Steps 19-21 and the sines and cosines that the offsets of step 22 and
-/// of the shadows take: everything of the satellites that depends on the
-/// instant alone, not on the scale or on De used.
+/// Steps 19-21 and the sines and cosines that the offsets of step 22 take
+/// (the shadows take the cosines again): everything of the satellites that
+/// depends on the instant alone, not on the scale or on De used.
 struct Orbits {
     std::array<double, 4> u{};          ///< orbit angles after correction
     std::array<double, 4> radius{};     ///< orbit radii in equatorial radii (step 20, before S)
     std::array<double, 4> sinU{};       ///< sin u
     std::array<double, 4> cosU{};       ///< cos u
-    std::array<double, 4> sinShadow{};  ///< sin (u - psi)
     double G = 0, H = 0;
 };
 
@@ -95,7 +94,6 @@ Orbits orbitsOf(const JupiterForSatellites& jup) {
         const double a = toRadians(u[i]);
         o.sinU[i] = std::sin(a);
         o.cosU[i] = std::cos(a);
-        o.sinShadow[i] = sinDeg(u[i] - jup.psi);
     }
     return o;
 }
@@ -152,14 +150,14 @@ SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, doub
 
 ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat, double deUsed) {
     ShadowSet s;
-    // The sines and cosines the satellites' own offsets took, where `sat`
-    // holds the kept instant's angles.
+    // The cosines the satellites' own offsets took, where `sat` holds the
+    // kept instant's angles. The sines of u - psi are the shadows' alone.
     const Orbits* kept = recentOrbits.find(orbitArguments(jup));
     const double sinDe = sinDeg(deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
         const bool same = kept && std::bit_cast<std::uint64_t>(kept->u[i]) ==
                                       std::bit_cast<std::uint64_t>(sat.u[i]);
-        const double sinShadow = same ? kept->sinShadow[i] : sinDeg(sat.u[i] - jup.psi);
+        const double sinShadow = sinDeg(sat.u[i] - jup.psi);
         const double cosU = same ? kept->cosU[i] : cosDeg(sat.u[i]);
         s.Xs[i] = sinShadow * sat.r[i];
         s.Ys[i] = sinDe * (cosU * (-sat.r[i]));

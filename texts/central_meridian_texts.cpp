@@ -19,8 +19,7 @@ std::string longitudeTenthsText(double degrees, char decimalSeparator) {
 std::string mcText(double CM, char decimalSeparator) {
     // Tenths, halves to the even neighbour, then n/10 in single precision.
     CM = eph::foldCentralMeridian(CM);
-    const std::int16_t n = eph::nearest(10 * CM);
-    return textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+    return textOfTenths(eph::nearest(10 * CM), decimalSeparator);
 }
 
 std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator) {

@@ -1,8 +1,10 @@
 #include "texts/horizon_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "ephemeris/numbers.h"
 #include "texts/number_texts.h"
@@ -21,15 +23,17 @@ std::string wholeText(double whole) {
     return std::string(digits, end);
 }
 
-}  // namespace
+/// n from 0 to 99 in decimal digits, no leading zero; returns the end.
+char* writeUpToTwoDigits(char* out, int n) {
+    if (n >= 10) *out++ = static_cast<char>('0' + n / 10);
+    *out++ = static_cast<char>('0' + n % 10);
+    return out;
+}
 
-std::string clockText(double t) {
-    if (!std::isfinite(t)) return kNoTime;
-    const double hours = std::floor(t);
-    int mm = eph::nearest(60 * (t - hours));  // 0 to 60
-    if (mm == 60) mm = 59;
+/// clockText of a time of a hundred hours or more (or a negative one, which
+/// the wrap never leaves): the hours in as many digits as they take.
+std::string wideClockText(double hours, int mm) {
     if (!(hours >= 0 && hours < 1e6)) return wholeText(hours) + ":" + wholeText(mm);
-    // The hours of a clock and the minutes, in one buffer.
     char text[16];
     char* last = std::to_chars(text, text + 6, static_cast<int>(hours)).ptr;
     *last++ = ':';
@@ -37,42 +41,64 @@ std::string clockText(double t) {
     return std::string(text, last);
 }
 
+/// tenthsText written at `out` (room for kTenthsTextSize characters): the
+/// tenths of x, halves to the even tenth, as textOfTenths writes them. n / 10
+/// divided in double precision and taken to single, as the rule reads, is
+/// the single-precision quotient for every 16-bit n.
+char* writeTenthsText(char* out, double x, char decimalSeparator) {
+    return writeTextOfTenths(out, eph::nearest(10 * x), decimalSeparator);
+}
+
+}  // namespace
+
+std::string clockText(double t) {
+    if (!std::isfinite(t)) return kNoTime;
+    const double hours = std::floor(t);
+    int mm = eph::nearest(60 * (t - hours));  // 0 to 60
+    if (mm == 60) mm = 59;
+    if (!(hours >= 0 && hours < 100)) return wideClockText(hours, mm);
+    // The hours of a clock and the minutes, in one buffer.
+    char text[5];
+    char* last = writeUpToTwoDigits(text, static_cast<int>(hours));
+    *last++ = ':';
+    last = writeUpToTwoDigits(last, mm);
+    return std::string(text, last);
+}
+
 std::string tenthsText(double x, char decimalSeparator) {
-    const float tenths = static_cast<float>(eph::nearest(10 * x) / 10.0);
-    return textOfSingle(tenths, decimalSeparator);
+    char text[kTenthsTextSize];
+    return std::string(text, writeTenthsText(text, x, decimalSeparator));
 }
 
 std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
     if (!cielo) return "";
     if (!std::isfinite(h)) return "Altezza = --";
-    std::string caption = "Altezza = ";
-    caption += tenthsText(h, decimalSeparator);
-    caption += "°";
-    return caption;
+    // The caption in one buffer, then one string.
+    constexpr std::string_view kLabel = "Altezza = ", kDegree = "°";
+    char text[kLabel.size() + kTenthsTextSize + kDegree.size()];
+    char* last = std::copy(kLabel.begin(), kLabel.end(), text);
+    last = writeTenthsText(last, h, decimalSeparator);
+    last = std::copy(kDegree.begin(), kDegree.end(), last);
+    return std::string(text, last);
 }
 
 TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator) {
-    TransitoTexts out;
-    const double noAltitude = std::numeric_limits<double>::quiet_NaN();
-    switch (day.passage) {
-        case eph::HorizonPassage::NoPlace:
-            out.culmine = out.sorgere = out.tramonto = kNoTime;
-            out.elevazione = altitudeCaption(noAltitude, cielo, decimalSeparator);
-            return out;
-        case eph::HorizonPassage::RisesAndSets:
-            out.sorgere = clockText(day.rising);
-            out.tramonto = clockText(day.setting);
-            break;
-        case eph::HorizonPassage::AlwaysAbove:
-            out.sorgere = out.tramonto = kAlwaysUp;
-            break;
-        case eph::HorizonPassage::AlwaysBelow:
-            out.sorgere = out.tramonto = kNeverUp;
-            break;
+    // Each text made in its place.
+    const std::string_view noPlace = kNoTime;
+    if (day.passage == eph::HorizonPassage::NoPlace) {
+        const double noAltitude = std::numeric_limits<double>::quiet_NaN();
+        return {std::string(noPlace), std::string(noPlace), std::string(noPlace),
+                altitudeCaption(noAltitude, cielo, decimalSeparator)};
     }
-    out.culmine = clockText(day.culmination);
-    out.elevazione = altitudeCaption(day.altitude.value_or(noAltitude), cielo, decimalSeparator);
-    return out;
+    const double altitude = day.altitude.value_or(std::numeric_limits<double>::quiet_NaN());
+    if (day.passage == eph::HorizonPassage::RisesAndSets) {
+        return {clockText(day.culmination), clockText(day.rising), clockText(day.setting),
+                altitudeCaption(altitude, cielo, decimalSeparator)};
+    }
+    const char* const allDay =
+        day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp;
+    return {clockText(day.culmination), allDay, allDay,
+            altitudeCaption(altitude, cielo, decimalSeparator)};
 }
 
 }  // namespace tavrel::texts

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "ephemeris/numbers.h"
+#include "ephemeris/plain_computation.h"
 
 namespace tavrel::texts {
 
@@ -223,6 +224,29 @@ std::string textOfSingle(float x, char decimalSeparator) {
     if (std::isinf(x))
         x = x > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
     return formatGeneral(static_cast<double>(x), 7, decimalSeparator);
+}
+
+char* writeTextOfTenths(char* out, std::int16_t n, char decimalSeparator) {
+    if (!eph::shortcutsInUse()) {
+        const std::string text = textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
+        return std::copy(text.begin(), text.end(), out);
+    }
+    // The quotient differs from n / 10 by less than half a unit of its
+    // seventh digit, so its text is n / 10's: the whole part, then the tenth
+    // where it is not 0.
+    const int magnitude = n < 0 ? -n : n;
+    if (n < 0) *out++ = '-';
+    out = std::to_chars(out, out + 4, magnitude / 10).ptr;
+    if (magnitude % 10 != 0) {
+        *out++ = decimalSeparator;
+        *out++ = static_cast<char>('0' + magnitude % 10);
+    }
+    return out;
+}
+
+std::string textOfTenths(std::int16_t n, char decimalSeparator) {
+    char text[kTenthsTextSize];
+    return std::string(text, writeTextOfTenths(text, n, decimalSeparator));
 }
 
 }  // namespace tavrel::texts

@@ -6,6 +6,7 @@
 // decimal point the leading-number reading accepts.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,20 @@ std::string textOfDouble(double x, char decimalSeparator);
 /// Default text of a single-precision value: as textOfDouble with at most 7
 /// significant digits (plain notation from 1e-5 up to 1e7).
 std::string textOfSingle(float x, char decimalSeparator);
+
+/// The default single-precision text of n tenths: textOfSingle of n / 10
+/// divided in single precision ("-12.3", "45", "-0.5"), the texts of the
+/// central meridian, the diameter and the altitude. Written from n's own
+/// digits, which the single-precision quotient's seven-digit rounding gives
+/// back for every 16-bit n; with a PlainComputation alive
+/// (ephemeris/plain_computation.h), by textOfSingle.
+std::string textOfTenths(std::int16_t n, char decimalSeparator);
+
+/// The most characters textOfTenths writes ("-3276.8").
+inline constexpr std::size_t kTenthsTextSize = 7;
+
+/// textOfTenths written at `out`, which has room for kTenthsTextSize
+/// characters, for a caller that builds a longer text; returns its end.
+char* writeTextOfTenths(char* out, std::int16_t n, char decimalSeparator);
 
 }  // namespace tavrel::texts

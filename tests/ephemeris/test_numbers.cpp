@@ -157,6 +157,14 @@ TEST(FloorAndNearest, NearestSendsHalvesToTheEvenNeighbour) {
     };
     for (const auto& c : cases) EXPECT_EQ(nearest(c.x), c.n) << c.x;
 
+    // Every quarter of the range, and the doubles either side of each half.
+    for (int quarters = -4 * 32768; quarters <= 4 * 32767; ++quarters) {
+        const double x = quarters / 4.0;
+        for (const double y : {x, std::nextafter(x, -HUGE_VAL), std::nextafter(x, HUGE_VAL)}) {
+            ASSERT_EQ(nearest(y), static_cast<std::int16_t>(std::nearbyint(y))) << y;
+        }
+    }
+
     EXPECT_EQ(nearestEven(2.5), 2);
     EXPECT_EQ(nearestEven(3.5), 4);
     EXPECT_EQ(nearestEven(-4.5), -4);

@@ -1,16 +1,25 @@
 #pragma once
-// The ephemeris and text work of one instant as the main window's Meridiano
-// does it with the default ticks ("Rivoluzione dei satelliti", "Colore del
-// cielo"), step by step in its order, from the numbers of the date and time
-// boxes to the numbers and texts the windows show: the Sun's altitude and
-// its twilight band; the satellite diagram (the theory at scale 5, its De
-// text and its title); the diameter text; Jupiter's rising, culmination and
-// setting with the altitude caption; the Julian Day, the central meridian,
-// the `MC` text and the spot's place; the satellites and shadows of the
-// planet view (scale 126) with both texts of the `De` box; the five date and
-// time boxes in normal form. What the windows draw, and the reading of the
-// box texts, are not part of it. No test framework here: the benchmark of the
-// whole instant times these very steps.
+// The ephemeris and text work of one instant, from the numbers of the date
+// and time boxes to the numbers and texts the windows show, in two sets of
+// steps:
+//
+// - the whole instant (wholeInstant): what the eye at the telescope reads
+//   first: the Julian Day, the central meridian, the `MC` text and the
+//   spot's place; the planet view's satellites (scale 126) with the theory's
+//   own De; Jupiter's rising, culmination and setting with the altitude
+//   caption; the Sun's altitude; the diameter text;
+// - the instant of a Meridiano (meridianoInstant): all that the main
+//   window's Meridiano computes with the default ticks ("Rivoluzione dei
+//   satelliti", "Colore del cielo"), step by step in its order: the Sun's
+//   altitude and its twilight band; the satellite diagram (the theory at
+//   scale 5, its De text and its title); the diameter text; the horizon with
+//   the altitude caption; the central meridian, `MC` and the spot; the
+//   satellites and shadows of the planet view (scale 126) with both texts of
+//   the `De` box; the five date and time boxes in normal form.
+//
+// What the windows draw, and the reading of the box texts, are not part of
+// either. No test framework here: the benchmarks of the instant time these
+// very steps.
 
 #include <optional>
 #include <string>
@@ -77,16 +86,15 @@ inline DiagramStep diagramStep(const InstantBoxes& b, const InstantSettings& s) 
     return out;
 }
 
-// Steps 7 and 8: DIAMETRO, then Transito.
+// Steps 7 and 8: DIAMETRO, then Transito. Each step's result is built in
+// its place, as the windows' boxes receive their texts.
 struct DiametroStep {
     std::optional<double> arcsec;
     std::string text;
 };
 inline DiametroStep diametroStep(const InstantBoxes& b, const InstantSettings& s) {
-    DiametroStep out;
-    out.arcsec = eph::apparentDiameter(b.giorno, b.mese, b.anno);
-    out.text = texts::diameterText(out.arcsec, s.separator);
-    return out;
+    const std::optional<double> arcsec = eph::apparentDiameter(b.giorno, b.mese, b.anno);
+    return {arcsec, texts::diameterText(arcsec, s.separator)};
 }
 
 struct TransitoStep {
@@ -94,10 +102,9 @@ struct TransitoStep {
     texts::TransitoTexts texts;
 };
 inline TransitoStep transitoStep(const InstantBoxes& b, const InstantSettings& s) {
-    TransitoStep out;
-    out.day = eph::Transito(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.site);
-    out.texts = texts::transitoTexts(out.day, true, s.separator);
-    return out;
+    const eph::HorizonDay day =
+        eph::Transito(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.site);
+    return {day, texts::transitoTexts(day, true, s.separator)};
 }
 
 // Steps 9 and 13: the Julian Day, the central meridian, `MC` and the spot.
@@ -108,11 +115,22 @@ struct CentralMeridianStep {
     eph::SpotGeometry spot;
 };
 inline CentralMeridianStep centralMeridianStep(const InstantBoxes& b, const InstantSettings& s) {
-    CentralMeridianStep out;
-    out.jd = eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.deltaT);
-    out.CM = eph::foldCentralMeridian(eph::centralMeridian(out.jd.d, eph::jupiterPlace(out.jd.d)));
-    out.mc = texts::mcText(out.CM, s.separator);
-    out.spot = eph::spotGeometry(out.CM, s.spotLongitude);
+    const eph::GiornoJ2000 jd =
+        eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso, s.deltaT);
+    const double CM = eph::foldCentralMeridian(eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d)));
+    return {jd, CM, texts::mcText(CM, s.separator), eph::spotGeometry(CM, s.spotLongitude)};
+}
+
+// The planet view's satellites at scale 126, with the De the theory gives
+// rather than the one its box reads back.
+struct PlanetViewStep {
+    eph::JupiterForSatellites jup;
+    eph::SatelliteSet sat;
+};
+inline PlanetViewStep planetViewStep(const InstantBoxes& b, const InstantSettings& s) {
+    PlanetViewStep out;
+    out.jup = eph::PosizioniJupiter(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso);
+    out.sat = eph::PosizioniSatellites(out.jup, 126, out.jup.De);
     return out;
 }
 
@@ -150,8 +168,8 @@ inline TempomStep tempomStep(const InstantBoxes& b, const InstantSettings& s,
     return out;
 }
 
-/// Every step, in Meridiano's order.
-struct WholeInstant {
+/// Every step of a Meridiano, in its order.
+struct MeridianoInstant {
     SoleStep sole;
     DiagramStep diagram;
     DiametroStep diametro;
@@ -160,18 +178,32 @@ struct WholeInstant {
     OmbreStep ombre;
     TempomStep tempom;
 };
-inline WholeInstant wholeInstant(const InstantBoxes& b, const InstantSettings& s) {
+inline MeridianoInstant meridianoInstant(const InstantBoxes& b, const InstantSettings& s) {
     // Each step's result is built in its place; TEMPOM follows with the
     // Julian Day of step 9.
-    WholeInstant out{soleStep(b, s),
-                     diagramStep(b, s),
-                     diametroStep(b, s),
-                     transitoStep(b, s),
-                     centralMeridianStep(b, s),
-                     ombreStep(b, s),
-                     {}};
+    MeridianoInstant out{soleStep(b, s),
+                         diagramStep(b, s),
+                         diametroStep(b, s),
+                         transitoStep(b, s),
+                         centralMeridianStep(b, s),
+                         ombreStep(b, s),
+                         {}};
     out.tempom = tempomStep(b, s, out.centralMeridian.jd);
     return out;
+}
+
+/// The whole instant, in its order: the central meridian first.
+struct WholeInstant {
+    CentralMeridianStep centralMeridian;
+    PlanetViewStep planetView;
+    TransitoStep transito;
+    double sunAltitude = 0;
+    DiametroStep diametro;
+};
+inline WholeInstant wholeInstant(const InstantBoxes& b, const InstantSettings& s) {
+    return {centralMeridianStep(b, s), planetViewStep(b, s), transitoStep(b, s),
+            eph::Sole(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.site, s.fuso),
+            diametroStep(b, s)};
 }
 
 }  // namespace tavrel::test

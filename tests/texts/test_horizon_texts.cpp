@@ -85,6 +85,24 @@ TEST(ClockText, WrappedTimesAndTheirTexts) {
     }
 }
 
+TEST(ClockText, TimesTheWrapNeverGivesKeepTheirHours) {
+    // clockText on its own: hours of two digits and more, and below 0.
+    const struct {
+        const char* name;
+        double t;
+        const char* text;
+    } cases[] = {
+        {"two-digit hours", 99.0 + 30.0 / 60, "99:30"},
+        {"three-digit hours", 123.5, "123:30"},
+        {"hours beyond a million in the default text", 2e6, "2000000:0"},
+        {"a negative time counts back from its hour", -1.5, "-2:30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clockText(c.t), c.text);
+    }
+}
+
 TEST(AltitudeCaption, TenthsWithTheSeparatorOrNothing) {
     struct Case {
         const char* name;

@@ -21,6 +21,7 @@ using tavrel::texts::leadingNumber;
 using tavrel::texts::scanLeadingNumber;
 using tavrel::texts::textOfDouble;
 using tavrel::texts::textOfSingle;
+using tavrel::texts::textOfTenths;
 
 constexpr double kMax = std::numeric_limits<double>::max();
 
@@ -201,6 +202,47 @@ TEST(TextOfDouble, TheDigitsRoundedOnceAreTheConversionsInBothSeparators) {
                 std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
         const double de = (static_cast<double>(bits % 600000000) - 300000000) / 1e8;
         compare(de, static_cast<float>(de));
+    }
+}
+
+TEST(TextOfTenths, TenthsWrittenFromTheirDigits) {
+    const struct {
+        const char* name;
+        std::int16_t n;
+        char sep;
+        const char* text;
+    } cases[] = {
+        {"MC to one decimal", 1758, '.', "175.8"},
+        {"comma separator", 1758, ',', "175,8"},
+        {"a whole value has no separator", 450, ',', "45"},
+        {"zero", 0, ',', "0"},
+        {"below one", 5, '.', "0.5"},
+        {"negative below one", -5, ',', "-0,5"},
+        {"a negative altitude", -123, '.', "-12.3"},
+        {"the largest", 32767, '.', "3276.7"},
+        {"the smallest", -32768, ',', "-3276,8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(textOfTenths(c.n, c.sep), c.text);
+    }
+}
+
+TEST(TextOfTenths, EverySixteenBitNumberIsTheSinglePrecisionQuotientsText) {
+    // Every n, against the conversion of n / 10 divided in single precision
+    // and of n / 10 divided in double precision and then taken to single.
+    for (int n = -32768; n <= 32767; ++n) {
+        const auto tenths = static_cast<std::int16_t>(n);
+        for (const char sep : {'.', ','}) {
+            std::string singleQuotient, doubleQuotient;
+            {
+                const PlainComputation plain;
+                singleQuotient = textOfSingle(static_cast<float>(n) / 10.0f, sep);
+                doubleQuotient = textOfSingle(static_cast<float>(n / 10.0), sep);
+            }
+            ASSERT_EQ(textOfTenths(tenths, sep), singleQuotient) << n;
+            ASSERT_EQ(doubleQuotient, singleQuotient) << n;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
-// The whole instant of a Meridiano (tests/support/whole_instant.h) with the
+// The instant of a Meridiano and the whole instant
+// (tests/support/whole_instant.h), one after the other, with the
 // shortcuts (the kept places and results, the exact rounding of the texts)
 // against the plain computation, bit for bit, over thousands of instants in
 // an order that keeps, reuses and replaces what the stores hold: minutes
@@ -24,6 +25,8 @@ namespace {
 using tavrel::eph::PlainComputation;
 using tavrel::test::InstantBoxes;
 using tavrel::test::InstantSettings;
+using tavrel::test::MeridianoInstant;
+using tavrel::test::meridianoInstant;
 using tavrel::test::WholeInstant;
 using tavrel::test::wholeInstant;
 
@@ -76,9 +79,40 @@ struct Flat {
         add(name + " G", s.G);
         add(name + " H", s.H);
     }
+
+    void add(const tavrel::test::DiametroStep& d) {
+        add("diameter", d.arcsec);
+        text("DiametroA", d.text);
+    }
+    void add(const tavrel::test::TransitoStep& t) {
+        add("passage", static_cast<double>(t.day.passage));
+        add("culmination", t.day.culmination);
+        add("rising", t.day.rising);
+        add("setting", t.day.setting);
+        add("altitude", t.day.altitude);
+        text("Culmine", t.texts.culmine);
+        text("Sorgere", t.texts.sorgere);
+        text("Tramonto", t.texts.tramonto);
+        text("Elevazione", t.texts.elevazione);
+    }
+    void add(const tavrel::test::CentralMeridianStep& cm) {
+        for (const auto& [member, x] : {std::pair{"J", cm.jd.J},
+                                        {"F", cm.jd.F},
+                                        {"d", cm.jd.d},
+                                        {"Dd", cm.jd.Dd},
+                                        {"H_UT", cm.jd.H_UT},
+                                        {"CM", cm.CM},
+                                        {"theta", cm.spot.theta},
+                                        {"asp", cm.spot.asp},
+                                        {"xs", cm.spot.xs},
+                                        {"xd", cm.spot.xd}}) {
+            add(member, x);
+        }
+        text("MC", cm.mc);
+    }
 };
 
-Flat flatten(const WholeInstant& w) {
+Flat flatten(const MeridianoInstant& w) {
     Flat f;
     f.add("Sole", w.sole.altitude);
     f.text("Visibilita", w.sole.caption);
@@ -86,31 +120,9 @@ Flat flatten(const WholeInstant& w) {
     f.add("diagram", w.diagram.sat);
     f.text("diagram De", w.diagram.de);
     f.text("diagram title", w.diagram.title);
-    f.add("diameter", w.diametro.arcsec);
-    f.text("DiametroA", w.diametro.text);
-    f.add("passage", static_cast<double>(w.transito.day.passage));
-    f.add("culmination", w.transito.day.culmination);
-    f.add("rising", w.transito.day.rising);
-    f.add("setting", w.transito.day.setting);
-    f.add("altitude", w.transito.day.altitude);
-    f.text("Culmine", w.transito.texts.culmine);
-    f.text("Sorgere", w.transito.texts.sorgere);
-    f.text("Tramonto", w.transito.texts.tramonto);
-    f.text("Elevazione", w.transito.texts.elevazione);
-    const auto& cm = w.centralMeridian;
-    for (const auto& [member, x] : {std::pair{"J", cm.jd.J},
-                                    {"F", cm.jd.F},
-                                    {"d", cm.jd.d},
-                                    {"Dd", cm.jd.Dd},
-                                    {"H_UT", cm.jd.H_UT},
-                                    {"CM", cm.CM},
-                                    {"theta", cm.spot.theta},
-                                    {"asp", cm.spot.asp},
-                                    {"xs", cm.spot.xs},
-                                    {"xd", cm.spot.xd}}) {
-        f.add(member, x);
-    }
-    f.text("MC", cm.mc);
+    f.add(w.diametro);
+    f.add(w.transito);
+    f.add(w.centralMeridian);
     f.add("planet view", w.ombre.jup);
     f.add("planet view", w.ombre.sat);
     f.add("De used", w.ombre.deUsed);
@@ -134,6 +146,26 @@ Flat flatten(const WholeInstant& w) {
                                        {"Minuti", &t.minuti}}) {
         f.text(std::string(member) + " text", *text);
     }
+    return f;
+}
+
+/// The whole instant's numbers and texts after the Meridiano's, named apart.
+void addWholeInstant(Flat& f, const WholeInstant& w) {
+    Flat whole;
+    whole.add(w.centralMeridian);
+    whole.add("planet view", w.planetView.jup);
+    whole.add("planet view with the theory's De", w.planetView.sat);
+    whole.add(w.transito);
+    whole.add("Sole", w.sunAltitude);
+    whole.add(w.diametro);
+    for (const auto& [name, bits] : whole.numbers) f.numbers.emplace_back("whole " + name, bits);
+    for (const auto& [name, text] : whole.texts) f.texts.emplace_back("whole " + name, text);
+}
+
+/// What an instant computes: the Meridiano's steps, then the whole instant's.
+Flat flatten(const InstantBoxes& b, const InstantSettings& s) {
+    Flat f = flatten(meridianoInstant(b, s));
+    addWholeInstant(f, wholeInstant(b, s));
     return f;
 }
 
@@ -163,7 +195,7 @@ std::vector<Instant> instants(char separator) {
     InstantBoxes frame{30, 12, 2023, 20, 0};
     for (int n = 0; n < 700; ++n) {
         at(frame, kRome, kTM);
-        const WholeInstant w = wholeInstant(frame, out.back().settings);
+        const MeridianoInstant w = meridianoInstant(frame, out.back().settings);
         frame = {w.tempom.boxes.giorno, w.tempom.boxes.mese, w.tempom.boxes.anno,
                  w.tempom.boxes.ore, w.tempom.boxes.minuti + 8.273294495};
     }
@@ -207,11 +239,11 @@ TEST(WholeInstant, TheShortcutsGiveThePlainComputationsBitsAndTexts) {
     int compared = 0;
     for (const char separator : {',', '.'}) {
         for (const Instant& instant : instants(separator)) {
-            const Flat kept = flatten(wholeInstant(instant.boxes, instant.settings));
+            const Flat kept = flatten(instant.boxes, instant.settings);
             Flat plain;
             {
                 const PlainComputation plainScope;
-                plain = flatten(wholeInstant(instant.boxes, instant.settings));
+                plain = flatten(instant.boxes, instant.settings);
             }
             const InstantBoxes& b = instant.boxes;
             SCOPED_TRACE(testing::Message()
