@@ -56,10 +56,10 @@ JupiterForSatellites jupiterForSatellites(double JD) {
 /// (the shadows take the cosines again): everything of the satellites that
 /// depends on the instant alone, not on the scale or on De used.
 struct Orbits {
-    std::array<double, 4> u{};          ///< orbit angles after correction
-    std::array<double, 4> radius{};     ///< orbit radii in equatorial radii (step 20, before S)
-    std::array<double, 4> sinU{};       ///< sin u
-    std::array<double, 4> cosU{};       ///< cos u
+    std::array<double, 4> u{};       ///< orbit angles after correction
+    std::array<double, 4> radius{};  ///< orbit radii in equatorial radii (step 20, before S)
+    std::array<double, 4> sinU{};    ///< sin u
+    std::array<double, 4> cosU{};    ///< cos u
     double G = 0, H = 0;
 };
 
