@@ -190,7 +190,7 @@ import -window "$main" "$shots/Orvenna-Capovolta.png"
 import -window "$satellites" "$shots/frmSatelliti-Capovolta.png"
 choose_view 2
 check_view 2 0 "the views mirrored east for west (Speculare)"
-import -window "$main" "$shots/Orvenna-Speculare.png"
+import -window "$main" "$shots/Orvenna-riflessa.png"
 choose_view 3
 check_view 2 1 "the mirrored views at night, nothing but red"
 vista_holds "2,1" " 2 , 1 \r \n"
