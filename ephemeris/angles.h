@@ -28,6 +28,8 @@ inline constexpr double kPiThreeDigits = 3.14;
 /// Degrees in a radian to three digits, as the satellite theory's half-width
 /// over the disk takes it.
 inline constexpr double kDegreesPerRadianThreeDigits = 57.3;
+/// The double nearest π, as the precise theory and its geometry take it.
+inline constexpr double kPi = 3.14159265358979323846;
 /// The value the arc tangent approaches at +infinity: the double nearest
 /// π/2 (1.5707963267948966), the limit taken where a quotient has no value.
 inline constexpr double kAtanLimit = 1.5707963267948966;
@@ -47,6 +49,11 @@ constexpr double toDegrees(double radians, double pi = kPiTenDigits) {
 inline double reduce360(double x) {
     return x - 360 * std::floor(x / 360);
 }
+
+/// The exact remainder of x by 360, in [0, 360): fmod(x, 360), plus 360
+/// when negative, and 0 where that addition rounds to 360 (a tiny negative
+/// x). A NaN or an infinity gives NaN. The precise theory's reduction.
+double remainderDegrees(double x);
 
 /// reduceDegrees where reduce360(x) gave r outside [0, 360): the exact
 /// remainder, out of line, so that the common case stays short where it is

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "ephemeris/angles.h"
+
 namespace tavrel::eph {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerDegree = kPi / 180;
 /// The theory's epoch, 1976 August 10, 0h TT.
 constexpr double kE5Epoch = 2443000.5;
@@ -17,7 +18,7 @@ constexpr double kSecondsPerDay = 86400;
 constexpr double kE5RadiiPerAu = 2095;
 
 /// Sine and cosine of an angle in degrees. The theory's fundamental angles
-/// are reduced to [0, 360) first (reduce), so that the arguments formed
+/// are reduced to [0, 360) first (remainderDegrees), so that the arguments formed
 /// from them stay within a few thousand degrees and keep their precision
 /// at any date.
 double sind(double degrees) {
@@ -25,14 +26,6 @@ double sind(double degrees) {
 }
 double cosd(double degrees) {
     return std::cos(degrees * kRadiansPerDegree);
-}
-double reduce(double degrees) {
-    const double r = std::fmod(degrees, 360.0);
-    return r < 0 ? r + 360 : r;
-}
-
-EclipticVector cross(const EclipticVector& a, const EclipticVector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 }  // namespace
@@ -42,27 +35,27 @@ GalileanPositions galileanE5(double jdTT) {
 
     // Mean longitudes, longitudes of the perijoves and of the nodes on
     // Jupiter's equatorial plane, degrees.
-    const double l1 = reduce(106.07719 + 203.488955790 * t);
-    const double l2 = reduce(175.73161 + 101.374724735 * t);
-    const double l3 = reduce(120.55883 + 50.317609207 * t);
-    const double l4 = reduce(84.44459 + 21.571071177 * t);
-    const double pi1 = reduce(97.0881 + 0.16138586 * t);
-    const double pi2 = reduce(154.8663 + 0.04726307 * t);
-    const double pi3 = reduce(188.1840 + 0.00712734 * t);
-    const double pi4 = reduce(335.2868 + 0.00184000 * t);
-    const double om1 = reduce(312.3346 - 0.13279386 * t);
-    const double om2 = reduce(100.4411 - 0.03263064 * t);
-    const double om3 = reduce(119.1942 - 0.00717703 * t);
-    const double om4 = reduce(322.6186 - 0.00175934 * t);
+    const double l1 = remainderDegrees(106.07719 + 203.488955790 * t);
+    const double l2 = remainderDegrees(175.73161 + 101.374724735 * t);
+    const double l3 = remainderDegrees(120.55883 + 50.317609207 * t);
+    const double l4 = remainderDegrees(84.44459 + 21.571071177 * t);
+    const double pi1 = remainderDegrees(97.0881 + 0.16138586 * t);
+    const double pi2 = remainderDegrees(154.8663 + 0.04726307 * t);
+    const double pi3 = remainderDegrees(188.1840 + 0.00712734 * t);
+    const double pi4 = remainderDegrees(335.2868 + 0.00184000 * t);
+    const double om1 = remainderDegrees(312.3346 - 0.13279386 * t);
+    const double om2 = remainderDegrees(100.4411 - 0.03263064 * t);
+    const double om3 = remainderDegrees(119.1942 - 0.00717703 * t);
+    const double om4 = remainderDegrees(322.6186 - 0.00175934 * t);
     // The principal inequality in the longitude of Jupiter, the phase of the
     // free libration, the node of Jupiter's equator, the mean anomalies of
     // Jupiter and Saturn and the longitude of Jupiter's perihelion.
-    const double Gamma = 0.33033 * sind(reduce(163.679 + 0.0010512 * t)) +
-                         0.03439 * sind(reduce(34.486 - 0.0161731 * t));
-    const double Phi = reduce(199.6766 + 0.17379190 * t);
-    const double psi = reduce(316.5182 - 0.00000208 * t);
-    const double G = reduce(30.23756 + 0.0830925701 * t) + Gamma;
-    const double Gp = reduce(31.97853 + 0.0334597339 * t);
+    const double Gamma = 0.33033 * sind(remainderDegrees(163.679 + 0.0010512 * t)) +
+                         0.03439 * sind(remainderDegrees(34.486 - 0.0161731 * t));
+    const double Phi = remainderDegrees(199.6766 + 0.17379190 * t);
+    const double psi = remainderDegrees(316.5182 - 0.00000208 * t);
+    const double G = remainderDegrees(30.23756 + 0.0830925701 * t) + Gamma;
+    const double Gp = remainderDegrees(31.97853 + 0.0334597339 * t);
     constexpr double Pi = 13.469942;
 
     // Periodic terms in longitude, degrees.

@@ -17,6 +17,7 @@
 // range.
 
 #include <array>
+#include <cmath>
 
 namespace tavrel::eph {
 
@@ -28,6 +29,25 @@ inline constexpr double kE5JupiterRadiusKm = 71398;
 struct EclipticVector {
     double x = 0, y = 0, z = 0;
 };
+
+inline EclipticVector operator+(const EclipticVector& a, const EclipticVector& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline EclipticVector operator-(const EclipticVector& a, const EclipticVector& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline EclipticVector operator*(double k, const EclipticVector& a) {
+    return {k * a.x, k * a.y, k * a.z};
+}
+inline double dot(const EclipticVector& a, const EclipticVector& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline double length(const EclipticVector& a) {
+    return std::sqrt(dot(a, a));
+}
+inline EclipticVector cross(const EclipticVector& a, const EclipticVector& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 
 /// Jovicentric places of the satellites at one instant.
 struct GalileanPositions {

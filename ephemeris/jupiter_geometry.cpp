@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstddef>
 
+#include "ephemeris/angles.h"
+
 namespace tavrel::eph {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegreesPerRadian = 180 / kPi;
 constexpr double kAuKm = 149597870.7;
 /// Light time for one astronomical unit, days.
@@ -28,25 +29,6 @@ constexpr double kLightDaysPerE5Radius = kLightDaysPerAu / kE5RadiiPerAu;
 constexpr int kErfaJupiter = 5;
 /// Light-time iterations: each divides the error by about 10^4.
 constexpr int kLightTimeIterations = 3;
-
-EclipticVector operator+(const EclipticVector& a, const EclipticVector& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-EclipticVector operator-(const EclipticVector& a, const EclipticVector& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-EclipticVector operator*(double k, const EclipticVector& a) {
-    return {k * a.x, k * a.y, k * a.z};
-}
-double dot(const EclipticVector& a, const EclipticVector& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-double length(const EclipticVector& a) {
-    return std::sqrt(dot(a, a));
-}
-EclipticVector cross(const EclipticVector& a, const EclipticVector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 /// ERFA's J2000 equatorial vector to the ecliptic of the date.
 EclipticVector toEcliptic(double rm[3][3], double p[3]) {

@@ -36,10 +36,6 @@ double angleBetween(const EclipticVector& a, const EclipticVector& b) {
     return std::atan2(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]), d) * kArcsecondsPerRadian;
 }
 
-double length(const EclipticVector& a) {
-    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
-}
-
 struct PlanetRow {
     double jd = 0;
     EclipticVector geocentric, heliocentric;
