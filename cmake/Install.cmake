@@ -4,9 +4,11 @@
 #   share/applications/tavrel.desktop
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png for N = 32, 48, 256
 #
-# The entry has no Path= key: the desktop starts the program in its own
-# working directory, normally the user's home folder, where the settings
-# files live and the first start creates them.
+# The entry starts `tavrel --data-folder`: the settings files live in the
+# user's data folder (~/.local/share/Tavrel), where the first start creates
+# them, not among the user's own files in the desktop's working directory.
+# Started without the option, from a terminal or by `make run`, the program
+# keeps them in its working directory.
 
 include(GNUInstallDirs)
 
