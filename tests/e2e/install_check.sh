@@ -5,7 +5,7 @@
 #
 # Installs BUILD_DIR into a temporary prefix (cmake --install), checks the
 # executable, the desktop entry (desktop-file-validate and the keys a menu
-# reads) and the icons in the hicolor theme, then starts the program as a
+# reads) and the icon at every size of the hicolor theme, then starts the program as a
 # desktop launcher does: the entry's Exec line (which asks for the user's
 # data folder), the installed bin folder on PATH, the working directory the
 # user's home folder (the entry has no Path key). The program must open its
@@ -55,7 +55,7 @@ key() {
 [ -z "$(key Path)" ] || fail "the entry sets Path; the desktop's working directory must be used"
 icon=$(key Icon)
 [ "$icon" = tavrel ] || fail "Icon is \"$icon\", not the theme name tavrel"
-for size in 32 48 256; do
+for size in 16 22 24 32 48 64 128 256; do
     "$screen_check" png "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" \
         "$size" "$size" || fail "the ${size}x${size} icon"
 done
