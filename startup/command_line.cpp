@@ -27,8 +27,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     }
     if (!unknown.isNull()) {
         line.request = StartRequest::UsageError;
-        line.error = QStringLiteral("tavrel: argomento non riconosciuto: \"%1\"\n"
-                                    "Per l'elenco delle opzioni: tavrel --help\n")
+        line.error = QStringLiteral(
+                         "tavrel: argomento non riconosciuto: \"%1\"\n"
+                         "Per l'elenco delle opzioni: tavrel --help\n")
                          .arg(unknown);
     }
     return line;
