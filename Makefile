@@ -34,6 +34,12 @@ test: build
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package of the program: $(BUILD)/package/tavrel_<version>_<arch>.deb
+# (CPack's DEB generator; see the README's "Install").
+.PHONY: package
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: setup
 	@cmake -S . -B $(ASANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVREL_SANITIZE=ON \

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
   liberfa-dev libical-dev python3-icalendar python3-vobject
   clang libclang-rt-14-dev clang-format-14 python3
+  dpkg-dev file lintian appstream groff-base man-db
 )
 
 missing=()

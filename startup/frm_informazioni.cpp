@@ -1,5 +1,7 @@
 #include "startup/frm_informazioni.h"
 
+#include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -74,6 +76,14 @@ void frmInformazioni::buildControls() {
     lblDescription->setWordWrap(true);
     ui::placeTwips(lblDescription, 1200, 1560, 2895, 675);
 
+    // The settings folder, in the free room between the description and the
+    // separator, across the width the window's left margin leaves; a long
+    // path is shortened in its middle, whole in the tooltip.
+    lblCartella = new QLabel(this);
+    lblCartella->setObjectName(QStringLiteral("lblCartella"));
+    lblCartella->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui::placeTwips(lblCartella, 240, 2250, 5250, 240);
+
     // The etched separator: a white line two pixels wide under a grey one,
     // both at the same height, so that grey shows above white.
     Line1 = new QWidget(this);
@@ -101,7 +111,21 @@ void frmInformazioni::load() {
     setWindowTitle(QStringLiteral("Informazioni su ") + applicationTitle());
     lblVersion->setText(versionText());
     lblTitle->setText(applicationTitle());
+    showSettingsFolder();
     ui::centreOnScreen(*this);
+}
+
+void frmInformazioni::showSettingsFolder() {
+    if (settingsFolder_.isEmpty()) {
+        lblCartella->clear();
+        lblCartella->setToolTip({});
+        return;
+    }
+    const QString folder = QDir::toNativeSeparators(settingsFolder_);
+    const QString text = QStringLiteral("Impostazioni in ") + folder;
+    lblCartella->setText(
+        QFontMetrics(lblCartella->font()).elidedText(text, Qt::ElideMiddle, lblCartella->width()));
+    lblCartella->setToolTip(folder);
 }
 
 void frmInformazioni::present() {
@@ -141,8 +165,11 @@ void frmInformazioni::StartSysInfo() {
 }
 
 void showInformazioni(QPointer<frmInformazioni>& window, const InformazioniServices& services,
-                      QWidget* parent) {
-    if (window == nullptr) window = new frmInformazioni(services, parent);
+                      QWidget* parent, const QString& settingsFolder) {
+    if (window == nullptr) {
+        window = new frmInformazioni(services, parent);
+        window->setSettingsFolder(settingsFolder);
+    }
     window->present();
 }
 

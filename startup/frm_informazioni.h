@@ -1,12 +1,13 @@
 #pragma once
 // The About window `frmInformazioni`: the title, the version, an author and
-// contact line, and the "Sistema" button that starts the system's
-// information tool. Modeless, fixed size 5730 x 3555 twips, centred on the
-// screen, no minimize or maximize button; owned by the main window, so kept
-// out of the task bar. It is discarded when closed.
+// contact line, the folder that keeps the settings, and the "Sistema" button that starts the
+// system's information tool. Modeless, fixed size 5730 x 3555 twips, centred on the screen, no
+// minimize or maximize button; owned by the main window, so kept out of the task bar. It is
+// discarded when closed.
 
 #include <QDialog>
 #include <QPointer>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -34,9 +35,13 @@ class frmInformazioni : public QDialog {
     explicit frmInformazioni(const InformazioniServices& services, QWidget* parent = nullptr);
 
     /// The window's load: the caption becomes "Informazioni su " and the
-    /// title, `lblVersion` the version text, `lblTitle` the title; centred
-    /// on the screen.
+    /// title, `lblVersion` the version text, `lblTitle` the title;
+    /// `lblCartella` names the settings folder; centred on the screen.
     void load();
+
+    /// The folder that keeps the settings files, which the load names in
+    /// `lblCartella`; none (the default): the label stays empty.
+    void setSettingsFolder(const QString& folder) { settingsFolder_ = folder; }
 
     /// Opens the window: runs the load when the window is not open (the
     /// first time, and again after every close), shows it and brings it to
@@ -52,24 +57,27 @@ class frmInformazioni : public QDialog {
 
   private:
     void buildControls();
+    void showSettingsFolder();
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
     InformazioniServices services_;
+    QString settingsFolder_;
 
     QLabel* Image1 = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblDescription = nullptr;
+    QLabel* lblCartella = nullptr;
     QWidget* Line1 = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdSysInfo = nullptr;
 };
 
 /// The main window's "I&nformazioni": creates the About window in `window`
-/// (owned by `parent`) when there is none, because it was never opened or
-/// was closed since, and opens it.
+/// (owned by `parent`), naming `settingsFolder`, when there is none, because
+/// it was never opened or was closed since, and opens it.
 void showInformazioni(QPointer<frmInformazioni>& window, const InformazioniServices& services,
-                      QWidget* parent);
+                      QWidget* parent, const QString& settingsFolder = {});
 
 }  // namespace tavrel::startup

@@ -1,6 +1,9 @@
-// The program's entry: the application with its identity, icon and default
-// font; the settings folder (the working directory, or the user's data
-// folder when the working directory cannot hold them) with its first-run
+// The program's entry: the command line (--help and --version answered
+// before any window, an unknown argument refused); the application with its
+// identity, icon and default font; the settings folder (the user's data
+// folder with --data-folder, as the desktop entry starts the program;
+// otherwise the working directory, or the user's data folder when the
+// working directory cannot hold them) with its first-run
 // files, or the built-in defaults when they cannot be created; the services
 // the windows use; and the splash window, whose load loads and shows the
 // main window.
@@ -9,6 +12,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
+#include <cstdio>
 #include <memory>
 
 #include "planet_view/orvenna.h"
@@ -17,24 +22,60 @@
 #include "runtime_surface/printing.h"
 #include "runtime_surface/save_question.h"
 #include "settings/settings_files.h"
+#include "startup/command_line.h"
 #include "startup/config_store.h"
 #include "startup/frm_informazioni.h"
 #include "startup/frm_splash.h"
 #include "startup/identity.h"
 #include "startup/program.h"
 
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+/// The arguments as given, before the toolkit takes out its own.
+QStringList givenArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     using namespace tavrel;
 
+    // --help and --version need no display: answered before the toolkit
+    // starts.
+    const startup::CommandLine given = startup::readCommandLine(givenArguments(argc, argv));
+    if (given.request == startup::StartRequest::Help) {
+        print(stdout, startup::helpText());
+        return 0;
+    }
+    if (given.request == startup::StartRequest::Version) {
+        print(stdout, startup::versionLine());
+        return 0;
+    }
+
     QApplication application(argc, argv);
+    // What is left once the toolkit has taken its own options.
+    const startup::CommandLine line = startup::readCommandLine(QApplication::arguments());
+    if (line.request == startup::StartRequest::UsageError) {
+        print(stderr, line.error);
+        return startup::kExitUsage;
+    }
     startup::setUpApplication();
 
     ui::SystemClock clock;
     ui::MessageBoxSink messages;
     ui::MessageBoxSaveQuestion question;
     ui::DefaultPrinterProvider printers;
-    const startup::SettingsPlace place = startup::settingsFolderFor(
-        QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const startup::SettingsPlace place =
+        line.dataFolder ? startup::dataFolderPlace(dataFolder, QDir::current())
+                        : startup::settingsFolderFor(QDir::current(), dataFolder);
     settings::SettingsFolder settingsFolder(place.folder);
     const std::unique_ptr<startup::ConfigurationStore> store = startup::systemConfigurationStore();
     startup::ProcessLauncher launcher;

@@ -35,7 +35,10 @@ QWidget* MainWindowFactory::showOrvenna() {
     if (orvenna_ == nullptr) {
         orvenna_ = new planet::Orvenna(services_);
         QObject::connect(orvenna_, &planet::Orvenna::informazioniRequested, orvenna_, [this] {
-            showInformazioni(informazioni_, informazioniServices_, orvenna_);
+            const QString folder = services_.settings == nullptr
+                                       ? QString()
+                                       : services_.settings->folder().absolutePath();
+            showInformazioni(informazioni_, informazioniServices_, orvenna_, folder);
         });
         orvenna_->load();
     }
@@ -58,6 +61,12 @@ SettingsPlace settingsFolderFor(const QDir& workingDirectory, const QString& fal
     QDir data(fallback);
     if (!data.exists() && !QDir().mkpath(fallback)) return {workingDirectory, fallback};
     return {data, {}};
+}
+
+SettingsPlace dataFolderPlace(const QString& dataFolder, const QDir& workingDirectory) {
+    if (dataFolder.isEmpty()) return settingsFolderFor(workingDirectory, {});
+    QDir().mkpath(dataFolder);
+    return {QDir(dataFolder), {}};
 }
 
 QString prepareSettings(const settings::SettingsFolder& folder, const SettingsPlace& place,

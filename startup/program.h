@@ -38,6 +38,15 @@ struct SettingsPlace {
 /// either, the working directory, with the data folder noted as unusable.
 SettingsPlace settingsFolderFor(const QDir& workingDirectory, const QString& fallback);
 
+/// The folder that keeps the settings files when the program is started
+/// from its desktop entry (--data-folder): `dataFolder`, the user's data
+/// folder for the program, created with its parents when missing. When it
+/// cannot be made it is still the place: the first run then says that the
+/// files cannot be created there and why, and the defaults serve the run.
+/// An empty `dataFolder` (the system names none) falls back to
+/// settingsFolderFor(workingDirectory, "").
+SettingsPlace dataFolderPlace(const QString& dataFolder, const QDir& workingDirectory);
+
 /// The first run in `place`: the settings files that are missing are created
 /// with their first-run contents (SettingsFolder::createMissing, `folder`
 /// being the folder of `place`). When they cannot be, the built-in defaults
@@ -48,7 +57,8 @@ QString prepareSettings(const settings::SettingsFolder& folder, const SettingsPl
                         bool summerTimeNow);
 
 /// The first showOrvenna() creates `Orvenna` with its services, wires its
-/// "I&nformazioni" to the About window and runs its load (the settings, the
+/// "I&nformazioni" to the About window (which names the settings folder of
+/// the services) and runs its load (the settings, the
 /// clock's instant and the first `Meridiano`); every call shows it.
 class MainWindowFactory {
   public:

@@ -5,11 +5,12 @@
 #
 # Installs BUILD_DIR into a temporary prefix (cmake --install), checks the
 # executable, the desktop entry (desktop-file-validate and the keys a menu
-# reads) and the icons in the hicolor theme, then starts the program as a
-# desktop launcher does: the entry's Exec line, the installed bin folder on
-# PATH, the working directory the user's home folder (the entry has no Path
-# key). The program must open its main window and create its three settings
-# files in that fresh home folder.
+# reads) and the icon at every size of the hicolor theme, then starts the program as a
+# desktop launcher does: the entry's Exec line (which asks for the user's
+# data folder), the installed bin folder on PATH, the working directory the
+# user's home folder (the entry has no Path key). The program must open its
+# main window and create its three settings files in the data folder of that
+# fresh home, ~/.local/share/Tavrel, and none in the home folder itself.
 #
 # Exit status: 0 passed, 1 failed, 77 when the install checks passed but no
 # X server can start for the launch.
@@ -54,7 +55,7 @@ key() {
 [ -z "$(key Path)" ] || fail "the entry sets Path; the desktop's working directory must be used"
 icon=$(key Icon)
 [ "$icon" = tavrel ] || fail "Icon is \"$icon\", not the theme name tavrel"
-for size in 32 48 256; do
+for size in 16 22 24 32 48 64 128 256; do
     "$screen_check" png "$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png" \
         "$size" "$size" || fail "the ${size}x${size} icon"
 done
@@ -83,8 +84,11 @@ wait_for_window '^Tavrel: Orvenna - ' 15 >/dev/null ||
     fail "the running program is not the installed one"
 echo "ok   started from the entry, the main window is shown"
 
+data="$home/.local/share/Tavrel"
 for file in Imp.txt Colore.txt IOra.txt; do
-    [ -s "$home/$file" ] || fail "the first start did not create $file in the home folder"
+    [ -s "$data/$file" ] || fail "the first start did not create $file in ~/.local/share/Tavrel"
 done
-echo "ok   the first start created Imp.txt, Colore.txt and IOra.txt in the home folder"
+left=$(find "$home" -maxdepth 1 -type f -printf '%f\n')
+[ -z "$left" ] || fail "the first start left files in the home folder: $left"
+echo "ok   the first start created Imp.txt, Colore.txt and IOra.txt in ~/.local/share/Tavrel"
 echo "passed"

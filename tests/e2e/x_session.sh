@@ -143,5 +143,6 @@ exec_in_session() {
     mkdir -p "$home/.runtime" "$home/.config"
     chmod 700 "$home/.runtime"
     exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 HOME="$home" \
-        XDG_RUNTIME_DIR="$home/.runtime" XDG_CONFIG_HOME="$home/.config" "$@"
+        XDG_RUNTIME_DIR="$home/.runtime" XDG_CONFIG_HOME="$home/.config" \
+        XDG_DATA_HOME="$home/.local/share" "$@"
 }

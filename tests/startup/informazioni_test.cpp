@@ -28,7 +28,7 @@ class InformazioniTest : public ::testing::Test {
     /// Opens the window as the main window's menu does and waits until it
     /// has the focus.
     frmInformazioni* open() {
-        showInformazioni(window_, services(), &owner_);
+        showInformazioni(window_, services(), &owner_, settingsFolder_);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.data()));
         return window_.data();
     }
@@ -52,6 +52,7 @@ class InformazioniTest : public ::testing::Test {
     FakeStore store_;
     FakeLauncher launcher_;
     RecordingSink sink_;
+    QString settingsFolder_;
     QPointer<frmInformazioni> window_;
 };
 
@@ -163,6 +164,54 @@ TEST_F(InformazioniTest, EachOpeningAfterACloseRunsTheLoadAgain) {
     EXPECT_TRUE(second->isVisible());
     EXPECT_EQ(second->windowTitle(), "Informazioni su Tavrel");
     EXPECT_EQ(second->parent(), &owner_);
+}
+
+TEST_F(InformazioniTest, TheSettingsFolderIsNamedInTheFreeRoomAboveTheSeparator) {
+    const QString longFolder = QStringLiteral("/home/") + QString(120, QLatin1Char('a')) +
+                               QStringLiteral("/.local/share/Tavrel");
+    struct Case {
+        const char* name;
+        QString folder;
+        QString text;  // empty: shortened, checked below
+    };
+    const Case cases[] = {
+        {"the data folder", QStringLiteral("/home/ada/.local/share/Tavrel"),
+         QStringLiteral("Impostazioni in /home/ada/.local/share/Tavrel")},
+        {"a working folder", QStringLiteral("/srv/oss/run"),
+         QStringLiteral("Impostazioni in /srv/oss/run")},
+        {"a long path, shortened in its middle", longFolder, QString()},
+        {"none given", QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settingsFolder_ = c.folder;
+        frmInformazioni* window = open();
+        ASSERT_NE(window, nullptr);
+        const auto* label = control<QLabel>("lblCartella");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->toolTip(), c.folder);
+        if (c.folder.isEmpty()) {
+            EXPECT_TRUE(label->text().isEmpty());
+        } else if (!c.text.isEmpty()) {
+            EXPECT_EQ(label->text(), c.text);
+        } else {
+            EXPECT_TRUE(label->text().startsWith(QStringLiteral("Impostazioni in /home/aaa")));
+            EXPECT_TRUE(label->text().endsWith(QStringLiteral("/.local/share/Tavrel")));
+            EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        }
+        // The new label takes free room only: it lies inside the window and
+        // touches none of the designed controls.
+        EXPECT_TRUE(window->rect().contains(label->geometry()));
+        for (const char* designed : {"Image1", "lblTitle", "lblVersion", "lblDescription", "Line1",
+                                     "cmdOK", "cmdSysInfo"}) {
+            const auto* other = window->findChild<QWidget*>(QString::fromLatin1(designed));
+            ASSERT_NE(other, nullptr) << designed;
+            EXPECT_FALSE(label->geometry().intersects(other->geometry())) << designed;
+        }
+        window->close();
+        ASSERT_TRUE(discarded());
+    }
 }
 
 TEST_F(InformazioniTest, Line1IsGreyOverWhite) {

@@ -24,9 +24,10 @@ TEST(Layout, InformazioniCaptionsFitAfterLoad) {
     testing::FakeLauncher launcher;
     testing::RecordingSink sink;
     frmInformazioni window({&store, &launcher, &sink});
+    window.setSettingsFolder(QStringLiteral("/home/observer/.local/share/Tavrel"));
     window.load();
     test::expectCaptionsFit(window, {"Image1", "lblTitle", "lblVersion", "lblDescription", "Line1",
-                                     "cmdOK", "cmdSysInfo"});
+                                     "cmdOK", "cmdSysInfo", "lblCartella"});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -114,6 +115,10 @@ TEST_F(MainWindowFactoryTest, InformazioniOpensOneAboutWindowOwnedByTheMainWindo
     ASSERT_EQ(about.size(), 1);
     EXPECT_TRUE(about.front()->isVisible());
     EXPECT_EQ(about.front()->windowTitle(), "Informazioni su Tavrel");
+    // It names the folder the main window keeps its settings in.
+    const auto* folder = about.front()->findChild<QLabel*>(QStringLiteral("lblCartella"));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->toolTip(), QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()));
 }
 
 TEST_F(MainWindowFactoryTest, EveryWindowOfTheStartShowsTheApplicationsProgramIcon) {
@@ -209,6 +214,109 @@ TEST(SettingsFolderFor, TheWorkingDirectoryUnlessItCannotHoldTheSettings) {
         EXPECT_EQ(chosen.absolutePath(), QDir(c.expected).absolutePath());
         EXPECT_TRUE(chosen.exists());
     }
+}
+
+// Started from the desktop entry (--data-folder), the settings live in the
+// user's data folder, made with its parents on first use, whatever the
+// working directory holds.
+TEST(DataFolderPlace, TheDataFolderMadeWhenMissingOrTheWorkingDirectoryWhenThereIsNone) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir root(scratch.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("work")) && root.mkpath(QStringLiteral("kept/Tavrel")));
+    QFile kept(root.filePath(QStringLiteral("kept/Tavrel/Imp.txt")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("105,12,29,41,54,69\r\n");
+    kept.close();
+    const QDir work(root.filePath(QStringLiteral("work")));
+
+    struct Case {
+        const char* name;
+        QString dataFolder;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"missing, with its parents", root.filePath(QStringLiteral("home/.local/share/Tavrel")),
+         root.filePath(QStringLiteral("home/.local/share/Tavrel"))},
+        {"already there, with its settings", root.filePath(QStringLiteral("kept/Tavrel")),
+         root.filePath(QStringLiteral("kept/Tavrel"))},
+        {"none named by the system", QString(), work.absolutePath()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsPlace place = dataFolderPlace(c.dataFolder, work);
+        EXPECT_EQ(place.folder.absolutePath(), QDir(c.expected).absolutePath());
+        EXPECT_TRUE(place.folder.exists());
+        EXPECT_TRUE(place.unusableFallback.isEmpty());
+    }
+    // Nothing was written where the program was started, and what was kept
+    // is as it was.
+    EXPECT_EQ(test::folderContents(work), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(test::folderContents(QDir(root.filePath(QStringLiteral("kept")))),
+              (std::map<std::string, std::string>{{"Tavrel", "<folder>"},
+                                                  {"Tavrel/Imp.txt", "105,12,29,41,54,69\r\n"}}));
+}
+
+// The whole first start from the desktop entry with a scratch home: the
+// data folder the system names for the program, its three files created
+// there as a first start in the working directory creates them, nothing in
+// the working directory.
+TEST(DataFolderPlace, TheFirstStartFromTheMenuCreatesTheSettingsInTheDataFolder) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir root(scratch.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("work")) && root.mkpath(QStringLiteral("reference")));
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("home/.local/share"))));
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (hadDataHome) {
+        qputenv("XDG_DATA_HOME", oldDataHome);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
+    EXPECT_EQ(dataFolder, root.filePath(QStringLiteral("home/.local/share/Tavrel")));
+
+    const QDir work(root.filePath(QStringLiteral("work")));
+    const SettingsPlace place = dataFolderPlace(dataFolder, work);
+    const settings::SettingsFolder folder(place.folder);
+    EXPECT_EQ(prepareSettings(folder, place, true), QString());
+
+    const QDir referenceFolder(root.filePath(QStringLiteral("reference")));
+    const settings::SettingsFolder reference(referenceFolder);
+    ASSERT_EQ(prepareSettings(reference, {referenceFolder, {}}, true), QString());
+    const std::map<std::string, std::string> created = test::folderContents(referenceFolder);
+    ASSERT_EQ(created.size(), 3U);
+    EXPECT_EQ(test::folderContents(QDir(dataFolder)), created);
+    EXPECT_EQ(test::folderContents(work), (std::map<std::string, std::string>{}));
+}
+
+// A data folder that cannot be made stays the place: the first start says
+// where it tried and why, and uses the defaults for the run.
+TEST(DataFolderPlace, ADataFolderThatCannotBeMadeIsToldAtTheFirstStart) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QDir root(scratch.path());
+    ASSERT_TRUE(root.mkdir(QStringLiteral("work")));
+    // A plain file where the data folder's parent should be.
+    QFile share(root.filePath(QStringLiteral("share")));
+    ASSERT_TRUE(share.open(QIODevice::WriteOnly));
+    share.close();
+    const QString dataFolder = root.filePath(QStringLiteral("share/Tavrel"));
+
+    const SettingsPlace place = dataFolderPlace(dataFolder, QDir(root.filePath("work")));
+    EXPECT_EQ(place.folder.absolutePath(), dataFolder);
+    const settings::SettingsFolder folder(place.folder);
+    const QString message = prepareSettings(folder, place, false);
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Impossibile creare i file Imp.txt, Colore.txt e IOra.txt nella cartella ") +
+        QDir::toNativeSeparators(dataFolder) + QStringLiteral(": ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(
+        QStringLiteral("\nPer questa sessione Tavrel usa le impostazioni predefinite.")))
+        << message.toStdString();
+    EXPECT_EQ(test::folderContents(root),
+              (std::map<std::string, std::string>{{"share", ""}, {"work", "<folder>"}}));
 }
 
 // What the main window shows after its load: every box and label by name,
