@@ -217,8 +217,9 @@ MutualType typeOf(MutualKind kind, const PairGeometry& g) {
     return MutualType::Penumbral;
 }
 
-/// A continuous function of the instant (JD UT) whose sign changes at a
-/// contact.
+/// The instant in [lo, hi] (Julian Days UT) where the continuous f, of
+/// values flo and fhi of opposite signs at the ends, changes sign, to
+/// kMutualToleranceSeconds: false position with the Illinois modification.
 template <typename F>
 double falsePosition(const F& f, double lo, double hi, double flo, double fhi) {
     constexpr double tolerance = kMutualToleranceSeconds / kSecondsPerDay;
@@ -309,17 +310,17 @@ std::optional<MutualEvent> eventNear(const Sky& sky, MutualKind kind, int first,
     const double atMaximum = g.separation() - (g.targetRadius + g.outerRadius);
     if (!(atMaximum < 0)) return std::nullopt;
     if (kind == MutualKind::Eclipse && !(g.behind > 0)) return std::nullopt;
-    const auto first_ = contact(outer, maximum, atMaximum, -1);
-    const auto last = contact(outer, maximum, atMaximum, +1);
-    if (!first_ || !last) return std::nullopt;
+    const auto begins = contact(outer, maximum, atMaximum, -1);
+    const auto ends = contact(outer, maximum, atMaximum, +1);
+    if (!begins || !ends) return std::nullopt;
 
     MutualEvent e;
     e.kind = kind;
     e.actor = g.actor;
     e.target = g.target;
     e.maximum = maximum;
-    e.firstContact = *first_;
-    e.lastContact = *last;
+    e.firstContact = *begins;
+    e.lastContact = *ends;
     e.leastSeparationKm = g.separation();
     e.contactDistanceKm = g.targetRadius + g.outerRadius;
     e.type = typeOf(kind, g);
