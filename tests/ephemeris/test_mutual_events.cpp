@@ -156,6 +156,33 @@ TEST(MutualEvents, ContactsMatchPublishedPredictions) {
     }
 }
 
+// The Astronomical Almanac's DL is the drop of the pair's combined light:
+// Io's light lost times Io's share of the light of Io and Europa, from
+// their magnitudes V(1,0) -1.68 and -1.41 (the Almanac's physical data of
+// the satellites). Its two digits allow 0.02 with the share's uncertainty.
+TEST(MutualEvents, LightLostMatchesThePublishedDrops) {
+    const double ioShare = 1 / (1 + std::pow(10.0, -0.4 * (-1.41 - -1.68)));
+    const struct {
+        const char* name;
+        int D, M;
+        double hour, minute, published;
+    } cases[] = {
+        {"Jan 1", 1, 1, 18, 26.15, 0.06},      {"Mar 17", 17, 3, 23, 0.8, 0.28},
+        {"Mar 28", 28, 3, 9, 0.3, 0.38},       {"Mar 31 (1)", 31, 3, 17, 3.95, 0.07},
+        {"Mar 31 (2)", 31, 3, 19, 59.6, 0.30},
+    };
+    for (const auto& c : cases) {
+        const double middle = GiornoGiuliano(c.D, c.M, 2010, c.hour, c.minute);
+        std::optional<MutualEvent> found;
+        for (const MutualEvent& e : eventsAround(c.D, c.M, 2010))
+            if (e.kind == MutualKind::Occultation && e.actor == kEuropa && e.target == kIo &&
+                std::fabs(e.maximum - middle) < 10 / kMinutesPerDay)
+                found = e;
+        ASSERT_TRUE(found.has_value()) << c.name;
+        EXPECT_NEAR(found->drop * ioShare, c.published, 0.02) << c.name;
+    }
+}
+
 /// One event of events.txt, made by generate.js with astronomy-engine;
 /// instants as Julian Days TT.
 struct ReferenceEvent {
