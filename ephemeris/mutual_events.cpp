@@ -187,24 +187,14 @@ double sunlightLost(double x, double ra, double behind, double sunDistance) {
 /// target's disk of radius r whose centre is s from the axis, km.
 double arcInside(double x, double r, double s) {
     if (x <= 0) return 0;
-    if (s <= 0) return x < r ? 2 * kPi * x : 0;
+    if (s <= 0) return x <= r ? 2 * kPi * x : 0;
     const double c = std::clamp((x * x + s * s - r * r) / (2 * x * s), -1.0, 1.0);
     return 2 * x * std::acos(c);
 }
 
 double eclipseDrop(const PairGeometry& g) {
-    if (!(g.behind > 0)) return 0;
-    const double s = g.separation(), r = g.targetRadius;
-    const double ra = kSatelliteRadiusKm[static_cast<std::size_t>(g.actor)];
-    const double lo = std::max(0.0, s - r), hi = s + r;
-    const double h = (hi - lo) / kLightRings;
-    double sum = 0;
-    for (int k = 0; k <= kLightRings; ++k) {
-        const double x = lo + k * h;
-        const double weight = (k == 0 || k == kLightRings) ? 1 : (k % 2 == 1 ? 4 : 2);
-        sum += weight * arcInside(x, r, s) * sunlightLost(x, ra, g.behind, g.sunDistance);
-    }
-    return std::clamp(sum * h / 3 / (kPi * r * r), 0.0, 1.0);
+    return eclipsedFraction(g.targetRadius, kSatelliteRadiusKm[static_cast<std::size_t>(g.actor)],
+                            g.separation(), g.behind, g.sunDistance);
 }
 
 MutualType typeOf(MutualKind kind, const PairGeometry& g) {
@@ -419,6 +409,30 @@ double coveredFraction(double target, double cover, double separation) {
     const double lens = target * target * (a - std::sin(a) * std::cos(a)) +
                         cover * cover * (b - std::sin(b) * std::cos(b));
     return std::clamp(lens / targetArea, 0.0, 1.0);
+}
+
+double eclipsedFraction(double targetKm, double actorKm, double separationKm, double behindKm,
+                        double sunDistanceKm) {
+    if (!std::isfinite(targetKm) || !std::isfinite(actorKm) || !std::isfinite(separationKm) ||
+        !std::isfinite(behindKm) || !std::isfinite(sunDistanceKm) || !(targetKm > 0) ||
+        !(actorKm > 0) || !(behindKm > 0) || !(sunDistanceKm > 0))
+        return 0;
+    const double s = std::fabs(separationKm), r = targetKm;
+    // Simpson's rule over the rings about the axis that cross the disk.
+    const double lo = std::max(0.0, s - r), hi = s + r;
+    const double h = (hi - lo) / kLightRings;
+    // The lost light over the disk's area by the same rule, so that a disk
+    // wholly in the umbra loses exactly all (the arcs' square-root ends
+    // cost the rule a little of either).
+    double lost = 0, area = 0;
+    for (int k = 0; k <= kLightRings; ++k) {
+        const double x = lo + k * h;
+        const double weight = (k == 0 || k == kLightRings) ? 1 : (k % 2 == 1 ? 4 : 2);
+        const double arc = weight * arcInside(x, r, s);
+        lost += arc * sunlightLost(x, actorKm, behindKm, sunDistanceKm);
+        area += arc;
+    }
+    return area > 0 ? std::clamp(lost / area, 0.0, 1.0) : 0.0;
 }
 
 MutualEvents mutualEvents(double jdUTFrom, double jdUTTo, double deltaTSeconds) {

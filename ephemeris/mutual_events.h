@@ -137,4 +137,14 @@ MutualEvents mutualEvents(double jdUTFrom, double jdUTTo, double deltaTSeconds);
 /// of length, or of angle); 0 for non-positive radii or input not finite.
 double coveredFraction(double target, double cover, double separation);
 
+/// The fraction of a satellite's sunlight lost in another's shadow, the
+/// stated model: the target a uniform disk of radius targetKm whose centre
+/// is separationKm from the shadow's axis, behindKm behind the actor of
+/// radius actorKm (km along the axis), the Sun's centre sunDistanceKm from
+/// the actor; each point of the target loses the part of the Sun's uniform
+/// disk the actor's covers seen from there. 0 when the target is not
+/// behind the actor, for a radius not positive or input not finite.
+double eclipsedFraction(double targetKm, double actorKm, double separationKm, double behindKm,
+                        double sunDistanceKm);
+
 }  // namespace tavrel::eph

@@ -25,8 +25,10 @@
 namespace {
 
 using tavrel::eph::coveredFraction;
+using tavrel::eph::eclipsedFraction;
 using tavrel::eph::espenakMeeusDeltaTForJulianDay;
 using tavrel::eph::GiornoGiuliano;
+using tavrel::eph::kSunRadiusKm;
 using tavrel::eph::MutualEvent;
 using tavrel::eph::mutualEvents;
 using tavrel::eph::MutualKind;
@@ -509,6 +511,73 @@ TEST(CoveredFraction, UniformDisks) {
         EXPECT_NEAR(coveredFraction(c.target, c.cover, c.separation), c.fraction, 1e-12) << c.name;
     // Continuous across the inner contact: a cover sliding out of the disk.
     EXPECT_NEAR(coveredFraction(2, 1, 1 - 1e-9), coveredFraction(2, 1, 1 + 1e-9), 1e-6);
+}
+
+/// The sunlight lost at one point `x` km from the shadow's axis, written
+/// from the angular disks of the Sun and of the actor seen from there.
+double lostAtPoint(double x, double actor, double behind, double sunDistance) {
+    const double sun = kSunRadiusKm / (sunDistance + behind);
+    const double apart = std::atan(x / behind) - std::atan(x / (sunDistance + behind));
+    return coveredFraction(sun, actor / behind, apart);
+}
+
+/// The same mean over the target's disk by a square grid of n by n.
+double gridMean(double target, double separation, double actor, double behind, double sunDistance,
+                int n) {
+    double sum = 0;
+    int inside = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const double u = (2 * (i + 0.5) / n - 1) * target, v = (2 * (j + 0.5) / n - 1) * target;
+            if (u * u + v * v > target * target) continue;
+            ++inside;
+            sum += lostAtPoint(std::hypot(separation + u, v), actor, behind, sunDistance);
+        }
+    }
+    return sum / inside;
+}
+
+// Io's shadow on Europa, Io 7.8e8 km from the Sun: at 1e6 km behind it the
+// umbra's radius is some 932 km and the penumbra's 2716; at 3e6 km the
+// shadow is past the umbra's apex (the antumbra, 847 km).
+TEST(EclipsedFraction, UniformSunOverAUniformDisk) {
+    constexpr double io = 1821.6, europa = 1560.8, sun = 7.8e8;
+    const struct {
+        const char* name;
+        double target, separation, behind, fraction, tolerance;
+    } cases[] = {
+        {"outside the penumbra", europa, 2716 + europa + 10, 1e6, 0, 0},
+        {"a small disk in the umbra", 100, 500, 1e6, 1, 1e-12},
+        {"a small disk on the antumbra's axis: the Sun's annulus", 1, 0, 3e6,
+         std::pow((io / 3e6) / (kSunRadiusKm / (sun + 3e6)), 2), 1e-4},
+        {"a small disk in the penumbra: the point's value", 1, 1800, 1e6,
+         lostAtPoint(1800, io, 1e6, sun), 1e-4},
+        {"Europa half in the penumbra", europa, 2716, 1e6,
+         gridMean(europa, 2716, io, 1e6, sun, 400), 2e-3},
+        {"Europa over the umbra's edge", europa, 1200, 1e6,
+         gridMean(europa, 1200, io, 1e6, sun, 400), 2e-3},
+        {"Europa centred on the antumbra", europa, 0, 3e6, gridMean(europa, 0, io, 3e6, sun, 400),
+         2e-3},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(eclipsedFraction(c.target, io, c.separation, c.behind, sun), c.fraction,
+                    c.tolerance)
+            << c.name;
+}
+
+TEST(EclipsedFraction, NothingLostWithoutAShadow) {
+    const struct {
+        const char* name;
+        double target, actor, separation, behind, sunDistance;
+    } cases[] = {
+        {"the target sunward of the actor", 1560.8, 1821.6, 0, -1e6, 7.8e8},
+        {"a zero radius", 0, 1821.6, 0, 1e6, 7.8e8},
+        {"a separation not a number", 1560.8, 1821.6, kNaN, 1e6, 7.8e8},
+        {"an infinite distance", 1560.8, 1821.6, 0, 1e6, std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(eclipsedFraction(c.target, c.actor, c.separation, c.behind, c.sunDistance), 0)
+            << c.name;
 }
 
 }  // namespace
