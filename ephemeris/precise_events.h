@@ -12,9 +12,16 @@
 // in seconds (the settings' value).
 //
 // Method: the four tests of the four satellites are evaluated every
-// kPreciseStepSeconds across the span and each change is refined by
-// bisection to kPreciseToleranceSeconds; a state that begins and ends
-// between two steps (a grazing passage shorter than a step) is not seen.
+// kPreciseScanSeconds across the span; where a test could have begun and
+// ended between two samples (the satellite's path, within its orbit's
+// sagitta of the chord between them, reaches the band where the test
+// changes) the stretch is halved, down to kPreciseStepSeconds; each change
+// is refined by regula falsi (Illinois) on the test's continuous margin
+// (SatelliteView) to kPreciseToleranceSeconds. A state that begins and ends
+// within kPreciseStepSeconds (a grazing passage) is not seen.
+//
+// Transits are timed on the disk as it is lit, as the published tables time
+// them (jupiter_geometry.h).
 //
 // Accuracy, measured over 1990-2040 against astronomy-engine's high-
 // precision Jupiter-moon model with the same definitions (480 nights,
@@ -41,7 +48,9 @@ namespace tavrel::eph {
 inline constexpr std::array<double, 4> kPreciseMedianErrorMinutes = {0.08, 0.29, 0.42, 1.09};
 inline constexpr std::array<double, 4> kPrecise95ErrorMinutes = {0.24, 0.89, 1.59, 2.72};
 
-/// Sampling step and refinement of the contacts, seconds.
+/// The scan's step, the finest step it halves to where a phenomenon could
+/// begin and end unseen, and the refinement of the contacts, seconds.
+inline constexpr double kPreciseScanSeconds = 1200;
 inline constexpr double kPreciseStepSeconds = 60;
 inline constexpr double kPreciseToleranceSeconds = 0.01;
 /// The longest span, nights of 24 hours.
