@@ -217,9 +217,9 @@ PreciseEvents preciseEvents(double jdUTStart, int nights, double deltaTSeconds) 
     ContactSearch search(sky, jdUTStart, out.events);
     Sample before = sky.at(0);
     for (int k = 1; k <= steps; ++k) {
-        Sample now = sky.at(k * kPreciseScanSeconds);
+        const Sample now = sky.at(k * kPreciseScanSeconds);
         search.between(before, now);
-        before = std::move(now);
+        before = now;
     }
     std::sort(out.events.begin(), out.events.end(),
               [](const PreciseEvent& a, const PreciseEvent& b) {
