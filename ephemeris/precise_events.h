@@ -28,8 +28,8 @@
 // tests/ephemeris/data/precise/README.md), |error| median / 95 % / max in
 // minutes: Io 0.08 / 0.24 / 0.36, Europa 0.29 / 0.89 / 1.45, Ganymede
 // 0.42 / 1.59 / 2.35, Callisto 1.09 / 2.72 / 4.34; the contacts of the
-// IMCCE's published phenomena of January 2016 within 0.9 minutes of their
-// published minute (the shadows' within 0.8), Callisto's within 1.2.
+// IMCCE's published phenomena of January 2016 within 0.8 minutes of their
+// published minute (the transits' within 0.5), Callisto's within 1.2.
 //
 // Range: the dynamical instants of the whole span must lie within about the
 // years 1000 to 3000 (inPreciseRange); a span outside gives the status
