@@ -30,7 +30,7 @@ double marginOf(const SatelliteView& v, std::size_t kind) {
 }
 
 /// The satellites' mean distances from Jupiter, radii, and their mean
-/// motions, radians a second (E5's): over a stretch of time a satellite's
+/// motions, degrees a day (E5's): over a stretch of time a satellite's
 /// offset on the sky departs from the chord between its ends by at most the
 /// sagitta of its orbit's arc, a (n t)^2 / 8.
 constexpr std::array<double, 4> kOrbitRadii = {5.905, 9.397, 14.99, 26.36};
@@ -108,11 +108,15 @@ Sample refine(const Sky& sky, Sample lo, Sample hi, std::size_t sat, std::size_t
     // The bracket closes to half the tolerance, so that the end returned
     // lies less than that after the change.
     constexpr double kClose = kPreciseToleranceSeconds / 2;
+    // Past this many steps (a handful suffice on a margin) the bracket is
+    // halved instead, so that any function ends in at most some twenty more.
+    constexpr int kFalsiSteps = 30;
     double fLo = marginOf(lo.scene.satellite[sat], kind);
     double fHi = marginOf(hi.scene.satellite[sat], kind);
-    int stale = 0;  // +1: lo kept twice in a row, -1: hi
-    while (hi.seconds - lo.seconds > kClose) {
-        double t = (lo.seconds * fHi - hi.seconds * fLo) / (fHi - fLo);
+    int moved = 0;  // the end the last step moved: +1 hi, -1 lo
+    for (int step = 1; hi.seconds - lo.seconds > kClose; ++step) {
+        double t = step <= kFalsiSteps ? (lo.seconds * fHi - hi.seconds * fLo) / (fHi - fLo)
+                                       : 0.5 * (lo.seconds + hi.seconds);
         // Never closer to an end than a quarter of the closing width, so
         // that the bracket closes from both sides.
         const double guard = kClose / 4;
@@ -123,13 +127,13 @@ Sample refine(const Sky& sky, Sample lo, Sample hi, std::size_t sat, std::size_t
         if (testOf(m.scene.satellite[sat], kind) == testOf(hi.scene.satellite[sat], kind)) {
             hi = m;
             fHi = f;
-            if (stale > 0) fLo /= 2;
-            stale = 1;
+            if (moved > 0) fLo /= 2;  // lo stale twice in a row
+            moved = 1;
         } else {
             lo = m;
             fLo = f;
-            if (stale < 0) fHi /= 2;
-            stale = -1;
+            if (moved < 0) fHi /= 2;
+            moved = -1;
         }
     }
     return hi;
