@@ -93,7 +93,7 @@ std::optional<JupiterPlaces> jupiterPlaces(double jdTT);
 /// (eraEpv00, the costly series) every kEarthStepDays with its velocity,
 /// read by the quintic through the places and velocities of three nodes
 /// (within a few millimetres); Jupiter (eraPlan94) every kPlacesStepDays,
-/// read by four-point Lagrange (within a few metres, light time taken as
+/// read by four-point Lagrange (within a metre, light time taken as
 /// jupiterPlaces takes it); the precession matrix of eraEcm06 at the Earth's
 /// nodes, read by the parabola through three.
 inline constexpr double kPlacesStepDays = 0.25;

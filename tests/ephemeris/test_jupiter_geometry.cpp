@@ -100,8 +100,8 @@ TEST(JupiterPlaces, ErfaAgreesWithAstronomyEngineOver1990To2040) {
 }
 
 TEST(JupiterPlaces, TabulatedPlacesFollowTheDirectOnes) {
-    // A month's table, read between its nodes: within a few metres (a
-    // satellite moves by that in a millisecond).
+    // A month's table, read between its nodes: within a metre (a
+    // satellite moves by that in a tenth of a millisecond).
     constexpr double kFrom = 2457389.3, kTo = kFrom + 31;
     const auto table = tabulatePlaces(kFrom, kTo);
     ASSERT_TRUE(table);
@@ -121,8 +121,8 @@ TEST(JupiterPlaces, TabulatedPlacesFollowTheDirectOnes) {
         const EclipticVector h{read.heliocentric.x - direct->heliocentric.x,
                                read.heliocentric.y - direct->heliocentric.y,
                                read.heliocentric.z - direct->heliocentric.z};
-        EXPECT_LT(length(d) * 1.496e11, 5.0) << jd;
-        EXPECT_LT(length(h) * 1.496e11, 5.0) << jd;
+        EXPECT_LT(length(d) * 1.496e11, 1.0) << jd;
+        EXPECT_LT(length(h) * 1.496e11, 1.0) << jd;
         EXPECT_NEAR(read.lightTime, direct->lightTime, 1e-9) << jd;
     }
 }
