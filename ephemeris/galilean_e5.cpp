@@ -28,6 +28,44 @@ double cosd(double degrees) {
     return std::cos(degrees * kRadiansPerDegree);
 }
 
+/// An angle carried as its cosine and sine: the series' arguments, integer
+/// combinations of the fundamental angles and a few constants, come from
+/// one sine and cosine of each angle by the addition formulae (the error of
+/// the products, some 1e-15 of a radian, is far below the theory's).
+struct Turn {
+    double c = 1, s = 0;
+};
+Turn turnOf(double degrees) {
+    return {cosd(degrees), sind(degrees)};
+}
+Turn operator+(const Turn& a, const Turn& b) {
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+Turn operator-(const Turn& a) {
+    return {a.c, -a.s};
+}
+Turn operator-(const Turn& a, const Turn& b) {
+    return a + -b;
+}
+Turn operator*(int k, const Turn& a) {
+    const Turn step = k < 0 ? -a : a;
+    Turn out;
+    for (int n = k < 0 ? -k : k; n > 0; --n) out = out + step;
+    return out;
+}
+Turn operator+(const Turn& a, double degrees) {
+    return a + turnOf(degrees);
+}
+Turn operator-(const Turn& a, double degrees) {
+    return a + turnOf(-degrees);
+}
+double sind(const Turn& a) {
+    return a.s;
+}
+double cosd(const Turn& a) {
+    return a.c;
+}
+
 }  // namespace
 
 GalileanPositions galileanE5(double jdTT) {
@@ -35,27 +73,28 @@ GalileanPositions galileanE5(double jdTT) {
 
     // Mean longitudes, longitudes of the perijoves and of the nodes on
     // Jupiter's equatorial plane, degrees.
-    const double l1 = remainderDegrees(106.07719 + 203.488955790 * t);
-    const double l2 = remainderDegrees(175.73161 + 101.374724735 * t);
-    const double l3 = remainderDegrees(120.55883 + 50.317609207 * t);
-    const double l4 = remainderDegrees(84.44459 + 21.571071177 * t);
-    const double pi1 = remainderDegrees(97.0881 + 0.16138586 * t);
-    const double pi2 = remainderDegrees(154.8663 + 0.04726307 * t);
-    const double pi3 = remainderDegrees(188.1840 + 0.00712734 * t);
-    const double pi4 = remainderDegrees(335.2868 + 0.00184000 * t);
-    const double om1 = remainderDegrees(312.3346 - 0.13279386 * t);
-    const double om2 = remainderDegrees(100.4411 - 0.03263064 * t);
-    const double om3 = remainderDegrees(119.1942 - 0.00717703 * t);
-    const double om4 = remainderDegrees(322.6186 - 0.00175934 * t);
+    const Turn l1 = turnOf(remainderDegrees(106.07719 + 203.488955790 * t));
+    const Turn l2 = turnOf(remainderDegrees(175.73161 + 101.374724735 * t));
+    const Turn l3 = turnOf(remainderDegrees(120.55883 + 50.317609207 * t));
+    const Turn l4 = turnOf(remainderDegrees(84.44459 + 21.571071177 * t));
+    const Turn pi1 = turnOf(remainderDegrees(97.0881 + 0.16138586 * t));
+    const Turn pi2 = turnOf(remainderDegrees(154.8663 + 0.04726307 * t));
+    const Turn pi3 = turnOf(remainderDegrees(188.1840 + 0.00712734 * t));
+    const Turn pi4 = turnOf(remainderDegrees(335.2868 + 0.00184000 * t));
+    const Turn om1 = turnOf(remainderDegrees(312.3346 - 0.13279386 * t));
+    const Turn om2 = turnOf(remainderDegrees(100.4411 - 0.03263064 * t));
+    const Turn om3 = turnOf(remainderDegrees(119.1942 - 0.00717703 * t));
+    const Turn om4 = turnOf(remainderDegrees(322.6186 - 0.00175934 * t));
     // The principal inequality in the longitude of Jupiter, the phase of the
     // free libration, the node of Jupiter's equator, the mean anomalies of
     // Jupiter and Saturn and the longitude of Jupiter's perihelion.
     const double Gamma = 0.33033 * sind(remainderDegrees(163.679 + 0.0010512 * t)) +
                          0.03439 * sind(remainderDegrees(34.486 - 0.0161731 * t));
-    const double Phi = remainderDegrees(199.6766 + 0.17379190 * t);
-    const double psi = remainderDegrees(316.5182 - 0.00000208 * t);
-    const double G = remainderDegrees(30.23756 + 0.0830925701 * t) + Gamma;
-    const double Gp = remainderDegrees(31.97853 + 0.0334597339 * t);
+    const Turn Phi = turnOf(remainderDegrees(199.6766 + 0.17379190 * t));
+    const double psiDegrees = remainderDegrees(316.5182 - 0.00000208 * t);
+    const Turn psi = turnOf(psiDegrees);
+    const Turn G = turnOf(remainderDegrees(30.23756 + 0.0830925701 * t) + Gamma);
+    const Turn Gp = turnOf(remainderDegrees(31.97853 + 0.0334597339 * t));
     constexpr double Pi = 13.469942;
 
     // Periodic terms in longitude, degrees.
@@ -133,7 +172,7 @@ GalileanPositions galileanE5(double jdTT) {
         0.00016 * sind(l4 + pi3 - 2 * Pi - 2 * G);
 
     // True longitudes, degrees.
-    const double L1 = l1 + S1, L2 = l2 + S2, L3 = l3 + S3, L4 = l4 + S4;
+    const Turn L1 = l1 + S1, L2 = l2 + S2, L3 = l3 + S3, L4 = l4 + S4;
 
     // Latitudes on Jupiter's equatorial plane (the series give tan B).
     const double B1 = std::atan(0.0006393 * sind(L1 - om1) + 0.0001825 * sind(L1 - om2) +
@@ -191,7 +230,7 @@ GalileanPositions galileanE5(double jdTT) {
     // added to the longitudes and to psi (their differences do not change).
     const double T0 = (jdTT - 2433282.423) / 36525;
     const double P = 1.3966626 * T0 + 0.0003088 * T0 * T0;
-    const double psiDate = psi + P;
+    const double psiDate = psiDegrees + P;
     // Inclination of Jupiter's equator on its orbit; node and inclination of
     // Jupiter's orbit on the ecliptic of the date (Meeus, table 31.A).
     const double T = (jdTT - 2415020.5) / 36525;
@@ -211,8 +250,8 @@ GalileanPositions galileanE5(double jdTT) {
         const double A3 = A2, B3r = B2r * ci - C2 * si, C3 = B2r * si + C2 * ci;
         return EclipticVector{A3 * cO - B3r * sO, A3 * sO + B3r * cO, C3};
     };
-    const auto place = [&](double L, double B, double R) {
-        const double u = L - psi;  // from the node; P cancels
+    const auto place = [&](const Turn& L, double B, double R) {
+        const Turn u = L - psi;  // from the node; P cancels
         return toEcliptic(R * cosd(u) * std::cos(B), R * sind(u) * std::cos(B), R * std::sin(B));
     };
 

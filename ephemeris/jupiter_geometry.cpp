@@ -2,8 +2,10 @@
 
 #include <erfa.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "ephemeris/angles.h"
 
@@ -45,9 +47,18 @@ double outlinePolarRadius(double declinationDeg) {
     return std::sqrt(kJupiterPolarRatio * kJupiterPolarRatio * c * c + s * s);
 }
 
-bool insideOutline(double X, double Y, double polar) {
+/// The outline's equation at an offset: negative inside, zero on it.
+double outlineMargin(double X, double Y, double polar) {
     const double y = Y / polar;
-    return X * X + y * y < 1;
+    return X * X + y * y - 1;
+}
+
+/// The margin of a test that holds inside the outline on one side of the
+/// planet (`near` side: depth < 0, or the far one): the outline's margin
+/// there, and no less than 1 on the other side, where the depth changes
+/// sign only far from the disk.
+double sidedMargin(double outline, double depth, bool near) {
+    return (near ? depth < 0 : depth > 0) ? outline : std::fmax(outline, 1.0);
 }
 
 }  // namespace
@@ -79,45 +90,145 @@ std::optional<JupiterPlaces> jupiterPlaces(double jdTT) {
     return out;
 }
 
-std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT) {
-    if (!(fromTT <= toTT)) return std::nullopt;
-    PlacesTable table;
-    table.firstJD = fromTT - kPlacesStepDays;
-    // Nodes from a step before fromTT to two steps after toTT: the four
-    // around any instant of the stretch.
-    const auto count = static_cast<std::size_t>(std::ceil((toTT - fromTT) / kPlacesStepDays)) + 4;
-    if (!inPreciseRange(table.firstJD) ||
-        !inPreciseRange(table.firstJD + static_cast<double>(count - 1) * kPlacesStepDays))
-        return std::nullopt;
-    table.nodes.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto p = jupiterPlaces(table.firstJD + static_cast<double>(i) * kPlacesStepDays);
-        if (!p) return std::nullopt;
-        table.nodes.push_back(*p);
-    }
-    return table;
+namespace {
+
+/// Whether every node of a table from firstJD, `count` nodes `step` apart,
+/// lies inside the range.
+bool nodesInRange(double firstJD, std::size_t count, double step) {
+    return inPreciseRange(firstJD) &&
+           inPreciseRange(firstJD + static_cast<double>(count - 1) * step);
 }
 
-JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT) {
-    // The four nodes around jdTT: k-1, k, k+1, k+2 with node k at or before.
-    const double x = (jdTT - table.firstJD) / kPlacesStepDays;
-    const double last = static_cast<double>(table.nodes.size()) - 3;
+/// A table's nodes from `from`, enough to reach `to` and `extra` more.
+std::size_t nodesFor(double from, double to, double step, std::size_t extra) {
+    return static_cast<std::size_t>(std::ceil((to - from) / step)) + 1 + extra;
+}
+
+/// Jupiter's heliocentric place and velocity at jdTT from the table, J2000
+/// equator: four-point Lagrange about the node at or before jdTT.
+PlacesTable::Jupiter jupiterAt(const PlacesTable& table, double jdTT) {
+    const double x = (jdTT - table.jupiterFirstJD) / kPlacesStepDays;
+    const double last = static_cast<double>(table.jupiter.size()) - 3;
     const double k = std::fmin(std::fmax(std::floor(x), 1.0), last);
     const auto i = static_cast<std::size_t>(k);
     const double u = x - k;  // 0..1 between node k and k+1
     // Lagrange weights for the nodes at -1, 0, 1, 2.
     const double w[4] = {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
                          -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+    PlacesTable::Jupiter out;
+    for (std::size_t j = 0; j < 4; ++j) {
+        const PlacesTable::Jupiter& node = table.jupiter[i - 1 + j];
+        for (std::size_t c = 0; c < 3; ++c) {
+            out.position[c] += w[j] * node.position[c];
+            out.velocity[c] += w[j] * node.velocity[c];
+        }
+    }
+    return out;
+}
+
+/// The Earth's heliocentric place (J2000 equator) and the matrix to the
+/// ecliptic of the date at jdTT from the table.
+struct EarthAt {
+    EquatorialVector position{};
+    std::array<EquatorialVector, 3> toEcliptic{};
+};
+EarthAt earthAt(const PlacesTable& table, double jdTT) {
+    // The three nodes centred on the nearest, at s = -1, 0, 1.
+    const double x = (jdTT - table.earthFirstJD) / kEarthStepDays;
+    const double last = static_cast<double>(table.earth.size()) - 2;
+    const double k = std::fmin(std::fmax(std::round(x), 1.0), last);
+    const auto i = static_cast<std::size_t>(k);
+    const double s = x - k;
+    // The Lagrange basis of the three nodes and, for Hermite's quintic,
+    // the weights of the places (H) and of the velocities (K, per unit of
+    // s): H_j = L_j^2 (1 - 2 L_j'(s_j) (s - s_j)), K_j = L_j^2 (s - s_j).
+    const double L[3] = {s * (s - 1) / 2, 1 - s * s, s * (s + 1) / 2};
+    const double H[3] = {L[0] * L[0] * (1 + 3 * (s + 1)), L[1] * L[1],
+                         L[2] * L[2] * (1 - 3 * (s - 1))};
+    const double K[3] = {L[0] * L[0] * (s + 1), L[1] * L[1] * s, L[2] * L[2] * (s - 1)};
+    EarthAt out;
+    for (std::size_t j = 0; j < 3; ++j) {
+        const PlacesTable::Earth& node = table.earth[i - 1 + j];
+        for (std::size_t c = 0; c < 3; ++c) {
+            out.position[c] += H[j] * node.position[c] + K[j] * kEarthStepDays * node.velocity[c];
+            for (std::size_t r = 0; r < 3; ++r)
+                out.toEcliptic[r][c] += L[j] * node.toEcliptic[r][c];
+        }
+    }
+    return out;
+}
+
+EclipticVector rotate(const std::array<EquatorialVector, 3>& m, const EquatorialVector& v) {
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+}  // namespace
+
+std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT) {
+    if (!(fromTT <= toTT) || !inPreciseRange(fromTT) || !inPreciseRange(toTT)) return std::nullopt;
+    PlacesTable table;
+    // The Earth from fromTT to toTT or past it, three nodes at least.
+    table.earthFirstJD = fromTT;
+    const std::size_t earthCount =
+        std::max<std::size_t>(nodesFor(fromTT, toTT, kEarthStepDays, 0), 3);
+    // Jupiter from two steps before fromTT, for the light time (under an
+    // hour) and the four nodes about any instant, to two steps after toTT.
+    table.jupiterFirstJD = fromTT - 2 * kPlacesStepDays;
+    const std::size_t jupiterCount = nodesFor(table.jupiterFirstJD, toTT, kPlacesStepDays, 2);
+    if (!nodesInRange(table.earthFirstJD, earthCount, kEarthStepDays) ||
+        !nodesInRange(table.jupiterFirstJD, jupiterCount, kPlacesStepDays))
+        return std::nullopt;
+    table.earth.reserve(earthCount);
+    for (std::size_t n = 0; n < earthCount; ++n) {
+        const double jd = table.earthFirstJD + static_cast<double>(n) * kEarthStepDays;
+        const double whole = std::floor(jd);
+        double pvh[2][3], pvb[2][3], rm[3][3];
+        eraEpv00(whole, jd - whole, pvh, pvb);  // status 1 outside 1900-2100 only warns
+        eraEcm06(whole, jd - whole, rm);
+        PlacesTable::Earth node;
+        for (std::size_t c = 0; c < 3; ++c) {
+            node.position[c] = pvh[0][c];
+            node.velocity[c] = pvh[1][c];
+            for (std::size_t r = 0; r < 3; ++r) node.toEcliptic[r][c] = rm[r][c];
+        }
+        table.earth.push_back(node);
+    }
+    table.jupiter.reserve(jupiterCount);
+    for (std::size_t n = 0; n < jupiterCount; ++n) {
+        const double jd = table.jupiterFirstJD + static_cast<double>(n) * kPlacesStepDays;
+        const double whole = std::floor(jd);
+        double pv[2][3];
+        if (eraPlan94(whole, jd - whole, kErfaJupiter, pv) < 0) return std::nullopt;
+        PlacesTable::Jupiter node;
+        for (std::size_t c = 0; c < 3; ++c) {
+            node.position[c] = pv[0][c];
+            node.velocity[c] = pv[1][c];
+        }
+        table.jupiter.push_back(node);
+    }
+    return table;
+}
+
+JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT) {
+    const EarthAt earth = earthAt(table, jdTT);
+    // The light time iterated as jupiterPlaces iterates it.
     JupiterPlaces out;
-    const auto mix = [&](EclipticVector JupiterPlaces::*member) {
-        EclipticVector v;
-        for (std::size_t j = 0; j < 4; ++j) v = v + w[j] * (table.nodes[i - 1 + j].*member);
-        return v;
-    };
-    out.geocentric = mix(&JupiterPlaces::geocentric);
-    out.heliocentric = mix(&JupiterPlaces::heliocentric);
-    out.velocity = mix(&JupiterPlaces::velocity);
-    for (std::size_t j = 0; j < 4; ++j) out.lightTime += w[j] * table.nodes[i - 1 + j].lightTime;
+    PlacesTable::Jupiter jupiter;
+    EquatorialVector geocentric{};
+    for (int i = 0; i <= kLightTimeIterations; ++i) {
+        jupiter = jupiterAt(table, jdTT - out.lightTime);
+        for (std::size_t c = 0; c < 3; ++c) geocentric[c] = jupiter.position[c] - earth.position[c];
+        if (i < kLightTimeIterations)
+            out.lightTime =
+                std::sqrt(geocentric[0] * geocentric[0] + geocentric[1] * geocentric[1] +
+                          geocentric[2] * geocentric[2]) *
+                kLightDaysPerAu;
+    }
+    out.geocentric = rotate(earth.toEcliptic, geocentric);
+    out.heliocentric = rotate(earth.toEcliptic, jupiter.position);
+    out.velocity = rotate(earth.toEcliptic, jupiter.velocity);
     return out;
 }
 
@@ -136,31 +247,73 @@ Viewpoint viewpointOf(const EclipticVector& v) {
     return out;
 }
 
-std::optional<EclipticVector> shadowPoint(const EclipticVector& sun,
-                                          const EclipticVector& satellite,
-                                          const EclipticVector& pole) {
-    const double distance = length(satellite - sun);
-    if (!(distance > 0) || !std::isfinite(distance)) return std::nullopt;
-    const EclipticVector ray = (1 / distance) * (satellite - sun);
+namespace {
+
+/// The ray from `source` through `satellite` against the spheroid, in the
+/// units and frame of shadowPoint.
+struct Meeting {
+    /// Where the ray first meets the planet beyond the satellite, if it does.
+    std::optional<EclipticVector> point;
+    /// b^2 - a c of the meeting, about 2 (1 - the ray's least distance from
+    /// the centre) near the limb: positive while the ray enters the planet;
+    /// +1 where the satellite is not between the source and the planet.
+    double discriminant = 1;
+};
+
+Meeting meetSpheroid(const EclipticVector& source, const EclipticVector& satellite,
+                     const EclipticVector& pole) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double distance = length(satellite - source);
+    if (!(distance > 0) || !std::isfinite(distance)) return {std::nullopt, nan};
+    const EclipticVector ray = (1 / distance) * (satellite - source);
     // The points satellite + t ray on the spheroid: a t^2 + 2 b t + c = 0.
     const double sp = dot(satellite, pole), rp = dot(ray, pole);
     const double a = 1 + kOblateness * rp * rp;
     const double b = dot(satellite, ray) + kOblateness * sp * rp;
     const double c = dot(satellite, satellite) + kOblateness * sp * sp - 1;
+    const double discriminant = b * b - a * c;
+    if (!std::isfinite(discriminant)) return {std::nullopt, nan};
     // Outside the planet (c > 0) the two roots have one sign: positive,
     // the planet ahead along the ray, when b < 0.
-    const double discriminant = b * b - a * c;
-    if (!(c > 0) || !(b < 0) || !(discriminant > 0)) return std::nullopt;
+    if (!(c > 0) || !(b < 0)) return {std::nullopt, -1};
+    if (!(discriminant > 0)) return {std::nullopt, discriminant};
     // The nearer root, written without the difference of close numbers.
     const double t = c / (-b + std::sqrt(discriminant));
-    return satellite + t * ray;
+    return {satellite + t * ray, discriminant};
+}
+
+/// The cosine of the target's zenith distance at a point of the surface:
+/// positive when the target is above the tangent plane there.
+double elevationCosine(const EclipticVector& surface, const EclipticVector& target,
+                       const EclipticVector& pole) {
+    // The spheroid's outward normal: the gradient of its equation.
+    const EclipticVector normal = surface + (kOblateness * dot(surface, pole)) * pole;
+    const EclipticVector toTarget = target - surface;
+    return dot(normal, toTarget) / (length(normal) * length(toTarget));
+}
+
+}  // namespace
+
+std::optional<EclipticVector> shadowPoint(const EclipticVector& sun,
+                                          const EclipticVector& satellite,
+                                          const EclipticVector& pole) {
+    return meetSpheroid(sun, satellite, pole).point;
+}
+
+double sightMargin(const EclipticVector& source, const EclipticVector& satellite,
+                   const EclipticVector& target, const EclipticVector& pole) {
+    const Meeting m = meetSpheroid(source, satellite, pole);
+    if (!m.point) return -m.discriminant;
+    const double elevation = elevationCosine(*m.point, target, pole);
+    if (!std::isfinite(elevation)) return std::numeric_limits<double>::quiet_NaN();
+    // Inside the limb the discriminant is positive: the larger of the two
+    // is the elevation's, and at the limb it goes to whichever is larger.
+    return std::fmax(-m.discriminant, -elevation);
 }
 
 bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
                  const EclipticVector& pole) {
-    // The spheroid's outward normal: the gradient of its equation.
-    const EclipticVector normal = surface + (kOblateness * dot(surface, pole)) * pole;
-    return dot(normal, viewer - surface) > 0;
+    return elevationCosine(surface, viewer, pole) > 0;
 }
 
 SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
@@ -209,16 +362,27 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
         v.Xs = shadows.X[i] * kE5ToIauRadii;
         v.Ys = shadows.Y[i] * kE5ToIauRadii;
         v.Zs = shadows.Z[i] * kE5ToIauRadii;
-        const bool onDisk = insideOutline(v.X, v.Y, earthPolar);
-        v.transit = onDisk && v.Z < 0;
-        v.occultation = onDisk && v.Z > 0;
-        const auto shadow = shadowPoint(sunFromJupiter, kE5ToIauRadii * casting[i], e5.pole);
-        v.shadowTransit = shadow && facesViewer(*shadow, earthFromJupiter, e5.pole);
+        const double onDisk = outlineMargin(v.X, v.Y, earthPolar);
+        // In front of the disk as it is lit: the line from the Earth
+        // through the satellite's centre meets the planet where the Sun is
+        // up, as the published tables time transits.
+        v.transitMargin =
+            sightMargin(earthFromJupiter, kE5ToIauRadii * seen[i], sunFromJupiter, e5.pole);
+        v.occultationMargin = sidedMargin(onDisk, v.Z, false);
+        v.shadowTransitMargin =
+            sightMargin(sunFromJupiter, kE5ToIauRadii * casting[i], earthFromJupiter, e5.pole);
         // In the shadow the rays from the Sun's centre tangent to the
         // disk cast: the projection from the Sun's centre puts it inside
         // the outline.
-        v.eclipse = eclipsed.Z[i] > 0 && insideOutline(eclipsed.X[i] * kE5ToIauRadii,
-                                                       eclipsed.Y[i] * kE5ToIauRadii, sunPolar);
+        const double xe = eclipsed.X[i] * kE5ToIauRadii, ye = eclipsed.Y[i] * kE5ToIauRadii;
+        v.eclipseMargin = sidedMargin(outlineMargin(xe, ye, sunPolar), eclipsed.Z[i], false);
+        v.transit = v.transitMargin < 0;
+        v.occultation = v.occultationMargin < 0;
+        v.shadowTransit = v.shadowTransitMargin < 0;
+        v.eclipse = v.eclipseMargin < 0;
+        v.onDisk = {v.X, v.Y / earthPolar};
+        v.shadowOnDisk = {v.Xs, v.Ys / sunPolar};
+        v.inShadow = {xe, ye / sunPolar};
     }
     return out;
 }

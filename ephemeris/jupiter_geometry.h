@@ -12,8 +12,13 @@
 //
 // Seen from the Earth: a satellite's centre inside Jupiter's oblate disk
 // (polar/equatorial radius kJupiterPolarRatio, the disk's outline at the
-// Earth's jovicentric declination) is in transit when nearer than Jupiter's
-// centre and occulted when farther.
+// Earth's jovicentric declination) is occulted when farther than Jupiter's
+// centre. Nearer, it is in transit while it stands before the disk as it is
+// lit: the line from the Earth through its centre meets the planet where the
+// Sun is up. The published tables time transits so (tests/ephemeris/data/
+// precise/README.md): on the side of the disk that Jupiter's phase leaves
+// dark the satellite's centre enters or leaves at the terminator, up to
+// 0.02 radii inside the limb, a minute or two from the geometric contact.
 //
 // The shadow: a satellite's shadow is on the disk (shadow transit) while
 // the ray from the Sun's centre through the satellite's centre meets
@@ -51,6 +56,7 @@
 // instant, there is no result. eraEpv00 is fitted to 1900-2100 and stays
 // close (a few arc seconds) over the wider range.
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -82,17 +88,33 @@ struct JupiterPlaces {
 /// ERFA's places at jdTT; none outside the range.
 std::optional<JupiterPlaces> jupiterPlaces(double jdTT);
 
-/// jupiterPlaces tabulated every kPlacesStepDays over a stretch of time and
-/// interpolated in between (four-point Lagrange, within a few metres of the
-/// direct values), so that a night's thousands of instants cost a few ERFA
-/// calls.
+/// jupiterPlaces tabulated over a stretch of time and read in between, so
+/// that a night's hundreds of instants cost a few ERFA calls: the Earth
+/// (eraEpv00, the costly series) every kEarthStepDays with its velocity,
+/// read by the quintic through the places and velocities of three nodes
+/// (within a few millimetres); Jupiter (eraPlan94) every kPlacesStepDays,
+/// read by four-point Lagrange (within a metre, light time taken as
+/// jupiterPlaces takes it); the precession matrix of eraEcm06 at the Earth's
+/// nodes, read by the parabola through three.
 inline constexpr double kPlacesStepDays = 0.25;
+inline constexpr double kEarthStepDays = 0.5;
+/// A vector of ERFA's frame, the J2000 mean equator and equinox.
+using EquatorialVector = std::array<double, 3>;
 struct PlacesTable {
-    double firstJD = 0;                ///< TT of nodes[0]
-    std::vector<JupiterPlaces> nodes;  ///< every kPlacesStepDays from firstJD
+    struct Earth {
+        EquatorialVector position{}, velocity{};       ///< heliocentric, AU, AU/day
+        std::array<EquatorialVector, 3> toEcliptic{};  ///< the matrix to the ecliptic of the date
+    };
+    struct Jupiter {
+        EquatorialVector position{}, velocity{};  ///< heliocentric, AU, AU/day
+    };
+    double earthFirstJD = 0;       ///< TT of earth[0]
+    std::vector<Earth> earth;      ///< every kEarthStepDays from earthFirstJD
+    double jupiterFirstJD = 0;     ///< TT of jupiter[0]
+    std::vector<Jupiter> jupiter;  ///< every kPlacesStepDays from jupiterFirstJD
 };
-/// A table covering [fromTT, toTT] with a node to spare on either side;
-/// none when part of it is outside the range or fromTT > toTT.
+/// A table covering [fromTT, toTT], Jupiter's with two nodes to spare on
+/// either side; none when part of it is outside the range or fromTT > toTT.
 std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT);
 /// The places at jdTT, which must lie in the stretch the table was made for.
 JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT);
@@ -124,6 +146,18 @@ std::optional<EclipticVector> shadowPoint(const EclipticVector& sun,
 bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
                  const EclipticVector& pole);
 
+/// How far the ray from `source` through a satellite's centre is from
+/// meeting Jupiter at a point whose outward normal has `target` above its
+/// tangent plane: negative exactly when shadowPoint(source, satellite, pole)
+/// is a point that facesViewer(point, target, pole); a number that changes
+/// sign continuously where the ray crosses the limb as the source sees it or
+/// where the point crosses the target's horizon, for a root finder. Units,
+/// frame and the cases of no point as for shadowPoint (NaN for input that is
+/// not finite). From the Sun to the Earth: a shadow transit; from the Earth
+/// to the Sun: a transit in front of the disk as it is lit.
+double sightMargin(const EclipticVector& source, const EclipticVector& satellite,
+                   const EclipticVector& target, const EclipticVector& pole);
+
 /// One satellite seen from the Earth and from the Sun.
 struct SatelliteView {
     /// Apparent offset from Jupiter's centre seen from the Earth (X west,
@@ -134,10 +168,21 @@ struct SatelliteView {
     /// (X, Y as above, from the Sun) and the satellite's distance beyond
     /// Jupiter along the Sun's ray (negative: sunward).
     double Xs = 0, Ys = 0, Zs = 0;
-    bool transit = false;        ///< in front of the disk
+    bool transit = false;        ///< in front of the disk, over its lit part
     bool occultation = false;    ///< behind it
     bool shadowTransit = false;  ///< its shadow's centre on the disk the Earth sees
     bool eclipse = false;        ///< in Jupiter's shadow
+    /// The four tests as numbers, each negative exactly when its test holds
+    /// and continuous where it changes sign (a root finder's functions):
+    /// sightMargin for the transit and the shadow transit, the outline's
+    /// equation x^2 + (y / polar)^2 - 1 for the occultation and the eclipse.
+    double transitMargin = 1, occultationMargin = 1, shadowTransitMargin = 1, eclipseMargin = 1;
+    /// Offsets in units of the outline (X, and Y over the outline's polar
+    /// semi-axis), inside it where shorter than 1: the satellite seen from
+    /// the Earth (where a transit or an occultation can hold), its shadow's
+    /// ray seen from the Sun (Xs, Ys: a shadow transit) and the satellite in
+    /// Jupiter's shadow seen from the Sun (an eclipse).
+    std::array<double, 2> onDisk{}, shadowOnDisk{}, inShadow{};
 };
 
 /// The four satellites at the dynamical instant jdTT (an observer's time)

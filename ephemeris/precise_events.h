@@ -12,17 +12,24 @@
 // in seconds (the settings' value).
 //
 // Method: the four tests of the four satellites are evaluated every
-// kPreciseStepSeconds across the span and each change is refined by
-// bisection to kPreciseToleranceSeconds; a state that begins and ends
-// between two steps (a grazing passage shorter than a step) is not seen.
+// kPreciseScanSeconds across the span; where a test could have begun and
+// ended between two samples (the satellite's path, within its orbit's
+// sagitta of the chord between them, reaches the band where the test
+// changes) the stretch is halved, down to kPreciseStepSeconds; each change
+// is refined by regula falsi (Illinois) on the test's continuous margin
+// (SatelliteView) to kPreciseToleranceSeconds. A state that begins and ends
+// within kPreciseStepSeconds (a grazing passage) is not seen.
+//
+// Transits are timed on the disk as it is lit, as the published tables time
+// them (jupiter_geometry.h).
 //
 // Accuracy, measured over 1990-2040 against astronomy-engine's high-
 // precision Jupiter-moon model with the same definitions (480 nights,
 // tests/ephemeris/data/precise/README.md), |error| median / 95 % / max in
 // minutes: Io 0.08 / 0.24 / 0.36, Europa 0.29 / 0.89 / 1.45, Ganymede
 // 0.42 / 1.59 / 2.35, Callisto 1.09 / 2.72 / 4.34; the contacts of the
-// IMCCE's published phenomena of January 2016 within 0.9 minutes of their
-// published minute (the shadows' within 0.8), Callisto's within 1.2.
+// IMCCE's published phenomena of January 2016 within 0.8 minutes of their
+// published minute (the transits' within 0.5), Callisto's within 1.2.
 //
 // Range: the dynamical instants of the whole span must lie within about the
 // years 1000 to 3000 (inPreciseRange); a span outside gives the status
@@ -41,7 +48,9 @@ namespace tavrel::eph {
 inline constexpr std::array<double, 4> kPreciseMedianErrorMinutes = {0.08, 0.29, 0.42, 1.09};
 inline constexpr std::array<double, 4> kPrecise95ErrorMinutes = {0.24, 0.89, 1.59, 2.72};
 
-/// Sampling step and refinement of the contacts, seconds.
+/// The scan's step, the finest step it halves to where a phenomenon could
+/// begin and end unseen, and the refinement of the contacts, seconds.
+inline constexpr double kPreciseScanSeconds = 1200;
 inline constexpr double kPreciseStepSeconds = 60;
 inline constexpr double kPreciseToleranceSeconds = 0.01;
 /// The longest span, nights of 24 hours.

@@ -26,6 +26,7 @@ using tavrel::eph::jupiterPlaces;
 using tavrel::eph::kJ2000;
 using tavrel::eph::kPreciseMaxDaysFromJ2000;
 using tavrel::eph::shadowPoint;
+using tavrel::eph::sightMargin;
 using tavrel::eph::tabulatePlaces;
 
 constexpr double kArcsecondsPerRadian = 206264.806;
@@ -99,8 +100,8 @@ TEST(JupiterPlaces, ErfaAgreesWithAstronomyEngineOver1990To2040) {
 }
 
 TEST(JupiterPlaces, TabulatedPlacesFollowTheDirectOnes) {
-    // A month's table, read between its nodes: within a few metres (a
-    // satellite moves by that in a millisecond).
+    // A month's table, read between its nodes: within a metre (a
+    // satellite moves by that in a tenth of a millisecond).
     constexpr double kFrom = 2457389.3, kTo = kFrom + 31;
     const auto table = tabulatePlaces(kFrom, kTo);
     ASSERT_TRUE(table);
@@ -120,8 +121,8 @@ TEST(JupiterPlaces, TabulatedPlacesFollowTheDirectOnes) {
         const EclipticVector h{read.heliocentric.x - direct->heliocentric.x,
                                read.heliocentric.y - direct->heliocentric.y,
                                read.heliocentric.z - direct->heliocentric.z};
-        EXPECT_LT(length(d) * 1.496e11, 5.0) << jd;
-        EXPECT_LT(length(h) * 1.496e11, 5.0) << jd;
+        EXPECT_LT(length(d) * 1.496e11, 1.0) << jd;
+        EXPECT_LT(length(h) * 1.496e11, 1.0) << jd;
         EXPECT_NEAR(read.lightTime, direct->lightTime, 1e-9) << jd;
     }
 }
@@ -256,6 +257,74 @@ TEST(ShadowPoint, IsOnTheDiskWhereTheEarthSeesItFromItsSide) {
     EXPECT_FALSE(facesViewer(point, viewer(0.05), north));
     EXPECT_TRUE(facesViewer(point, viewer(0.15), north));
     EXPECT_FALSE(facesViewer(point, {std::numeric_limits<double>::quiet_NaN(), 0, 0}, north));
+}
+
+TEST(SightMargin, IsNegativeWhereTheTestHoldsAndCrossesZeroAtItsEdges) {
+    // The Sun far along -x, the Earth 10 degrees round towards +y, and
+    // satellites 6 radii out in Jupiter's equator towards one of
+    // them, at an offset p across its line of sight (in the equator, to its
+    // right). From the Earth the terminator lies 1 - cos 10 degrees inside
+    // the limb, at p = -cos 10 degrees: the sliver beyond it is dark. From
+    // the Sun the limb the Earth sees lies likewise at p = +cos 10 degrees:
+    // a shadow beyond it falls where the Earth does not see it.
+    constexpr double kPhase = 10 * 3.14159265358979323846 / 180;
+    const double edge = std::cos(kPhase);
+    const EclipticVector north{0, 0, 1};
+    // Far enough that the lines of sight are parallel to within 1e-7.
+    const EclipticVector sun{-1e8, 0, 0};
+    const EclipticVector earth{-8e7 * std::cos(kPhase), 8e7 * std::sin(kPhase), 0};
+    const auto satellite = [](const EclipticVector& viewer, double p) {
+        const double n = length(viewer);
+        const EclipticVector toward{viewer.x / n, viewer.y / n, 0};
+        return EclipticVector{6 * toward.x - p * toward.y, 6 * toward.y + p * toward.x, 0};
+    };
+    const auto transit = [&](double p) {
+        return sightMargin(earth, satellite(earth, p), sun, north);
+    };
+    const auto shadow = [&](double p) { return sightMargin(sun, satellite(sun, p), earth, north); };
+    struct Case {
+        const char* name;
+        double p;
+        bool transit, shadow;
+    };
+    const Case cases[] = {
+        {"before the centre", 0, true, true},
+        {"inside the terminator, inside the limb the Earth sees", -0.98, true, true},
+        {"the transit over the dark sliver, the shadow near the limb", -0.99, false, true},
+        {"beside the planet", -1.01, false, false},
+        {"inside the limb, inside the limb the Earth sees", 0.98, true, true},
+        {"the transit near the lit limb, the shadow behind the limb", 0.99, true, false},
+        {"beside the planet, the other side", 1.01, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(transit(c.p) < 0, c.transit);
+        EXPECT_EQ(shadow(c.p) < 0, c.shadow);
+    }
+    // At each edge the margin changes sign and is small on either side:
+    // a root finder's function.
+    struct Edge {
+        const char* name;
+        bool ofTransit;
+        double p;
+    };
+    const Edge edges[] = {
+        {"a transit at the terminator", true, -edge},
+        {"a transit at the lit limb", true, 1},
+        {"a shadow at the limb the Earth sees", false, edge},
+        {"a shadow at the limb the Sun sees", false, -1},
+    };
+    for (const Edge& e : edges) {
+        SCOPED_TRACE(e.name);
+        const auto margin = [&](double p) { return e.ofTransit ? transit(p) : shadow(p); };
+        const double a = margin(e.p - 1e-4), b = margin(e.p + 1e-4);
+        EXPECT_LT(a * b, 0);
+        EXPECT_LT(std::fabs(a), 0.01);
+        EXPECT_LT(std::fabs(b), 0.01);
+    }
+    // A satellite not a number has no margin.
+    EXPECT_TRUE(std::isnan(
+        sightMargin(earth, {std::numeric_limits<double>::quiet_NaN(), 0, 0}, sun, north)));
 }
 
 }  // namespace

@@ -261,25 +261,33 @@ TEST(PreciseEvents, ReproduceThePublishedPhenomenaOfJanuary2016) {
     // predictions by the IMCCE (Paris Observatory), Universal Time to the
     // minute; Delta T 68 s. Within one minute. The shadows' arrivals before
     // opposition are where the shadow comes round the limb the Earth sees,
-    // a minute or two after it first touches the lit planet behind it.
+    // a minute or two after it first touches the lit planet behind it. The
+    // transits within half a minute: they end on the side of the disk the
+    // phase leaves dark, where the satellite leaves the lit disk at the
+    // terminator, 0.9 minutes before it reaches the geometric limb.
     struct Case {
         const char* name;
         int day, hour, minute;
         int satellite;
         EventKind kind;
         bool begins;
+        double withinMinutes;
     };
     const Case cases[] = {
-        {"I.Sh.I 2 Jan", 2, 13, 1, 0, EventKind::ShadowTransit, true},
-        {"I.Sh.I 7 Jan", 7, 20, 25, 0, EventKind::ShadowTransit, true},
-        {"I.Sh.E 7 Jan", 7, 22, 40, 0, EventKind::ShadowTransit, false},
-        {"II.Sh.I", 3, 23, 48, 1, EventKind::ShadowTransit, true},
-        {"III.Sh.I", 5, 4, 13, 2, EventKind::ShadowTransit, true},
-        {"III.Sh.E", 5, 7, 36, 2, EventKind::ShadowTransit, false},
-        {"III.Ec.D", 1, 14, 12, 2, EventKind::Eclipse, true},
-        {"III.Ec.R", 1, 17, 39, 2, EventKind::Eclipse, false},
-        {"III.Oc.D", 1, 19, 6, 2, EventKind::Occultation, true},
-        {"III.Oc.R", 1, 22, 19, 2, EventKind::Occultation, false},
+        {"I.Sh.I 2 Jan", 2, 13, 1, 0, EventKind::ShadowTransit, true, 1},
+        {"I.Sh.I 7 Jan", 7, 20, 25, 0, EventKind::ShadowTransit, true, 1},
+        {"I.Sh.E 7 Jan", 7, 22, 40, 0, EventKind::ShadowTransit, false, 1},
+        {"II.Sh.I", 3, 23, 48, 1, EventKind::ShadowTransit, true, 1},
+        {"III.Sh.I", 5, 4, 13, 2, EventKind::ShadowTransit, true, 1},
+        {"III.Sh.E", 5, 7, 36, 2, EventKind::ShadowTransit, false, 1},
+        {"III.Ec.D", 1, 14, 12, 2, EventKind::Eclipse, true, 1},
+        {"III.Ec.R", 1, 17, 39, 2, EventKind::Eclipse, false, 1},
+        {"III.Oc.D", 1, 19, 6, 2, EventKind::Occultation, true, 1},
+        {"III.Oc.R", 1, 22, 19, 2, EventKind::Occultation, false, 1},
+        {"I.Tr.I, the lit limb", 2, 14, 10, 0, EventKind::Transit, true, 0.5},
+        {"I.Tr.E, the terminator", 2, 16, 24, 0, EventKind::Transit, false, 0.5},
+        {"II.Tr.I, the lit limb", 4, 2, 10, 1, EventKind::Transit, true, 0.5},
+        {"II.Tr.E, the terminator", 4, 4, 54, 1, EventKind::Transit, false, 0.5},
     };
     constexpr double kJanuary1Noon = 2457389.0;  // 2016 January 1, 12h UT
     constexpr double kDeltaT = 68;
@@ -296,8 +304,110 @@ TEST(PreciseEvents, ReproduceThePublishedPhenomenaOfJanuary2016) {
                 best = &e;
         }
         ASSERT_NE(best, nullptr);
-        EXPECT_NEAR((best->jdUT - published) * 1440, 0, 1);
+        EXPECT_NEAR((best->jdUT - published) * 1440, 0, c.withinMinutes);
         EXPECT_FALSE(best->hidden);
+    }
+}
+
+/// The four tests of the four satellites: [satellite][transit, shadow
+/// transit, eclipse, occultation].
+using PlainTests = std::array<std::array<bool, 4>, 4>;
+
+/// Test j of satellite s bisected to 0.01 s between two seconds of a span
+/// where it differs, as a contact of the span that starts at jdUTStart.
+template <typename Sky>
+PreciseEvent bisected(const Sky& at, double lo, double hi, const PlainTests& now, std::size_t s,
+                      std::size_t j, double jdUTStart) {
+    constexpr EventKind kinds[4] = {EventKind::Transit, EventKind::ShadowTransit,
+                                    EventKind::Eclipse, EventKind::Occultation};
+    PlainTests atHi = now;
+    while (hi - lo > 0.01) {
+        const double mid = 0.5 * (lo + hi);
+        const PlainTests m = at(mid);
+        if (m[s][j] == now[s][j]) {
+            hi = mid;
+            atHi = m;
+        } else {
+            lo = mid;
+        }
+    }
+    PreciseEvent e;
+    e.jdUT = jdUTStart + hi / kSecondsPerDay;
+    e.kind = kinds[j];
+    e.satellite = static_cast<int>(s);
+    e.begins = now[s][j];
+    e.hidden = (j == 3 && atHi[s][2]) || (j == 2 && atHi[s][3]);
+    return e;
+}
+
+/// The contacts found the plain way, for comparison: the four tests of the
+/// four satellites every minute, each change bisected to 0.01 s, the
+/// hidden contacts marked by the other test at the refined instant.
+std::vector<PreciseEvent> minuteByMinute(double jdUTStart, int nights, double deltaTSeconds) {
+    const double ttStart = jdUTStart + deltaTSeconds / kSecondsPerDay;
+    const auto table = tavrel::eph::tabulatePlaces(ttStart, ttStart + nights);
+    EXPECT_TRUE(table);
+    if (!table) return {};
+    const auto at = [&](double seconds) {
+        const double jdTT = ttStart + seconds / kSecondsPerDay;
+        const auto scene =
+            tavrel::eph::satelliteScene(jdTT, tavrel::eph::interpolatePlaces(*table, jdTT));
+        PlainTests out{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& v = scene.satellite[i];
+            out[i] = {v.transit, v.shadowTransit, v.eclipse, v.occultation};
+        }
+        return out;
+    };
+    std::vector<PreciseEvent> out;
+    PlainTests before = at(0);
+    for (int k = 1; k <= nights * 1440; ++k) {
+        const PlainTests now = at(k * 60.0);
+        for (std::size_t s = 0; s < 4; ++s) {
+            for (std::size_t j = 0; j < 4; ++j) {
+                if (before[s][j] != now[s][j])
+                    out.push_back(bisected(at, (k - 1) * 60.0, k * 60.0, now, s, j, jdUTStart));
+            }
+        }
+        before = now;
+    }
+    std::sort(out.begin(), out.end(),
+              [](const PreciseEvent& a, const PreciseEvent& b) { return a.jdUT < b.jdUT; });
+    return out;
+}
+
+TEST(PreciseEvents, FindEveryContactTheMinuteByMinuteSearchFinds) {
+    // The coarse scan with its root finder against the plain search of
+    // every minute, contact for contact, within 0.01 s: a week of 2016, the
+    // night of a shadow transit of Callisto only 12 minutes long (shorter
+    // than a step of the scan) and one of 21 minutes, and three nights of
+    // Galileo's January 1610.
+    struct Case {
+        const char* name;
+        double start;
+        int nights;
+        double deltaT;
+    };
+    const Case cases[] = {
+        {"2016 January 1-8", 2457389.0, 7, 68},
+        {"Callisto's shadow for 12 minutes, 2025 May 20", 2460816.0, 1, 69},
+        {"Callisto's shadow for 21 minutes, 2013 July 20", 2456493.0, 1, 67},
+        {"1610 January 7-10", 2309107.0, 3, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fast = preciseEvents(c.start, c.nights, c.deltaT);
+        ASSERT_EQ(fast.status, PreciseStatus::Ok);
+        const auto plain = minuteByMinute(c.start, c.nights, c.deltaT);
+        ASSERT_EQ(fast.events.size(), plain.size());
+        ASSERT_FALSE(plain.empty());
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(fast.events[i].satellite, plain[i].satellite) << i;
+            EXPECT_EQ(fast.events[i].kind, plain[i].kind) << i;
+            EXPECT_EQ(fast.events[i].begins, plain[i].begins) << i;
+            EXPECT_EQ(fast.events[i].hidden, plain[i].hidden) << i;
+            EXPECT_NEAR((fast.events[i].jdUT - plain[i].jdUT) * kSecondsPerDay, 0, 0.01) << i;
+        }
     }
 }
 

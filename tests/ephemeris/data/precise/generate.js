@@ -73,23 +73,24 @@ function insideOutline(o) {
     return o.X * o.X + y * y < 1;
 }
 
-/// Whether the shadow of a satellite at `casting` falls on Jupiter (centre
-/// `jup`, pole `p`) where the observer at `earth` sees it (heliocentric
-/// vectors, AU): the line from the Sun's centre through the satellite meets
-/// the planet's surface beyond the satellite, and the point it meets first
-/// is on the side of the planet turned to the Earth. Worked out in Jupiter
-/// radii from its centre, stretched along the pole by 1 / POLAR_RATIO: there
-/// the planet is the unit sphere, and a stretch keeps lines straight, the
-/// planet's inside inside and its tangent planes tangent, so the point met
-/// and the side of its tangent plane the Earth is on stay what they are.
-function shadowSeen(casting, jup, p, earth) {
+/// Whether the line from `source` through a satellite at `through` meets
+/// Jupiter (centre `jup`, pole `p`) beyond the satellite at a point whose
+/// side of the planet is turned to `target` (heliocentric vectors, AU). From
+/// the Sun to the Earth: the satellite's shadow falls where the Earth sees
+/// it; from the Earth to the Sun: the satellite stands before the disk as it
+/// is lit. Worked out in Jupiter radii from its centre, stretched along the
+/// pole by 1 / POLAR_RATIO: there the planet is the unit sphere, and a
+/// stretch keeps lines straight, the planet's inside inside and its tangent
+/// planes tangent, so the point met and the side of its tangent plane the
+/// target is on stay what they are.
+function meetsFacing(source, through, target, jup, p) {
     const radiusAu = JUPITER_RADIUS_KM / AU_KM;
     const stretch = (v) => {
         const r = scale(1 / radiusAu, sub(v, jup));
         return add(r, scale((1 / POLAR_RATIO - 1) * dot(r, p), p));
     };
-    const sun = stretch([0, 0, 0]), sat = stretch(casting), eye = stretch(earth);
-    const d = unit(sub(sat, sun));
+    const from = stretch(source), sat = stretch(through), eye = stretch(target);
+    const d = unit(sub(sat, from));
     // sat + t d on the unit sphere: t^2 + 2 b t + c = 0.
     const b = dot(sat, d), c = dot(sat, sat) - 1;
     const disc = b * b - c;
@@ -122,6 +123,10 @@ function tests(jdTT) {
         const seen = skyOffsets(unit(sub(sat, earth)), u, p, norm(sub(jup, earth)));
         const behind = dot(sub(sat, jup), u) > 0;
         const onDisk = insideOutline(seen);
+        // In transit before the disk as it is lit, as the published tables
+        // time transits: the Earth's line through the satellite meets the
+        // planet where the Sun is up.
+        const transit = meetsFacing(earth, sat, [0, 0, 0], jup, p);
 
         // Its shadow on the disk at tJ, cast when the sunlight passed the
         // satellite: earlier by the light time between the two.
@@ -130,7 +135,7 @@ function tests(jdTT) {
             tc = tJ - (norm(jup) - norm(casting)) * LIGHT_DAYS_PER_AU;
             casting = add(helio(A.Body.Jupiter, tc), moons(tc)[i]);
         }
-        const shadow = shadowSeen(casting, jup, p, earth);
+        const shadow = meetsFacing([0, 0, 0], casting, earth, jup, p);
 
         // The satellite as seen (at ts) in the shadow of Jupiter where the
         // sunlight passed the planet.
@@ -142,7 +147,7 @@ function tests(jdTT) {
         const beyond = norm(sat) > norm(planet);
         const eclipse = skyOffsets(unit(sat), unit(planet), p, norm(planet));
 
-        out.push([onDisk && !behind, shadow,
+        out.push([transit, shadow,
                   beyond && insideOutline(eclipse), onDisk && behind]);
     }
     return out;
