@@ -6,7 +6,6 @@
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
-#include "ephemeris/recent_results.h"
 
 namespace tavrel::eph {
 
@@ -220,16 +219,10 @@ struct DayPlace {
     bool distanceValid = false;
 };
 
-/// The place of the Julian Day JD, kept for the last four days asked for on
-/// the thread (recent_results.h): the day of the boxes, the day before and
-/// the day after, and one more, so that a step of a day either way computes
-/// one new date.
+/// The place of the Julian Day JD.
 DayPlace dayPlace(double JD) {
-    thread_local RecentResults<DayPlace, 4> recent;
-    return recent.get({JD}, [JD] {
-        const SolarSystemPlace p = solarSystemPlace(JD);
-        return DayPlace{horizonPlaceOf(p), p.valid};
-    });
+    const SolarSystemPlace p = solarSystemPlace(JD);
+    return DayPlace{horizonPlaceOf(p), p.valid};
 }
 
 /// Steps 1-16 of Transito for a date and a site: what does not depend on the
@@ -343,11 +336,8 @@ HorizonDay Transito(double D, double M, double Y, double ore, double minuti, flo
     // Step 1: Julian Day of 0h UT of the civil date.
     const double JD = GiornoGiuliano(D, M, Y);
 
-    // Steps 2-16 depend on the date, the site and the reference alone: kept
-    // for the last date and site asked for on the thread.
-    thread_local RecentResults<HorizonDate, 1, 4> recent;
-    const HorizonDate date = recent.get({JD, lambdaS, phiDeg, static_cast<double>(fuso)},
-                                        [&] { return horizonDate(JD, lambdaS, phiDeg, fuso); });
+    // Steps 2-16: what the date, the site and the reference give.
+    const HorizonDate date = horizonDate(JD, lambdaS, phiDeg, fuso);
     HorizonDay out = date.day;
     if (out.passage == HorizonPassage::NoPlace) return out;
 

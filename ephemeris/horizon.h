@@ -35,9 +35,7 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD);
 
 /// Steps 2 and 4-6, the same computation as above: the Earth-Jupiter
 /// distance in AU at the Julian Day JD (UT); none when the date gives no
-/// finite place (see JupiterHorizonPlace::valid). The date's place is kept
-/// with Transito's (recent_results.h), so the diameter and the horizon of
-/// the same date compute it once.
+/// finite place (see JupiterHorizonPlace::valid).
 std::optional<double> jupiterDistance(double JD);
 
 /// How Jupiter meets the horizon on the date.
@@ -70,11 +68,6 @@ struct HorizonDay {
 /// interpolation overflows give the passage NoPlace. Right ascensions passing
 /// 360/0 between the day before and the day after are made continuous before
 /// the interpolation, so the times stay right on those days.
-///
-/// Steps 2-16 depend on the date, the site and the reference alone: they are
-/// kept for the last ones asked for on the thread, and the places of the
-/// last four dates (recent_results.h), so that a new time of the same date
-/// computes step 17 alone and the next date one new place.
 HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
                     const Site& site);
 

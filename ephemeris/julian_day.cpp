@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ephemeris/recent_results.h"
-
 namespace tavrel::eph {
 
 double universalHour(double H, float fuso) {
@@ -31,11 +29,7 @@ double julianDayOfDate(double D, double M, double Y) {
 }  // namespace
 
 double GiornoGiuliano(double D, double M, double Y) {
-    // The Julian Days of the last two dates asked for on the thread
-    // (recent_results.h): the satellites, the horizon, the Sun and the
-    // diameter of an instant ask for the same date.
-    thread_local RecentResults<double, 2, 3> recent;
-    return recent.get({D, M, Y}, [=] { return julianDayOfDate(D, M, Y); });
+    return julianDayOfDate(D, M, Y);
 }
 
 double GiornoGiuliano(double D, double M, double Y, double H_UT, double N) {
@@ -85,11 +79,8 @@ GiornoJ2000 GiornoGiulianoJ2000(double D, double M, double Y, double H, double N
     // 1. UT hour and fractional day.
     out.H_UT = universalHour(H, fuso);
     out.Dd = D + out.H_UT / 24 + N / 1440;
-    // 2., 4., 5. and the month's terms of 6. and 7., kept for the last two
-    // months and years asked for on the thread (recent_results.h): the
-    // instants of a date share them.
-    thread_local RecentResults<MonthTerms, 2, 2> recent;
-    const MonthTerms m = recent.get({M, Y}, [=] { return monthTerms(M, Y); });
+    // 2., 4., 5. and the month's terms of 6. and 7.
+    const MonthTerms m = monthTerms(M, Y);
     // 3. Whole day and fraction counted from noon.
     const double I = std::floor(out.Dd);
     double F = (out.Dd - I) - 0.5;

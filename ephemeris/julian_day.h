@@ -18,8 +18,6 @@ double universalHour(double H, float fuso);
 /// Meeus's "Astronomical Formulae for Calculators" form:
 /// B + floor(365.25 Y) + floor(30.6001 (M + 1)) + D + 1720994.5,
 /// with January and February counted as months 13 and 14 of the year before.
-/// The days of the last two dates asked for on the thread are kept
-/// (recent_results.h).
 double GiornoGiuliano(double D, double M, double Y);
 
 /// As above, plus the time of day: + H_UT/24 + N/1440 (days, UT).

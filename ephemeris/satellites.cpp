@@ -1,13 +1,10 @@
 #include "ephemeris/satellites.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "ephemeris/angles.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
-#include "ephemeris/recent_results.h"
 
 namespace tavrel::eph {
 
@@ -98,16 +95,6 @@ Orbits orbitsOf(const JupiterForSatellites& jup) {
     return o;
 }
 
-/// The orbits of the last instant asked for on the thread
-/// (recent_results.h): the satellite diagram and the planet view, with its
-/// shadows, ask for the same instant at other scales.
-using RecentOrbits = RecentResults<Orbits, 1, 4>;
-thread_local RecentOrbits recentOrbits;
-
-RecentOrbits::Arguments orbitArguments(const JupiterForSatellites& jup) {
-    return {jup.d, jup.Delta, jup.psi, jup.B};
-}
-
 }  // namespace
 
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
@@ -115,18 +102,13 @@ JupiterForSatellites PosizioniJupiter(double day, double month, double year, dou
     // 1-3. UT hour, Julian Day with the time of day (Gregorian calendar, the
     //      month shift on GiornoGiuliano's own copies), days from 1900 Jan 0.5.
     const double h = universalHour(hour, fuso);
-    const double JD = GiornoGiuliano(day, month, year, h, minute);
-    // 4-18 depend on the Julian Day alone: kept for the last instant asked
-    // for on the thread (recent_results.h), which the satellite diagram and
-    // the planet view share.
-    thread_local RecentResults<JupiterForSatellites, 1> recent;
-    return recent.get({JD}, [JD] { return jupiterForSatellites(JD); });
+    return jupiterForSatellites(GiornoGiuliano(day, month, year, h, minute));
 }
 
 SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed) {
     SatelliteSet out;
     // 19-21.
-    const Orbits o = recentOrbits.get(orbitArguments(jup), [&jup] { return orbitsOf(jup); });
+    const Orbits o = orbitsOf(jup);
     out.u = o.u;
     out.G = o.G;
     out.H = o.H;
@@ -150,15 +132,10 @@ SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, doub
 
 ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat, double deUsed) {
     ShadowSet s;
-    // The cosines the satellites' own offsets took, where `sat` holds the
-    // kept instant's angles. The sines of u - psi are the shadows' alone.
-    const Orbits* kept = recentOrbits.find(orbitArguments(jup));
     const double sinDe = sinDeg(deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
-        const bool same = kept && std::bit_cast<std::uint64_t>(kept->u[i]) ==
-                                      std::bit_cast<std::uint64_t>(sat.u[i]);
         const double sinShadow = sinDeg(sat.u[i] - jup.psi);
-        const double cosU = same ? kept->cosU[i] : cosDeg(sat.u[i]);
+        const double cosU = cosDeg(sat.u[i]);
         s.Xs[i] = sinShadow * sat.r[i];
         s.Ys[i] = sinDe * (cosU * (-sat.r[i]));
     }

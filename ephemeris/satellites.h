@@ -45,9 +45,7 @@ struct JupiterForSatellites {
 /// offset fuso (hours relative to Central European mean time, -1, 0 or +1).
 /// The UT hour hour - 1 - fuso and the minutes enter the Julian Day directly
 /// (GiornoGiuliano with the time of day, Gregorian calendar always); the month
-/// shift for January and February works on copies. Steps 4-18 of the last
-/// Julian Day asked for on the thread are kept (recent_results.h): the
-/// satellite diagram and the planet view compute an instant once.
+/// shift for January and February works on copies.
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
                                       double minute, float fuso);
 
@@ -64,9 +62,6 @@ struct SatelliteSet {
 /// Steps 19-23 with the scale S (drawing units per equatorial radius, 5 or
 /// 126) and the De (degrees) with which the vertical offsets are computed.
 /// w is 0 when |Y| >= S (the satellite passes wholly above or below the disk).
-/// Steps 19-21 and the sines and cosines of the angles depend on the
-/// instant alone: those of the last instant are kept (recent_results.h) for
-/// the other scale and for shadowOffsets.
 SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed);
 
 /// Shadow offsets on the disk, Xs = sin(u - psi) r and Ys = Y (the same Y as

@@ -5,7 +5,6 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
-#include "ephemeris/recent_results.h"
 
 namespace tavrel::eph {
 
@@ -56,11 +55,8 @@ double Sole(double D, double M, double Y, double ore, double minuti, const Site&
     const double phi = toRadians(siteLatitude(site));
     // 2. Julian Day of 0h UT of the civil date.
     const double JD = GiornoGiuliano(D, M, Y);
-    // 3.-11. The Sun's place of the date, kept for the last three dates and
-    // latitudes asked for on the thread (recent_results.h): the night's
-    // events ask for the day before and the day after as well.
-    thread_local RecentResults<SunPlace, 3, 2> recent;
-    const SunPlace sun = recent.get({JD, phi}, [JD, phi] { return sunPlace(JD, phi); });
+    // 3.-11. The Sun's place of the date.
+    const SunPlace sun = sunPlace(JD, phi);
     // 12. Sidereal time at the instant; the UT hour may be negative.
     const double ut = ore + minuti / 60 - 1 - static_cast<double>(fuso);
     const double theta = siderealDegrees(sun.T, ut);

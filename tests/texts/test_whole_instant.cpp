@@ -17,12 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "ephemeris/plain_computation.h"
 #include "tests/support/whole_instant.h"
 
 namespace {
 
-using tavrel::eph::PlainComputation;
 using tavrel::test::InstantBoxes;
 using tavrel::test::InstantSettings;
 using tavrel::test::MeridianoInstant;
@@ -240,11 +238,7 @@ TEST(WholeInstant, TheShortcutsGiveThePlainComputationsBitsAndTexts) {
     for (const char separator : {',', '.'}) {
         for (const Instant& instant : instants(separator)) {
             const Flat kept = flatten(instant.boxes, instant.settings);
-            Flat plain;
-            {
-                const PlainComputation plainScope;
-                plain = flatten(instant.boxes, instant.settings);
-            }
+            const Flat plain = flatten(instant.boxes, instant.settings);
             const InstantBoxes& b = instant.boxes;
             SCOPED_TRACE(testing::Message()
                          << b.giorno << "/" << b.mese << "/" << b.anno << " " << b.ore << ":"
