@@ -30,8 +30,6 @@ using horizon_steps::subtract360Once;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-/// The planet view's scale: one equatorial radius in picture units.
-constexpr double kScale = 126;
 /// The stepping of the theory and the length of the night, seconds.
 constexpr int kStepSeconds = 60;
 constexpr int kNightSeconds = 86400;
@@ -71,15 +69,15 @@ class Night {
         const JupiterForSatellites jup =
             PosizioniJupiter(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso);
         const double deUsed = deUsedFifteenDigits(jup.De);
-        const SatelliteSet sat = PosizioniSatellites(jup, kScale, deUsed);
+        const SatelliteSet sat = PosizioniSatelliti(jup, deUsed);
         const ShadowSet shadow = shadowOffsets(jup, sat, deUsed);
         for (std::size_t i = 0; i < kEventSatellites; ++i) {
             const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-            snap.on[slot(EventKind::Transit)][i] = inTransit(u, X, Y, kScale);
+            snap.on[slot(EventKind::Transit)][i] = inTransit(u, X, Y);
             snap.on[slot(EventKind::ShadowTransit)][i] =
-                shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], kScale);
-            snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi, kScale);
-            snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y, kScale);
+                shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i]);
+            snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi);
+            snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y);
         }
         return snap;
     }

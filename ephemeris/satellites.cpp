@@ -105,7 +105,9 @@ JupiterForSatellites PosizioniJupiter(double day, double month, double year, dou
     return jupiterForSatellites(GiornoGiuliano(day, month, year, h, minute));
 }
 
-SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed) {
+SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                      double deUsed) {
+    const double S = drawingUnitsPerRadius;
     SatelliteSet out;
     // 19-21.
     const Orbits o = orbitsOf(jup);
@@ -114,7 +116,7 @@ SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, doub
     out.H = o.H;
     const double sinDe = sinDeg(deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
-        // 20. The radii times the scale.
+        // 20. The radii in the drawing's unit.
         out.r[i] = o.radius[i] * S;
         // 22. Apparent offsets: X west positive, Y north positive.
         out.X[i] = o.sinU[i] * out.r[i];
@@ -128,6 +130,11 @@ SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, doub
         }
     }
     return out;
+}
+
+SatelliteSet PosizioniSatelliti(const JupiterForSatellites& jup, double deUsed) {
+    // One unit to the radius: the multiplications by the scale are exact.
+    return satellitesInDrawingUnits(jup, 1, deUsed);
 }
 
 ShadowSet shadowOffsets(const JupiterForSatellites& jup, const SatelliteSet& sat, double deUsed) {

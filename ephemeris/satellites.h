@@ -6,7 +6,8 @@
 // ten-digit π the theory has always used.
 //
 // The callers run PosizioniJupiter (steps 1-18) and finish with
-// PosizioniSatellites (steps 19-23) using "De used", the value the `De` box
+// PosizioniSatelliti (steps 19-23, in equatorial radii) or, to draw,
+// satellitesInDrawingUnits, using "De used", the value the `De` box
 // gives back: De to 15 significant digits for the planet view and the
 // printout (deUsedFifteenDigits), the two-decimal display value for the
 // satellite diagram (deUsedTwoDecimals).
@@ -27,7 +28,7 @@
 
 namespace tavrel::eph {
 
-/// Steps 1-18: Jupiter and the Earth. Independent of the scale and of De used.
+/// Steps 1-18: Jupiter and the Earth. Independent of De used.
 struct JupiterForSatellites {
     double JD = 0;  ///< Julian Day, UT
     double d = 0;   ///< JD - 2415020
@@ -49,23 +50,35 @@ struct JupiterForSatellites {
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
                                       double minute, float fuso);
 
-/// Steps 19-23, per satellite in the order Io, Europa, Ganymede, Callisto.
+/// Steps 19-23, per satellite in the order Io, Europa, Ganymede, Callisto,
+/// in the unit of length of the function that gives them: the equatorial
+/// radius (PosizioniSatelliti) or a drawing's unit (satellitesInDrawingUnits).
 struct SatelliteSet {
     std::array<double, 4> u{};  ///< orbit angles after correction, [0, 360); 0 nearest the Earth
-    std::array<double, 4> r{};  ///< orbit radii times S
-    std::array<double, 4> X{};  ///< offset along the equator, west positive, drawing units
-    std::array<double, 4> Y{};  ///< offset across it, north positive, drawing units
+    std::array<double, 4> r{};  ///< orbit radii
+    std::array<double, 4> X{};  ///< offset along the equator, west positive
+    std::array<double, 4> Y{};  ///< offset across it, north positive
     std::array<double, 4> w{};  ///< half-width in orbit angle over the disk's width (0 if none)
     double G = 0, H = 0;        ///< the perturbation arguments of step 19
 };
 
-/// Steps 19-23 with the scale S (drawing units per equatorial radius, 5 or
-/// 126) and the De (degrees) with which the vertical offsets are computed.
-/// w is 0 when |Y| >= S (the satellite passes wholly above or below the disk).
-SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed);
+/// Steps 19-23 in equatorial radii, with the De (degrees) with which the
+/// vertical offsets are computed: what the event search and the predicates
+/// of phenomena.h take. w is 0 when |Y| >= 1 (the satellite passes wholly
+/// above or below the disk).
+SatelliteSet PosizioniSatelliti(const JupiterForSatellites& jup, double deUsed);
+
+/// Steps 19-23 for a drawing of `drawingUnitsPerRadius` units to the
+/// equatorial radius (the planet view 126, the satellite strip 5): the
+/// radii are multiplied by the drawing's scale before the offsets are
+/// formed, so a drawing places each satellite on the bits it has always
+/// been drawn at (docs/numerics.md, "The drawing's scale"). w is 0 when
+/// |Y| >= drawingUnitsPerRadius.
+SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                      double deUsed);
 
 /// Shadow offsets on the disk, Xs = sin(u - psi) r and Ys = Y (the same Y as
-/// the satellite's own, with cos u), drawing units.
+/// the satellite's own, with cos u), in the unit of `sat`.
 struct ShadowSet {
     std::array<double, 4> Xs{};
     std::array<double, 4> Ys{};

@@ -61,13 +61,15 @@ void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const 
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour);
 
 /// The Galilean satellites and their shadows on the planet view, for
-/// offsets from the satellite theory run with the scale S = 126 (an offset
-/// (X, Y), west and north positive, is drawn at (134 + X, 129 - Y)):
+/// offsets `sat` and `shadows` from the satellite theory in the view's units
+/// (satellitesInDrawingUnits with 126 units to the radius; an offset (X, Y),
+/// west and north positive, is drawn at (134 + X, 129 - Y)), and the same
+/// instant in equatorial radii, `inRadii`, for the states:
 ///  - yellow (255,255,0) discs with a black rim, radii 3.2, 2.8, 4.6, 4.2
 ///    for Io, Europa, Ganymede, Callisto: first those with 0 <= u < 90, then
 ///    those with 270 < u <= 360 (the near half, wherever they stand), then
 ///    those on the far half that are neither behind the disk
-///    (X^2 + Y^2 > 126^2) nor in Jupiter's shadow cone, i.e. with
+///    (X^2 + Y^2 > 1 in radii) nor in Jupiter's shadow cone, i.e. with
 ///    90 <= u < 180 + psi - w or 180 + psi + w < u < 270 (the states of
 ///    ephemeris/phenomena.h);
 ///  - after every satellite, so that a shadow covers a disc it overlaps, the
@@ -76,7 +78,7 @@ void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour);
 /// A satellite takes part only when its entry of `ticked` is true (index 0 Io
 /// .. 3 Callisto). Draws with pen width 1 and leaves the fill colour black.
 void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSatellites& jup,
-                          const eph::SatelliteSet& sat, const eph::ShadowSet& shadows,
-                          const std::array<bool, 4>& ticked);
+                          const eph::SatelliteSet& sat, const eph::SatelliteSet& inRadii,
+                          const eph::ShadowSet& shadows, const std::array<bool, 4>& ticked);
 
 }  // namespace tavrel::planet

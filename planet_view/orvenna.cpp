@@ -659,13 +659,14 @@ OmbreOutputs Orvenna::Ombre() {
     // value its text reads back as (the box shows the two-decimal text of
     // step 12 only, so the 15-digit text itself is not written).
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
-    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
+    const eph::SatelliteSet sat = eph::satellitesInDrawingUnits(jup, 126, deUsed);
+    const eph::SatelliteSet inRadii = eph::PosizioniSatelliti(jup, deUsed);
     // 8. Shadow places.
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
     // 4.-11. Satellites, then shadows.
     const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
                                      Callisto->isChecked()};
-    drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
+    drawSatellitesOnDisk(*Tavrel, jup, sat, inRadii, shadows, ticked);
     // 12. De to two decimals, from the 15-digit value.
     De->setText(qs(texts::deDisplayText(deUsed, separator)));
 

@@ -30,8 +30,8 @@ using tavrel::eph::roundToSignificantDigits;
 std::string conversionText(double x, int digits) {
     std::array<char, 64> buf{};
     char* const end = std::to_chars(buf.data(), buf.data() + buf.size(), x,
-                                          std::chars_format::scientific, digits - 1)
-                                .ptr;
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
     return std::string(buf.data(), end);
 }
 

@@ -1,8 +1,8 @@
 // What the views show of the satellites and the spot: the bounds of each
 // state, strict or not, and the states at the published phenomena of
-// January 2016 (IMCCE) and at Meeus's worked conjunctions, as the planet
-// view (S = 126, De to 15 digits) and the strip (S = 5, De to two decimals)
-// see them.
+// January 2016 (IMCCE) and at Meeus's worked conjunctions, in equatorial
+// radii with the De of the planet view (15 digits) and of the strip (two
+// decimals).
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,9 @@ using tavrel::eph::spotVisibleOnStrip;
 using tavrel::eph::visibleOnFarHalf;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kDisk = 126;  // the planet view's scale
-constexpr double kStrip = 5;   // the satellite strip's
+/// The bounds' tables give offsets in the planet view's units, 126 to the
+/// equatorial radius, as the view draws them; the states take radii.
+constexpr double kDisk = 126;
 
 // ---------------------------------------------------------------------------
 // The bounds.
@@ -87,10 +88,11 @@ TEST(SatelliteStates, DiskTransitShadowAndOccultationBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(insideDisk(c.X, c.Y, kDisk), c.inside);
-        EXPECT_EQ(inTransit(c.u, c.X, c.Y, kDisk), c.transit);
-        EXPECT_EQ(shadowOnDisk(c.u, c.X, c.Y, kDisk), c.transit);  // the shadow's own point
-        EXPECT_EQ(occulted(c.u, c.X, c.Y, kDisk), c.occultation);
+        EXPECT_EQ(insideDisk(c.X / kDisk, c.Y / kDisk), c.inside);
+        EXPECT_EQ(inTransit(c.u, c.X / kDisk, c.Y / kDisk), c.transit);
+        EXPECT_EQ(shadowOnDisk(c.u, c.X / kDisk, c.Y / kDisk),
+                  c.transit);  // the shadow's own point
+        EXPECT_EQ(occulted(c.u, c.X / kDisk, c.Y / kDisk), c.occultation);
     }
 }
 
@@ -114,8 +116,8 @@ TEST(SatelliteStates, EclipseConeNoteWindowAndTheFarHalfDrawn) {
         {"just inside the note", 188.001, -130, -2, true, true, false},
         {"over the disk: hidden, not eclipsed", 190, -100, -2, false, false, false},
         {"on the circle: neither", 190, -126, 0, false, false, false},
-        {"|Y| = S: above the disk, not eclipsed", 190, -130, 126, false, false, false},
-        {"|Y| just below S", 190, -130, 125.99, true, true, false},
+        {"|Y| one radius: above the disk, not eclipsed", 190, -130, 126, false, false, false},
+        {"|Y| just below one radius", 190, -130, 125.99, true, true, false},
         {"u exactly 90 beside the disk: drawn", 90, 135, 0, false, false, true},
         {"u just below 90 is the near half", 89.999, 135, 0, false, false, false},
         {"u exactly 270: not drawn on the far half", 270, -135, 0, false, false, false},
@@ -124,9 +126,9 @@ TEST(SatelliteStates, EclipseConeNoteWindowAndTheFarHalfDrawn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(eclipsed(c.u, c.X, c.Y, 5, 10, kDisk), c.eclipse);
-        EXPECT_EQ(nearMidEclipse(c.u, c.X, c.Y, 2, 10, kDisk), c.note);
-        EXPECT_EQ(visibleOnFarHalf(c.u, c.X, c.Y, 5, 10, kDisk), c.drawnOnFarHalf);
+        EXPECT_EQ(eclipsed(c.u, c.X / kDisk, c.Y / kDisk, 5, 10), c.eclipse);
+        EXPECT_EQ(nearMidEclipse(c.u, c.X / kDisk, c.Y / kDisk, 2, 10), c.note);
+        EXPECT_EQ(visibleOnFarHalf(c.u, c.X / kDisk, c.Y / kDisk, 5, 10), c.drawnOnFarHalf);
     }
 }
 
@@ -229,8 +231,8 @@ TEST(SpotStates, CombinationsOfShadowsAndTheSpot) {
 // ---------------------------------------------------------------------------
 // Against published phenomena.
 
-/// The theory at minutes after 0h UT of a date, with the planet view's and
-/// the strip's scales and De.
+/// The theory at minutes after 0h UT of a date, in radii, with the planet
+/// view's and the strip's De.
 struct Seen {
     tavrel::eph::JupiterForSatellites jup;
     tavrel::eph::SatelliteSet disk, strip;
@@ -241,9 +243,9 @@ Seen seenAt(double D, double M, double Y, double minutes) {
     s.jup = tavrel::eph::PosizioniJupiter(D, M, Y, 0, minutes, -1.0f);
     const double onDisk = tavrel::eph::deUsedFifteenDigits(s.jup.De);
     const double onStrip = tavrel::eph::deUsedTwoDecimals(s.jup.De);
-    s.disk = tavrel::eph::PosizioniSatellites(s.jup, kDisk, onDisk);
+    s.disk = tavrel::eph::PosizioniSatelliti(s.jup, onDisk);
     s.diskShadow = tavrel::eph::shadowOffsets(s.jup, s.disk, onDisk);
-    s.strip = tavrel::eph::PosizioniSatellites(s.jup, kStrip, onStrip);
+    s.strip = tavrel::eph::PosizioniSatelliti(s.jup, onStrip);
     return s;
 }
 
@@ -255,21 +257,20 @@ bool stateOnDisk(const Seen& s, Phenomenon kind, std::size_t i) {
     const auto& d = s.disk;
     switch (kind) {
         case Phenomenon::ShadowTransit:
-            return shadowOnDisk(d.u[i], s.diskShadow.Xs[i], s.diskShadow.Ys[i], kDisk);
+            return shadowOnDisk(d.u[i], s.diskShadow.Xs[i], s.diskShadow.Ys[i]);
         case Phenomenon::Transit:
-            return inTransit(d.u[i], d.X[i], d.Y[i], kDisk);
+            return inTransit(d.u[i], d.X[i], d.Y[i]);
         case Phenomenon::Eclipse:
-            return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kDisk);
+            return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi);
         case Phenomenon::Occultation:
-            return occulted(d.u[i], d.X[i], d.Y[i], kDisk);
+            return occulted(d.u[i], d.X[i], d.Y[i]);
     }
     return false;
 }
 bool stateOnStrip(const Seen& s, Phenomenon kind, std::size_t i) {
     const auto& d = s.strip;
-    if (kind == Phenomenon::Eclipse)
-        return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kStrip);
-    return occulted(d.u[i], d.X[i], d.Y[i], kStrip);
+    if (kind == Phenomenon::Eclipse) return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi);
+    return occulted(d.u[i], d.X[i], d.Y[i]);
 }
 
 TEST(SatelliteStates, HoldWithinThePublishedPhenomenaOfJanuary2016) {

@@ -274,7 +274,14 @@ struct SatelliteScene {
         shadows.Ys = {-110, -110, -110, -110};
     }
     void draw(ui::DrawingSurface& surface) const {
-        drawSatellitesOnDisk(surface, jup, sat, shadows, ticked);
+        // The same places in equatorial radii, 126 view units each, for the
+        // states.
+        eph::SatelliteSet inRadii = sat;
+        for (std::size_t i = 0; i < 4; ++i) {
+            inRadii.X[i] = sat.X[i] / 126;
+            inRadii.Y[i] = sat.Y[i] / 126;
+        }
+        drawSatellitesOnDisk(surface, jup, sat, inRadii, shadows, ticked);
     }
 };
 
@@ -286,7 +293,8 @@ TEST(Satellites, NearFarHiddenAndEclipsedCases) {
         bool ticked;
         bool disc, shadow;  // expected to be drawn
     };
-    // psi = 10: the cone is 190 - w < u < 190 + w; 126^2 is the disk circle.
+    // psi = 10: the cone is 190 - w < u < 190 + w; 126 view units is the
+    // disk's radius.
     const Case cases[] = {
         {"u exactly 0: near, with its shadow", 0, 0, -60, 40, 0, true, true, true},
         {"u 300: second near pass, with its shadow", 1, 300, 50, -20, 0, true, true, true},

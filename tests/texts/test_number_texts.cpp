@@ -35,8 +35,8 @@ std::string conversionText(double x, int digits, char sep) {
     if (x == 0) return "0";
     std::array<char, 64> buf{};
     char* const end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                          std::chars_format::scientific, digits - 1)
-                                .ptr;
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
     const std::string scientific(buf.data(), end);
     const std::size_t e = scientific.find('e');
     const int exponent = std::stoi(scientific.substr(e + 1));
