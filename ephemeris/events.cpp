@@ -16,7 +16,9 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/precise_events.h"
 #include "ephemeris/satellites.h"
+#include "ephemeris/site.h"
 #include "ephemeris/tempom.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -24,8 +26,6 @@ namespace {
 
 using horizon_steps::interpolate3;
 using horizon_steps::siderealDegrees;
-using horizon_steps::siteLatitude;
-using horizon_steps::siteLongitude;
 using horizon_steps::subtract360Once;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -221,7 +221,7 @@ DateTimeBoxes civilDate(const NightRequest& r, int dayOffset) {
     const double hourUT = universalHour(kNoonHour, r.fuso);
     double month = r.month, year = r.year;
     return TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso,
-                  r.fuso / 24.0f);
+                  referenceOffsetDays(r.fuso));
 }
 
 }  // namespace
@@ -235,7 +235,7 @@ int nightStartMinute(const Site& site, float fuso) {
     // The reference's clock runs 1 + fuso hours ahead of Universal Time, its
     // standard time an hour less in summer time.
     constexpr float kSummerTime = 1;
-    const double ahead = 1 + static_cast<double>(fuso);
+    const double ahead = hoursAheadOfUniversalTime(fuso);
     const double standardAhead = fuso == kSummerTime ? ahead - 1 : ahead;
     if (std::fabs(noonUT + standardAhead - kNoonHour) <= 1) return kCivilNoonMinute;
     const double minute = std::floor((noonUT + ahead) * 60 + 0.5);

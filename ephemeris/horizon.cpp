@@ -6,6 +6,7 @@
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -31,13 +32,6 @@ double atanOfRatio(double num, double den) {
 
 double subtract360Once(double x) {
     return x >= 360 ? x - 360 : x;
-}
-
-double siteLongitude(const Site& site) {
-    return site.longGradi + site.longPrimi / 60;
-}
-double siteLatitude(const Site& site) {
-    return site.latGradi + site.latPrimi / 60;
 }
 
 bool addHalfTurnsToward(double target, double& angle) {
@@ -101,7 +95,7 @@ double correctionStep(double h, double delta, double phiRadians, double H) {
 }
 
 double eventHours(double m, float z) {
-    return (static_cast<double>(z) + 1) + 24 * m;
+    return hoursAheadOfUniversalTime(z) + 24 * m;
 }
 
 double wrapEventTime(double t) {
@@ -342,8 +336,7 @@ HorizonDay Transito(double D, double M, double Y, double ore, double minuti, flo
     if (out.passage == HorizonPassage::NoPlace) return out;
 
     // Step 17: altitude at the time in the time boxes.
-    const double z = static_cast<double>(fuso);
-    const double ut = ore + minuti / 60 - 1 - z;
+    const double ut = universalHour(ore + minuti / 60, fuso);
     const double theta = siderealDegrees(date.T, ut);
     const double H = subtract360Once(theta + lambdaS - date.alphaAlt);
     const double h = altitudeDegrees(date.phi, date.deltaAlt, H);

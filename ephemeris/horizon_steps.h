@@ -23,12 +23,6 @@ inline constexpr double kRisingAltitude = -0.5667;  ///< standard altitude h0 of
 /// into any fixed range).
 double subtract360Once(double x);
 
-/// The observer's longitude (east positive) and latitude (north positive) in
-/// degrees: degrees and minutes each keep their own sign and are added, so
-/// -5 and -30 is 5.5 degrees west and -5 and 30 is 4.5 degrees west.
-double siteLongitude(const Site& site);
-double siteLatitude(const Site& site);
-
 /// Result of the anomaly rule.
 struct Anomalies {
     double E = 0;        ///< eccentric anomaly, radians
@@ -88,7 +82,7 @@ double correctionStep(double h, double delta, double phiRadians, double H);
 /// Transito, step 16 (clock times): the clock time in hours of an event at
 /// the UT day fraction m
 /// in the reference with offset z (-1 UT, 0 mean time, +1 summer time):
-/// z + 1 + 24 m.
+/// (z + 1) + 24 m, hoursAheadOfUniversalTime(z) + 24 m.
 double eventHours(double m, float z);
 
 /// Transito, step 16 (clock times), the wrap into one day that follows

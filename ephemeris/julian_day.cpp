@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-namespace tavrel::eph {
+#include "ephemeris/time_reference.h"
 
-double universalHour(double H, float fuso) {
-    return H - 1.0 - static_cast<double>(fuso);
-}
+namespace tavrel::eph {
 
 namespace {
 

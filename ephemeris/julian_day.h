@@ -6,12 +6,22 @@
 // arithmetic carries over minutes beyond 59, days beyond the month's length
 // and so on. The time reference offset `fuso` is in hours relative to Central
 // European mean time (-1 Universal Time, 0 mean time, +1 summer time), held in
-// single precision as the main window holds it.
+// single precision as the main window holds it (time_reference.h).
+//
+// Two calendar rules, each for what it serves:
+//  - GiornoGiuliano, the proleptic Gregorian calendar for every date, in
+//    Universal Time: the satellite theory, the horizon, the Sun, the
+//    diameter and TEMPOM's way back to the boxes, whose theories count
+//    their days and centuries from 1900 January 0.5 (JD 2415020);
+//  - GiornoGiulianoJ2000, the Julian calendar before the year 1582 and the
+//    Gregorian from it, in dynamical days from J2000.0 with Delta T: the
+//    central meridian and the spot, dated as TEMPOM's inverse dates them
+//    (Julian before JD 2299161).
+// From 1582 on the two give the same day (a test compares them day by day);
+// before it they differ by the calendar (docs/numerics.md, "Two Julian Day
+// rules").
 
 namespace tavrel::eph {
-
-/// Universal Time hour of a civil hour H in the reference `fuso`: H - 1 - fuso.
-double universalHour(double H, float fuso);
 
 /// Julian Day of 0h UT of the civil date D/M/Y, Gregorian calendar always
 /// (also before 1582). Ends in .5 for a whole day number.

@@ -5,6 +5,7 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 

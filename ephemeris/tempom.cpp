@@ -4,6 +4,7 @@
 
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -78,7 +79,7 @@ DateTimeBoxes TEMPOM(double step, double day, double& month, double& year, doubl
     out.anno = yr;
 
     // 10. Civil hour: UT hour, reference offset, minutes and the animation step.
-    double h = hour + static_cast<double>(fusoOre + 1.0f) + minutes / 60 +
+    double h = hour + static_cast<double>(hoursAheadOfUniversalTimeSingle(fusoOre)) + minutes / 60 +
                (step * kAnimationStepMinutes) / 60;
     // 11. Into [0, 24); the date above already holds the same hours.
     h = wrapHour(h);

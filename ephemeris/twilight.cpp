@@ -5,6 +5,8 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
+#include "ephemeris/site.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -58,10 +60,10 @@ double Sole(double D, double M, double Y, double ore, double minuti, const Site&
     // 3.-11. The Sun's place of the date.
     const SunPlace sun = sunPlace(JD, phi);
     // 12. Sidereal time at the instant; the UT hour may be negative.
-    const double ut = ore + minuti / 60 - 1 - static_cast<double>(fuso);
+    const double ut = universalHour(ore + minuti / 60, fuso);
     const double theta = siderealDegrees(sun.T, ut);
     // 13. Hour angle.
-    const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - sun.alpha);
+    const double H = subtract360Once(plusSiteLongitudeByParts(theta, site) - sun.alpha);
     // 14. Altitude.
     const double h = altitudeDegrees(sun.phi, sun.delta, H);
     return std::isfinite(h) ? h : kNoSunAltitude;

@@ -25,6 +25,7 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
+#include "ephemeris/time_reference.h"
 #include "ephemeris/twilight.h"
 #include "tests/ephemeris/imcce_january_2016.h"
 

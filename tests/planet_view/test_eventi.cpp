@@ -51,6 +51,7 @@
 #include "ephemeris/events.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
+#include "ephemeris/time_reference.h"
 #include "planet_view/events_page.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
