@@ -1,7 +1,7 @@
 #pragma once
 // DIAMETRO: Jupiter's apparent equatorial diameter at 0h UT of the civil date.
 // The Earth-Jupiter distance is that of the horizon routine's low-precision
-// place (jupiterDistance, steps 1, 2, 4-6), pi the decimal 3.141592654. Its
+// place (jupiterDistance, the heliocentric part), pi the decimal 3.141592654. Its
 // text: texts/diameter_texts.h.
 
 #include <optional>

@@ -16,7 +16,7 @@
 
 namespace tavrel::eph {
 
-/// Steps 1-8 for one Julian Day (0h UT): Jupiter's geocentric place.
+/// Jupiter's geocentric place for one Julian Day (0h UT).
 struct JupiterHorizonPlace {
     double T = 0;       ///< Julian centuries from 1900
     double theta0 = 0;  ///< sidereal time at Greenwich at 0h UT, degrees [0, 360)
@@ -30,10 +30,10 @@ struct JupiterHorizonPlace {
     /// never end, or a zero distance. The other members are then unspecified.
     bool valid = false;
 };
-/// Steps 2-8 for the Julian Day JD (UT, 0h of a date).
+/// Jupiter's place for the Julian Day JD (UT, 0h of a date).
 JupiterHorizonPlace jupiterHorizonPlace(double JD);
 
-/// Steps 2 and 4-6, the same computation as above: the Earth-Jupiter
+/// The heliocentric part of the same computation: the Earth-Jupiter
 /// distance in AU at the Julian Day JD (UT); none when the date gives no
 /// finite place (see JupiterHorizonPlace::valid).
 std::optional<double> jupiterDistance(double JD);
@@ -47,7 +47,7 @@ enum class HorizonPassage {
 };
 
 /// What Transito computes. The times are clock hours in [0, 24) in the
-/// selected reference (step 16: eventHours and wrapEventTime,
+/// selected reference (eventHours and wrapEventTime,
 /// horizon_steps.h), 0 where the passage gives none:
 /// the culmination unless the passage is NoPlace, the rising and the setting
 /// only when it is RisesAndSets.

@@ -15,8 +15,7 @@
 //    their days and centuries from 1900 January 0.5 (JD 2415020);
 //  - GiornoGiulianoJ2000, the Julian calendar before the year 1582 and the
 //    Gregorian from it, in dynamical days from J2000.0 with Delta T: the
-//    central meridian and the spot, dated as TEMPOM's inverse dates them
-//    (Julian before JD 2299161).
+//    central meridian and the spot.
 // From 1582 on the two give the same day (a test compares them day by day);
 // before it they differ by the calendar (docs/numerics.md, "Two Julian Day
 // rules").

@@ -5,8 +5,8 @@
 // sines and cosines take a * 3.141592654 / 180 (toRadians, angles.h), the
 // ten-digit π the theory has always used.
 //
-// The callers run PosizioniJupiter (steps 1-18) and finish with
-// PosizioniSatelliti (steps 19-23, in equatorial radii) or, to draw,
+// The callers run PosizioniJupiter (Jupiter and the Earth) and finish with
+// PosizioniSatelliti (the satellites, in equatorial radii) or, to draw,
 // satellitesInDrawingUnits, using "De used", the value the `De` box
 // gives back: De to 15 significant digits for the planet view and the
 // printout (deUsedFifteenDigits), the two-decimal display value for the
@@ -28,7 +28,7 @@
 
 namespace tavrel::eph {
 
-/// Steps 1-18: Jupiter and the Earth. Independent of De used.
+/// Jupiter and the Earth for the satellites. Independent of De used.
 struct JupiterForSatellites {
     double JD = 0;  ///< Julian Day, UT
     double d = 0;   ///< JD - 2415020
@@ -42,7 +42,7 @@ struct JupiterForSatellites {
     double De = 0;      ///< jovicentric declination of the Earth
 };
 
-/// Steps 1-18 for the box values of the date and time and the reference
+/// Jupiter and the Earth for the box values of the date and time and the reference
 /// offset fuso (hours relative to Central European mean time, -1, 0 or +1).
 /// The UT hour hour - 1 - fuso and the minutes enter the Julian Day directly
 /// (GiornoGiuliano with the time of day, Gregorian calendar always); the month
@@ -50,7 +50,7 @@ struct JupiterForSatellites {
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
                                       double minute, float fuso);
 
-/// Steps 19-23, per satellite in the order Io, Europa, Ganymede, Callisto,
+/// The satellites, each in the order Io, Europa, Ganymede, Callisto,
 /// in the unit of length of the function that gives them: the equatorial
 /// radius (PosizioniSatelliti) or a drawing's unit (satellitesInDrawingUnits).
 struct SatelliteSet {
@@ -59,16 +59,16 @@ struct SatelliteSet {
     std::array<double, 4> X{};  ///< offset along the equator, west positive
     std::array<double, 4> Y{};  ///< offset across it, north positive
     std::array<double, 4> w{};  ///< half-width in orbit angle over the disk's width (0 if none)
-    double G = 0, H = 0;        ///< the perturbation arguments of step 19
+    double G = 0, H = 0;        ///< the perturbation arguments of the orbit angles
 };
 
-/// Steps 19-23 in equatorial radii, with the De (degrees) with which the
+/// The satellites in equatorial radii, with the De (degrees) with which the
 /// vertical offsets are computed: what the event search and the predicates
 /// of phenomena.h take. w is 0 when |Y| >= 1 (the satellite passes wholly
 /// above or below the disk).
 SatelliteSet PosizioniSatelliti(const JupiterForSatellites& jup, double deUsed);
 
-/// Steps 19-23 for a drawing of `drawingUnitsPerRadius` units to the
+/// The satellites for a drawing of `drawingUnitsPerRadius` units to the
 /// equatorial radius (the planet view 126, the satellite strip 5): the
 /// radii are multiplied by the drawing's scale before the offsets are
 /// formed, so a drawing places each satellite on the bits it has always
