@@ -148,9 +148,8 @@ SpotGeometry spotGeometry(double CM, double L) {
         cosine = std::cos(toRadians(theta));
     }
     s.theta = theta;
-    s.xs = 121 * cosine;
-    s.xd = 5 * cosine;
-    if (!std::isfinite(s.asp) || !std::isfinite(s.xs)) {
+    s.offset = cosine;
+    if (!std::isfinite(s.asp) || !std::isfinite(s.offset)) {
         // A CM that is not a number, or a spot longitude so large that θ·π
         // overflows: the spot is placed as on the right limb, where it is not
         // drawn.

@@ -61,8 +61,11 @@ double foldCentralMeridian(double CM);
 struct SpotGeometry {
     double theta = 0;  ///< degrees; 90 on the central meridian, 180 left limb, 0 right limb
     double asp = 0;    ///< aspect of the spot's ellipse, 0.53/|sin theta|
-    double xs = 0;     ///< horizontal offset on the planet view, 121 cos theta
-    double xd = 0;     ///< horizontal offset on the satellite strip, 5 cos theta
+    /// cos theta: the offset from the central meridian towards the west limb
+    /// (right on the views), in half-widths of the track the spot moves
+    /// along, 1 on the west limb and -1 on the east; a drawing multiplies it
+    /// by its own track's half-width.
+    double offset = 0;
 };
 
 /// The spot's place (CM and L in degrees). θ = 180 - ((CM - L) + 90), 0 replaced by

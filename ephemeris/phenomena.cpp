@@ -17,8 +17,7 @@ bool besideDisk(double X, double Y) {
 }
 
 bool finiteSpot(const SpotGeometry& spot) {
-    return std::isfinite(spot.theta) && std::isfinite(spot.asp) && std::isfinite(spot.xs) &&
-           std::isfinite(spot.xd);
+    return std::isfinite(spot.theta) && std::isfinite(spot.asp) && std::isfinite(spot.offset);
 }
 
 }  // namespace
@@ -71,12 +70,12 @@ bool spotVisibleOnDisk(const SpotGeometry& spot) {
     if (!finiteSpot(spot)) return false;
     // theta <= 0 (a spot longitude far out of range) is the hidden hemisphere,
     // where the ellipse's radius would be negative.
-    return spot.theta > 0 && !(spot.theta > 180 || std::fabs(spot.xs) > 111);
+    return spot.theta > 0 && !(spot.theta > 180 || std::fabs(spot.offset) > kSpotOnDiskOffsetLimit);
 }
 
 bool spotVisibleOnStrip(const SpotGeometry& spot) {
     if (!finiteSpot(spot)) return false;
-    return spot.theta > 0 && spot.theta < 180 && std::fabs(spot.xd) < 4.5;
+    return spot.theta > 0 && spot.theta < 180 && std::fabs(spot.offset) < kSpotOnStripOffsetLimit;
 }
 
 bool spotNearMeridian(double theta) {

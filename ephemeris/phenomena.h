@@ -62,21 +62,36 @@ inline constexpr std::array<double, 4> kEclipseNoteHalfWindow{2, 0.3, 0.15, 0.07
 bool visibleOnFarHalf(double u, double X, double Y, double w, double psi);
 
 /// The animation's stop: a shadow in the band across the middle of the
-/// planet view, -k < Xs < k and |Ys| <= 127 (planet view units, S = 126),
+/// planet view, -k < Xs < k and |Ys| <= 127, tested on the shadows the view
+/// has drawn and so in its units (126 to the equatorial radius),
 /// with the half-width k of each satellite (Io, Europa, Ganymede,
 /// Callisto). The near-half test is the caller's, in its two passes.
 inline constexpr std::array<double, 4> kShadowStopHalfWidth{8.5, 7.5, 7.5, 7.5};
 inline constexpr double kShadowStopHalfHeight = 127;
 bool shadowInStopBand(double Xs, double Ys, double halfWidth);
 
+/// The largest offset at which the planet view draws the spot's ellipse:
+/// 111/121 of the track's half-width, not within about 23.5 degrees of a
+/// limb. The planet view's track has a half-width of 121 units and the bound
+/// was designed as |121 cos theta| <= 111 there; 121 times this double
+/// rounds to 111 and 121 times the next one above it to more, so the test in
+/// half-widths decides as that one does for every offset.
+inline constexpr double kSpotOnDiskOffsetLimit = 111.0 / 121;
+
+/// The offset below which the satellite strip marks the spot: 0.9 of the
+/// track's half-width, designed as |5 cos theta| < 4.5 on the strip's track
+/// of 5 units. This is the least double whose product with 5 rounds to 4.5
+/// (0.9 itself is the next above), so the test decides as that one does.
+inline constexpr double kSpotOnStripOffsetLimit = 0.8999999999999999;
+
 /// The spot's ellipse on the planet view: the spot faces the observer
-/// (0 < theta <= 180) and lies at most 111 picture units from the central
-/// meridian (|xs| <= 111), that is not within about 23.5 degrees of a limb.
-/// False for any non-finite value of the geometry.
+/// (0 < theta <= 180) and |offset| <= kSpotOnDiskOffsetLimit. False for any
+/// non-finite value of the geometry.
 bool spotVisibleOnDisk(const SpotGeometry& spot);
 
-/// The spot's mark on the satellite strip: 0 < theta < 180 and |xd| < 4.5
-/// strip units. False for any non-finite value of the geometry.
+/// The spot's mark on the satellite strip: 0 < theta < 180 and
+/// |offset| < kSpotOnStripOffsetLimit. False for any non-finite value of the
+/// geometry.
 bool spotVisibleOnStrip(const SpotGeometry& spot);
 
 /// The spot's angle theta on the central meridian, and the half-width of the

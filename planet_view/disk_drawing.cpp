@@ -116,12 +116,12 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
 
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour) {
     const double radius = 17.5 * std::sin(eph::toRadians(spot.theta));
-    if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) ||
-        !std::isfinite(spot.xs)) {
+    const double xs = spotOffsetOnDisk(spot);
+    if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) || !std::isfinite(xs)) {
         return;
     }
     surface.setFillColour(colour);
-    surface.circle(133 + spot.xs, 175, radius, kLightGrey, spot.asp);
+    surface.circle(133 + xs, 175, radius, kLightGrey, spot.asp);
 }
 
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour) {

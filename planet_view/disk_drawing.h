@@ -43,7 +43,22 @@ void paintSky(ui::DrawingSurface& surface, const QColor& sky);
 /// surface's current text colour using `decimalSeparator`.
 void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator);
 
-/// The spot's ellipse: centre (133 + xs, 175), horizontal radius
+/// The half-widths of the track the spot moves along: 121 units on the planet
+/// view, 5 on the satellite strip. The spot stands at its offset
+/// (SpotGeometry::offset, cos theta) times the half-width from the central
+/// meridian.
+inline constexpr double kSpotTrackHalfWidthOnDisk = 121;
+inline constexpr double kSpotTrackHalfWidthOnStrip = 5;
+/// The spot's horizontal offset on the planet view, xs = 121 cos theta.
+inline double spotOffsetOnDisk(const eph::SpotGeometry& spot) {
+    return kSpotTrackHalfWidthOnDisk * spot.offset;
+}
+/// The spot's horizontal offset on the satellite strip, xd = 5 cos theta.
+inline double spotOffsetOnStrip(const eph::SpotGeometry& spot) {
+    return kSpotTrackHalfWidthOnStrip * spot.offset;
+}
+
+/// The spot's ellipse: centre (133 + xs, 175) (xs = spotOffsetOnDisk), horizontal radius
 /// 17.5 sin(theta) (sine of theta * 3.141592654 / 180) with vertical radius
 /// asp times it for asp < 1 (the surface's aspect rule otherwise), outlined
 /// in light grey (192,192,192) and filled with `colour`, which becomes the
@@ -54,7 +69,8 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator);
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour);
 
 /// The spot's mark on the satellite strip (frame (0,0)-(270,57), Jupiter at
-/// (135,30) with radius 5): a circle of radius 0.8 at (135 + xd, 32) outlined
+/// (135,30) with radius 5): a circle of radius 0.8 at (135 + xd, 32)
+/// (xd = spotOffsetOnStrip) outlined
 /// and filled in `colour`, which becomes the strip's fill colour. The caller
 /// tests visibility (spotVisibleOnStrip, ephemeris/phenomena.h); a
 /// non-finite xd draws nothing.

@@ -792,7 +792,7 @@ void Orvenna::turnViews(ui::ViewOrientation orientation) {
 
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
     if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
-        drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
+        drawSpotMark(satelliteWindowCreated().drawing(), spotOffsetOnStrip(spot), colour);
     }
 }
 

@@ -21,6 +21,8 @@ using tavrel::eph::eclipsed;
 using tavrel::eph::insideDisk;
 using tavrel::eph::inTransit;
 using tavrel::eph::kShadowStopHalfWidth;
+using tavrel::eph::kSpotOnDiskOffsetLimit;
+using tavrel::eph::kSpotOnStripOffsetLimit;
 using tavrel::eph::nearMidEclipse;
 using tavrel::eph::occulted;
 using tavrel::eph::onNearHalf;
@@ -162,7 +164,7 @@ TEST(SatelliteStates, TheAnimationsShadowBand) {
 /// step gives it.
 SpotGeometry spotAt(double theta) {
     const double a = theta * 3.141592654 / 180;
-    return {theta, 0.53 / std::fabs(std::sin(a)), 121 * std::cos(a), 5 * std::cos(a)};
+    return {theta, 0.53 / std::fabs(std::sin(a)), std::cos(a)};
 }
 
 TEST(SpotStates, VisibleOnDiskAndOnStrip) {
@@ -180,23 +182,44 @@ TEST(SpotStates, VisibleOnDiskAndOnStrip) {
         {"theta 157: xs = -111.38", spotAt(157), false, false},
         {"theta 26: xd = 4.49 on the strip too", spotAt(26), true, true},
         {"theta 155: xd = -4.53", spotAt(155), true, false},
+        {"xs exactly 111: drawn", {90, 0.53, kSpotOnDiskOffsetLimit}, true, false},
+        {"xs just beyond 111",
+         {90, 0.53, std::nextafter(kSpotOnDiskOffsetLimit, 1.0)},
+         false,
+         false},
+        {"xd a hair below 4.5",
+         {90, 0.53, std::nextafter(kSpotOnStripOffsetLimit, 0.0)},
+         true,
+         true},
         {"theta 180: the left limb", spotAt(180), false, false},
-        {"theta just above 180 with xs 0", {180.0001, 0.53, 0, 0}, false, false},
-        {"theta just below 180 with xd 0", {179.999, 0.53, 0, 0}, true, true},
+        {"theta just above 180 with xs 0", {180.0001, 0.53, 0}, false, false},
+        {"theta just below 180 with xd 0", {179.999, 0.53, 0}, true, true},
         {"theta 200: far side", spotAt(200), false, false},
         {"theta 0.000001: right limb", spotAt(0.000001), false, false},
         {"theta 400 after the single fold", spotAt(400), false, false},
         {"theta -150: longitude far out of range", spotAt(-150), false, false},
-        {"xd exactly 4.5", {90, 0.53, 0, 4.5}, true, false},
-        {"xd -4.49", {90, 0.53, 0, -4.49}, true, true},
-        {"NaN theta", {nan, 0.53, 0, 0}, false, false},
-        {"NaN offsets", {90, nan, nan, nan}, false, false},
+        {"xd exactly 4.5", {90, 0.53, kSpotOnStripOffsetLimit}, true, false},
+        {"xd -4.49", {90, 0.53, -4.49 / 5}, true, true},
+        {"NaN theta", {nan, 0.53, 0}, false, false},
+        {"NaN offsets", {90, nan, nan}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(spotVisibleOnDisk(c.spot), c.onDisk);
         EXPECT_EQ(spotVisibleOnStrip(c.spot), c.onStrip);
     }
+}
+
+TEST(SpotStates, TheBoundsInHalfWidthsDecideAsTheViewsUnitsDo) {
+    // The views' bounds |121 cos theta| <= 111 and |5 cos theta| < 4.5, with
+    // the products rounded as the views form them, change exactly where the
+    // bounds in half-widths do.
+    const double disk = kSpotOnDiskOffsetLimit;
+    EXPECT_LE(121 * disk, 111);
+    EXPECT_GT(121 * std::nextafter(disk, 1.0), 111);
+    const double strip = kSpotOnStripOffsetLimit;
+    EXPECT_GE(5 * strip, 4.5);
+    EXPECT_LT(5 * std::nextafter(strip, 0.0), 4.5);
 }
 
 TEST(SpotStates, TheWindowOfTheCentralMeridianAndThePassage) {

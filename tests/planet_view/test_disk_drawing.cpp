@@ -119,7 +119,7 @@ QString name(const QColor& c) {
 /// step gives it.
 eph::SpotGeometry spotAt(double theta) {
     const double a = theta * 3.141592654 / 180;
-    return {theta, 0.53 / std::fabs(std::sin(a)), 121 * std::cos(a), 5 * std::cos(a)};
+    return {theta, 0.53 / std::fabs(std::sin(a)), std::cos(a)};
 }
 
 // ---------------------------------------------------------------- the sky
@@ -205,7 +205,7 @@ TEST(Spot, EllipseIsFilledWithTheSpotColourAndFlattened) {
         const eph::SpotGeometry spot = spotAt(c.theta);
         drawSpot(*view, spot, kSpot);
         const QImage picture = view->picture();
-        const double x = 133 + spot.xs;
+        const double x = 133 + spotOffsetOnDisk(spot);
         const double across = 17.5 * std::sin(c.theta * 3.141592654 / 180);
         EXPECT_COLOUR(colourAt(*view, picture, x, 175), kSpot);
         EXPECT_COLOUR(colourAt(*view, picture, x + across - 3, 175), kSpot);
@@ -226,9 +226,9 @@ TEST(Spot, EllipseWithoutAPositiveFiniteRadiusDrawsNothing) {
     };
     const Case cases[] = {
         {"theta 270: negative radius", spotAt(270)},
-        {"theta 180 with xs 0: zero radius", {180, 0.53, 0, 0}},
-        {"NaN aspect", {90, nan, 0, 0}},
-        {"infinite offset", {90, 0.53, std::numeric_limits<double>::infinity(), 0}},
+        {"theta 180 with xs 0: zero radius", {180, 0.53, 0}},
+        {"NaN aspect", {90, nan, 0}},
+        {"infinite offset", {90, 0.53, std::numeric_limits<double>::infinity()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -102,8 +102,7 @@ struct Flat {
                                         {"CM", cm.CM},
                                         {"theta", cm.spot.theta},
                                         {"asp", cm.spot.asp},
-                                        {"xs", cm.spot.xs},
-                                        {"xd", cm.spot.xd}}) {
+                                        {"offset", cm.spot.offset}}) {
             add(member, x);
         }
         text("MC", cm.mc);
