@@ -221,18 +221,10 @@ DayPlace dayPlace(double JD) {
     return DayPlace{horizonPlaceOf(p), p.valid};
 }
 
-/// Transito for a date and a site without the altitude: what does not depend
-/// on the time of day. The altitude takes the setting's place.
-struct HorizonDate {
-    HorizonDay day;       ///< passage and times; the altitude unset
-    double T = 0;         ///< Julian centuries from 1900 of the date
-    double alphaAlt = 0;  ///< right ascension of the place the altitude uses, degrees
-    SineCosine deltaAlt;  ///< of its declination
-    SineCosine phi;       ///< of the site's latitude
-};
-
-HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
+HorizonDate horizonOfJulianDay(double JD, double lambdaS, double phiDeg, float fuso) {
     HorizonDate out;
+    out.lambdaS = lambdaS;
+    out.fuso = fuso;
     const double z = static_cast<double>(fuso);
 
     // Jupiter's place on the day, the day before and the day after.
@@ -324,24 +316,26 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     return horizonPlaceOf(solarSystemPlace(JD));
 }
 
+HorizonDate horizonOfDate(double D, double M, double Y, float fuso, const Site& site) {
+    // The Julian Day of 0h UT of the civil date, then the passage and the
+    // times the date, the site and the reference give.
+    return horizonOfJulianDay(GiornoGiuliano(D, M, Y), siteLongitude(site), siteLatitude(site),
+                              fuso);
+}
+
 HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
                     const Site& site) {
-    const double lambdaS = siteLongitude(site);
-    const double phiDeg = siteLatitude(site);
+    return horizonAt(horizonOfDate(D, M, Y, fuso, site), ore, minuti);
+}
 
-    // The Julian Day of 0h UT of the civil date.
-    const double JD = GiornoGiuliano(D, M, Y);
-
-    // The passage and the times: what the date, the site and the reference
-    // give.
-    const HorizonDate date = horizonDate(JD, lambdaS, phiDeg, fuso);
+HorizonDay horizonAt(const HorizonDate& date, double ore, double minuti) {
     HorizonDay out = date.day;
     if (out.passage == HorizonPassage::NoPlace) return out;
 
     // The altitude at the time in the time boxes.
-    const double ut = universalHour(ore + minuti / 60, fuso);
+    const double ut = universalHour(ore + minuti / 60, date.fuso);
     const double theta = siderealDegrees(date.T, ut);
-    const double H = subtract360Once(theta + lambdaS - date.alphaAlt);
+    const double H = subtract360Once(theta + date.lambdaS - date.alphaAlt);
     const double h = altitudeDegrees(date.phi, date.deltaAlt, H);
     if (std::isfinite(h)) out.altitude = h;
     return out;

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/site.h"
 
 namespace tavrel::eph {
@@ -70,5 +71,26 @@ struct HorizonDay {
 /// the interpolation, so the times stay right on those days.
 HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
                     const Site& site);
+
+/// Transito of a date, a site and a reference without the altitude: the
+/// passage and the times, and the place the altitude at a time of that date
+/// takes. A plain value: a caller that asks many times of one date (the
+/// minute buttons, an animation within a date) may keep it and ask
+/// horizonAt for each time, which gives Transito's bits without computing
+/// the three days' places again.
+struct HorizonDate {
+    HorizonDay day;       ///< passage and times; the altitude unset
+    double T = 0;         ///< Julian centuries from 1900 of the date
+    double alphaAlt = 0;  ///< right ascension of the place the altitude uses, degrees
+    SineCosine deltaAlt;  ///< of its declination
+    SineCosine phi;       ///< of the site's latitude
+    double lambdaS = 0;   ///< the site's longitude, degrees (siteLongitude)
+    float fuso = 0;       ///< the reference offset the times are in
+};
+HorizonDate horizonOfDate(double D, double M, double Y, float fuso, const Site& site);
+
+/// Transito at the time ore:minuti (time box values) of the date kept in
+/// `date`: its passage and times, and the altitude at that time.
+HorizonDay horizonAt(const HorizonDate& date, double ore, double minuti);
 
 }  // namespace tavrel::eph
