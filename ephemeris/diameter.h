@@ -13,4 +13,8 @@ namespace tavrel::eph {
 /// None when the date gives no finite place (see jupiterDistance).
 std::optional<double> apparentDiameter(double D, double M, double Y);
 
+/// The same from the date's Earth-Jupiter distance in AU (for one kept with
+/// the date's horizon, HorizonDate::jupiterDistance): 196.94 / Delta.
+std::optional<double> apparentDiameterAtDistance(std::optional<double> Delta);
+
 }  // namespace tavrel::eph

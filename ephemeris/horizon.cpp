@@ -228,7 +228,9 @@ HorizonDate horizonOfJulianDay(double JD, double lambdaS, double phiDeg, float f
     const double z = static_cast<double>(fuso);
 
     // Jupiter's place on the day, the day before and the day after.
-    const JupiterHorizonPlace p2 = dayPlace(JD).place;
+    const DayPlace day = dayPlace(JD);
+    if (day.distanceValid) out.jupiterDistance = day.place.Delta;
+    const JupiterHorizonPlace p2 = day.place;
     const JupiterHorizonPlace p1 = dayPlace(JD - 1).place;
     const JupiterHorizonPlace p3 = dayPlace(JD + 1).place;
     if (!p1.valid || !p2.valid || !p3.valid || !std::isfinite(lambdaS) || !std::isfinite(phiDeg) ||

@@ -86,6 +86,9 @@ struct HorizonDate {
     SineCosine phi;       ///< of the site's latitude
     double lambdaS = 0;   ///< the site's longitude, degrees (siteLongitude)
     float fuso = 0;       ///< the reference offset the times are in
+    /// The Earth-Jupiter distance of the date in AU, jupiterDistance of its
+    /// 0h UT: what the apparent diameter takes.
+    std::optional<double> jupiterDistance;
 };
 HorizonDate horizonOfDate(double D, double M, double Y, float fuso, const Site& site);
 
