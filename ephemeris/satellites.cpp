@@ -97,26 +97,13 @@ Orbits orbitsOf(const JupiterForSatellites& jup) {
     return o;
 }
 
-}  // namespace
-
-JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
-                                      double minute, float fuso) {
-    // The UT hour and the Julian Day with the time of day (Gregorian
-    // calendar, the month shift on GiornoGiuliano's own copies).
-    const double h = universalHour(hour, fuso);
-    return jupiterForSatellites(GiornoGiuliano(day, month, year, h, minute));
-}
-
-SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
-                                      double deUsed) {
-    const double S = drawingUnitsPerRadius;
+/// The satellites from their orbits at S units to the radius, with the sine
+/// of De used.
+SatelliteSet satellitesOf(const Orbits& o, double S, double sinDe) {
     SatelliteSet out;
-    // The orbits.
-    const Orbits o = orbitsOf(jup);
     out.u = o.u;
     out.G = o.G;
     out.H = o.H;
-    const double sinDe = sinDeg(deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
         // The radii in the drawing's unit, multiplied before the offsets are
         // formed (docs/numerics.md, "The drawing's scale").
@@ -133,6 +120,28 @@ SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double dr
         }
     }
     return out;
+}
+
+}  // namespace
+
+JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
+                                      double minute, float fuso) {
+    // The UT hour and the Julian Day with the time of day (Gregorian
+    // calendar, the month shift on GiornoGiuliano's own copies).
+    const double h = universalHour(hour, fuso);
+    return jupiterForSatellites(GiornoGiuliano(day, month, year, h, minute));
+}
+
+SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                      double deUsed) {
+    return satellitesOf(orbitsOf(jup), drawingUnitsPerRadius, sinDeg(deUsed));
+}
+
+DrawnSatellites satellitesToDraw(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                 double deUsed) {
+    const Orbits o = orbitsOf(jup);
+    const double sinDe = sinDeg(deUsed);
+    return {satellitesOf(o, 1, sinDe), satellitesOf(o, drawingUnitsPerRadius, sinDe)};
 }
 
 SatelliteSet PosizioniSatelliti(const JupiterForSatellites& jup, double deUsed) {

@@ -77,6 +77,16 @@ SatelliteSet PosizioniSatelliti(const JupiterForSatellites& jup, double deUsed);
 SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
                                       double deUsed);
 
+/// One instant's satellites as a drawing takes them, from one run of the
+/// theory with one De used: in equatorial radii for the states it asks
+/// (phenomena.h) and in its units for where it draws them.
+struct DrawnSatellites {
+    SatelliteSet inRadii;         ///< PosizioniSatelliti
+    SatelliteSet inDrawingUnits;  ///< satellitesInDrawingUnits
+};
+DrawnSatellites satellitesToDraw(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                 double deUsed);
+
 /// Shadow offsets on the disk, Xs = sin(u - psi) r and Ys = Y (the same Y as
 /// the satellite's own, with cos u), in the unit of `sat`.
 struct ShadowSet {

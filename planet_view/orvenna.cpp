@@ -659,8 +659,7 @@ OmbreOutputs Orvenna::Ombre() {
     // value its text reads back as (the box shows the two-decimal text of
     // step 12 only, so the 15-digit text itself is not written).
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
-    const eph::SatelliteSet sat = eph::satellitesInDrawingUnits(jup, 126, deUsed);
-    const eph::SatelliteSet inRadii = eph::PosizioniSatelliti(jup, deUsed);
+    const auto [inRadii, sat] = eph::satellitesToDraw(jup, 126, deUsed);
     // 8. Shadow places.
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
     // 4.-11. Satellites, then shadows.

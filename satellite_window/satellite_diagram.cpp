@@ -147,8 +147,7 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     // the value the box then shows.
     const std::string deShown = texts::deDisplayText(eph::deUsedFifteenDigits(jup.De), sep);
     const double deUsed = eph::deUsedTwoDecimals(jup.De);
-    const eph::SatelliteSet sat = eph::satellitesInDrawingUnits(jup, kScale, deUsed);
-    const eph::SatelliteSet inRadii = eph::PosizioniSatelliti(jup, deUsed);
+    const auto [inRadii, sat] = eph::satellitesToDraw(jup, kScale, deUsed);
     // 7-10.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
@@ -171,8 +170,7 @@ DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest&
     // 4. De to 15 significant digits, kept unrounded, used for the offsets.
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
-    const eph::SatelliteSet sat = eph::satellitesInDrawingUnits(jup, kScale, deUsed);
-    const eph::SatelliteSet inRadii = eph::PosizioniSatelliti(jup, deUsed);
+    const auto [inRadii, sat] = eph::satellitesToDraw(jup, kScale, deUsed);
     // 5-7.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(texts::deText(jup.De, sep));

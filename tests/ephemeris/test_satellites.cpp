@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
@@ -162,8 +163,18 @@ TEST(Posizioni, ScaleAndDeUsedEnterOnlyWhereTheyShould) {
     const auto strip = satellitesInDrawingUnits(jup, 5, jup.De);
     const auto disk = satellitesInDrawingUnits(jup, 126, jup.De);
     const auto level = satellitesInDrawingUnits(jup, 126, 0);
+    const auto drawn = tavrel::eph::satellitesToDraw(jup, 126, jup.De);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(kNames[i]);
+        // A drawing's two sets are those of the two functions, to the bit.
+        for (const auto& [together, alone] :
+             {std::pair{&drawn.inRadii, &radii}, std::pair{&drawn.inDrawingUnits, &disk}}) {
+            EXPECT_EQ(together->X[i], alone->X[i]);
+            EXPECT_EQ(together->Y[i], alone->Y[i]);
+            EXPECT_EQ(together->r[i], alone->r[i]);
+            EXPECT_EQ(together->w[i], alone->w[i]);
+            EXPECT_EQ(together->u[i], alone->u[i]);
+        }
         // Angles do not depend on the scale or on De used.
         EXPECT_EQ(strip.u[i], disk.u[i]);
         EXPECT_EQ(level.u[i], disk.u[i]);
