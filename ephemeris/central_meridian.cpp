@@ -26,21 +26,21 @@ double revolutionsToRadians(double x) {
 
 JupiterPlace jupiterPlace(double d) {
     JupiterPlace p;
-    // 1. Julian centuries from 1900.
+    // Julian centuries from 1900.
     const double T = d / 36525 + 1;
     p.T = T;
-    // 2. Mean arguments in revolutions, then radians.
+    // The mean arguments in revolutions, then radians.
     const double Ls = revolutionsToRadians(0.779072 + 0.00273790931 * d);
     const double g = revolutionsToRadians(0.993126 + 0.0027377785 * d);
     const double L5 = revolutionsToRadians(0.089608 + 0.00023080893 * d);
     const double g5 = revolutionsToRadians(0.056531 + 0.00023080893 * d);
     const double g6 = revolutionsToRadians(0.882987 + 9.294371e-05 * d);
-    // 3. The Sun: true longitude and distance.
+    // The Sun: true longitude and distance.
     const double S =
         6910 * std::sin(g) + 72 * std::sin(2 * g) - 17 * T * std::sin(g) - 7 * std::cos(g - g5);
     p.R = 1.00014 - 0.01675 * std::cos(g) - 0.00014 * std::cos(2 * g);
     p.lambdaSun = Ls + S / kArcsecPerRadian;
-    // 4. Jupiter, heliocentric (P and Q in seconds of arc).
+    // Jupiter, heliocentric (P and Q in seconds of arc).
     const double P = 19934 * std::sin(g5) + 5023 * T + 2511 + 1093 * std::cos(2 * g5 - 5 * g6) +
                      601 * std::sin(2 * g5) - 479 * std::sin(2 * g5 - 5 * g6) -
                      185 * std::sin(2 * g5 - 2 * g6) + 137 * std::sin(3 * g5 - 5 * g6) -
@@ -53,14 +53,14 @@ JupiterPlace jupiterPlace(double d) {
                      0.00084 * T * std::cos(g5);
     const double l = L5 + P / kArcsecPerRadian;
     const double b = Q / kArcsecPerRadian;
-    // 5. Geocentric ecliptic longitude, distance and latitude.
+    // The geocentric ecliptic longitude, distance and latitude.
     const double y = r * std::cos(b) * std::sin(l - p.lambdaSun);
     const double x = r * std::cos(b) * std::cos(l - p.lambdaSun) + p.R;
     p.lambda = arcTangentQuadrant(y, x) + p.lambdaSun;
     const double z = r * std::sin(b);
     p.Delta = std::sqrt(x * x + y * y + z * z);
     p.beta = angleOfSine(z / p.Delta);
-    // 6. Equatorial, with the obliquity of the date.
+    // Equatorial, with the obliquity of the date.
     const double eps = (84428 - 47 * T) / kArcsecPerRadian;
     const double a = std::sin(p.lambda) * std::cos(eps) - std::tan(p.beta) * std::sin(eps);
     const double c = std::cos(p.lambda);
@@ -83,13 +83,14 @@ constexpr RotationSystem kSystemI{67.1, 877.900};
 constexpr RotationSystem kSystemII{43.3, 870.27};
 constexpr RotationSystem kSystemIII{284.95, 870.5360000};
 
-/// Steps 7-9 in `system`, before the rounding: W - ξ reduced to [0, 360].
+/// The central meridian in `system`, before the rounding: W - ξ reduced to
+/// [0, 360] (reduce360ByTurns, docs/numerics.md, "Four reductions to one turn").
 double rotatedMeridian(double d, const JupiterPlace& place, const RotationSystem& system) {
-    // 7. Centuries from J2000; the pole of Jupiter of the date.
+    // Centuries from J2000; the pole of Jupiter of the date.
     const double T = place.T - 1;
     const double alpha0 = reduce360ByTurns(268.05 + 0.107 * T) * kDegToRad;
     const double delta0 = reduce360ByTurns(64.49 + (-0.015) * T) * kDegToRad;
-    // 8. Angle ξ (degrees) of the planet's prime direction seen from the Earth.
+    // The angle ξ (degrees) of the planet's prime direction seen from the Earth.
     const double X = std::cos(place.delta) * std::sin(alpha0 - place.alpha);
     const double Y = std::sin(delta0) * std::cos(place.delta) * std::cos(alpha0 - place.alpha) -
                      std::cos(delta0) * std::sin(place.delta);
@@ -100,7 +101,7 @@ double rotatedMeridian(double d, const JupiterPlace& place, const RotationSystem
         xi = kRadToDeg * std::atan(Y / X);
         if (X < 0) xi = xi + 180;
     }
-    // 9. The rotation, light time 0.0057755 days per AU.
+    // The rotation, light time 0.0057755 days per AU.
     const double W = system.W0 + system.rate * (d - 0.0057755 * place.Delta) + 1.291 * T;
     return reduce360ByTurns(W - xi);
 }
@@ -108,7 +109,7 @@ double rotatedMeridian(double d, const JupiterPlace& place, const RotationSystem
 }  // namespace
 
 double centralMeridian(double d, const JupiterPlace& place) {
-    // 9. (end) Two decimals.
+    // Two decimals, half up (docs/numerics.md, "Values as shown").
     const double CM = rotatedMeridian(d, place, kSystemII);
     return std::floor(100 * CM + 0.5) / 100;
 }
@@ -130,7 +131,7 @@ double foldCentralMeridian(double CM) {
 
 SpotGeometry spotGeometry(double CM, double L) {
     SpotGeometry s;
-    // 11. θ = 90 when the spot is on the central meridian.
+    // θ = 90 when the spot is on the central meridian.
     double theta = 180 - ((CM - L) + 90);
     if (theta == 0) theta = 0.000001;
     if (theta < 0) theta = theta + 360;
@@ -147,9 +148,8 @@ SpotGeometry spotGeometry(double CM, double L) {
         cosine = std::cos(toRadians(theta));
     }
     s.theta = theta;
-    s.xs = 121 * cosine;
-    s.xd = 5 * cosine;
-    if (!std::isfinite(s.asp) || !std::isfinite(s.xs)) {
+    s.offset = cosine;
+    if (!std::isfinite(s.asp) || !std::isfinite(s.offset)) {
         // A CM that is not a number, or a spot longitude so large that θ·π
         // overflows: the spot is placed as on the right limb, where it is not
         // drawn.

@@ -6,10 +6,13 @@
 namespace tavrel::eph {
 
 std::optional<double> apparentDiameter(double D, double M, double Y) {
-    // 1. The Earth-Jupiter distance at 0h UT of the civil date.
-    const std::optional<double> Delta = jupiterDistance(GiornoGiuliano(D, M, Y));
+    // The Earth-Jupiter distance at 0h UT of the civil date.
+    return apparentDiameterAtDistance(jupiterDistance(GiornoGiuliano(D, M, Y)));
+}
+
+std::optional<double> apparentDiameterAtDistance(std::optional<double> Delta) {
     if (!Delta) return std::nullopt;
-    // 2. 196.94" is the equatorial diameter seen from 1 AU.
+    // 196.94" is the equatorial diameter seen from 1 AU.
     return 196.94 / *Delta;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // DIAMETRO: Jupiter's apparent equatorial diameter at 0h UT of the civil date.
 // The Earth-Jupiter distance is that of the horizon routine's low-precision
-// place (jupiterDistance, steps 1, 2, 4-6), pi the decimal 3.141592654. Its
+// place (jupiterDistance, the heliocentric part), pi the decimal 3.141592654. Its
 // text: texts/diameter_texts.h.
 
 #include <optional>
@@ -12,5 +12,9 @@ namespace tavrel::eph {
 /// values; the time of day, the reference and the site play no part).
 /// None when the date gives no finite place (see jupiterDistance).
 std::optional<double> apparentDiameter(double D, double M, double Y);
+
+/// The same from the date's Earth-Jupiter distance in AU (for one kept with
+/// the date's horizon, HorizonDate::jupiterDistance): 196.94 / Delta.
+std::optional<double> apparentDiameterAtDistance(std::optional<double> Delta);
 
 }  // namespace tavrel::eph

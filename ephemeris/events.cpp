@@ -16,7 +16,9 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/precise_events.h"
 #include "ephemeris/satellites.h"
+#include "ephemeris/site.h"
 #include "ephemeris/tempom.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -24,14 +26,10 @@ namespace {
 
 using horizon_steps::interpolate3;
 using horizon_steps::siderealDegrees;
-using horizon_steps::siteLatitude;
-using horizon_steps::siteLongitude;
 using horizon_steps::subtract360Once;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-/// The planet view's scale: one equatorial radius in picture units.
-constexpr double kScale = 126;
 /// The stepping of the theory and the length of the night, seconds.
 constexpr int kStepSeconds = 60;
 constexpr int kNightSeconds = 86400;
@@ -71,15 +69,15 @@ class Night {
         const JupiterForSatellites jup =
             PosizioniJupiter(r_.day, r_.month, r_.year, kNoonHour, minutes, r_.fuso);
         const double deUsed = deUsedFifteenDigits(jup.De);
-        const SatelliteSet sat = PosizioniSatellites(jup, kScale, deUsed);
+        const SatelliteSet sat = PosizioniSatelliti(jup, deUsed);
         const ShadowSet shadow = shadowOffsets(jup, sat, deUsed);
         for (std::size_t i = 0; i < kEventSatellites; ++i) {
             const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-            snap.on[slot(EventKind::Transit)][i] = inTransit(u, X, Y, kScale);
+            snap.on[slot(EventKind::Transit)][i] = inTransit(u, X, Y);
             snap.on[slot(EventKind::ShadowTransit)][i] =
-                shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], kScale);
-            snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi, kScale);
-            snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y, kScale);
+                shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i]);
+            snap.on[slot(EventKind::Eclipse)][i] = eclipsed(u, X, Y, sat.w[i], jup.psi);
+            snap.on[slot(EventKind::Occultation)][i] = occulted(u, X, Y);
         }
         return snap;
     }
@@ -223,7 +221,7 @@ DateTimeBoxes civilDate(const NightRequest& r, int dayOffset) {
     const double hourUT = universalHour(kNoonHour, r.fuso);
     double month = r.month, year = r.year;
     return TEMPOM(0, r.day + dayOffset + hourUT / 24, month, year, hourUT, 0, r.fuso,
-                  r.fuso / 24.0f);
+                  referenceOffsetDays(r.fuso));
 }
 
 }  // namespace
@@ -237,7 +235,7 @@ int nightStartMinute(const Site& site, float fuso) {
     // The reference's clock runs 1 + fuso hours ahead of Universal Time, its
     // standard time an hour less in summer time.
     constexpr float kSummerTime = 1;
-    const double ahead = 1 + static_cast<double>(fuso);
+    const double ahead = hoursAheadOfUniversalTime(fuso);
     const double standardAhead = fuso == kSummerTime ? ahead - 1 : ahead;
     if (std::fabs(noonUT + standardAhead - kNoonHour) <= 1) return kCivilNoonMinute;
     const double minute = std::floor((noonUT + ahead) * 60 + 0.5);
@@ -323,7 +321,7 @@ std::vector<EventRow> rowsOf(const Night& night, std::vector<Found> found,
         row.observable =
             row.jupiterAltitude > kObservableJupiterAbove && row.sunAltitude < kObservableSunBelow;
         row.combination = combination(shadowsAt(f), spotNearMeridian(night.theta(f.second)));
-        rows.push_back(std::move(row));
+        rows.push_back(row);
     }
     return rows;
 }

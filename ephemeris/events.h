@@ -9,18 +9,17 @@
 // The events are those the views show, so the table never contradicts them:
 // each state is the predicate of phenomena.h that the views ask,
 //  - the satellites by the low-accuracy theory of satellites.h (Meeus,
-//    Universal Time) at the planet view's scale S = 126, with De used as the
-//    planet view uses it (De to 15 significant digits, not the diagram's two
-//    decimals);
+//    Universal Time) in equatorial radii, with De used as the planet view
+//    uses it (De to 15 significant digits, not the diagram's two decimals);
 //  - transit: inTransit, the satellite on the near half of its orbit
 //    (0 <= u < 90 or 270 < u <= 360) and inside the disk's circle,
-//    X^2 + Y^2 < S^2;
+//    X^2 + Y^2 < 1;
 //  - shadow transit: shadowOnDisk, the same u tests, with the shadow's point
 //    (Xs, Ys) inside that circle, where the planet view draws it on the disk;
 //  - occultation: occulted, the strip diagram's hidden test,
-//    X^2 + Y^2 < S^2 and 90 < u < 270;
-//  - eclipse: eclipsed, the strip diagram's shadow test, |Y| < S,
-//    X^2 + Y^2 > S^2 and 180 + psi - w < u < 180 + psi + w;
+//    X^2 + Y^2 < 1 and 90 < u < 270;
+//  - eclipse: eclipsed, the strip diagram's shadow test, |Y| < 1,
+//    X^2 + Y^2 > 1 and 180 + psi - w < u < 180 + psi + w;
 //  - the spot on the central meridian: the planet view's angle theta of the
 //    spot (central_meridian.h, dynamical time with Delta T, the central
 //    meridian rounded to two decimals as the planet view rounds it) passing

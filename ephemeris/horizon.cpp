@@ -6,7 +6,7 @@
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
-#include "ephemeris/recent_results.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -32,13 +32,6 @@ double atanOfRatio(double num, double den) {
 
 double subtract360Once(double x) {
     return x >= 360 ? x - 360 : x;
-}
-
-double siteLongitude(const Site& site) {
-    return site.longGradi + site.longPrimi / 60;
-}
-double siteLatitude(const Site& site) {
-    return site.latGradi + site.latPrimi / 60;
 }
 
 bool addHalfTurnsToward(double target, double& angle) {
@@ -102,7 +95,7 @@ double correctionStep(double h, double delta, double phiRadians, double H) {
 }
 
 double eventHours(double m, float z) {
-    return (static_cast<double>(z) + 1) + 24 * m;
+    return hoursAheadOfUniversalTime(z) + 24 * m;
 }
 
 double wrapEventTime(double t) {
@@ -127,7 +120,7 @@ using namespace horizon_steps;
 
 namespace {
 
-/// Steps 2 and 4-6 for one Julian Day: the heliocentric places of the Earth
+/// The heliocentric places of the Earth
 /// and of Jupiter, and their distance, shared by the horizon and the diameter.
 struct SolarSystemPlace {
     double T = 0;             ///< Julian centuries from 1900
@@ -144,13 +137,13 @@ SolarSystemPlace solarSystemPlace(double JD) {
     SolarSystemPlace p;
     if (!std::isfinite(JD)) return p;
 
-    // Step 2: Julian centuries from 1900 January 0.5.
+    // Julian centuries from 1900 January 0.5.
     const double T = (JD - 2415020) / 36525;
     const double T2 = T * T;
     const double T3 = T2 * T;
     p.T = T;
 
-    // Step 4: the Sun.
+    // The Sun.
     const double e = 0.01675104 - 0.0000418 * T - 0.000000126 * T2;
     const double L = reduce360(279.69668 + 36000.76892 * T + 0.0003025 * T2);
     const double Ms = reduce360(358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3);
@@ -159,7 +152,7 @@ SolarSystemPlace solarSystemPlace(double JD) {
     p.sunLongitude = toRadians(L) + sun.v - toRadians(Ms);
     p.R = 1.0000002 * (1 - e * std::cos(sun.E));
 
-    // Step 5: Jupiter.
+    // Jupiter.
     const double Lj = reduce360(238.049257 + 3036.301986 * T + 0.0003347 * T2 - 0.00000165 * T3);
     const double Mj = reduce360(225.32833 + 3034.69202 * T - 0.000722 * T2);
     const double i = toRadians(1.308736 - 0.0056961 * T + 0.0000039 * T2);
@@ -175,14 +168,15 @@ SolarSystemPlace solarSystemPlace(double JD) {
     if (!addHalfTurnsToward(u, w)) return p;
     p.l = toRadians(node) + w;
 
-    // Step 6: distance from the Earth.
+    // The distance from the Earth.
     p.Delta = std::sqrt(p.r * p.r + p.R * p.R +
                         2 * p.r * p.R * std::cos(p.b) * std::cos(p.l - p.sunLongitude));
     p.valid = p.Delta > 0 && std::isfinite(p.Delta) && std::isfinite(p.R);
     return p;
 }
 
-/// Steps 3, 7 and 8 from the places of steps 2 and 4-6.
+/// The sidereal time and Jupiter's geocentric place from the heliocentric
+/// places.
 JupiterHorizonPlace horizonPlaceOf(const SolarSystemPlace& p) {
     JupiterHorizonPlace out;
     out.T = p.T;
@@ -190,17 +184,17 @@ JupiterHorizonPlace horizonPlaceOf(const SolarSystemPlace& p) {
     out.Delta = p.Delta;
     if (!p.valid) return out;
 
-    // Step 3: sidereal time at Greenwich at 0h UT.
+    // The sidereal time at Greenwich at 0h UT.
     out.theta0 = siderealDegrees(p.T, 0);
 
-    // Step 7: geocentric ecliptic coordinates.
+    // The geocentric ecliptic coordinates.
     const double cosB = std::cos(p.b);
     const double beta = angleOfSine(std::sin(p.b) * p.r / p.Delta);
     const double y = p.r * cosB * std::sin(p.l - p.sunLongitude);
     const double x = p.R + p.r * cosB * std::cos(p.l - p.sunLongitude);
     const double lambda = p.sunLongitude + quadrantAngle(y, x);
 
-    // Step 8: equatorial coordinates with the fixed obliquity.
+    // The equatorial coordinates with the fixed obliquity.
     const double eps = 73.63670473472757 / 180;
     const double sinEps = std::sin(eps);
     const double cosEps = std::cos(eps);
@@ -213,41 +207,30 @@ JupiterHorizonPlace horizonPlaceOf(const SolarSystemPlace& p) {
     return out;
 }
 
-/// Steps 2-8 for one Julian Day, and whether steps 2 and 4-6 gave a distance:
+/// Jupiter's place for one Julian Day, and whether the heliocentric places
+/// gave a distance:
 /// what the diameter and the three days of the horizon ask of a date.
 struct DayPlace {
     JupiterHorizonPlace place;
     bool distanceValid = false;
 };
 
-/// The place of the Julian Day JD, kept for the last four days asked for on
-/// the thread (recent_results.h): the day of the boxes, the day before and
-/// the day after, and one more, so that a step of a day either way computes
-/// one new date.
+/// The place of the Julian Day JD.
 DayPlace dayPlace(double JD) {
-    thread_local RecentResults<DayPlace, 4> recent;
-    return recent.get({JD}, [JD] {
-        const SolarSystemPlace p = solarSystemPlace(JD);
-        return DayPlace{horizonPlaceOf(p), p.valid};
-    });
+    const SolarSystemPlace p = solarSystemPlace(JD);
+    return DayPlace{horizonPlaceOf(p), p.valid};
 }
 
-/// Steps 1-16 of Transito for a date and a site: what does not depend on the
-/// time of day. Step 17 takes the altitude from the setting's place.
-struct HorizonDate {
-    HorizonDay day;       ///< passage and times; the altitude unset
-    double T = 0;         ///< Julian centuries from 1900 of the date
-    double alphaAlt = 0;  ///< right ascension of the place the altitude uses, degrees
-    SineCosine deltaAlt;  ///< of its declination
-    SineCosine phi;       ///< of the site's latitude
-};
-
-HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
+HorizonDate horizonOfJulianDay(double JD, double lambdaS, double phiDeg, float fuso) {
     HorizonDate out;
+    out.lambdaS = lambdaS;
+    out.fuso = fuso;
     const double z = static_cast<double>(fuso);
 
-    // Step 9: steps 2-8 for the day, the day before and the day after.
-    const JupiterHorizonPlace p2 = dayPlace(JD).place;
+    // Jupiter's place on the day, the day before and the day after.
+    const DayPlace day = dayPlace(JD);
+    if (day.distanceValid) out.jupiterDistance = day.place.Delta;
+    const JupiterHorizonPlace p2 = day.place;
     const JupiterHorizonPlace p1 = dayPlace(JD - 1).place;
     const JupiterHorizonPlace p3 = dayPlace(JD + 1).place;
     if (!p1.valid || !p2.valid || !p3.valid || !std::isfinite(lambdaS) || !std::isfinite(phiDeg) ||
@@ -257,12 +240,12 @@ HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
     const double phi = toRadians(phiDeg);
     const double theta0 = p2.theta0;
     out.T = p2.T;
-    // Step 13: the places at a day fraction, interpolated over the three days.
+    // The places at a day fraction, interpolated over the three days.
     const std::array<double, 3> ra = continuousRightAscensions(p1.alpha, p2.alpha, p3.alpha);
     auto alphaAt = [&ra](double n) { return reduce360(interpolate3(ra[0], ra[1], ra[2], n)); };
     auto deltaAt = [&](double n) { return interpolate3(p1.delta, p2.delta, p3.delta, n); };
 
-    // Step 10: hour angle at rising; |cos H0| > 1 means no rising or setting.
+    // The hour angle at rising; |cos H0| > 1 means no rising or setting.
     // Where cos phi cos delta is exactly 0 the sign of the numerator alone
     // tells which of the two whole-day cases holds.
     const double num =
@@ -274,7 +257,7 @@ HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
     const bool risesAndSets = !alwaysAbove && !alwaysBelow;
     const double H0 = risesAndSets ? risingHourAngle(cosH0) : 0.0;
 
-    // Step 11: first estimates as fractions of the UT day.
+    // The first estimates as fractions of the UT day.
     double m0 = (p2.alpha - lambdaS - theta0) / 360;
     double m1 = m0 - H0 / 360;
     double m2 = m0 + H0 / 360;
@@ -282,18 +265,18 @@ HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
     m1 = adjustDayFraction(m1);
     m2 = adjustDayFraction(m2);
 
-    // Step 12: sidereal times at the estimates.
+    // The sidereal times at the estimates.
     const double S0 = subtract360Once(theta0 + 360.985647 * m0);
     const double S1 = subtract360Once(theta0 + 360.985647 * m1);
     const double S2 = subtract360Once(theta0 + 360.985647 * m2);
 
-    // Step 14: culmination. Without a setting the altitude uses this place.
+    // The culmination. Without a setting the altitude uses this place.
     const double alphaCulm = alphaAt(m0);
     out.alphaAlt = alphaCulm;
     double deltaAlt = deltaAt(m0);
     m0 = m0 - subtract360Once(S0 + lambdaS - alphaCulm) / 360;
 
-    // Step 15: rising, then setting, with one correction each.
+    // The rising, then the setting, with one correction each.
     if (risesAndSets) {
         auto correct = [&](double m, double S, double& alpha, double& delta) {
             alpha = alphaAt(m);
@@ -309,7 +292,7 @@ HorizonDate horizonDate(double JD, double lambdaS, double phiDeg, float fuso) {
     out.deltaAlt = sineCosine(toRadians(deltaAlt));
     out.phi = sineCosine(phi);
 
-    // Step 16: clock times. A site longitude of astronomical size (1e300)
+    // The clock times. A site longitude of astronomical size (1e300)
     // overflows the interpolation and leaves no time at all.
     if (!std::isfinite(m0) || !std::isfinite(m1) || !std::isfinite(m2)) return out;
     out.day.culmination = wrapEventTime(eventHours(m0, fuso));
@@ -335,27 +318,26 @@ JupiterHorizonPlace jupiterHorizonPlace(double JD) {
     return horizonPlaceOf(solarSystemPlace(JD));
 }
 
+HorizonDate horizonOfDate(double D, double M, double Y, float fuso, const Site& site) {
+    // The Julian Day of 0h UT of the civil date, then the passage and the
+    // times the date, the site and the reference give.
+    return horizonOfJulianDay(GiornoGiuliano(D, M, Y), siteLongitude(site), siteLatitude(site),
+                              fuso);
+}
+
 HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
                     const Site& site) {
-    const double lambdaS = siteLongitude(site);
-    const double phiDeg = siteLatitude(site);
+    return horizonAt(horizonOfDate(D, M, Y, fuso, site), ore, minuti);
+}
 
-    // Step 1: Julian Day of 0h UT of the civil date.
-    const double JD = GiornoGiuliano(D, M, Y);
-
-    // Steps 2-16 depend on the date, the site and the reference alone: kept
-    // for the last date and site asked for on the thread.
-    thread_local RecentResults<HorizonDate, 1, 4> recent;
-    const HorizonDate date = recent.get({JD, lambdaS, phiDeg, static_cast<double>(fuso)},
-                                        [&] { return horizonDate(JD, lambdaS, phiDeg, fuso); });
+HorizonDay horizonAt(const HorizonDate& date, double ore, double minuti) {
     HorizonDay out = date.day;
     if (out.passage == HorizonPassage::NoPlace) return out;
 
-    // Step 17: altitude at the time in the time boxes.
-    const double z = static_cast<double>(fuso);
-    const double ut = ore + minuti / 60 - 1 - z;
+    // The altitude at the time in the time boxes.
+    const double ut = universalHour(ore + minuti / 60, date.fuso);
     const double theta = siderealDegrees(date.T, ut);
-    const double H = subtract360Once(theta + lambdaS - date.alphaAlt);
+    const double H = subtract360Once(theta + date.lambdaS - date.alphaAlt);
     const double h = altitudeDegrees(date.phi, date.deltaAlt, H);
     if (std::isfinite(h)) out.altitude = h;
     return out;

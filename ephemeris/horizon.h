@@ -12,11 +12,12 @@
 
 #include <optional>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/site.h"
 
 namespace tavrel::eph {
 
-/// Steps 1-8 for one Julian Day (0h UT): Jupiter's geocentric place.
+/// Jupiter's geocentric place for one Julian Day (0h UT).
 struct JupiterHorizonPlace {
     double T = 0;       ///< Julian centuries from 1900
     double theta0 = 0;  ///< sidereal time at Greenwich at 0h UT, degrees [0, 360)
@@ -30,14 +31,12 @@ struct JupiterHorizonPlace {
     /// never end, or a zero distance. The other members are then unspecified.
     bool valid = false;
 };
-/// Steps 2-8 for the Julian Day JD (UT, 0h of a date).
+/// Jupiter's place for the Julian Day JD (UT, 0h of a date).
 JupiterHorizonPlace jupiterHorizonPlace(double JD);
 
-/// Steps 2 and 4-6, the same computation as above: the Earth-Jupiter
+/// The heliocentric part of the same computation: the Earth-Jupiter
 /// distance in AU at the Julian Day JD (UT); none when the date gives no
-/// finite place (see JupiterHorizonPlace::valid). The date's place is kept
-/// with Transito's (recent_results.h), so the diameter and the horizon of
-/// the same date compute it once.
+/// finite place (see JupiterHorizonPlace::valid).
 std::optional<double> jupiterDistance(double JD);
 
 /// How Jupiter meets the horizon on the date.
@@ -49,7 +48,7 @@ enum class HorizonPassage {
 };
 
 /// What Transito computes. The times are clock hours in [0, 24) in the
-/// selected reference (step 16: eventHours and wrapEventTime,
+/// selected reference (eventHours and wrapEventTime,
 /// horizon_steps.h), 0 where the passage gives none:
 /// the culmination unless the passage is NoPlace, the rising and the setting
 /// only when it is RisesAndSets.
@@ -70,12 +69,31 @@ struct HorizonDay {
 /// interpolation overflows give the passage NoPlace. Right ascensions passing
 /// 360/0 between the day before and the day after are made continuous before
 /// the interpolation, so the times stay right on those days.
-///
-/// Steps 2-16 depend on the date, the site and the reference alone: they are
-/// kept for the last ones asked for on the thread, and the places of the
-/// last four dates (recent_results.h), so that a new time of the same date
-/// computes step 17 alone and the next date one new place.
 HorizonDay Transito(double D, double M, double Y, double ore, double minuti, float fuso,
                     const Site& site);
+
+/// Transito of a date, a site and a reference without the altitude: the
+/// passage and the times, and the place the altitude at a time of that date
+/// takes. A plain value: a caller that asks many times of one date (the
+/// minute buttons, an animation within a date) may keep it and ask
+/// horizonAt for each time, which gives Transito's bits without computing
+/// the three days' places again.
+struct HorizonDate {
+    HorizonDay day;       ///< passage and times; the altitude unset
+    double T = 0;         ///< Julian centuries from 1900 of the date
+    double alphaAlt = 0;  ///< right ascension of the place the altitude uses, degrees
+    SineCosine deltaAlt;  ///< of its declination
+    SineCosine phi;       ///< of the site's latitude
+    double lambdaS = 0;   ///< the site's longitude, degrees (siteLongitude)
+    float fuso = 0;       ///< the reference offset the times are in
+    /// The Earth-Jupiter distance of the date in AU, jupiterDistance of its
+    /// 0h UT: what the apparent diameter takes.
+    std::optional<double> jupiterDistance;
+};
+HorizonDate horizonOfDate(double D, double M, double Y, float fuso, const Site& site);
+
+/// Transito at the time ore:minuti (time box values) of the date kept in
+/// `date`: its passage and times, and the altitude at that time.
+HorizonDay horizonAt(const HorizonDate& date, double ore, double minuti);
 
 }  // namespace tavrel::eph

@@ -8,8 +8,8 @@
 // turn, the arcsine, the quadrant rule and the altitude are in angles.h.
 //
 // Each function says which step it serves by the name of the routine and the
-// number and title of the step as horizon.cpp's and twilight.cpp's comments
-// write them ("Transito, step 15: rising, then setting").
+// title of the step as horizon.cpp's and twilight.cpp's comments write them
+// ("Transito, the rising, then the setting").
 
 #include <array>
 
@@ -22,12 +22,6 @@ inline constexpr double kRisingAltitude = -0.5667;  ///< standard altitude h0 of
 /// x - 360 once when x >= 360 (hour angles and sidereal times; not brought
 /// into any fixed range).
 double subtract360Once(double x);
-
-/// The observer's longitude (east positive) and latitude (north positive) in
-/// degrees: degrees and minutes each keep their own sign and are added, so
-/// -5 and -30 is 5.5 degrees west and -5 and 30 is 4.5 degrees west.
-double siteLongitude(const Site& site);
-double siteLatitude(const Site& site);
 
 /// Result of the anomaly rule.
 struct Anomalies {
@@ -52,14 +46,14 @@ Anomalies anomalyRule(double Ma, double e);
 /// more than a thousand additions, or a value is not finite.
 bool addHalfTurnsToward(double target, double& angle);
 
-/// Transito, step 11 (first estimates as fractions of the UT day): the
+/// Transito, the first estimates as fractions of the UT day: the
 /// adjustment of a day fraction m: m - floor(m) when m > 0,
 /// (m + 1) - nearest(m) when m < 0 (nearest: halves to even, 16-bit range),
 /// 0 kept. Between -1 and -0.5 this gives m + 2, between 1 and 1.5:
 /// -0.7 becomes 1.3, not 0.3.
 double adjustDayFraction(double m);
 
-/// Transito, step 13 (the places at a day fraction, interpolated over the
+/// Transito, the places at a day fraction (interpolated over the
 /// three days): three-point interpolation of the values y1, y2, y3 of the days
 /// JD - 1, JD, JD + 1 at the day fraction n: y2 + (n/2)(a + b + n c) with
 /// a = y2 - y1, b = y3 - y2, c = y1 + y3 - 2 y2.
@@ -72,26 +66,26 @@ double interpolate3(double y1, double y2, double y3, double n);
 /// interpolated value is then reduced to [0, 360) before it is used.
 std::array<double, 3> continuousRightAscensions(double alpha1, double alpha2, double alpha3);
 
-/// Transito, step 10 (hour angle at rising): H0 in degrees, [0, 180], for
+/// Transito, the hour angle at rising: H0 in degrees, [0, 180], for
 /// cos H0 = c with |c| <= 1: atan(sqrt(1 - c^2)/c), + 180 when negative.
 /// c = 0 gives 90 and c = -1 gives 180 (the limiting angles; the written
 /// formula would divide by zero at 0 and give 0 for -1 by way of atan(-0)).
 double risingHourAngle(double c);
 
-/// Transito, step 15 (rising, then setting): the one correction of an
+/// Transito, the rising, then the setting: the one correction of an
 /// estimate, in days:
 /// (h + 0.5667) / (360 cos delta cos phi sin H), h, delta, H in degrees and
 /// phi in radians. When the denominator is exactly 0 there is no correction
 /// (0 is returned) instead of a division by zero.
 double correctionStep(double h, double delta, double phiRadians, double H);
 
-/// Transito, step 16 (clock times): the clock time in hours of an event at
+/// Transito, the clock times: the clock time in hours of an event at
 /// the UT day fraction m
 /// in the reference with offset z (-1 UT, 0 mean time, +1 summer time):
-/// z + 1 + 24 m.
+/// (z + 1) + 24 m, hoursAheadOfUniversalTime(z) + 24 m.
 double eventHours(double m, float z);
 
-/// Transito, step 16 (clock times), the wrap into one day that follows
+/// Transito, the clock times: the wrap into one day that follows
 /// eventHours: t >= 24 becomes t - 24 + 3.6 minutes; then, tested
 /// separately, t < 0 becomes t + 24. A time still outside [0, 24) after that
 /// (only with a site longitude far outside +/-180 degrees, or a correction
@@ -100,7 +94,7 @@ double eventHours(double m, float z);
 /// negative one. A non-finite t is returned as it is.
 double wrapEventTime(double t);
 
-/// Transito, steps 3 and 17, and Sole, step 12 (sidereal time): the
+/// Transito and Sole, the sidereal time: the
 /// sidereal time at Greenwich in degrees [0, 360) for T Julian centuries from
 /// 1900 (0h UT of the date) and ut hours after that 0h (ut may be negative):
 /// 6.6460656 + 2400.051262 T + 0.00002581 T^2 + 1.002737908 ut hours, less

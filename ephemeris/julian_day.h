@@ -6,20 +6,27 @@
 // arithmetic carries over minutes beyond 59, days beyond the month's length
 // and so on. The time reference offset `fuso` is in hours relative to Central
 // European mean time (-1 Universal Time, 0 mean time, +1 summer time), held in
-// single precision as the main window holds it.
+// single precision as the main window holds it (time_reference.h).
+//
+// Two calendar rules, each for what it serves:
+//  - GiornoGiuliano, the proleptic Gregorian calendar for every date, in
+//    Universal Time: the satellite theory, the horizon, the Sun, the
+//    diameter and TEMPOM's way back to the boxes, whose theories count
+//    their days and centuries from 1900 January 0.5 (JD 2415020);
+//  - GiornoGiulianoJ2000, the Julian calendar before the year 1582 and the
+//    Gregorian from it, in dynamical days from J2000.0 with Delta T: the
+//    central meridian and the spot.
+// From 1582 on the two give the same day (a test compares them day by day);
+// before it they differ by the calendar (docs/numerics.md, "Two Julian Day
+// rules").
 
 namespace tavrel::eph {
-
-/// Universal Time hour of a civil hour H in the reference `fuso`: H - 1 - fuso.
-double universalHour(double H, float fuso);
 
 /// Julian Day of 0h UT of the civil date D/M/Y, Gregorian calendar always
 /// (also before 1582). Ends in .5 for a whole day number.
 /// Meeus's "Astronomical Formulae for Calculators" form:
 /// B + floor(365.25 Y) + floor(30.6001 (M + 1)) + D + 1720994.5,
 /// with January and February counted as months 13 and 14 of the year before.
-/// The days of the last two dates asked for on the thread are kept
-/// (recent_results.h).
 double GiornoGiuliano(double D, double M, double Y);
 
 /// As above, plus the time of day: + H_UT/24 + N/1440 (days, UT).

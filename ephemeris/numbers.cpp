@@ -8,8 +8,6 @@
 #include <limits>
 #include <system_error>
 
-#include "ephemeris/plain_computation.h"
-
 namespace tavrel::eph {
 
 namespace {
@@ -170,7 +168,7 @@ DecimalDigits roundByConversion(double x, int digits) {
 DecimalDigits roundToDecimalDigits(double x, int digits) {
     digits = std::clamp(digits, 1, 17);
     DecimalDigits out;
-    if (shortcutsInUse() && roundExactly(x, digits, out)) return out;
+    if (roundExactly(x, digits, out)) return out;
     return roundByConversion(x, digits);
 }
 
@@ -187,7 +185,7 @@ double roundToSignificantDigits(double x, int digits) {
     const int power = d.exponent - digits + 1;
     double value = 0;
     constexpr std::uint64_t kExactWhole = 1ULL << 53;
-    if (shortcutsInUse() && d.significand <= kExactWhole && power >= -22 && power <= 22) {
+    if (d.significand <= kExactWhole && power >= -22 && power <= 22) {
         const auto n = static_cast<double>(d.significand);
         value = power >= 0 ? n * kExactPowersOfTen[static_cast<std::size_t>(power)]
                            : n / kExactPowersOfTen[static_cast<std::size_t>(-power)];

@@ -21,8 +21,8 @@ struct DecimalDigits {
 /// decimals), a 9.99... that rounds up carried into the next power of ten.
 /// Where x lies from 10^(digits - 20) up to 10^digits (every number the
 /// windows show) they are computed by exact integer arithmetic on x's
-/// binary digits, which costs a small part of the conversion; elsewhere, or
-/// with a PlainComputation alive (plain_computation.h), by the conversion.
+/// binary digits, which costs a small part of the conversion; elsewhere by
+/// the conversion.
 DecimalDigits roundToDecimalDigits(double x, int digits);
 
 /// x rounded to `digits` significant decimal digits (1 to 17), as the double

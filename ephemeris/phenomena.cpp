@@ -11,14 +11,13 @@ double antisolar(double psi) {
     return 180 + psi;
 }
 
-/// Beside the disk within its height: |Y| < S and X^2 + Y^2 > S^2.
-bool besideDisk(double X, double Y, double S) {
-    return std::fabs(Y) < S && X * X + Y * Y > S * S;
+/// Beside the disk within its height: |Y| < 1 and X^2 + Y^2 > 1.
+bool besideDisk(double X, double Y) {
+    return std::fabs(Y) < 1 && X * X + Y * Y > 1;
 }
 
 bool finiteSpot(const SpotGeometry& spot) {
-    return std::isfinite(spot.theta) && std::isfinite(spot.asp) && std::isfinite(spot.xs) &&
-           std::isfinite(spot.xd);
+    return std::isfinite(spot.theta) && std::isfinite(spot.asp) && std::isfinite(spot.offset);
 }
 
 }  // namespace
@@ -33,34 +32,34 @@ bool onNearHalf(double u) {
     return onNearHalfFirst(u) || onNearHalfSecond(u);
 }
 
-bool insideDisk(double x, double y, double S) {
-    return x * x + y * y < S * S;
+bool insideDisk(double x, double y) {
+    return x * x + y * y < 1;
 }
 
-bool inTransit(double u, double X, double Y, double S) {
-    return onNearHalf(u) && insideDisk(X, Y, S);
+bool inTransit(double u, double X, double Y) {
+    return onNearHalf(u) && insideDisk(X, Y);
 }
 
-bool shadowOnDisk(double u, double Xs, double Ys, double S) {
-    return onNearHalf(u) && insideDisk(Xs, Ys, S);
+bool shadowOnDisk(double u, double Xs, double Ys) {
+    return onNearHalf(u) && insideDisk(Xs, Ys);
 }
 
-bool occulted(double u, double X, double Y, double S) {
-    return insideDisk(X, Y, S) && 90 < u && u < 270;
+bool occulted(double u, double X, double Y) {
+    return insideDisk(X, Y) && 90 < u && u < 270;
 }
 
-bool eclipsed(double u, double X, double Y, double w, double psi, double S) {
-    return besideDisk(X, Y, S) && u > antisolar(psi) - w && u < antisolar(psi) + w;
+bool eclipsed(double u, double X, double Y, double w, double psi) {
+    return besideDisk(X, Y) && u > antisolar(psi) - w && u < antisolar(psi) + w;
 }
 
-bool nearMidEclipse(double u, double X, double Y, double halfWindow, double psi, double S) {
-    return eclipsed(u, X, Y, halfWindow, psi, S);
+bool nearMidEclipse(double u, double X, double Y, double halfWindow, double psi) {
+    return eclipsed(u, X, Y, halfWindow, psi);
 }
 
-bool visibleOnFarHalf(double u, double X, double Y, double w, double psi, double S) {
+bool visibleOnFarHalf(double u, double X, double Y, double w, double psi) {
     const double cone = antisolar(psi);
     const bool outsideCone = (90 <= u && u < cone - w) || (u < 270 && u > cone + w);
-    return X * X + Y * Y > S * S && outsideCone;
+    return X * X + Y * Y > 1 && outsideCone;
 }
 
 bool shadowInStopBand(double Xs, double Ys, double halfWidth) {
@@ -71,12 +70,12 @@ bool spotVisibleOnDisk(const SpotGeometry& spot) {
     if (!finiteSpot(spot)) return false;
     // theta <= 0 (a spot longitude far out of range) is the hidden hemisphere,
     // where the ellipse's radius would be negative.
-    return spot.theta > 0 && !(spot.theta > 180 || std::fabs(spot.xs) > 111);
+    return spot.theta > 0 && !(spot.theta > 180 || std::fabs(spot.offset) > kSpotOnDiskOffsetLimit);
 }
 
 bool spotVisibleOnStrip(const SpotGeometry& spot) {
     if (!finiteSpot(spot)) return false;
-    return spot.theta > 0 && spot.theta < 180 && std::fabs(spot.xd) < 4.5;
+    return spot.theta > 0 && spot.theta < 180 && std::fabs(spot.offset) < kSpotOnStripOffsetLimit;
 }
 
 bool spotNearMeridian(double theta) {

@@ -5,8 +5,9 @@
 // sines and cosines take a * 3.141592654 / 180 (toRadians, angles.h), the
 // ten-digit π the theory has always used.
 //
-// The callers run PosizioniJupiter (steps 1-18) and finish with
-// PosizioniSatellites (steps 19-23) using "De used", the value the `De` box
+// The callers run PosizioniJupiter (Jupiter and the Earth) and finish with
+// PosizioniSatelliti (the satellites, in equatorial radii) or, to draw,
+// satellitesInDrawingUnits, using "De used", the value the `De` box
 // gives back: De to 15 significant digits for the planet view and the
 // printout (deUsedFifteenDigits), the two-decimal display value for the
 // satellite diagram (deUsedTwoDecimals).
@@ -27,7 +28,7 @@
 
 namespace tavrel::eph {
 
-/// Steps 1-18: Jupiter and the Earth. Independent of the scale and of De used.
+/// Jupiter and the Earth for the satellites. Independent of De used.
 struct JupiterForSatellites {
     double JD = 0;  ///< Julian Day, UT
     double d = 0;   ///< JD - 2415020
@@ -41,36 +42,53 @@ struct JupiterForSatellites {
     double De = 0;      ///< jovicentric declination of the Earth
 };
 
-/// Steps 1-18 for the box values of the date and time and the reference
+/// Jupiter and the Earth for the box values of the date and time and the reference
 /// offset fuso (hours relative to Central European mean time, -1, 0 or +1).
 /// The UT hour hour - 1 - fuso and the minutes enter the Julian Day directly
 /// (GiornoGiuliano with the time of day, Gregorian calendar always); the month
-/// shift for January and February works on copies. Steps 4-18 of the last
-/// Julian Day asked for on the thread are kept (recent_results.h): the
-/// satellite diagram and the planet view compute an instant once.
+/// shift for January and February works on copies.
 JupiterForSatellites PosizioniJupiter(double day, double month, double year, double hour,
                                       double minute, float fuso);
 
-/// Steps 19-23, per satellite in the order Io, Europa, Ganymede, Callisto.
+/// The satellites, each in the order Io, Europa, Ganymede, Callisto,
+/// in the unit of length of the function that gives them: the equatorial
+/// radius (PosizioniSatelliti) or a drawing's unit (satellitesInDrawingUnits).
 struct SatelliteSet {
     std::array<double, 4> u{};  ///< orbit angles after correction, [0, 360); 0 nearest the Earth
-    std::array<double, 4> r{};  ///< orbit radii times S
-    std::array<double, 4> X{};  ///< offset along the equator, west positive, drawing units
-    std::array<double, 4> Y{};  ///< offset across it, north positive, drawing units
+    std::array<double, 4> r{};  ///< orbit radii
+    std::array<double, 4> X{};  ///< offset along the equator, west positive
+    std::array<double, 4> Y{};  ///< offset across it, north positive
     std::array<double, 4> w{};  ///< half-width in orbit angle over the disk's width (0 if none)
-    double G = 0, H = 0;        ///< the perturbation arguments of step 19
+    double G = 0, H = 0;        ///< the perturbation arguments of the orbit angles
 };
 
-/// Steps 19-23 with the scale S (drawing units per equatorial radius, 5 or
-/// 126) and the De (degrees) with which the vertical offsets are computed.
-/// w is 0 when |Y| >= S (the satellite passes wholly above or below the disk).
-/// Steps 19-21 and the sines and cosines of the angles depend on the
-/// instant alone: those of the last instant are kept (recent_results.h) for
-/// the other scale and for shadowOffsets.
-SatelliteSet PosizioniSatellites(const JupiterForSatellites& jup, double S, double deUsed);
+/// The satellites in equatorial radii, with the De (degrees) with which the
+/// vertical offsets are computed: what the event search and the predicates
+/// of phenomena.h take. w is 0 when |Y| >= 1 (the satellite passes wholly
+/// above or below the disk).
+SatelliteSet PosizioniSatelliti(const JupiterForSatellites& jup, double deUsed);
+
+/// The satellites for a drawing of `drawingUnitsPerRadius` units to the
+/// equatorial radius (the planet view 126, the satellite strip 5): the
+/// radii are multiplied by the drawing's scale before the offsets are
+/// formed, so a drawing places each satellite on the bits it has always
+/// been drawn at (docs/numerics.md, "The drawing's scale"). w is 0 when
+/// |Y| >= drawingUnitsPerRadius.
+SatelliteSet satellitesInDrawingUnits(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                      double deUsed);
+
+/// One instant's satellites as a drawing takes them, from one run of the
+/// theory with one De used: in equatorial radii for the states it asks
+/// (phenomena.h) and in its units for where it draws them.
+struct DrawnSatellites {
+    SatelliteSet inRadii;         ///< PosizioniSatelliti
+    SatelliteSet inDrawingUnits;  ///< satellitesInDrawingUnits
+};
+DrawnSatellites satellitesToDraw(const JupiterForSatellites& jup, double drawingUnitsPerRadius,
+                                 double deUsed);
 
 /// Shadow offsets on the disk, Xs = sin(u - psi) r and Ys = Y (the same Y as
-/// the satellite's own, with cos u), drawing units.
+/// the satellite's own, with cos u), in the unit of `sat`.
 struct ShadowSet {
     std::array<double, 4> Xs{};
     std::array<double, 4> Ys{};

@@ -1,5 +1,6 @@
 #pragma once
-// The observer's site as the settings hold it.
+// The observer's site as the settings hold it, and its coordinates in
+// degrees.
 
 namespace tavrel::eph {
 
@@ -13,5 +14,18 @@ struct Site {
     double latGradi = 0;
     double latPrimi = 0;
 };
+
+/// The site's longitude in degrees, east positive: longGradi + longPrimi/60.
+double siteLongitude(const Site& site);
+
+/// The site's latitude in degrees, north positive: latGradi + latPrimi/60.
+double siteLatitude(const Site& site);
+
+/// An angle in degrees plus the site's longitude added part by part,
+/// (degrees + longGradi) + longPrimi/60: the order in which the Sun's hour
+/// angle has always taken the site (twilight.h), which rounds differently
+/// from degrees + siteLongitude(site) (docs/numerics.md, "The site in
+/// degrees").
+double plusSiteLongitudeByParts(double degrees, const Site& site);
 
 }  // namespace tavrel::eph

@@ -5,7 +5,8 @@
 #include "ephemeris/angles.h"
 #include "ephemeris/horizon_steps.h"
 #include "ephemeris/julian_day.h"
-#include "ephemeris/recent_results.h"
+#include "ephemeris/site.h"
+#include "ephemeris/time_reference.h"
 
 namespace tavrel::eph {
 
@@ -13,8 +14,8 @@ using namespace horizon_steps;
 
 namespace {
 
-/// Steps 3-11: the Sun's place at 0h UT of a date, which the time of day
-/// leaves alone, with the sines and cosines step 14 takes of it and of the
+/// The Sun's place at 0h UT of a date, which the time of day leaves alone,
+/// with the sines and cosines the altitude takes of it and of the
 /// site's latitude.
 struct SunPlace {
     double T = 0;      ///< Julian centuries from 1900
@@ -26,24 +27,24 @@ struct SunPlace {
 SunPlace sunPlace(double JD, double phi) {
     SunPlace out;
     out.phi = sineCosine(phi);
-    // 3. Centuries from 1900.
+    // Julian centuries from 1900.
     const double T = (JD - 2415020) / 36525;
     const double T2 = T * T;
     const double T3 = T2 * T;
     out.T = T;
-    // 4., 5. Mean longitude and mean anomaly, not reduced.
+    // The mean longitude and the mean anomaly, not reduced.
     const double L = 279.69668 + 36000.76892 * T + 0.0003025 * T2;
     const double Ms = toRadians(358.47583 + 35999.04975 * T - 0.00015 * T2 - 0.0000033 * T3);
-    // 6. Longitude of the Moon's node, for the apparent longitude.
+    // The longitude of the Moon's node, for the apparent longitude.
     const double node = 259.18 - 1934.142 * T;
-    // 7. Equation of the centre.
+    // The equation of the centre.
     const double C = (1.91946 - 0.004789 * T - 0.000014 * T2) * std::sin(Ms) +
                      (0.020094 - 0.0001 * T) * std::sin(2 * Ms) + 0.000293 * std::sin(3 * Ms);
-    // 8. Apparent longitude.
+    // The apparent longitude.
     const double lambda = toRadians(L + C - 0.00569 - 0.00479 * std::sin(toRadians(node)));
-    // 9. Obliquity of the date.
+    // The obliquity of the date.
     const double eps = toRadians(23.452294 - 0.0130125 * T - 0.00000164 * T2 + 0.000000503 * T3);
-    // 10., 11. Right ascension (degrees) and declination (radians).
+    // The right ascension (degrees) and the declination (radians).
     out.alpha = toDegrees(quadrantAngle(std::cos(eps) * std::sin(lambda), std::cos(lambda)));
     out.delta = sineCosine(angleOfSine(std::sin(eps) * std::sin(lambda)));
     return out;
@@ -52,21 +53,19 @@ SunPlace sunPlace(double JD, double phi) {
 }  // namespace
 
 double Sole(double D, double M, double Y, double ore, double minuti, const Site& site, float fuso) {
-    // 1. Latitude in radians.
+    // The site's latitude in radians.
     const double phi = toRadians(siteLatitude(site));
-    // 2. Julian Day of 0h UT of the civil date.
+    // The Julian Day of 0h UT of the civil date.
     const double JD = GiornoGiuliano(D, M, Y);
-    // 3.-11. The Sun's place of the date, kept for the last three dates and
-    // latitudes asked for on the thread (recent_results.h): the night's
-    // events ask for the day before and the day after as well.
-    thread_local RecentResults<SunPlace, 3, 2> recent;
-    const SunPlace sun = recent.get({JD, phi}, [JD, phi] { return sunPlace(JD, phi); });
-    // 12. Sidereal time at the instant; the UT hour may be negative.
-    const double ut = ore + minuti / 60 - 1 - static_cast<double>(fuso);
+    // The Sun's place of the date.
+    const SunPlace sun = sunPlace(JD, phi);
+    // The sidereal time at the instant; the UT hour may be negative.
+    const double ut = universalHour(ore + minuti / 60, fuso);
     const double theta = siderealDegrees(sun.T, ut);
-    // 13. Hour angle.
-    const double H = subtract360Once(theta + site.longGradi + site.longPrimi / 60 - sun.alpha);
-    // 14. Altitude.
+    // The hour angle, the site added part by part (docs/numerics.md,
+    // "The site in degrees").
+    const double H = subtract360Once(plusSiteLongitudeByParts(theta, site) - sun.alpha);
+    // The altitude.
     const double h = altitudeDegrees(sun.phi, sun.delta, H);
     return std::isfinite(h) ? h : kNoSunAltitude;
 }

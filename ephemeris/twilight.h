@@ -23,8 +23,7 @@ inline constexpr double kNoSunAltitude = -0.8;
 /// only the sidereal time follows the time of day. pi is 3.141592654. The Sun
 /// exactly at the zenith or nadir gives the limit of atan, +/-90 within 1e-8, a right ascension
 /// on an axis the limiting angle (quadrantAngle); no finite result gives
-/// kNoSunAltitude. The Sun's place of the last three dates and latitudes
-/// asked for on the thread is kept (recent_results.h).
+/// kNoSunAltitude.
 double Sole(double D, double M, double Y, double ore, double minuti, const Site& site, float fuso);
 
 struct Rgb {

@@ -116,12 +116,12 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
 
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour) {
     const double radius = 17.5 * std::sin(eph::toRadians(spot.theta));
-    if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) ||
-        !std::isfinite(spot.xs)) {
+    const double xs = spotOffsetOnDisk(spot);
+    if (!std::isfinite(radius) || !(radius > 0) || !std::isfinite(spot.asp) || !std::isfinite(xs)) {
         return;
     }
     surface.setFillColour(colour);
-    surface.circle(133 + spot.xs, 175, radius, kLightGrey, spot.asp);
+    surface.circle(133 + xs, 175, radius, kLightGrey, spot.asp);
 }
 
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour) {
@@ -131,8 +131,8 @@ void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour) {
 }
 
 void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSatellites& jup,
-                          const eph::SatelliteSet& sat, const eph::ShadowSet& shadows,
-                          const std::array<bool, 4>& ticked) {
+                          const eph::SatelliteSet& sat, const eph::SatelliteSet& inRadii,
+                          const eph::ShadowSet& shadows, const std::array<bool, 4>& ticked) {
     surface.setPenWidth(1);
     // 4. Satellites in yellow with a black rim.
     surface.setFillColour(kYellow);
@@ -148,8 +148,8 @@ void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSate
     }
     // 7. The far half, unless behind the disk or in the planet's shadow cone.
     for (std::size_t i = 0; i < 4; ++i) {
-        if (ticked[i] && eph::visibleOnFarHalf(sat.u[i], sat.X[i], sat.Y[i], sat.w[i], jup.psi,
-                                               kEquatorialRadius))
+        if (ticked[i] &&
+            eph::visibleOnFarHalf(inRadii.u[i], inRadii.X[i], inRadii.Y[i], inRadii.w[i], jup.psi))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
     }
     // 9.-11. Shadows in black, after every satellite, near half only.

@@ -43,7 +43,22 @@ void paintSky(ui::DrawingSurface& surface, const QColor& sky);
 /// surface's current text colour using `decimalSeparator`.
 void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator);
 
-/// The spot's ellipse: centre (133 + xs, 175), horizontal radius
+/// The half-widths of the track the spot moves along: 121 units on the planet
+/// view, 5 on the satellite strip. The spot stands at its offset
+/// (SpotGeometry::offset, cos theta) times the half-width from the central
+/// meridian.
+inline constexpr double kSpotTrackHalfWidthOnDisk = 121;
+inline constexpr double kSpotTrackHalfWidthOnStrip = 5;
+/// The spot's horizontal offset on the planet view, xs = 121 cos theta.
+inline double spotOffsetOnDisk(const eph::SpotGeometry& spot) {
+    return kSpotTrackHalfWidthOnDisk * spot.offset;
+}
+/// The spot's horizontal offset on the satellite strip, xd = 5 cos theta.
+inline double spotOffsetOnStrip(const eph::SpotGeometry& spot) {
+    return kSpotTrackHalfWidthOnStrip * spot.offset;
+}
+
+/// The spot's ellipse: centre (133 + xs, 175) (xs = spotOffsetOnDisk), horizontal radius
 /// 17.5 sin(theta) (sine of theta * 3.141592654 / 180) with vertical radius
 /// asp times it for asp < 1 (the surface's aspect rule otherwise), outlined
 /// in light grey (192,192,192) and filled with `colour`, which becomes the
@@ -54,20 +69,23 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator);
 void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const QColor& colour);
 
 /// The spot's mark on the satellite strip (frame (0,0)-(270,57), Jupiter at
-/// (135,30) with radius 5): a circle of radius 0.8 at (135 + xd, 32) outlined
+/// (135,30) with radius 5): a circle of radius 0.8 at (135 + xd, 32)
+/// (xd = spotOffsetOnStrip) outlined
 /// and filled in `colour`, which becomes the strip's fill colour. The caller
 /// tests visibility (spotVisibleOnStrip, ephemeris/phenomena.h); a
 /// non-finite xd draws nothing.
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour);
 
 /// The Galilean satellites and their shadows on the planet view, for
-/// offsets from the satellite theory run with the scale S = 126 (an offset
-/// (X, Y), west and north positive, is drawn at (134 + X, 129 - Y)):
+/// offsets `sat` and `shadows` from the satellite theory in the view's units
+/// (satellitesInDrawingUnits with 126 units to the radius; an offset (X, Y),
+/// west and north positive, is drawn at (134 + X, 129 - Y)), and the same
+/// instant in equatorial radii, `inRadii`, for the states:
 ///  - yellow (255,255,0) discs with a black rim, radii 3.2, 2.8, 4.6, 4.2
 ///    for Io, Europa, Ganymede, Callisto: first those with 0 <= u < 90, then
 ///    those with 270 < u <= 360 (the near half, wherever they stand), then
 ///    those on the far half that are neither behind the disk
-///    (X^2 + Y^2 > 126^2) nor in Jupiter's shadow cone, i.e. with
+///    (X^2 + Y^2 > 1 in radii) nor in Jupiter's shadow cone, i.e. with
 ///    90 <= u < 180 + psi - w or 180 + psi + w < u < 270 (the states of
 ///    ephemeris/phenomena.h);
 ///  - after every satellite, so that a shadow covers a disc it overlaps, the
@@ -76,7 +94,7 @@ void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour);
 /// A satellite takes part only when its entry of `ticked` is true (index 0 Io
 /// .. 3 Callisto). Draws with pen width 1 and leaves the fill colour black.
 void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSatellites& jup,
-                          const eph::SatelliteSet& sat, const eph::ShadowSet& shadows,
-                          const std::array<bool, 4>& ticked);
+                          const eph::SatelliteSet& sat, const eph::SatelliteSet& inRadii,
+                          const eph::ShadowSet& shadows, const std::array<bool, 4>& ticked);
 
 }  // namespace tavrel::planet

@@ -9,6 +9,7 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/numbers.h"
 #include "ephemeris/phenomena.h"
+#include "ephemeris/site.h"
 #include "ephemeris/year_range.h"
 #include "texts/event_texts.h"
 #include "texts/number_texts.h"
@@ -249,10 +250,8 @@ QString EventsModel::intervalText() const {
 
 QString EventsModel::siteText() const {
     const eph::Site& site = first_.site;
-    const double longitude = site.longGradi + site.longPrimi / 60;
-    const double latitude = site.latGradi + site.latPrimi / 60;
-    return angleText(longitude, "E", "O", separator_) + QStringLiteral(", ") +
-           angleText(latitude, "N", "S", separator_);
+    return angleText(eph::siteLongitude(site), "E", "O", separator_) + QStringLiteral(", ") +
+           angleText(eph::siteLatitude(site), "N", "S", separator_);
 }
 
 QString EventsModel::observerText() const {

@@ -659,13 +659,13 @@ OmbreOutputs Orvenna::Ombre() {
     // value its text reads back as (the box shows the two-decimal text of
     // step 12 only, so the 15-digit text itself is not written).
     const double deUsed = eph::deUsedFifteenDigits(jup.De);
-    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
+    const auto [inRadii, sat] = eph::satellitesToDraw(jup, 126, deUsed);
     // 8. Shadow places.
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
     // 4.-11. Satellites, then shadows.
     const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
                                      Callisto->isChecked()};
-    drawSatellitesOnDisk(*Tavrel, jup, sat, shadows, ticked);
+    drawSatellitesOnDisk(*Tavrel, jup, sat, inRadii, shadows, ticked);
     // 12. De to two decimals, from the 15-digit value.
     De->setText(qs(texts::deDisplayText(deUsed, separator)));
 
@@ -791,7 +791,7 @@ void Orvenna::turnViews(ui::ViewOrientation orientation) {
 
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
     if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
-        drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
+        drawSpotMark(satelliteWindowCreated().drawing(), spotOffsetOnStrip(spot), colour);
     }
 }
 

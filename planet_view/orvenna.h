@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 
+#include "ephemeris/time_reference.h"
 #include "planet_view/animation.h"
 #include "runtime_surface/view_orientation.h"
 
@@ -148,7 +149,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
 
     float fuso() const { return Fuso; }
     /// `FusoGiorni`: `Fuso` in days, Fuso / 24 in single precision.
-    float fusoGiorni() const { return Fuso / 24.0F; }
+    float fusoGiorni() const { return eph::referenceOffsetDays(Fuso); }
     /// `FusoOre`: `Fuso` in hours, for `TEMPOM`'s hour step.
     float fusoOre() const { return Fuso; }
     double altezzaSole() const { return AltezzaSole; }

@@ -78,7 +78,8 @@ struct BodyStyle {
 /// (steps 7 to 10 of the diagram). Returns whether a note was written; the
 /// title is then the plain title with the last satellite's note.
 bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForSatellites& jup,
-              const eph::SatelliteSet& sat, const BodyStyle& style) {
+              const eph::SatelliteSet& sat, const eph::SatelliteSet& inRadii,
+              const BodyStyle& style) {
     ui::DrawingSurface& drawing = window.drawing();
     const QColor black = ui::rgb(0, 0, 0);
 
@@ -104,7 +105,7 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
     // 9. The satellites: white on the disk when behind it, else their colour.
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
-        const bool hidden = eph::occulted(sat.u[i], sat.X[i], sat.Y[i], kScale);
+        const bool hidden = eph::occulted(inRadii.u[i], inRadii.X[i], inRadii.Y[i]);
         drawing.setFillColour(colourOf(hidden ? kHiddenFill : (*style.fills)[i]));
         drawing.circle(kCentreX + sat.X[i], kCentreY - sat.Y[i], style.radius, black);
     }
@@ -114,11 +115,12 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
         const double X = sat.X[i], Y = sat.Y[i], u = sat.u[i];
-        if (eph::eclipsed(u, X, Y, sat.w[i], jup.psi, kScale)) {
+        const double xr = inRadii.X[i], yr = inRadii.Y[i];
+        if (eph::eclipsed(u, xr, yr, inRadii.w[i], jup.psi)) {
             drawing.setFillColour(black);
             drawing.circle(kCentreX + X, kCentreY - Y, style.radius, black);
         }
-        if (eph::nearMidEclipse(u, X, Y, eph::kEclipseNoteHalfWindow[i], jup.psi, kScale)) {
+        if (eph::nearMidEclipse(u, xr, yr, eph::kEclipseNoteHalfWindow[i], jup.psi)) {
             eclisse = true;
             QString noted = title + eclipseNote(i);
             if (i == 3) noted += style.callistoNoteSuffix;
@@ -144,12 +146,13 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
     // the value the box then shows.
     const std::string deShown = texts::deDisplayText(eph::deUsedFifteenDigits(jup.De), sep);
-    const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::deUsedTwoDecimals(jup.De));
+    const double deUsed = eph::deUsedTwoDecimals(jup.De);
+    const auto [inRadii, sat] = eph::satellitesToDraw(jup, kScale, deUsed);
     // 7-10.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
-    outcome.eclisse = drawBody(window, title, jup, sat, BodyStyle{1, &kScreenFill, QString()});
+    outcome.eclisse =
+        drawBody(window, title, jup, sat, inRadii, BodyStyle{1, &kScreenFill, QString()});
     return outcome;
 }
 
@@ -166,13 +169,13 @@ DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest&
     window.drawing().setScale(0, 0, 270, 57);
     // 4. De to 15 significant digits, kept unrounded, used for the offsets.
     const eph::JupiterForSatellites jup = theoryForBoxes(request);
-    const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::deUsedFifteenDigits(jup.De));
+    const double deUsed = eph::deUsedFifteenDigits(jup.De);
+    const auto [inRadii, sat] = eph::satellitesToDraw(jup, kScale, deUsed);
     // 5-7.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(texts::deText(jup.De, sep));
     outcome.eclisse = drawBody(
-        window, title, jup, sat,
+        window, title, jup, sat, inRadii,
         BodyStyle{2, &kPaperFill, QString::fromStdString(texts::printoutDeNote(jup.De, sep))});
     // 8. Date and time from the last circle's centre, one line down.
     ui::DrawingSurface& drawing = window.drawing();

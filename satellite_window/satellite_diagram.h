@@ -2,7 +2,7 @@
 // The satellite diagram drawn into the satellite window: Jupiter, its belts
 // and the four Galilean satellites at their apparent offsets, hidden and
 // eclipsed satellites marked, an eclipse announced in the title. The theory
-// is tavrel::eph::PosizioniJupiter / PosizioniSatellites (Universal Time from
+// is tavrel::eph::PosizioniJupiter / satellitesInDrawingUnits (Universal Time from
 // the civil hour and the reference offset) with the scale S = 5 drawing
 // units per equatorial radius on the strip (0,0)-(270,57), Jupiter at
 // (135, 30), north up and west to the right.

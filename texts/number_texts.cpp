@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "ephemeris/numbers.h"
-#include "ephemeris/plain_computation.h"
 
 namespace tavrel::texts {
 
@@ -227,10 +226,6 @@ std::string textOfSingle(float x, char decimalSeparator) {
 }
 
 char* writeTextOfTenths(char* out, std::int16_t n, char decimalSeparator) {
-    if (!eph::shortcutsInUse()) {
-        const std::string text = textOfSingle(static_cast<float>(n) / 10.0f, decimalSeparator);
-        return std::copy(text.begin(), text.end(), out);
-    }
     // The quotient differs from n / 10 by less than half a unit of its
     // seventh digit, so its text is n / 10's: the whole part, then the tenth
     // where it is not 0.

@@ -63,8 +63,7 @@ std::string textOfSingle(float x, char decimalSeparator);
 /// divided in single precision ("-12.3", "45", "-0.5"), the texts of the
 /// central meridian, the diameter and the altitude. Written from n's own
 /// digits, which the single-precision quotient's seven-digit rounding gives
-/// back for every 16-bit n; with a PlainComputation alive
-/// (ephemeris/plain_computation.h), by textOfSingle.
+/// back for every 16-bit n.
 std::string textOfTenths(std::int16_t n, char decimalSeparator);
 
 /// The most characters textOfTenths writes ("-3276.8").

@@ -17,10 +17,8 @@ std::string coordinateText(double degrees, const char* positive, const char* neg
 }
 
 std::string siteText(const eph::Site& site, char decimalSeparator) {
-    const double longitude = site.longGradi + site.longPrimi / 60;
-    const double latitude = site.latGradi + site.latPrimi / 60;
-    return coordinateText(longitude, "E", "O", decimalSeparator) + ", " +
-           coordinateText(latitude, "N", "S", decimalSeparator);
+    return coordinateText(eph::siteLongitude(site), "E", "O", decimalSeparator) + ", " +
+           coordinateText(eph::siteLatitude(site), "N", "S", decimalSeparator);
 }
 
 }  // namespace tavrel::texts

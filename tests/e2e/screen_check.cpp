@@ -66,6 +66,9 @@ constexpr int kPictureWidthTwips = 3375, kPictureHeightTwips = 3135;
 /// The visible-disk frame of the planet view and of the satellite strip.
 constexpr float kPictureScaleWidth = 275, kPictureScaleHeight = 255;
 constexpr float kStripScaleWidth = 270, kStripScaleHeight = 57;
+/// The half-widths of the spot's track on the planet view and on the strip:
+/// the spot stands at its offset (cos theta) times these.
+constexpr double kSpotTrackOnDisk = 121, kSpotTrackOnStrip = 5;
 
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
@@ -223,8 +226,9 @@ int checkView(char** argv) {
     std::printf(
         "instant %g/%g/%g %g:%g, CM %.2f, spot at theta %.2f (xs %.2f), Sun at %.2f "
         "degrees: %s; view %d, night vision %s\n",
-        D, M, Y, H, N, CM, spot.theta, spot.xs, sun, std::string(texts::bandName(band)).c_str(),
-        static_cast<int>(orientation), night ? "on" : "off");
+        D, M, Y, H, N, CM, spot.theta, kSpotTrackOnDisk * spot.offset, sun,
+        std::string(texts::bandName(band)).c_str(), static_cast<int>(orientation),
+        night ? "on" : "off");
     // The fixture must put the spot well inside the disk and the strip and
     // the Sun inside a band, or the checks below would prove nothing.
     if (!(spot.theta > 30 && spot.theta < 150) || band == eph::TwilightBand::None) {
@@ -276,7 +280,7 @@ int checkView(char** argv) {
 
     // The spot's ellipse, filled with the spot colour: its middle and the
     // pixels two around it (its semi-axes are 14 and 7 pixels or more here).
-    const QPoint spotCentre = picture.pixelOf(133 + spot.xs, 175);
+    const QPoint spotCentre = picture.pixelOf(133 + kSpotTrackOnDisk * spot.offset, 175);
     checks.isAround(QStringLiteral("spot colour on the disk"), spotCentre.x(), spotCentre.y(), 2,
                     spotColour);
 
@@ -284,7 +288,7 @@ int checkView(char** argv) {
     const ScreenFrame stripFrame{strip.x, strip.y, QSize(strip.width, strip.height),
                                  ui::UserScale{0, 0, kStripScaleWidth, kStripScaleHeight},
                                  orientation};
-    const QPoint mark = stripFrame.pixelOf(135 + spot.xd, 32);
+    const QPoint mark = stripFrame.pixelOf(135 + kSpotTrackOnStrip * spot.offset, 32);
     checks.is(QStringLiteral("spot colour on the strip's Jupiter"), mark.x(), mark.y(), spotColour);
     for (const double x : {20.0, 250.0}) {
         const QPoint at = stripFrame.pixelOf(x, 40);

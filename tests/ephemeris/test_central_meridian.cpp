@@ -186,27 +186,26 @@ TEST(CentralMeridianSystemsIAndIII, AnInstantThatIsNotANumberGivesNaN) {
 }
 
 TEST(SpotGeometry, PlacesTheSpotAcrossTheDisk) {
-    // θ = 180 - ((CM - L) + 90); xs = 121 cos θ, xd = 5 cos θ, asp = 0.53/|sin θ|.
+    // θ = 180 - ((CM - L) + 90); offset = cos θ, asp = 0.53/|sin θ|.
     const struct {
         const char* name;
         double CM, L;
-        double theta, xs, xd, asp;  // asp < 0: only "very large" is checked
+        double theta, offset, asp;  // asp < 0: only "very large" is checked
     } cases[] = {
-        {"on the central meridian", 200, 200, 90, 0, 0, 0.53},
-        {"45 degrees past it, towards the west limb", 245, 200, 45, 85.560, 3.536, 0.7495},
-        {"45 degrees before it, towards the east limb", 155, 200, 135, -85.560, -3.536, 0.7495},
-        {"on the far side, raised by 360", 200, 10, 260, -21.011, -0.868, 0.5382},
-        {"CM - L = 90: theta 0 replaced", 100, 10, 0.000001, 121, 5, -1},
-        {"CM - L = -90: left limb", 10, 100, 180, -121, -5, -1},
-        {"CM - L = 450: theta lands on 0 after +360", 360, -90, 0.000001, 121, 5, -1},
-        {"L above 360: theta stays above 360 after one fold", 0, 700, 430, 41.384, 1.710, 0.5640},
+        {"on the central meridian", 200, 200, 90, 0, 0.53},
+        {"45 degrees past it, towards the west limb", 245, 200, 45, 0.70711, 0.7495},
+        {"45 degrees before it, towards the east limb", 155, 200, 135, -0.70711, 0.7495},
+        {"on the far side, raised by 360", 200, 10, 260, -0.17365, 0.5382},
+        {"CM - L = 90: theta 0 replaced", 100, 10, 0.000001, 1, -1},
+        {"CM - L = -90: left limb", 10, 100, 180, -1, -1},
+        {"CM - L = 450: theta lands on 0 after +360", 360, -90, 0.000001, 1, -1},
+        {"L above 360: theta stays above 360 after one fold", 0, 700, 430, 0.34202, 0.5640},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto s = spotGeometry(c.CM, c.L);
         EXPECT_NEAR(s.theta, c.theta, 1e-9);
-        EXPECT_NEAR(s.xs, c.xs, 1e-3);
-        EXPECT_NEAR(s.xd, c.xd, 1e-3);
+        EXPECT_NEAR(s.offset, c.offset, 1e-5);
         if (c.asp > 0) {
             EXPECT_NEAR(s.asp, c.asp, 1e-4);
         } else {
@@ -221,9 +220,8 @@ TEST(SpotGeometry, AbsurdInputsGiveTheHiddenRightLimb) {
          {std::pair{std::nan(""), 0.0}, std::pair{10.0, 1.7e308}, std::pair{10.0, -1.7e308}}) {
         const auto s = spotGeometry(CM, L);
         EXPECT_EQ(s.theta, 0.000001);
-        EXPECT_NEAR(s.xs, 121, 1e-9);
+        EXPECT_NEAR(s.offset, 1, 1e-12);
         EXPECT_TRUE(std::isfinite(s.asp));
-        EXPECT_TRUE(std::isfinite(s.xd));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ephemeris/diameter.h"
+#include "ephemeris/horizon.h"
 
 namespace {
 
@@ -48,6 +49,31 @@ TEST(Diameter, DatesWithoutAPlaceHaveNoValue) {
         EXPECT_FALSE(apparentDiameter(1, 1, year).has_value());
     }
     EXPECT_FALSE(apparentDiameter(big, 1, 2024).has_value());
+}
+
+TEST(Diameter, TheDatesHorizonKeepsTheDistanceOfTheDiameter) {
+    // The distance kept with a date's horizon gives the diameter of the date,
+    // whatever the site and the reference, even where the site gives no
+    // horizon at all, and no diameter where the date has no place.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        double D, M, Y;
+        tavrel::eph::Site site;
+    } cases[] = {
+        {"Rome, an opposition", 26, 9, 2022, {12, 30, 41, 54}},
+        {"Tromso, a conjunction", 11, 4, 2023, {18, 57, 69, 39}},
+        {"a site with no longitude", 3, 11, 2023, {nan, 0, 45, 0}},
+        {"a date with no place", 1, 1, 1e6, {12, 30, 41, 54}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const float fuso : {-1.0f, 0.0f, 1.0f}) {
+            const auto date = tavrel::eph::horizonOfDate(c.D, c.M, c.Y, fuso, c.site);
+            EXPECT_EQ(tavrel::eph::apparentDiameterAtDistance(date.jupiterDistance),
+                      apparentDiameter(c.D, c.M, c.Y));
+        }
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
+#include "ephemeris/time_reference.h"
 #include "ephemeris/twilight.h"
 #include "tests/ephemeris/imcce_january_2016.h"
 
@@ -67,7 +68,7 @@ NightRequest night(double D, double M, double Y, float fuso = kTU, double spot =
 
 // ---------------------------------------------------------------------------
 // What the planet view shows at a number of seconds after the night's noon:
-// the theory run as it runs it (S = 126, De to 15 digits) and the states it
+// the theory run as it runs it (in radii, De to 15 digits) and the states it
 // draws by (phenomena.h).
 
 struct Shown {
@@ -76,19 +77,18 @@ struct Shown {
 };
 
 Shown shownAt(const NightRequest& r, double seconds) {
-    constexpr double S = 126;
     Shown out;
     const double minutes = seconds / 60;
     const auto jup = tavrel::eph::PosizioniJupiter(r.day, r.month, r.year, 12, minutes, r.fuso);
     const double deUsed = tavrel::eph::deUsedFifteenDigits(jup.De);
-    const auto sat = tavrel::eph::PosizioniSatellites(jup, S, deUsed);
+    const auto sat = tavrel::eph::PosizioniSatelliti(jup, deUsed);
     const auto sh = tavrel::eph::shadowOffsets(jup, sat, deUsed);
     for (std::size_t i = 0; i < 4; ++i) {
         const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
-        out.transit[i] = tavrel::eph::inTransit(u, X, Y, S);
-        out.shadow[i] = tavrel::eph::shadowOnDisk(u, sh.Xs[i], sh.Ys[i], S);
-        out.eclipse[i] = tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi, S);
-        out.occultation[i] = tavrel::eph::occulted(u, X, Y, S);
+        out.transit[i] = tavrel::eph::inTransit(u, X, Y);
+        out.shadow[i] = tavrel::eph::shadowOnDisk(u, sh.Xs[i], sh.Ys[i]);
+        out.eclipse[i] = tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi);
+        out.occultation[i] = tavrel::eph::occulted(u, X, Y);
     }
     const auto jd =
         tavrel::eph::GiornoGiulianoJ2000(r.day, r.month, r.year, 12, minutes, r.fuso, r.deltaT);

@@ -99,9 +99,15 @@ TEST(HorizonSteps, SiteDegreesAndMinutesKeepTheirSigns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(steps::siteLongitude(c.site), c.longitude, 1e-12);
-        EXPECT_NEAR(steps::siteLatitude(c.site), c.latitude, 1e-12);
+        EXPECT_NEAR(tavrel::eph::siteLongitude(c.site), c.longitude, 1e-12);
+        EXPECT_NEAR(tavrel::eph::siteLatitude(c.site), c.latitude, 1e-12);
     }
+    // The Sun's hour angle adds the degrees and then the minutes: with
+    // 12° 29.9' to 10.1 that rounds differently from adding the site's
+    // longitude at once.
+    const Site site{12, 29.9, 0, 0};
+    EXPECT_EQ(tavrel::eph::plusSiteLongitudeByParts(10.1, site), 22.598333333333336);
+    EXPECT_NE(10.1 + tavrel::eph::siteLongitude(site), 22.598333333333336);
 }
 
 TEST(HorizonSteps, RisingHourAngleTakesTheLimitingAngles) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ephemeris/julian_day.h"
+#include "ephemeris/time_reference.h"
 
 namespace {
 
@@ -18,6 +19,37 @@ TEST(UniversalHour, IsTheCivilHourMinusOneMinusTheOffset) {
     EXPECT_EQ(universalHour(21, 0.0f), 20);   // Tempo Medio, UT+1
     EXPECT_EQ(universalHour(21, 1.0f), 19);   // Ora Estiva, UT+2
     EXPECT_EQ(universalHour(0.5, 1.0f), -1.5);
+    // In that order, H - 1 and then - fuso: for 0.028285719487638535 that
+    // rounds differently from H - 2.
+    EXPECT_EQ(universalHour(0.028285719487638535, 1.0f), -1.9717142805123613);
+    EXPECT_NE(0.028285719487638535 - 2, -1.9717142805123613);
+}
+
+TEST(TimeReference, TheClockRunsAheadOfUniversalTimeByTheOffsetPlusOne) {
+    const struct {
+        const char* name;
+        float fuso;
+        double ahead;
+        float days;
+    } cases[] = {
+        {"Tempo Universale", -1.0f, 0, -1.0f / 24.0f},
+        {"Tempo Medio", 0.0f, 1, 0.0f},
+        {"Ora Estiva", 1.0f, 2, 1.0f / 24.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tavrel::eph::hoursAheadOfUniversalTime(c.fuso), c.ahead);
+        EXPECT_EQ(static_cast<double>(tavrel::eph::hoursAheadOfUniversalTimeSingle(c.fuso)),
+                  c.ahead);
+        EXPECT_EQ(tavrel::eph::referenceOffsetDays(c.fuso), c.days);
+        // A clock hour to UT and back.
+        EXPECT_EQ(universalHour(21, c.fuso) + tavrel::eph::hoursAheadOfUniversalTime(c.fuso), 21);
+    }
+    // A single-precision offset off the three values is summed in single
+    // precision by the TEMPOM form and in double by the other.
+    const float odd = 0x1.000002p-30f;
+    EXPECT_EQ(tavrel::eph::hoursAheadOfUniversalTimeSingle(odd), 1.0f);
+    EXPECT_GT(tavrel::eph::hoursAheadOfUniversalTime(odd), 1.0);
 }
 
 struct DateCase {

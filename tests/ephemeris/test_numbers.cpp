@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "ephemeris/numbers.h"
-#include "ephemeris/plain_computation.h"
 
 namespace {
 
@@ -19,14 +22,43 @@ using tavrel::eph::DecimalDigits;
 using tavrel::eph::floorOf;
 using tavrel::eph::nearest;
 using tavrel::eph::nearestEven;
-using tavrel::eph::PlainComputation;
 using tavrel::eph::roundToDecimalDigits;
 using tavrel::eph::roundToSignificantDigits;
 
-/// The rounding as the correctly rounded conversion to text gives it.
+/// The text of a positive x with `digits` significant digits as the
+/// correctly rounded conversion writes it: "d.ddde+XX".
+std::string conversionText(double x, int digits) {
+    std::array<char, 64> buf{};
+    char* const end = std::to_chars(buf.data(), buf.data() + buf.size(), x,
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    return std::string(buf.data(), end);
+}
+
+/// The rounding as the correctly rounded conversion to text gives it: the
+/// digits and the exponent of conversionText.
 DecimalDigits plainDigits(double x, int digits) {
-    const PlainComputation plain;
-    return roundToDecimalDigits(x, digits);
+    const std::string text = conversionText(x, digits);
+    DecimalDigits out;
+    std::size_t i = 0;
+    for (; text[i] != 'e'; ++i)
+        if (text[i] != '.') {
+            out.significand = out.significand * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        }
+    out.exponent = std::stoi(text.substr(i + 1));
+    return out;
+}
+
+/// The value the text of x with `digits` significant digits reads back as,
+/// the largest double where it reads beyond the range.
+double plainValue(double x, int digits) {
+    const std::string text = conversionText(std::fabs(x), digits);
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        value = std::fabs(x) > 1 ? std::numeric_limits<double>::max() : 0.0;
+    }
+    return x < 0 ? -value : value;
 }
 
 TEST(RoundToSignificantDigits, GivesTheDoubleOfTheRoundedDecimal) {
@@ -125,12 +157,8 @@ TEST(RoundToDecimalDigits, TheExactRoundingIsTheConversionsForAnyNumber) {
             ASSERT_EQ(d.significand, plain.significand) << x << " to " << digits;
             ASSERT_EQ(d.exponent, plain.exponent) << x << " to " << digits;
             const double value = roundToSignificantDigits(x, digits);
-            double plainValue = 0;
-            {
-                const PlainComputation plainScope;
-                plainValue = roundToSignificantDigits(x, digits);
-            }
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(plainValue))
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(value),
+                      std::bit_cast<std::uint64_t>(plainValue(x, digits)))
                 << x << " to " << digits;
         }
     }

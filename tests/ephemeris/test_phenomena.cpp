@@ -1,8 +1,8 @@
 // What the views show of the satellites and the spot: the bounds of each
 // state, strict or not, and the states at the published phenomena of
-// January 2016 (IMCCE) and at Meeus's worked conjunctions, as the planet
-// view (S = 126, De to 15 digits) and the strip (S = 5, De to two decimals)
-// see them.
+// January 2016 (IMCCE) and at Meeus's worked conjunctions, in equatorial
+// radii with the De of the planet view (15 digits) and of the strip (two
+// decimals).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@ using tavrel::eph::eclipsed;
 using tavrel::eph::insideDisk;
 using tavrel::eph::inTransit;
 using tavrel::eph::kShadowStopHalfWidth;
+using tavrel::eph::kSpotOnDiskOffsetLimit;
+using tavrel::eph::kSpotOnStripOffsetLimit;
 using tavrel::eph::nearMidEclipse;
 using tavrel::eph::occulted;
 using tavrel::eph::onNearHalf;
@@ -36,8 +38,9 @@ using tavrel::eph::spotVisibleOnStrip;
 using tavrel::eph::visibleOnFarHalf;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kDisk = 126;  // the planet view's scale
-constexpr double kStrip = 5;   // the satellite strip's
+/// The bounds' tables give offsets in the planet view's units, 126 to the
+/// equatorial radius, as the view draws them; the states take radii.
+constexpr double kDisk = 126;
 
 // ---------------------------------------------------------------------------
 // The bounds.
@@ -87,10 +90,11 @@ TEST(SatelliteStates, DiskTransitShadowAndOccultationBounds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(insideDisk(c.X, c.Y, kDisk), c.inside);
-        EXPECT_EQ(inTransit(c.u, c.X, c.Y, kDisk), c.transit);
-        EXPECT_EQ(shadowOnDisk(c.u, c.X, c.Y, kDisk), c.transit);  // the shadow's own point
-        EXPECT_EQ(occulted(c.u, c.X, c.Y, kDisk), c.occultation);
+        EXPECT_EQ(insideDisk(c.X / kDisk, c.Y / kDisk), c.inside);
+        EXPECT_EQ(inTransit(c.u, c.X / kDisk, c.Y / kDisk), c.transit);
+        EXPECT_EQ(shadowOnDisk(c.u, c.X / kDisk, c.Y / kDisk),
+                  c.transit);  // the shadow's own point
+        EXPECT_EQ(occulted(c.u, c.X / kDisk, c.Y / kDisk), c.occultation);
     }
 }
 
@@ -114,8 +118,8 @@ TEST(SatelliteStates, EclipseConeNoteWindowAndTheFarHalfDrawn) {
         {"just inside the note", 188.001, -130, -2, true, true, false},
         {"over the disk: hidden, not eclipsed", 190, -100, -2, false, false, false},
         {"on the circle: neither", 190, -126, 0, false, false, false},
-        {"|Y| = S: above the disk, not eclipsed", 190, -130, 126, false, false, false},
-        {"|Y| just below S", 190, -130, 125.99, true, true, false},
+        {"|Y| one radius: above the disk, not eclipsed", 190, -130, 126, false, false, false},
+        {"|Y| just below one radius", 190, -130, 125.99, true, true, false},
         {"u exactly 90 beside the disk: drawn", 90, 135, 0, false, false, true},
         {"u just below 90 is the near half", 89.999, 135, 0, false, false, false},
         {"u exactly 270: not drawn on the far half", 270, -135, 0, false, false, false},
@@ -124,9 +128,9 @@ TEST(SatelliteStates, EclipseConeNoteWindowAndTheFarHalfDrawn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(eclipsed(c.u, c.X, c.Y, 5, 10, kDisk), c.eclipse);
-        EXPECT_EQ(nearMidEclipse(c.u, c.X, c.Y, 2, 10, kDisk), c.note);
-        EXPECT_EQ(visibleOnFarHalf(c.u, c.X, c.Y, 5, 10, kDisk), c.drawnOnFarHalf);
+        EXPECT_EQ(eclipsed(c.u, c.X / kDisk, c.Y / kDisk, 5, 10), c.eclipse);
+        EXPECT_EQ(nearMidEclipse(c.u, c.X / kDisk, c.Y / kDisk, 2, 10), c.note);
+        EXPECT_EQ(visibleOnFarHalf(c.u, c.X / kDisk, c.Y / kDisk, 5, 10), c.drawnOnFarHalf);
     }
 }
 
@@ -160,7 +164,7 @@ TEST(SatelliteStates, TheAnimationsShadowBand) {
 /// step gives it.
 SpotGeometry spotAt(double theta) {
     const double a = theta * 3.141592654 / 180;
-    return {theta, 0.53 / std::fabs(std::sin(a)), 121 * std::cos(a), 5 * std::cos(a)};
+    return {theta, 0.53 / std::fabs(std::sin(a)), std::cos(a)};
 }
 
 TEST(SpotStates, VisibleOnDiskAndOnStrip) {
@@ -178,23 +182,44 @@ TEST(SpotStates, VisibleOnDiskAndOnStrip) {
         {"theta 157: xs = -111.38", spotAt(157), false, false},
         {"theta 26: xd = 4.49 on the strip too", spotAt(26), true, true},
         {"theta 155: xd = -4.53", spotAt(155), true, false},
+        {"xs exactly 111: drawn", {90, 0.53, kSpotOnDiskOffsetLimit}, true, false},
+        {"xs just beyond 111",
+         {90, 0.53, std::nextafter(kSpotOnDiskOffsetLimit, 1.0)},
+         false,
+         false},
+        {"xd a hair below 4.5",
+         {90, 0.53, std::nextafter(kSpotOnStripOffsetLimit, 0.0)},
+         true,
+         true},
         {"theta 180: the left limb", spotAt(180), false, false},
-        {"theta just above 180 with xs 0", {180.0001, 0.53, 0, 0}, false, false},
-        {"theta just below 180 with xd 0", {179.999, 0.53, 0, 0}, true, true},
+        {"theta just above 180 with xs 0", {180.0001, 0.53, 0}, false, false},
+        {"theta just below 180 with xd 0", {179.999, 0.53, 0}, true, true},
         {"theta 200: far side", spotAt(200), false, false},
         {"theta 0.000001: right limb", spotAt(0.000001), false, false},
         {"theta 400 after the single fold", spotAt(400), false, false},
         {"theta -150: longitude far out of range", spotAt(-150), false, false},
-        {"xd exactly 4.5", {90, 0.53, 0, 4.5}, true, false},
-        {"xd -4.49", {90, 0.53, 0, -4.49}, true, true},
-        {"NaN theta", {nan, 0.53, 0, 0}, false, false},
-        {"NaN offsets", {90, nan, nan, nan}, false, false},
+        {"xd exactly 4.5", {90, 0.53, kSpotOnStripOffsetLimit}, true, false},
+        {"xd -4.49", {90, 0.53, -4.49 / 5}, true, true},
+        {"NaN theta", {nan, 0.53, 0}, false, false},
+        {"NaN offsets", {90, nan, nan}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(spotVisibleOnDisk(c.spot), c.onDisk);
         EXPECT_EQ(spotVisibleOnStrip(c.spot), c.onStrip);
     }
+}
+
+TEST(SpotStates, TheBoundsInHalfWidthsDecideAsTheViewsUnitsDo) {
+    // The views' bounds |121 cos theta| <= 111 and |5 cos theta| < 4.5, with
+    // the products rounded as the views form them, change exactly where the
+    // bounds in half-widths do.
+    const double disk = kSpotOnDiskOffsetLimit;
+    EXPECT_LE(121 * disk, 111);
+    EXPECT_GT(121 * std::nextafter(disk, 1.0), 111);
+    const double strip = kSpotOnStripOffsetLimit;
+    EXPECT_GE(5 * strip, 4.5);
+    EXPECT_LT(5 * std::nextafter(strip, 0.0), 4.5);
 }
 
 TEST(SpotStates, TheWindowOfTheCentralMeridianAndThePassage) {
@@ -229,8 +254,8 @@ TEST(SpotStates, CombinationsOfShadowsAndTheSpot) {
 // ---------------------------------------------------------------------------
 // Against published phenomena.
 
-/// The theory at minutes after 0h UT of a date, with the planet view's and
-/// the strip's scales and De.
+/// The theory at minutes after 0h UT of a date, in radii, with the planet
+/// view's and the strip's De.
 struct Seen {
     tavrel::eph::JupiterForSatellites jup;
     tavrel::eph::SatelliteSet disk, strip;
@@ -241,9 +266,9 @@ Seen seenAt(double D, double M, double Y, double minutes) {
     s.jup = tavrel::eph::PosizioniJupiter(D, M, Y, 0, minutes, -1.0f);
     const double onDisk = tavrel::eph::deUsedFifteenDigits(s.jup.De);
     const double onStrip = tavrel::eph::deUsedTwoDecimals(s.jup.De);
-    s.disk = tavrel::eph::PosizioniSatellites(s.jup, kDisk, onDisk);
+    s.disk = tavrel::eph::PosizioniSatelliti(s.jup, onDisk);
     s.diskShadow = tavrel::eph::shadowOffsets(s.jup, s.disk, onDisk);
-    s.strip = tavrel::eph::PosizioniSatellites(s.jup, kStrip, onStrip);
+    s.strip = tavrel::eph::PosizioniSatelliti(s.jup, onStrip);
     return s;
 }
 
@@ -255,21 +280,20 @@ bool stateOnDisk(const Seen& s, Phenomenon kind, std::size_t i) {
     const auto& d = s.disk;
     switch (kind) {
         case Phenomenon::ShadowTransit:
-            return shadowOnDisk(d.u[i], s.diskShadow.Xs[i], s.diskShadow.Ys[i], kDisk);
+            return shadowOnDisk(d.u[i], s.diskShadow.Xs[i], s.diskShadow.Ys[i]);
         case Phenomenon::Transit:
-            return inTransit(d.u[i], d.X[i], d.Y[i], kDisk);
+            return inTransit(d.u[i], d.X[i], d.Y[i]);
         case Phenomenon::Eclipse:
-            return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kDisk);
+            return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi);
         case Phenomenon::Occultation:
-            return occulted(d.u[i], d.X[i], d.Y[i], kDisk);
+            return occulted(d.u[i], d.X[i], d.Y[i]);
     }
     return false;
 }
 bool stateOnStrip(const Seen& s, Phenomenon kind, std::size_t i) {
     const auto& d = s.strip;
-    if (kind == Phenomenon::Eclipse)
-        return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi, kStrip);
-    return occulted(d.u[i], d.X[i], d.Y[i], kStrip);
+    if (kind == Phenomenon::Eclipse) return eclipsed(d.u[i], d.X[i], d.Y[i], d.w[i], s.jup.psi);
+    return occulted(d.u[i], d.X[i], d.Y[i]);
 }
 
 TEST(SatelliteStates, HoldWithinThePublishedPhenomenaOfJanuary2016) {

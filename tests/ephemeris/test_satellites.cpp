@@ -1,9 +1,10 @@
 // Posizioni: the Galilean satellites against published positions and
-// phenomena, the range of the angles, the scale and De used.
+// phenomena, the range of the angles, the drawing scale and De used.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
@@ -14,25 +15,26 @@ namespace {
 
 using tavrel::eph::GiornoGiuliano;
 using tavrel::eph::PosizioniJupiter;
-using tavrel::eph::PosizioniSatellites;
+using tavrel::eph::PosizioniSatelliti;
 using tavrel::eph::SatelliteSet;
+using tavrel::eph::satellitesInDrawingUnits;
 using tavrel::eph::shadowOffsets;
 
 constexpr float kTempoUniversale = -1.0f;
 const char* const kNames[] = {"Io", "Europa", "Ganymede", "Callisto"};
 
-// The theory for a UT instant at scale S with De used as the planet view
+// The theory for a UT instant in equatorial radii with De used as the planet view
 // uses it: the 15-digit text of De read back.
 struct Theory {
     tavrel::eph::JupiterForSatellites jup;
     SatelliteSet sat;
     tavrel::eph::ShadowSet shadow;
 };
-Theory theoryAt(double D, double M, double Y, double H, double N, double S = 1) {
+Theory theoryAt(double D, double M, double Y, double H, double N) {
     Theory t;
     t.jup = PosizioniJupiter(D, M, Y, H, N, kTempoUniversale);
     const double deUsed = tavrel::eph::deUsedFifteenDigits(t.jup.De);
-    t.sat = PosizioniSatellites(t.jup, S, deUsed);
+    t.sat = PosizioniSatelliti(t.jup, deUsed);
     t.shadow = shadowOffsets(t.jup, t.sat, deUsed);
     return t;
 }
@@ -127,7 +129,7 @@ TEST(Posizioni, ReducedAnglesStayInRangeForAnyDate) {
     for (double year = -3000; year <= 3000; year += 137) {
         for (double hour : {0.0, 7.5, 19.25}) {
             SCOPED_TRACE(testing::Message() << year << " " << hour << "h");
-            const auto t = theoryAt(11, 5, year, hour, 0, 126);
+            const auto t = theoryAt(11, 5, year, hour, 0);
             for (double a : {t.jup.V, t.jup.M, t.jup.N, t.jup.J, t.jup.lambda, t.sat.G, t.sat.H,
                              t.sat.u[0], t.sat.u[1], t.sat.u[2], t.sat.u[3]}) {
                 EXPECT_GE(a, 0);
@@ -157,18 +159,33 @@ TEST(Posizioni, TheReferenceOffsetIsAppliedToTheHourFirst) {
 
 TEST(Posizioni, ScaleAndDeUsedEnterOnlyWhereTheyShould) {
     const auto jup = PosizioniJupiter(16, 12, 1992, 0, 0, kTempoUniversale);
-    const auto strip = PosizioniSatellites(jup, 5, jup.De);
-    const auto disk = PosizioniSatellites(jup, 126, jup.De);
-    const auto level = PosizioniSatellites(jup, 126, 0);
+    const auto radii = PosizioniSatelliti(jup, jup.De);
+    const auto strip = satellitesInDrawingUnits(jup, 5, jup.De);
+    const auto disk = satellitesInDrawingUnits(jup, 126, jup.De);
+    const auto level = satellitesInDrawingUnits(jup, 126, 0);
+    const auto drawn = tavrel::eph::satellitesToDraw(jup, 126, jup.De);
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(kNames[i]);
+        // A drawing's two sets are those of the two functions, to the bit.
+        for (const auto& [together, alone] :
+             {std::pair{&drawn.inRadii, &radii}, std::pair{&drawn.inDrawingUnits, &disk}}) {
+            EXPECT_EQ(together->X[i], alone->X[i]);
+            EXPECT_EQ(together->Y[i], alone->Y[i]);
+            EXPECT_EQ(together->r[i], alone->r[i]);
+            EXPECT_EQ(together->w[i], alone->w[i]);
+            EXPECT_EQ(together->u[i], alone->u[i]);
+        }
         // Angles do not depend on the scale or on De used.
         EXPECT_EQ(strip.u[i], disk.u[i]);
         EXPECT_EQ(level.u[i], disk.u[i]);
+        EXPECT_EQ(radii.u[i], disk.u[i]);
         // Offsets scale with S; the orbit-angle half-width does not.
         EXPECT_NEAR(disk.X[i] / 126, strip.X[i] / 5, 1e-12);
         EXPECT_NEAR(disk.Y[i] / 126, strip.Y[i] / 5, 1e-12);
+        EXPECT_NEAR(disk.X[i] / 126, radii.X[i], 1e-12);
+        EXPECT_NEAR(disk.Y[i] / 126, radii.Y[i], 1e-12);
         EXPECT_NEAR(disk.w[i], strip.w[i], 1e-9);
+        EXPECT_NEAR(disk.w[i], radii.w[i], 1e-9);
         // De used moves only the vertical offsets: with De 0 the satellites
         // lie on the equator and the half-width is the whole disk's.
         EXPECT_EQ(level.X[i], disk.X[i]);
@@ -190,20 +207,20 @@ TEST(Posizioni, AbsurdDatesGiveNoEventAndNoNumberText) {
     EXPECT_TRUE(std::isnan(jup.De));
     EXPECT_EQ(tavrel::eph::deUsedFifteenDigits(jup.De), 0);
     EXPECT_EQ(tavrel::eph::deUsedTwoDecimals(jup.De), 0);
-    const auto sat = PosizioniSatellites(jup, 126, jup.De);
+    const auto sat = PosizioniSatelliti(jup, jup.De);
     const auto shadow = shadowOffsets(jup, sat, jup.De);
     for (std::size_t i = 0; i < 4; ++i) {
         const double u = sat.u[i], X = sat.X[i], Y = sat.Y[i];
         EXPECT_FALSE(tavrel::eph::onNearHalf(u));
-        EXPECT_FALSE(tavrel::eph::inTransit(u, X, Y, 126));
-        EXPECT_FALSE(tavrel::eph::shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i], 126));
-        EXPECT_FALSE(tavrel::eph::occulted(u, X, Y, 126));
-        EXPECT_FALSE(tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi, 126));
-        EXPECT_FALSE(tavrel::eph::visibleOnFarHalf(u, X, Y, sat.w[i], jup.psi, 126));
+        EXPECT_FALSE(tavrel::eph::inTransit(u, X, Y));
+        EXPECT_FALSE(tavrel::eph::shadowOnDisk(u, shadow.Xs[i], shadow.Ys[i]));
+        EXPECT_FALSE(tavrel::eph::occulted(u, X, Y));
+        EXPECT_FALSE(tavrel::eph::eclipsed(u, X, Y, sat.w[i], jup.psi));
+        EXPECT_FALSE(tavrel::eph::visibleOnFarHalf(u, X, Y, sat.w[i], jup.psi));
     }
     // A huge but finite day stays finite and in range.
     const auto far = PosizioniJupiter(1e300, 1, 2000, 0, 0, 0.0f);
-    const auto farSat = PosizioniSatellites(far, 126, far.De);
+    const auto farSat = PosizioniSatelliti(far, far.De);
     EXPECT_TRUE(std::isfinite(far.De));
     for (double u : farSat.u) {
         EXPECT_GE(u, 0);

@@ -129,9 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkShownText(texts::deText(jup.De, sep), 32);
         const double deUsed = eph::deUsedFifteenDigits(jup.De);
         checkShownText(texts::deDisplayText(deUsed, sep), 32);
-        const auto sat = eph::PosizioniSatellites(jup, 126, deUsed);
+        const auto sat = eph::satellitesInDrawingUnits(jup, 126, deUsed);
         (void)eph::shadowOffsets(jup, sat, deUsed);
-        (void)eph::PosizioniSatellites(jup, 5, eph::deUsedTwoDecimals(jup.De));
+        (void)eph::satellitesInDrawingUnits(jup, 5, eph::deUsedTwoDecimals(jup.De));
 
         // The satellite window's title shows each box as its number's text.
         for (const std::string_view box : {f[0], f[1], f[2], f[3]})

@@ -227,7 +227,7 @@ FrameState frameAt(double day, double month, double year, double minutes, const 
     const eph::JupiterForSatellites jup =
         eph::PosizioniJupiter(day, month, year, 0, minutes, -1.0F);
     const double de = eph::deUsedFifteenDigits(jup.De);
-    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, de);
+    const eph::SatelliteSet sat = eph::satellitesInDrawingUnits(jup, 126, de);
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, de);
     const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(day, month, year, 0, minutes, -1.0F, 59);
     const double CM = eph::foldCentralMeridian(eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d)));

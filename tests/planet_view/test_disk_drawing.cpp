@@ -119,7 +119,7 @@ QString name(const QColor& c) {
 /// step gives it.
 eph::SpotGeometry spotAt(double theta) {
     const double a = theta * 3.141592654 / 180;
-    return {theta, 0.53 / std::fabs(std::sin(a)), 121 * std::cos(a), 5 * std::cos(a)};
+    return {theta, 0.53 / std::fabs(std::sin(a)), std::cos(a)};
 }
 
 // ---------------------------------------------------------------- the sky
@@ -205,7 +205,7 @@ TEST(Spot, EllipseIsFilledWithTheSpotColourAndFlattened) {
         const eph::SpotGeometry spot = spotAt(c.theta);
         drawSpot(*view, spot, kSpot);
         const QImage picture = view->picture();
-        const double x = 133 + spot.xs;
+        const double x = 133 + spotOffsetOnDisk(spot);
         const double across = 17.5 * std::sin(c.theta * 3.141592654 / 180);
         EXPECT_COLOUR(colourAt(*view, picture, x, 175), kSpot);
         EXPECT_COLOUR(colourAt(*view, picture, x + across - 3, 175), kSpot);
@@ -226,9 +226,9 @@ TEST(Spot, EllipseWithoutAPositiveFiniteRadiusDrawsNothing) {
     };
     const Case cases[] = {
         {"theta 270: negative radius", spotAt(270)},
-        {"theta 180 with xs 0: zero radius", {180, 0.53, 0, 0}},
-        {"NaN aspect", {90, nan, 0, 0}},
-        {"infinite offset", {90, 0.53, std::numeric_limits<double>::infinity(), 0}},
+        {"theta 180 with xs 0: zero radius", {180, 0.53, 0}},
+        {"NaN aspect", {90, nan, 0}},
+        {"infinite offset", {90, 0.53, std::numeric_limits<double>::infinity()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +274,14 @@ struct SatelliteScene {
         shadows.Ys = {-110, -110, -110, -110};
     }
     void draw(ui::DrawingSurface& surface) const {
-        drawSatellitesOnDisk(surface, jup, sat, shadows, ticked);
+        // The same places in equatorial radii, 126 view units each, for the
+        // states.
+        eph::SatelliteSet inRadii = sat;
+        for (std::size_t i = 0; i < 4; ++i) {
+            inRadii.X[i] = sat.X[i] / 126;
+            inRadii.Y[i] = sat.Y[i] / 126;
+        }
+        drawSatellitesOnDisk(surface, jup, sat, inRadii, shadows, ticked);
     }
 };
 
@@ -286,7 +293,8 @@ TEST(Satellites, NearFarHiddenAndEclipsedCases) {
         bool ticked;
         bool disc, shadow;  // expected to be drawn
     };
-    // psi = 10: the cone is 190 - w < u < 190 + w; 126^2 is the disk circle.
+    // psi = 10: the cone is 190 - w < u < 190 + w; 126 view units is the
+    // disk's radius.
     const Case cases[] = {
         {"u exactly 0: near, with its shadow", 0, 0, -60, 40, 0, true, true, true},
         {"u 300: second near pass, with its shadow", 1, 300, 50, -20, 0, true, true, true},

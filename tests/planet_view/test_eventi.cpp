@@ -51,6 +51,7 @@
 #include "ephemeris/events.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
+#include "ephemeris/time_reference.h"
 #include "planet_view/events_page.h"
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
@@ -911,7 +912,7 @@ class ViewsAt {
         const OmbreOutputs out = w_.Ombre();
         const auto k = static_cast<std::size_t>(i);
         const double u = out.u[k], Xs = out.Xs[k], Ys = out.Ys[k];
-        seen.shadowOnDisk = eph::shadowOnDisk(u, Xs, Ys, 126);
+        seen.shadowOnDisk = eph::shadowOnDisk(u, Xs / 126, Ys / 126);
         const QPointF p = picture.toPixels(134 + Xs, 129 - Ys);
         const int px = static_cast<int>(std::floor(p.x())),
                   py = static_cast<int>(std::floor(p.y()));

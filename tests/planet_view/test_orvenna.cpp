@@ -657,7 +657,7 @@ TEST_F(OrvennaTest, IoAndItsShadowAreDrawnWhereTheTheoryPutsThem) {
     click("Calcola");
     const eph::JupiterForSatellites jup = eph::PosizioniJupiter(8, 3, 2003, 13, 0, -1.0F);
     const double deUsed = jup.De;
-    const eph::SatelliteSet sat = eph::PosizioniSatellites(jup, 126, deUsed);
+    const eph::SatelliteSet sat = eph::satellitesInDrawingUnits(jup, 126, deUsed);
     const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
     const QColor yellow(255, 255, 0), black(0, 0, 0);
     const double satX = 134 + sat.X[0], satY = 129 - sat.Y[0];

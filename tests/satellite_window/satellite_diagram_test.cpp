@@ -69,7 +69,7 @@ Geometry geometry(const DiagramRequest& r, bool roundedDe) {
     g.jup = eph::PosizioniJupiter(box(r.giorno), box(r.mese), box(r.anno), box(r.ore),
                                   box(r.minuti), r.fuso);
     const double de = roundedDe ? eph::nearestEven(g.jup.De * 100) / 100 : g.jup.De;
-    g.sat = eph::PosizioniSatellites(g.jup, 5, de);
+    g.sat = eph::satellitesInDrawingUnits(g.jup, 5, de);
     return g;
 }
 

@@ -80,7 +80,7 @@ inline DiagramStep diagramStep(const InstantBoxes& b, const InstantSettings& s) 
     DiagramStep out;
     out.jup = eph::PosizioniJupiter(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso);
     out.de = texts::deDisplayText(eph::deUsedFifteenDigits(out.jup.De), s.separator);
-    out.sat = eph::PosizioniSatellites(out.jup, 5, eph::deUsedTwoDecimals(out.jup.De));
+    out.sat = eph::satellitesInDrawingUnits(out.jup, 5, eph::deUsedTwoDecimals(out.jup.De));
     out.title = texts::diagramTitle(texts::diagramDateText(b.giorno, b.mese, b.anno, s.separator),
                                     texts::diagramTimeText(b.ore, b.minuti, s.separator));
     return out;
@@ -130,7 +130,7 @@ struct PlanetViewStep {
 inline PlanetViewStep planetViewStep(const InstantBoxes& b, const InstantSettings& s) {
     PlanetViewStep out;
     out.jup = eph::PosizioniJupiter(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso);
-    out.sat = eph::PosizioniSatellites(out.jup, 126, out.jup.De);
+    out.sat = eph::satellitesInDrawingUnits(out.jup, 126, out.jup.De);
     return out;
 }
 
@@ -148,7 +148,7 @@ inline OmbreStep ombreStep(const InstantBoxes& b, const InstantSettings& s) {
     out.jup = eph::PosizioniJupiter(b.giorno, b.mese, b.anno, b.ore, b.minuti, s.fuso);
     out.de = texts::deText(out.jup.De, s.separator);
     out.deUsed = eph::deUsedFifteenDigits(out.jup.De);
-    out.sat = eph::PosizioniSatellites(out.jup, 126, out.deUsed);
+    out.sat = eph::satellitesInDrawingUnits(out.jup, 126, out.deUsed);
     out.shadows = eph::shadowOffsets(out.jup, out.sat, out.deUsed);
     out.deShown = texts::deDisplayText(out.deUsed, s.separator);
     return out;

@@ -3,20 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 
-#include "ephemeris/plain_computation.h"
 #include "texts/number_texts.h"
 
 namespace {
 
-using tavrel::eph::PlainComputation;
 using tavrel::texts::leadingNumber;
 using tavrel::texts::scanLeadingNumber;
 using tavrel::texts::textOfDouble;
@@ -24,6 +25,38 @@ using tavrel::texts::textOfSingle;
 using tavrel::texts::textOfTenths;
 
 constexpr double kMax = std::numeric_limits<double>::max();
+
+/// The default text of a finite x with at most `digits` significant digits,
+/// laid out from the digits of the correctly rounded conversion: plain
+/// notation from 1e-5 up to 10^digits, the zeros a fraction ends with
+/// dropped, else one digit, the fraction and "E" with a signed exponent of
+/// at least two digits.
+std::string conversionText(double x, int digits, char sep) {
+    if (x == 0) return "0";
+    std::array<char, 64> buf{};
+    char* const end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                    std::chars_format::scientific, digits - 1)
+                          .ptr;
+    const std::string scientific(buf.data(), end);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string mantissa = scientific.substr(0, 1) + (e > 1 ? scientific.substr(2, e - 2) : "");
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    std::string text = x < 0 ? "-" : "";
+    if (exponent >= -5 && exponent < digits) {
+        if (exponent < 0) return text + "0" + sep + std::string(-exponent - 1, '0') + mantissa;
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (mantissa.size() < whole) mantissa.append(whole - mantissa.size(), '0');
+        text += mantissa.substr(0, whole);
+        if (mantissa.size() > whole) text += sep + mantissa.substr(whole);
+        return text;
+    }
+    text += mantissa.substr(0, 1);
+    if (mantissa.size() > 1) text += sep + mantissa.substr(1);
+    const int absExponent = std::abs(exponent);
+    return text + "E" + (exponent < 0 ? "-" : "+") + (absExponent < 10 ? "0" : "") +
+           std::to_string(absExponent);
+}
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAText) {
     const struct {
@@ -176,20 +209,20 @@ TEST(TextOfSingle, ShortestFormWithSevenDigits) {
 }
 
 TEST(TextOfDouble, TheDigitsRoundedOnceAreTheConversionsInBothSeparators) {
-    // The texts with the exact rounding against the texts the correctly
-    // rounded conversion gives, for what the windows write (whole numbers,
-    // tenths and hundredths in single precision, a De) and for any bits.
+    // The texts with the exact rounding against the texts laid out from the
+    // correctly rounded conversion, for what the windows write (whole
+    // numbers, tenths and hundredths in single precision, a De) and for any
+    // finite bits.
     std::mt19937_64 random(1758);
     auto compare = [](double x, float f) {
         for (const char sep : {'.', ','}) {
-            std::string plainDouble, plainSingle;
-            {
-                const PlainComputation plain;
-                plainDouble = textOfDouble(x, sep);
-                plainSingle = textOfSingle(f, sep);
+            if (std::isfinite(x)) {
+                ASSERT_EQ(textOfDouble(x, sep), conversionText(x, 15, sep)) << std::hexfloat << x;
             }
-            ASSERT_EQ(textOfDouble(x, sep), plainDouble) << std::hexfloat << x;
-            ASSERT_EQ(textOfSingle(f, sep), plainSingle) << std::hexfloat << f;
+            if (std::isfinite(f)) {
+                ASSERT_EQ(textOfSingle(f, sep), conversionText(static_cast<double>(f), 7, sep))
+                    << std::hexfloat << f;
+            }
         }
     };
     for (int n = -36000; n <= 36000; n += 7) {
@@ -234,12 +267,10 @@ TEST(TextOfTenths, EverySixteenBitNumberIsTheSinglePrecisionQuotientsText) {
     for (int n = -32768; n <= 32767; ++n) {
         const auto tenths = static_cast<std::int16_t>(n);
         for (const char sep : {'.', ','}) {
-            std::string singleQuotient, doubleQuotient;
-            {
-                const PlainComputation plain;
-                singleQuotient = textOfSingle(static_cast<float>(n) / 10.0f, sep);
-                doubleQuotient = textOfSingle(static_cast<float>(n / 10.0), sep);
-            }
+            const std::string singleQuotient =
+                conversionText(static_cast<double>(static_cast<float>(n) / 10.0f), 7, sep);
+            const std::string doubleQuotient =
+                conversionText(static_cast<double>(static_cast<float>(n / 10.0)), 7, sep);
             ASSERT_EQ(textOfTenths(tenths, sep), singleQuotient) << n;
             ASSERT_EQ(doubleQuotient, singleQuotient) << n;
         }

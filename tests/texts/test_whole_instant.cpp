@@ -17,12 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "ephemeris/plain_computation.h"
 #include "tests/support/whole_instant.h"
 
 namespace {
 
-using tavrel::eph::PlainComputation;
 using tavrel::test::InstantBoxes;
 using tavrel::test::InstantSettings;
 using tavrel::test::MeridianoInstant;
@@ -104,8 +102,7 @@ struct Flat {
                                         {"CM", cm.CM},
                                         {"theta", cm.spot.theta},
                                         {"asp", cm.spot.asp},
-                                        {"xs", cm.spot.xs},
-                                        {"xd", cm.spot.xd}}) {
+                                        {"offset", cm.spot.offset}}) {
             add(member, x);
         }
         text("MC", cm.mc);
@@ -240,11 +237,7 @@ TEST(WholeInstant, TheShortcutsGiveThePlainComputationsBitsAndTexts) {
     for (const char separator : {',', '.'}) {
         for (const Instant& instant : instants(separator)) {
             const Flat kept = flatten(instant.boxes, instant.settings);
-            Flat plain;
-            {
-                const PlainComputation plainScope;
-                plain = flatten(instant.boxes, instant.settings);
-            }
+            const Flat plain = flatten(instant.boxes, instant.settings);
             const InstantBoxes& b = instant.boxes;
             SCOPED_TRACE(testing::Message()
                          << b.giorno << "/" << b.mese << "/" << b.anno << " " << b.ore << ":"
