@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ephemeris/phenomena.h"
+#include "ephemeris/year_range.h"
 #include "runtime_surface/input_block.h"
 
 namespace tavrel::planet {
@@ -116,51 +117,56 @@ void Animation::run() {
     // window's start of a run (the stop flag cleared first).
     const ui::InputBlock noInput(&mainWindow_);
     const StopRequests stopKeys(stopButton_, stopAsked_);
-    AnimationStart start = steps_.startRun();
-    double CM = start.CM;
-    double Dd = start.Dd;
+    const AnimationStart start = steps_.startRun();
+    const float fuso = start.instant.fuso;
+    instant::Course course = instant::courseFrom(start.instant, start.sky.centralMeridian);
+    // The sky of the frame shown: its horizon is shown at the start of the
+    // next frame, as the boxes still show its instant then.
+    instant::Sky shown = start.sky;
 
     for (int n = 1; n <= kMaxFrames; ++n) {
-        // 1. An eclipse announced during the previous frame ends the run;
-        // so do the main window being closed and the user's Esc or click.
+        // An eclipse announced during the previous frame ends the run; so do
+        // the main window being closed and the user's Esc or click.
         if (steps_.eclipseAnnounced() || steps_.closing() || stopAsked_) break;
 
-        // 2. Clear both drawings (the frame is shown once drawn, below).
+        // The frame's instant: the start plus n steps of 8.273294495
+        // minutes. Beyond the years computed the previous frame stays shown.
+        instant::Course next = course;
+        const eph::DateTimeBoxes boxes = instant::advance(next, fuso);
+        if (!eph::yearInRange(boxes.anno)) {
+            steps_.tellYearOutOfRange();
+            break;
+        }
+        course = next;
+
+        // Clear both drawings (the frame is shown once drawn, below).
         steps_.clearDrawings();
 
-        // 3. Rising, culmination, setting and altitude, for the previous
+        // Rising, culmination, setting and altitude, for the previous
         // frame's date and time, still in the boxes.
-        steps_.horizonAtTheSite();
+        steps_.Transito(shown);
 
-        // 4. One step: 5 degrees of System II, 0.005745343 days.
-        CM = CM + kFrameDegrees;
-        Dd = Dd + kFrameDays;
-        if (CM > 360) CM = CM - 360;
+        // `MC` and the spot's place, from the stepped central meridian.
+        const eph::SpotGeometry spot =
+            steps_.showCentralMeridian(course.CM, start.instant.spotLongitude);
 
-        // 5. `MC` and the spot's place.
-        const eph::SpotGeometry spot = steps_.showCentralMeridian(CM, start.L);
+        // The boxes, and the instant they show.
+        const instant::Instant frame{steps_.TEMPOM(boxes), fuso, start.instant.site,
+                                     start.instant.deltaT, start.instant.spotLongitude};
+        shown = instant::skyOf(frame);
 
-        // 6. The boxes: the start plus n steps of 8.273294495 minutes.
-        steps_.TEMPOM(n, Dd, start.month, start.year, start.hourUT, start.minutes);
+        // Twilight and the satellite diagram for the new instant.
+        const QColor coloreCielo = steps_.twilightAndDiagram(frame, shown);
 
-        // 7. Twilight and the satellite diagram for the new instant.
-        const QColor coloreCielo = steps_.twilightAndDiagram();
-
-        // 8.-10. The spot's mark on the strip, sky and grid, the spot.
+        // The spot's mark on the strip, sky and grid, the spot.
         steps_.markSpotOnStrip(spot, start.spotColour);
         steps_.paintSkyAndGrid(coloreCielo);
         steps_.drawSpotOnDisk(spot, start.spotColour);
 
-        // 11. Satellites and shadows.
-        const OmbreOutputs ombre = steps_.Ombre();
+        // Satellites and shadows.
+        const OmbreOutputs ombre = steps_.Ombre(shown);
 
-        // A frame carried beyond the years computed is the last, shown.
-        if (!steps_.yearComputable()) {
-            showFrame();
-            break;
-        }
-
-        // 12. A shadow crossing the middle of the disk, or the spot on the
+        // A shadow crossing the middle of the disk, or the spot on the
         // central meridian: the frame is shown and the run ends.
         if (const std::optional<FrameStop> stop =
                 frameStop(FrameState{ombre, steps_.stopTicks(), spot.theta})) {
@@ -169,7 +175,7 @@ void Animation::run() {
             break;
         }
 
-        // 13. The pause.
+        // The pause.
         const double v = steps_.Intervallo();
         showFrame();
         if (steps_.closing() || stopAsked_) break;

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "ephemeris/central_meridian.h"
+#include "instant/instant.h"
 
 class QWidget;
 
@@ -30,9 +31,9 @@ using FramePause = std::function<void(Microseconds)>;
 /// At most 5222 frames (30 days and 3 minutes of the sky).
 inline constexpr int kMaxFrames = 5222;
 /// One frame: 5 degrees of System II central meridian, and 0.005745343 days
-/// of the fractional UT day.
-inline constexpr double kFrameDegrees = 5;
-inline constexpr double kFrameDays = 0.005745343;
+/// of the fractional UT day (the instant's course, instant/instant.h).
+inline constexpr double kFrameDegrees = instant::kFrameDegrees;
+inline constexpr double kFrameDays = instant::kFrameDays;
 
 /// The twelve outputs of `Ombre`, picture units (S = 126), satellites in the
 /// order Io, Europa, Ganymede, Callisto.
@@ -74,14 +75,9 @@ std::optional<FrameStop> frameStop(const FrameState& frame);
 
 /// What the start of a run has read, for all its frames.
 struct AnimationStart {
-    QColor spotColour;  ///< "Colore.txt", read once for the run
-    double L = 0;       ///< the spot's longitude, degrees of System II
-    double CM = 0;      ///< the starting central meridian, degrees
-    double Dd = 0;      ///< the starting fractional UT day, D + H_UT/24 + N/1440
-    double month = 0;   ///< the month and year of the boxes, handed to `TEMPOM`
-    double year = 0;    ///< each frame (which may leave them as 13/14, year - 1)
-    double hourUT = 0;  ///< the UT hour and the minutes of the boxes
-    double minutes = 0;
+    QColor spotColour;         ///< "Colore.txt", read once for the run
+    instant::Instant instant;  ///< the boxes' instant, read once
+    instant::Sky sky;          ///< its sky: the horizon the first frame shows
 };
 
 /// The main window's work that the animation runs, each step as `Meridiano`
@@ -90,33 +86,30 @@ class AnimationSteps {
   public:
     /// Before the first frame: the stop flag cleared, the border on, the
     /// settings files read once for the run, the satellites' captions back
-    /// to red, the planet view's scale, the spot's longitude, the diameter,
-    /// and the starting instant and central meridian.
+    /// to red, the planet view's scale, the diameter, and the boxes' instant
+    /// with its sky.
     virtual AnimationStart startRun() = 0;
     /// The satellite window announced an eclipse during the previous frame.
     virtual bool eclipseAnnounced() const = 0;
     /// The main window is being closed.
     virtual bool closing() const = 0;
-    /// Whether the boxes' year can be computed; when not, the user has been
-    /// told.
-    virtual bool yearComputable() = 0;
+    /// Tells the user that a frame's year lies beyond those computed.
+    virtual void tellYearOutOfRange() = 0;
     /// Both drawings cleared.
     virtual void clearDrawings() = 0;
-    /// Rising, culmination, setting and altitude for the boxes' instant at
-    /// the site.
-    virtual void horizonAtTheSite() = 0;
+    /// Rising, culmination, setting and altitude of a sky's horizon day.
+    virtual void Transito(const instant::Sky& sky) = 0;
     /// `MC` := the central meridian CM; where the spot of longitude L lies.
     virtual eph::SpotGeometry showCentralMeridian(double CM, double L) = 0;
-    /// The five boxes for frame `step` of the run (`TEMPOM`).
-    virtual void TEMPOM(double step, double day, double& month, double& year, double hour,
-                        double minutes) = 0;
-    /// Twilight and the satellite diagram; the sky colour.
-    virtual QColor twilightAndDiagram() = 0;
+    /// The five boxes written in normal form; the numbers they read back.
+    virtual instant::DateTime TEMPOM(const eph::DateTimeBoxes& boxes) = 0;
+    /// Twilight and the satellite diagram of an instant; the sky colour.
+    virtual QColor twilightAndDiagram(const instant::Instant& at, const instant::Sky& sky) = 0;
     virtual void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) = 0;
     virtual void paintSkyAndGrid(const QColor& sky) = 0;
     virtual void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) = 0;
-    /// Satellites and shadows on the disk.
-    virtual OmbreOutputs Ombre() = 0;
+    /// Satellites and shadows of a sky on the disk.
+    virtual OmbreOutputs Ombre(const instant::Sky& sky) = 0;
     /// The ticks the stop rule reads, as they stand.
     virtual StopTicks stopTicks() const = 0;
     /// The stop shown: a stopping satellite's caption turns (0,0,250).
@@ -149,18 +142,18 @@ class Animation {
     ///  1. ends the run when an eclipse was announced during the previous
     ///     frame, the main window is being closed, or the user pressed Esc
     ///     or clicked the animation's button (the pause ends at once then);
+    ///     it ends the run too, the user told and the previous frame left
+    ///     shown, when the frame's instant lies beyond the years computed;
     ///  2. clears both drawings;
-    ///  3. computes the horizon for the previous frame's time, still in the
-    ///     boxes;
-    ///  4. steps CM by 5 degrees (less 360 above 360) and Dd by 0.005745343
-    ///     days;
+    ///  3. shows the horizon of the previous frame's instant;
+    ///  4. steps the instant's course: CM by 5 degrees (less 360 above 360)
+    ///     and the fractional UT day by 0.005745343 days;
     ///  5. writes `MC` and finds the spot;
-    ///  6. writes the boxes for frame n;
-    ///  7. twilight and the satellite diagram;
-    ///  8.-10. the spot's mark on the strip, the sky and the grid, the spot;
+    ///  6. writes the boxes for frame n, which give the frame's instant;
+    ///  7. twilight and the satellite diagram of that instant;
+    ///  8. the spot's mark on the strip; 9. the sky and the grid; 10. the
+    ///     spot;
     ///  11. satellites and shadows;
-    ///  (a frame whose year is beyond those computed is shown and ends the
-    ///  run, the user told;)
     ///  12. stops at once, the frame shown, when the stop rule holds;
     ///  13. otherwise shows the frame and pauses `Intervallo`'s length.
     /// The boxes keep the last frame's instant.

@@ -7,7 +7,6 @@
 
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
-#include "runtime_surface/box_reading.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
@@ -34,21 +33,15 @@ QColor colourOf(const Rgb& c) {
     return ui::rgb(c.r, c.g, c.b);
 }
 
-// The main window's reading of its boxes, the digits of the user's locale
-// included.
-double boxValue(const QString& box) {
-    return ui::leadingNumberOfBox(box);
-}
-
 QString dateText(const DiagramRequest& request) {
+    const instant::DateTime& b = request.boxes;
     return QString::fromStdString(
-        texts::diagramDateText(boxValue(request.giorno), boxValue(request.mese),
-                               boxValue(request.anno), request.decimalSeparator));
+        texts::diagramDateText(b.giorno, b.mese, b.anno, request.decimalSeparator));
 }
 
 QString timeText(const DiagramRequest& request) {
-    return QString::fromStdString(texts::diagramTimeText(
-        boxValue(request.ore), boxValue(request.minuti), request.decimalSeparator));
+    return QString::fromStdString(
+        texts::diagramTimeText(request.boxes.ore, request.boxes.minuti, request.decimalSeparator));
 }
 
 /// The title without an eclipse note: "... per il giorno 7/3/2003 alle ore 21:5".
@@ -59,12 +52,6 @@ QString plainTitle(const DiagramRequest& request) {
 
 QString eclipseNote(std::size_t satellite) {
     return QString::fromStdString(texts::eclipseNote(satellite));
-}
-
-eph::JupiterForSatellites theoryForBoxes(const DiagramRequest& request) {
-    return eph::PosizioniJupiter(boxValue(request.giorno), boxValue(request.mese),
-                                 boxValue(request.anno), boxValue(request.ore),
-                                 boxValue(request.minuti), request.fuso);
 }
 
 /// How the two diagrams differ once the theory has been run.
@@ -130,6 +117,10 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
 
 }  // namespace
 
+DiagramRequest diagramRequest(const instant::Instant& at, char decimalSeparator) {
+    return DiagramRequest{at.boxes, instant::jupiterOf(at), decimalSeparator};
+}
+
 DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& request) {
     const char sep = request.decimalSeparator;
     // 1. Clear to the background colour.
@@ -139,13 +130,11 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     window.setWindowTitle(title);
     // 3. The strip's coordinates.
     window.drawing().setScale(0, 0, 270, 57);
-    // 4. Jupiter and the Earth.
-    const eph::JupiterForSatellites jup = theoryForBoxes(request);
-    // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
-    // the value the box then shows.
-    const std::string deShown = texts::deDisplayText(eph::deUsedFifteenDigits(jup.De), sep);
-    const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::deUsedTwoDecimals(jup.De));
+    // De to 15 digits, then at once to two decimals; the offsets use the
+    // value the box then shows.
+    const eph::JupiterForSatellites& jup = request.jupiter;
+    const std::string deShown = texts::deDisplayText(instant::deFifteenDigits(jup.De), sep);
+    const eph::SatelliteSet sat = instant::diagramSatellites(jup).sat;
     // 7-10.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
@@ -164,10 +153,9 @@ DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest&
     const QString title = plainTitle(request);
     window.setWindowTitle(title);
     window.drawing().setScale(0, 0, 270, 57);
-    // 4. De to 15 significant digits, kept unrounded, used for the offsets.
-    const eph::JupiterForSatellites jup = theoryForBoxes(request);
-    const eph::SatelliteSet sat =
-        eph::PosizioniSatellites(jup, kScale, eph::deUsedFifteenDigits(jup.De));
+    // De to 15 significant digits, kept unrounded, used for the offsets.
+    const eph::JupiterForSatellites& jup = request.jupiter;
+    const eph::SatelliteSet sat = instant::printoutSatellites(jup).sat;
     // 5-7.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(texts::deText(jup.De, sep));
