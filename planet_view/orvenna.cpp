@@ -376,13 +376,14 @@ void Orvenna::TReale_Click() {
 }
 
 void Orvenna::stepMinutes(double delta) {
-    // The boxes read once; the step is made on the instant they give.
-    instant::DateTime boxes = boxesRead();
-    // Nothing stepped in a year that cannot be computed.
-    if (!computableOrTold(boxes)) return;
-    // The minutes as every computation reads them (their leading number, "."
+    // The boxes read once; the step is made on the instant they give: the
+    // minutes as every computation reads them (their leading number, "."
     // the decimal point), written back so that they read the same.
+    instant::DateTime boxes = boxesRead();
     boxes.minuti = instant::minutesStepped(boxes.minuti, delta);
+    // Nothing stepped, the boxes as typed, when the stepped instant lies
+    // outside the years computed (31/12/9999 23:55 and "+10").
+    if (!computableOrTold(boxes)) return;
     Minuti->setEditText(qs(texts::textOfDouble(boxes.minuti, '.')));
     const instant::DateTime shown = computeView(boxes);
     if (Rivoluzione->isChecked()) {
