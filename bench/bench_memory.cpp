@@ -95,11 +95,17 @@ void BM_Reference_MinimalWindowMemory(benchmark::State& state) {
         state.counters["peak_bytes"] = words->front().toDouble();
     }
 }
+/// The animation's pause: each frame repainted in its place, as the event
+/// loop repaints it between the timer's frames.
+void repaintInPause(planet::Microseconds) {
+    QCoreApplication::processEvents();
+}
+
 void BM_Memory(benchmark::State& state) {
     bench::application();
     startup::setUpApplication();
     for (auto _ : state) {
-        bench::ProgramStart program([](planet::Microseconds) {});
+        bench::ProgramStart program(&repaintInPause);
         program.start();
         QCoreApplication::processEvents();
         const std::optional<double> afterStart = peakResident();

@@ -18,8 +18,7 @@ constexpr double kStripScale = 5;
 }  // namespace
 
 double spotLongitudeAsShown(double longitude, char decimalSeparator) {
-    return texts::leadingNumber(texts::textOfDouble(longitude, decimalSeparator),
-                                decimalSeparator);
+    return texts::leadingNumber(texts::textOfDouble(longitude, decimalSeparator), decimalSeparator);
 }
 
 DateTime boxesAsShown(const texts::DateTimeTexts& written) {
@@ -77,8 +76,7 @@ namespace {
 
 /// TEMPOM for the instant, from its Julian Day's fractional UT day and UT
 /// hour.
-eph::DateTimeBoxes normalFormFrom(const Instant& instant, const eph::GiornoJ2000& jd,
-                                  double step) {
+eph::DateTimeBoxes normalFormFrom(const Instant& instant, const eph::GiornoJ2000& jd, double step) {
     double month = instant.boxes.mese, year = instant.boxes.anno;
     return eph::TEMPOM(step, jd.Dd, month, year, jd.H_UT, instant.boxes.minuti, instant.fuso,
                        instant.fuso / 24.0F);
@@ -91,8 +89,7 @@ eph::DateTimeBoxes normalForm(const Instant& instant, double step) {
     // Delta T plays no part in the fractional UT day and the UT hour.
     return normalFormFrom(
         instant,
-        eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti, instant.fuso, 0),
-        step);
+        eph::GiornoGiulianoJ2000(b.giorno, b.mese, b.anno, b.ore, b.minuti, instant.fuso, 0), step);
 }
 
 bool computable(const Instant& instant) {
@@ -103,8 +100,8 @@ Sky skyOf(const Instant& instant) {
     const DateTime& b = instant.boxes;
     Sky sky;
     sky.centralMeridian = centralMeridianOf(instant);
-    sky.sunAltitude = eph::Sole(b.giorno, b.mese, b.anno, b.ore, b.minuti, instant.site,
-                                instant.fuso);
+    sky.sunAltitude =
+        eph::Sole(b.giorno, b.mese, b.anno, b.ore, b.minuti, instant.site, instant.fuso);
     sky.band = eph::twilightBand(sky.sunAltitude);
     sky.horizon =
         eph::Transito(b.giorno, b.mese, b.anno, b.ore, b.minuti, instant.fuso, instant.site);

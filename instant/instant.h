@@ -139,9 +139,9 @@ Sky skyOf(const Instant& instant);
 
 /// The texts the main window's boxes show of a sky.
 struct SkyTexts {
-    std::string mc;         ///< `MC`
-    std::string systems;    ///< Systems I and III, for the tooltip of `MC`
-    std::string diametroA;  ///< `DiametroA`
+    std::string mc;                ///< `MC`
+    std::string systems;           ///< Systems I and III, for the tooltip of `MC`
+    std::string diametroA;         ///< `DiametroA`
     texts::TransitoTexts horizon;  ///< `Culmine`, `Sorgere`, `Tramonto`, `Elevazione`
     std::string de;                ///< `De`, two decimals
     texts::DateTimeTexts boxes;    ///< the five boxes in normal form

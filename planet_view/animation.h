@@ -8,10 +8,12 @@
 // `AnimationSteps` in a fixed order.
 
 #include <QColor>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ephemeris/central_meridian.h"
@@ -121,24 +123,39 @@ class AnimationSteps {
     ~AnimationSteps() = default;
 };
 
-/// The frame loop. While a run lasts, the program's windows show the wait
-/// cursor and take no input (ui::InputBlock) but Esc and a click on the
-/// animation's own button, which end the run after the frame shown; the
-/// cursor and the input come back however it ends, an exception included. A
-/// run started while one runs is ignored.
+/// The frames of a run, one after the other. While a run lasts, the
+/// program's windows show the wait cursor and take no input
+/// (ui::InputBlock) but Esc and a click on the animation's own button, which
+/// end the run after the frame shown; the cursor and the input come back
+/// however it ends, an exception included. A run started while one runs is
+/// ignored.
+///
+/// The frames are driven by a single-shot timer: each frame is drawn, the
+/// window thread goes back to its event loop (which repaints what the
+/// frame changed and answers the window system), and the timer brings the
+/// next frame after `Intervallo`'s length. With a pause given (the tests'
+/// and the benchmarks' double), the frames are stepped back to back inside
+/// run() instead, the pause called in place of each wait and of the event
+/// loop's turn (the double repaints when it wants the frames shown): the
+/// same frames, the same stops.
 class Animation {
   public:
     /// `steps` and `mainWindow` must outlive the animation. `pause` empty:
-    /// a real wait of each pause's length measured by the monotonic clock,
-    /// during which the windows are repainted and the window system
-    /// answered; otherwise the function is called with the length.
+    /// the timer's wait of each pause's length; otherwise the function is
+    /// called with the length and the next frame follows at once.
     Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause);
+    ~Animation();
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
 
     /// The button that starts a run ("Animazione"): a click on it while the
     /// run lasts ends the run. `button` must outlive the animation.
     void stopOnClickOf(const QWidget& button);
+    /// Called when a run has ended, however it ended (not when the
+    /// animation is destroyed during a run).
+    void whenEnded(std::function<void()> ended);
 
-    /// One run, from the boxes' instant: for n = 1 to 5222, each frame
+    /// Starts a run from the boxes' instant: for n = 1 to 5222, each frame
     ///  1. ends the run when an eclipse was announced during the previous
     ///     frame, the main window is being closed, or the user pressed Esc
     ///     or clicked the animation's button (the pause ends at once then);
@@ -155,28 +172,35 @@ class Animation {
     ///     spot;
     ///  11. satellites and shadows;
     ///  12. stops at once, the frame shown, when the stop rule holds;
-    ///  13. otherwise shows the frame and pauses `Intervallo`'s length.
-    /// The boxes keep the last frame's instant.
+    ///  13. otherwise the frame is shown and the next follows after
+    ///      `Intervallo`'s length.
+    /// The boxes keep the last frame's instant. With the timer, run()
+    /// returns once the first frame is scheduled.
     void run();
-    bool running() const { return running_; }
+    bool running() const { return run_ != nullptr; }
+    /// The pause under way ends now: the next frame comes at once, and ends
+    /// the run when its reason holds (the main window closing).
+    void endPause();
 
   private:
-    /// Shows the frame just drawn: the pending paints done now and the
-    /// window system's events handled (input is eaten meanwhile).
-    static void showFrame();
-    /// The pause between two frames: the injected one, or the real wait.
-    void pauseFrame(double microseconds);
-    /// The real wait: `length` by the monotonic clock, in sleeps of a few
-    /// milliseconds between which the window system's events are handled
-    /// (no busy loop); ends early when the main window is being closed or
-    /// the user asks the run to end.
-    void waitHandlingEvents(Microseconds length);
+    struct Run;
+    /// One frame; whether the run goes on, and after how long
+    /// (microseconds).
+    std::optional<double> frame();
+    /// The timer's frame: the next one scheduled, or the run ended.
+    void timedFrame();
+    /// The input, the cursor and the stop keys back; `whenEnded` told.
+    void end();
 
     AnimationSteps& steps_;
     const QWidget& mainWindow_;
     const QWidget* stopButton_ = nullptr;
     FramePause pause_;
-    bool running_ = false;
+    std::function<void()> ended_;
+    /// The next frame's timer (the timer-driven runs).
+    QTimer timer_;
+    /// The run under way, none between runs.
+    std::unique_ptr<Run> run_;
     /// The user asked the run to end.
     bool stopAsked_ = false;
 };

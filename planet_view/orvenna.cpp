@@ -228,6 +228,11 @@ void Orvenna::connectControls() {
         connect(box, &QCheckBox::clicked, this, [this, box] { satelliteTick_Click(box); });
     }
     animation_.stopOnClickOf(*Rotazione);
+    // The tooltips for the instant the boxes show at the end of a run.
+    animation_.whenEnded([this] {
+        showSystemsIAndIIIOfTheBoxes();
+        showMeasurementAge(boxesRead());
+    });
 
     // Enter in a date or time box computes, as "Calcola" does.
     for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
@@ -526,6 +531,8 @@ void Orvenna::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     closing_ = true;
+    // An animation ends now, not after its pause.
+    animation_.endPause();
     QCoreApplication::quit();
 }
 
@@ -604,9 +611,6 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
 void Orvenna::MeridianoA() {
     if (animation_.running() || !computableOrTold(boxesRead())) return;
     animation_.run();
-    // The tooltips for the instant the boxes show at the end.
-    showSystemsIAndIIIOfTheBoxes();
-    showMeasurementAge(boxesRead());
 }
 
 double Orvenna::Intervallo() {

@@ -64,11 +64,13 @@ struct OrvennaServices {
     ui::Clock* clock = nullptr;                    ///< the instant (UTC) for "Tempo reale"
     ui::MessageSink* messages = nullptr;           ///< faults of settings files and printing
     ui::PrinterProvider* printers = nullptr;       ///< the printer for the two printouts
-    /// The pause between two animation frames. Empty (the default): a real
-    /// wait of that length measured by the monotonic clock, during which the
-    /// windows are repainted and the window system answered, so that the
-    /// speed bar means the same on every machine. Tests give a function that
-    /// returns at once (or records the lengths); the frames are the same.
+    /// The pause between two animation frames. Empty (the default): the
+    /// animation's timer brings each frame after the pause's length, the
+    /// event loop repainting the windows and answering the window system
+    /// meanwhile, so that the speed bar means the same on every machine.
+    /// Tests and benchmarks give a function that returns at once (or
+    /// records the lengths, or repaints): the frames are then stepped back
+    /// to back inside the handler, the same frames and the same stops.
     FramePause pause{};
     /// The observer dialog's question about unsaved edits; none (the
     /// default): the toolkit's message box.
@@ -108,9 +110,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// show the wait cursor and take no input; both are restored however it
     /// ends, an exception included. Esc, or a click on "Animazione", ends it
     /// after the frame shown. The boxes keep the last frame's instant. The
-    /// run is the animation's (Animation::run), from this window's steps; a
-    /// year out of range starts none, as `Meridiano` computes none.
+    /// run is the animation's (Animation::run), from this window's steps,
+    /// its frames brought by a timer (the handler returns at once); a year
+    /// out of range starts none, as `Meridiano` computes none, and a frame
+    /// beyond the years ends it, the previous frame shown.
     void MeridianoA();
+    /// Whether an animation is running.
+    bool animating() const { return animation_.running(); }
     /// The pause between two animation frames, microseconds: with "Orvenna"
     /// ticked 1000000 / the speed bar's value (10000 at the fastest, 100;
     /// 1000000 at 1), which `Massimo` then shows; unticked 10000 and

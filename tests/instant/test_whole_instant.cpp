@@ -73,9 +73,7 @@ class WholeInstant : public test::OrvennaWindowTest {
         window_->load();
         return *window_;
     }
-    QString lineEdit(const char* name) const {
-        return control<QLineEdit>(name)->text();
-    }
+    QString lineEdit(const char* name) const { return control<QLineEdit>(name)->text(); }
 
     test::NoPrinters printers_;
 };
@@ -138,9 +136,9 @@ TEST_F(WholeInstant, TheModulesTextsAreTheWindowsBoxTexts) {
                 EXPECT_EQ(strip->findChild<QLabel*>(QStringLiteral("Elevazione"))->text(),
                           qs(shown.horizon.elevazione));
                 const DateTime& t = instant.boxes;
-                EXPECT_TRUE(strip->windowTitle().startsWith(qs(texts::diagramTitle(
-                    texts::diagramDateText(t.giorno, t.mese, t.anno, separator),
-                    texts::diagramTimeText(t.ore, t.minuti, separator)))));
+                EXPECT_TRUE(strip->windowTitle().startsWith(qs(
+                    texts::diagramTitle(texts::diagramDateText(t.giorno, t.mese, t.anno, separator),
+                                        texts::diagramTimeText(t.ore, t.minuti, separator)))));
                 ++compared;
             }
         }

@@ -624,24 +624,74 @@ class PaintCounter final : public QObject {
 };
 
 TEST_F(AnimationTest, EachFrameIsPaintedOnScreenAsSoonAsItIsDrawn) {
-    make();
+    // The program's own timer: between two frames the event loop paints
+    // the planet view, `MC` and the satellite strip of the frame drawn.
+    make(true);
     window_->show();
     const QDateTime start = at(7, 1, 2016, 20, 0);  // 11 frames to Io's shadow
     window_->MeridianoA();                          // the satellite window shown
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
     PaintCounter picture, mc, strip;
+    auto* mcBox = window_->findChild<QLineEdit*>(QStringLiteral("MC"));
     window_->picture().installEventFilter(&picture);
-    window_->findChild<QLineEdit*>(QStringLiteral("MC"))->installEventFilter(&mc);
+    mcBox->installEventFilter(&mc);
     window_->satelliteWindow()->drawing().installEventFilter(&strip);
-    int unpainted = 0;
-    atPause_ = [&] {
-        if (picture.count == 0 || mc.count == 0 || strip.count == 0) ++unpainted;
-        picture.count = mc.count = strip.count = 0;
-    };
-    pauses_.clear();
+    // A frame begins by writing `MC`: the one before must have been painted.
+    int frames = 0, unpainted = 0;
+    const QMetaObject::Connection frameBegins =
+        QObject::connect(mcBox, &QLineEdit::textChanged, mcBox, [&] {
+            if (frames++ > 0 && (picture.count == 0 || mc.count == 0 || strip.count == 0)) {
+                ++unpainted;
+            }
+            picture.count = mc.count = strip.count = 0;
+        });
     runFrom(start, 80);
-    ASSERT_EQ(framesOfAnImmediateStop(), 11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
+    QObject::disconnect(frameBegins);
+    EXPECT_EQ(frames, 11);
     EXPECT_EQ(unpainted, 0);
-    EXPECT_GT(picture.count, 0);  // the last frame too
+    // The last frame too.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture.count > 0 && strip.count > 0; }, 1000));
+}
+
+TEST_F(AnimationTest, TheTimersRunEndsAtOnceOnEscAClickOrTheMainWindowClosing) {
+    // At the slowest speed a frame a second: the handler returns at once,
+    // the run goes on by the timer, and a request made during the second's
+    // wait ends it there, the boxes keeping the first frame's instant.
+    enum class End { Esc, Click, Close };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {{"Esc", End::Esc}, {"a click on Animazione", End::Click}, {"closing", End::Close}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(true);
+        spotOnly();
+        control<QScrollBar>("Velocità")->setValue(1);
+        const QDateTime start = at(8, 3, 2003, 20, 0);
+        runFrom(start, 200);  // the spot far from the central meridian
+        ASSERT_TRUE(window_->animating());
+        EXPECT_NE(overrideCursor(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dateTime() == afterFrames(start, 1); }, 2000));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        switch (c.end) {
+            case End::Esc:
+                QTest::keyClick(control<QComboBox>("Minuti"), Qt::Key_Escape);
+                break;
+            case End::Click:
+                mouseClick(*control<QPushButton>("Rotazione"));
+                break;
+            case End::Close:
+                window_->close();
+                break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 2000));
+        EXPECT_LT(elapsed.elapsed(), 500);
+        EXPECT_EQ(dateTime(), afterFrames(start, 1));
+        EXPECT_EQ(overrideCursor(), nullptr);
+        window_.reset();
+    }
 }
 
 TEST_F(AnimationTest, SettingsFaultIsReportedOnceForTheWholeRun) {
@@ -735,6 +785,8 @@ TEST_F(AnimationTest, RealPauseWaitsTheSpeedBarsTimeWithoutSpinning) {
     const std::clock_t cpuBefore = std::clock();
     elapsed.start();
     window_->MeridianoA();
+    // The handler returns at once; the frames come by the timer.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
     const qint64 ms = elapsed.elapsed();
     const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     ASSERT_EQ(dateTime(), afterFrames(start, 72));
