@@ -99,11 +99,11 @@ void paintSky(ui::DrawingSurface& surface, const QColor& sky) {
 }
 
 void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
-    // 1. The central meridian.
+    // The central meridian.
     surface.line(kCentreX, 10, kCentreX, 245, kLightMagenta);
-    // 2. The limb, an open arc 2 pi - 6.27 radians short of a full turn.
+    // The limb, an open arc 2 pi - 6.27 radians short of a full turn.
     surface.arc(kCentreX, kCentreY, kEquatorialRadius, kLightCyan, 0, 6.27, 0.935);
-    // 3. The parallels, each with its label at the left: +70 at the top.
+    // The parallels, each with its label at the left: +70 at the top.
     for (int i = -7; i <= 7; ++i) {
         const LimbRow& row = parallelRows()[static_cast<std::size_t>(i + 7)];
         const double y = kCentreY + row.y;
@@ -134,9 +134,9 @@ void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSate
                           const eph::SatelliteSet& sat, const eph::ShadowSet& shadows,
                           const std::array<bool, 4>& ticked) {
     surface.setPenWidth(1);
-    // 4. Satellites in yellow with a black rim.
+    // Satellites in yellow with a black rim.
     surface.setFillColour(kYellow);
-    // 5.-6. The near half, in two passes.
+    // The near half, in two passes.
     for (std::size_t i = 0; i < 4; ++i) {
         if (ticked[i] && eph::onNearHalfFirst(sat.u[i]))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
@@ -146,13 +146,13 @@ void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSate
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
         }
     }
-    // 7. The far half, unless behind the disk or in the planet's shadow cone.
+    // The far half, unless behind the disk or in the planet's shadow cone.
     for (std::size_t i = 0; i < 4; ++i) {
         if (ticked[i] && eph::visibleOnFarHalf(sat.u[i], sat.X[i], sat.Y[i], sat.w[i], jup.psi,
                                                kEquatorialRadius))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
     }
-    // 9.-11. Shadows in black, after every satellite, near half only.
+    // Shadows in black, after every satellite, near half only.
     surface.setFillColour(kBlack);
     for (std::size_t i = 0; i < 4; ++i) {
         if (ticked[i] && eph::onNearHalfFirst(sat.u[i])) {

@@ -184,7 +184,7 @@ void Orvenna::buildControls() {
     Culmine = laidOut<QLineEdit>(client, "Culmine");
     Tramonto = laidOut<QLineEdit>(client, "Tramonto");
     Tavrel = laidOut<ui::DrawingSurface>(client, "Tavrel");
-    Brisel = laidOut<QCheckBox>(client, "Brisel");
+    spotTick = laidOut<QCheckBox>(client, "Brisel");
     Rivoluzione = laidOut<QCheckBox>(client, "Rivoluzione");
     Griglia = laidOut<QCheckBox>(client, "Griglia");
     IO = laidOut<QCheckBox>(client, "IO");
@@ -317,17 +317,17 @@ void Orvenna::buildMenus() {
 // Load and the handlers.
 
 void Orvenna::load() {
-    // 1. The speed scroll bar.
+    // The speed scroll bar.
     Velocita->setMinimum(1);
     Velocita->setMaximum(100);
     Velocita->setSingleStep(1);
     Velocita->setPageStep(10);
-    // 2.
+    // Its box and its value.
     Massimo->setText(QStringLiteral("100"));
     Velocita->setValue(100);
-    // 3. "Imp.txt", items 1-5 (Delta T is read again by each run).
+    // "Imp.txt", items 1-5 (Delta T is read again by each run).
     readImpostazioni();
-    // 4. "IOra.txt": 1 selects "Ora Estiva", 0 "Tempo Medio", with the
+    // "IOra.txt": 1 selects "Ora Estiva", 0 "Tempo Medio", with the
     // effect of a click; any other value, or a file that could not be read,
     // selects nothing.
     const auto ora = services_.settings->readSceltaOra();
@@ -345,7 +345,7 @@ void Orvenna::load() {
     // "Vista.txt": the views turned as stored, night vision as stored.
     reportFault(QStringLiteral("Vista.txt lettura"), vista_->load());
     turnViews(vista_->orientation());
-    // 5.
+    // The first view, for the clock's instant.
     TReale_Click();
 }
 
@@ -614,7 +614,7 @@ void Orvenna::MeridianoA() {
 }
 
 double Orvenna::Intervallo() {
-    if (Brisel->isChecked()) {
+    if (spotTick->isChecked()) {
         const int speed = Velocita->value();
         Massimo->setText(QString::number(speed));
         // The bar's minimum is 1 once the window is loaded; before that a
@@ -778,13 +778,13 @@ void Orvenna::turnViews(ui::ViewOrientation orientation) {
 }
 
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
+    if (spotTick->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
         drawSpotMark(satelliteWindowCreated().drawing(), spot.xd, colour);
     }
 }
 
 void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && eph::spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
+    if (spotTick->isChecked() && eph::spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
 }
 
 // ---------------------------------------------------------------------------
@@ -820,7 +820,7 @@ void Orvenna::clearDrawings() {
 StopTicks Orvenna::stopTicks() const {
     return StopTicks{
         {IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(), Callisto->isChecked()},
-        Brisel->isChecked()};
+        spotTick->isChecked()};
 }
 
 void Orvenna::showStop(const FrameStop& stop) {

@@ -358,7 +358,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QLineEdit* Culmine = nullptr;
     QLineEdit* Tramonto = nullptr;
     ui::DrawingSurface* Tavrel = nullptr;
-    QCheckBox* Brisel = nullptr;
+    /// "Orvenna", objectName "Brisel": the spot drawn, and its stop in the
+    /// animation.
+    QCheckBox* spotTick = nullptr;
     QCheckBox* Rivoluzione = nullptr;
     QCheckBox* Griglia = nullptr;
     QCheckBox* IO = nullptr;

@@ -62,18 +62,18 @@ struct BodyStyle {
 };
 
 /// Jupiter, the belts, the satellites, then the shadow and eclipse-note tests
-/// (steps 7 to 10 of the diagram). Returns whether a note was written; the
+/// (the drawing after the theory). Returns whether a note was written; the
 /// title is then the plain title with the last satellite's note.
 bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForSatellites& jup,
               const eph::SatelliteSet& sat, const BodyStyle& style) {
     ui::DrawingSurface& drawing = window.drawing();
     const QColor black = ui::rgb(0, 0, 0);
 
-    // 7. Jupiter.
+    // Jupiter.
     drawing.setFillColour(ui::rgb(255, 255, 255));
     drawing.circle(kCentreX, kCentreY, kScale, black);
 
-    // 8. The belts; the pen is left at width 1.
+    // The belts; the pen is left at width 1.
     const QColor belt = ui::rgb(200, 130, 0);
     drawing.setPenWidth(2);
     drawing.line(130.5, 28.5, 139.5, 28.5, belt);
@@ -88,7 +88,7 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
         return std::isfinite(sat.X[i]) && std::isfinite(sat.Y[i]);
     };
 
-    // 9. The satellites: white on the disk when behind it, else their colour.
+    // The satellites: white on the disk when behind it, else their colour.
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
         const bool hidden = eph::occulted(sat.u[i], sat.X[i], sat.Y[i], kScale);
@@ -96,7 +96,7 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
         drawing.circle(kCentreX + sat.X[i], kCentreY - sat.Y[i], style.radius, black);
     }
 
-    // 10. In the shadow: black; near mid-eclipse: the note in the title.
+    // In the shadow: black; near mid-eclipse: the note in the title.
     bool eclisse = false;
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
@@ -123,19 +123,19 @@ DiagramRequest diagramRequest(const instant::Instant& at, char decimalSeparator)
 
 DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& request) {
     const char sep = request.decimalSeparator;
-    // 1. Clear to the background colour.
+    // Clear to the background colour.
     window.drawing().clear();
-    // 2. The title.
+    // The title.
     const QString title = plainTitle(request);
     window.setWindowTitle(title);
-    // 3. The strip's coordinates.
+    // The strip's coordinates.
     window.drawing().setScale(0, 0, 270, 57);
     // De to 15 digits, then at once to two decimals; the offsets use the
     // value the box then shows.
     const eph::JupiterForSatellites& jup = request.jupiter;
     const std::string deShown = texts::deDisplayText(instant::deFifteenDigits(jup.De), sep);
     const eph::SatelliteSet sat = instant::diagramSatellites(jup).sat;
-    // 7-10.
+    // Jupiter, its belts, the satellites, their shadows and notes.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
     outcome.eclisse = drawBody(window, title, jup, sat, BodyStyle{1, &kScreenFill, QString()});
@@ -144,25 +144,25 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
 
 DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest& request) {
     const char sep = request.decimalSeparator;
-    // 2. White paper: setting the background clears the drawing; the labels
+    // White paper: setting the background clears the drawing; the labels
     // are emptied.
     window.setSkyColour(ui::rgb(255, 255, 255));
     window.setVisibilita(QString());
     window.setElevazione(QString());
-    // 3. Title and coordinates.
+    // Title and coordinates.
     const QString title = plainTitle(request);
     window.setWindowTitle(title);
     window.drawing().setScale(0, 0, 270, 57);
     // De to 15 significant digits, kept unrounded, used for the offsets.
     const eph::JupiterForSatellites& jup = request.jupiter;
     const eph::SatelliteSet sat = instant::printoutSatellites(jup).sat;
-    // 5-7.
+    // Jupiter, its belts, the satellites, their shadows and notes.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(texts::deText(jup.De, sep));
     outcome.eclisse = drawBody(
         window, title, jup, sat,
         BodyStyle{2, &kPaperFill, QString::fromStdString(texts::printoutDeNote(jup.De, sep))});
-    // 8. Date and time from the last circle's centre, one line down.
+    // Date and time from the last circle's centre, one line down.
     ui::DrawingSurface& drawing = window.drawing();
     drawing.printLine();
     drawing.printText(dateText(request), true);
