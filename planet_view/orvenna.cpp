@@ -66,6 +66,7 @@
 #include "texts/diameter_texts.h"
 #include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
+#include "texts/orvenna_texts.h"
 #include "texts/satellite_texts.h"
 #include "texts/spot_drift_texts.h"
 #include "texts/tempom_texts.h"
@@ -82,7 +83,7 @@ constexpr float kPictureHeight = 255;
 
 /// Title of the window's messages.
 const QString& messageTitle() {
-    static const QString title = QStringLiteral("Tavrel");
+    static const QString title = QString::fromUtf8(texts::kMessageTitle);
     return title;
 }
 
@@ -130,9 +131,7 @@ void Orvenna::setUpWindow() {
     // First: the captions' fixed colours stand on a light face.
     ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("Orvenna"));
-    setWindowTitle(
-        QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
-                       "galileiani (Quenmoor)"));
+    setWindowTitle(QString::fromUtf8(texts::kOrvennaCaption));
     setFont(ui::windowFont());
     // Fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -266,26 +265,25 @@ void Orvenna::buildMenus() {
         return action;
     };
 
-    QMenu* mFile = bar->addMenu(QStringLiteral("&File"));
+    QMenu* mFile = bar->addMenu(QString::fromUtf8(texts::kMenuFile));
     mFile->setObjectName(QStringLiteral("mFile"));
-    mStampa = item(mFile, "mStampa", QStringLiteral("Stampa Tavrel"));
-    mSatelliti2 = item(mFile, "mSatelliti2", QStringLiteral("Stampa satelliti"));
+    mStampa = item(mFile, "mStampa", QString::fromUtf8(texts::kMenuStampa));
+    mSatelliti2 = item(mFile, "mSatelliti2", QString::fromUtf8(texts::kMenuStampaSatelliti));
     mFile->addSeparator()->setObjectName(QStringLiteral("S1"));
-    mEsci = item(mFile, "mEsci", QStringLiteral("Esci"));
+    mEsci = item(mFile, "mEsci", QString::fromUtf8(texts::kMenuEsci));
 
-    QMenu* mImpostazioni = bar->addMenu(QStringLiteral("&Impostazioni"));
+    QMenu* mImpostazioni = bar->addMenu(QString::fromUtf8(texts::kMenuImpostazioni));
     mImpostazioni->setObjectName(QStringLiteral("mImpostazioni"));
-    mCoordinate =
-        item(mImpostazioni, "mCoordinate", QStringLiteral("Osservatore - Orvenna - Delta T"));
+    mCoordinate = item(mImpostazioni, "mCoordinate", QString::fromUtf8(texts::kMenuCoordinate));
     mImpostazioni->addSeparator()->setObjectName(QStringLiteral("S2"));
-    mColori = item(mImpostazioni, "mColori", QStringLiteral("Colore della Orvenna"));
+    mColori = item(mImpostazioni, "mColori", QString::fromUtf8(texts::kMenuColori));
 
     // Top-level items that act when clicked.
-    mSatelliti = bar->addAction(QStringLiteral("&Satelliti"));
+    mSatelliti = bar->addAction(QString::fromUtf8(texts::kMenuSatelliti));
     mSatelliti->setObjectName(QStringLiteral("mSatelliti"));
-    mInformazioni = bar->addAction(QStringLiteral("I&nformazioni"));
+    mInformazioni = bar->addAction(QString::fromUtf8(texts::kMenuInformazioni));
     mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
-    mEventi = bar->addAction(QStringLiteral("&Eventi"));
+    mEventi = bar->addAction(QString::fromUtf8(texts::kMenuEventi));
     mEventi->setObjectName(QStringLiteral("mEventi"));
 
     // The shortcuts show beside the captions, which stay as they are.

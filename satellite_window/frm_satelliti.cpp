@@ -14,6 +14,7 @@
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::satellites {
 
@@ -82,7 +83,7 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("frmSatelliti"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Posizione dei satelliti :"));
+    setWindowTitle(QString::fromUtf8(texts::kDiagramDesignTitle));
     setFont(ui::windowFont(false));
     setFixedSize(ui::twipsToPixels(9480), ui::twipsToPixels(1725));
     move(ui::twipsToPixels(2940), ui::twipsToPixels(510));
