@@ -48,8 +48,8 @@ constexpr int kSkyRows = 181;
 const std::array<LimbRow, kSkyRows>& skyRows() {
     static const std::array<LimbRow, kSkyRows> rows = [] {
         std::array<LimbRow, kSkyRows> table{};
-        for (int i = -90; i <= 90; ++i) {
-            table[static_cast<std::size_t>(i + 90)] = limbRow(static_cast<double>(i));
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            table[k] = limbRow(static_cast<double>(k) - 90);
         }
         return table;
     }();
@@ -61,8 +61,8 @@ constexpr int kParallels = 15;
 const std::array<LimbRow, kParallels>& parallelRows() {
     static const std::array<LimbRow, kParallels> rows = [] {
         std::array<LimbRow, kParallels> table{};
-        for (int i = -7; i <= 7; ++i) {
-            table[static_cast<std::size_t>(i + 7)] = limbRow(static_cast<double>(10 * i));
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            table[k] = limbRow(10 * (static_cast<double>(k) - 7));
         }
         return table;
     }();
@@ -105,7 +105,8 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
     surface.arc(kCentreX, kCentreY, kEquatorialRadius, kLightCyan, 0, 6.27, 0.935);
     // The parallels, each with its label at the left: +70 at the top.
     for (int i = -7; i <= 7; ++i) {
-        const LimbRow& row = parallelRows()[static_cast<std::size_t>(i + 7)];
+        const auto index = static_cast<std::size_t>(static_cast<long>(i) + 7);
+        const LimbRow& row = parallelRows()[index];
         const double y = kCentreY + row.y;
         surface.line(kCentreX - row.w, y, kCentreX + row.w, y,
                      i == 0 ? kEquatorBlue : kParallelBlue);
