@@ -654,6 +654,46 @@ TEST_F(AnimationTest, EachFrameIsPaintedOnScreenAsSoonAsItIsDrawn) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture.count > 0 && strip.count > 0; }, 1000));
 }
 
+TEST_F(AnimationTest, TheTimersFramesAreTheSteppedFrames) {
+    // The same run stepped back to back (the tests' pause) and brought by
+    // the program's timer: the same last frame, picture, strip and texts.
+    // 11 frames from 7/1/2016 20:00 UT to Io's shadow, the satellite window
+    // drawn on each.
+    struct Seen {
+        QImage picture, strip;
+        QString boxes, mc, de, title;
+        int frames = 0;
+    };
+    const auto runOnce = [this](bool timer) {
+        make(timer);
+        const QDateTime start = at(7, 1, 2016, 20, 0);
+        Seen seen;
+        auto* mc = control<QLineEdit>("MC");
+        const QMetaObject::Connection counting =
+            QObject::connect(mc, &QLineEdit::textChanged, mc, [&seen] { ++seen.frames; });
+        runFrom(start, 80);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
+        QObject::disconnect(counting);
+        seen.picture = window_->picture().picture();
+        seen.strip = window_->satelliteWindow()->drawing().picture();
+        seen.boxes = dateTime();
+        seen.mc = text("MC");
+        seen.de = text("De");
+        seen.title = window_->satelliteWindow()->windowTitle();
+        return seen;
+    };
+    const Seen stepped = runOnce(false);
+    const Seen timed = runOnce(true);
+    EXPECT_EQ(stepped.frames, 11);
+    EXPECT_EQ(timed.frames, stepped.frames);
+    EXPECT_EQ(timed.boxes, stepped.boxes);
+    EXPECT_EQ(timed.mc, stepped.mc);
+    EXPECT_EQ(timed.de, stepped.de);
+    EXPECT_EQ(timed.title, stepped.title);
+    EXPECT_TRUE(timed.picture == stepped.picture);
+    EXPECT_TRUE(timed.strip == stepped.strip);
+}
+
 TEST_F(AnimationTest, TheTimersRunEndsAtOnceOnEscAClickOrTheMainWindowClosing) {
     // At the slowest speed a frame a second: the handler returns at once,
     // the run goes on by the timer, and a request made during the second's
