@@ -1,4 +1,5 @@
-// The animation "Animazione" offscreen with no pause between frames: the
+// The animation "Animazione" offscreen with no pause between frames (its
+// frames stepped back to back, each repainted in the pause's place): the
 // whole work of its frames, both windows drawn and repainted (the horizon,
 // the twilight and the satellite diagram, the central meridian, sky, spot,
 // satellites and shadows, the five boxes), as the user watches it.
@@ -51,6 +52,9 @@ class AnimatedWindow {
         placeSpot(97.75);
         window_ = std::make_unique<planet::Orvenna>(planet::OrvennaServices{
             &settings_.folder(), &clock_, &messages_, &printers_, [this](planet::Microseconds) {
+                // The frame repainted, as the event loop repaints it between
+                // the timer's frames.
+                QCoreApplication::processEvents();
                 ++pauses_;
                 if (atPause) atPause();
             }});
@@ -137,6 +141,7 @@ void BM_AnimationFrame(benchmark::State& state) {
         animated.backToStart();
         animated.resetPauses();
         animated.window().MeridianoA();
+        QCoreApplication::processEvents();  // the last frame repainted
         const Clock::time_point end = Clock::now();
         if (animated.pauses() != 1) {
             state.SkipWithError("the run did not stop at its second frame");
@@ -169,6 +174,7 @@ void BM_AnimationRun(benchmark::State& state) {
         animated.resetPauses();
         const Clock::time_point begin = Clock::now();
         animated.window().MeridianoA();
+        QCoreApplication::processEvents();  // the last frame repainted
         seconds += std::chrono::duration<double>(Clock::now() - begin).count();
         if (animated.pauses() != kFrames) {
             state.SkipWithError("the run did not go all 5222 frames");

@@ -95,11 +95,49 @@ void BM_Reference_MinimalWindowMemory(benchmark::State& state) {
         state.counters["peak_bytes"] = words->front().toDouble();
     }
 }
+/// The animation's pause: each frame repainted in its place, as the event
+/// loop repaints it between the timer's frames.
+void repaintInPause(planet::Microseconds) {
+    QCoreApplication::processEvents();
+}
+
+/// The resident sizes of a run of kFrames frames: after frame
+/// kSettledFrame, after frame kHalfFrame and at the end.
+struct RunSizes {
+    std::optional<double> settled, half, last;
+    int frames = 0;
+};
+
+/// Animates `window` for kFrames frames, runs following runs until then
+/// (each run draws at least one frame, so this ends); `mc` is its `MC` box,
+/// written once a frame.
+RunSizes animateSampling(planet::Orvenna& window, QLineEdit& mc) {
+    RunSizes sizes;
+    bool animating = false;
+    const QMetaObject::Connection sampling =
+        QObject::connect(&mc, &QLineEdit::textChanged, &mc, [&] {
+            if (!animating) return;
+            ++sizes.frames;
+            if (sizes.frames == kSettledFrame) sizes.settled = resident();
+            if (sizes.frames == kHalfFrame) sizes.half = resident();
+            // The eclipse flag ends the run after this frame.
+            if (sizes.frames == kFrames) window.setEclisse(true);
+        });
+    while (sizes.frames < kFrames) {
+        animating = true;
+        window.MeridianoA();
+        animating = false;
+    }
+    QObject::disconnect(sampling);
+    sizes.last = resident();
+    return sizes;
+}
+
 void BM_Memory(benchmark::State& state) {
     bench::application();
     startup::setUpApplication();
     for (auto _ : state) {
-        bench::ProgramStart program([](planet::Microseconds) {});
+        bench::ProgramStart program(&repaintInPause);
         program.start();
         QCoreApplication::processEvents();
         const std::optional<double> afterStart = peakResident();
@@ -114,33 +152,17 @@ void BM_Memory(benchmark::State& state) {
             return;
         }
 
-        int frames = 0;
-        bool animating = false;
-        std::optional<double> settled, half, last;
-        QObject::connect(mc, &QLineEdit::textChanged, mc, [&] {
-            if (!animating) return;
-            ++frames;
-            if (frames == kSettledFrame) settled = resident();
-            if (frames == kHalfFrame) half = resident();
-            if (frames == kFrames) window.setEclisse(1);  // ends the run after this frame
-        });
-        // Each run draws at least one frame, so this ends.
-        while (frames < kFrames) {
-            animating = true;
-            window.MeridianoA();
-            animating = false;
-        }
-        last = resident();
+        const RunSizes sizes = animateSampling(window, *mc);
         const std::optional<double> afterRun = peakResident();
-        if (!settled || !half || !last || !afterRun) {
+        if (!sizes.settled || !sizes.half || !sizes.last || !afterRun) {
             state.SkipWithError("the resident size could not be read");
             return;
         }
         state.counters["peak_after_start_bytes"] = *afterStart;
         state.counters["peak_after_run_bytes"] = *afterRun;
-        state.counters["growth_bytes"] = *last - *settled;
-        state.counters["late_growth_bytes"] = *last - *half;
-        state.counters["frames"] = frames;
+        state.counters["growth_bytes"] = *sizes.last - *sizes.settled;
+        state.counters["late_growth_bytes"] = *sizes.last - *sizes.half;
+        state.counters["frames"] = sizes.frames;
     }
 }
 BENCHMARK(BM_Memory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);

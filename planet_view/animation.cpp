@@ -6,12 +6,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <cmath>
-#include <thread>
+#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "ephemeris/phenomena.h"
+#include "ephemeris/year_range.h"
 #include "runtime_surface/input_block.h"
 
 namespace tavrel::planet {
@@ -23,7 +24,9 @@ namespace {
 /// input. Installed after the block, it sees the events first.
 class StopRequests final : public QObject {
   public:
-    StopRequests(const QWidget* button, bool& asked) : button_(button), asked_(asked) {
+    /// `asked` is set, and `onAsked` called, at each request.
+    StopRequests(const QWidget* button, bool& asked, std::function<void()> onAsked)
+        : button_(button), asked_(asked), onAsked_(std::move(onAsked)) {
         asked_ = false;
         if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
     }
@@ -38,14 +41,14 @@ class StopRequests final : public QObject {
         switch (event->type()) {
             case QEvent::KeyPress:
                 if (static_cast<const QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-                asked_ = true;
+                ask();
                 return true;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseButtonRelease: {
                 const auto* mouse = static_cast<const QMouseEvent*>(event);
                 if (mouse->button() != Qt::LeftButton || !onButton(watched, *mouse)) return false;
-                if (event->type() == QEvent::MouseButtonRelease) asked_ = true;
+                if (event->type() == QEvent::MouseButtonRelease) ask();
                 return true;
             }
             default:
@@ -54,6 +57,10 @@ class StopRequests final : public QObject {
     }
 
   private:
+    void ask() {
+        asked_ = true;
+        if (onAsked_) onAsked_();
+    }
     /// Whether a mouse event is on the button: sent to it, or to its window
     /// at a point over it.
     bool onButton(const QObject* watched, const QMouseEvent& mouse) const {
@@ -65,18 +72,7 @@ class StopRequests final : public QObject {
 
     const QWidget* button_;
     bool& asked_;
-};
-
-/// Marks the animation as running for as long as it lives.
-class RunMark {
-  public:
-    explicit RunMark(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunMark() { flag_ = false; }
-    RunMark(const RunMark&) = delete;
-    RunMark& operator=(const RunMark&) = delete;
-
-  private:
-    bool& flag_;
+    std::function<void()> onAsked_;
 };
 
 }  // namespace
@@ -101,115 +97,160 @@ std::optional<FrameStop> frameStop(const FrameState& frame) {
     return std::nullopt;
 }
 
+/// What a run holds from its start to its end.
+struct Animation::Run {
+    /// The wait cursor and no input until the end, then the stop keys, which
+    /// see the events first.
+    ui::InputBlock noInput;
+    StopRequests stopKeys;
+    AnimationStart start;
+    instant::Course course;
+    /// The sky of the frame shown: its horizon is shown at the start of the
+    /// next frame, as the boxes still show its instant then.
+    instant::Sky shown;
+    int frames = 0;
+
+    Run(const QWidget& mainWindow, const QWidget* button, bool& asked,
+        std::function<void()> onAsked)
+        : noInput(&mainWindow), stopKeys(button, asked, std::move(onAsked)) {}
+};
+
 Animation::Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause)
-    : steps_(steps), mainWindow_(mainWindow), pause_(std::move(pause)) {}
+    : steps_(steps), mainWindow_(mainWindow), pause_(std::move(pause)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { timedFrame(); });
+}
+
+Animation::~Animation() {
+    // Destroyed during a run (the program ending): the input and the cursor
+    // come back with the run, nobody is told.
+    timer_.stop();
+}
 
 void Animation::stopOnClickOf(const QWidget& button) {
     stopButton_ = &button;
 }
 
+void Animation::whenEnded(std::function<void()> ended) {
+    ended_ = std::move(ended);
+}
+
 void Animation::run() {
-    if (running_) return;
-    const RunMark running(running_);
-
-    // Before the loop: the wait cursor and no input until the end, then the
-    // window's start of a run (the stop flag cleared first).
-    const ui::InputBlock noInput(&mainWindow_);
-    const StopRequests stopKeys(stopButton_, stopAsked_);
-    AnimationStart start = steps_.startRun();
-    double CM = start.CM;
-    double Dd = start.Dd;
-
-    for (int n = 1; n <= kMaxFrames; ++n) {
-        // 1. An eclipse announced during the previous frame ends the run;
-        // so do the main window being closed and the user's Esc or click.
-        if (steps_.eclipseAnnounced() || steps_.closing() || stopAsked_) break;
-
-        // 2. Clear both drawings (the frame is shown once drawn, below).
-        steps_.clearDrawings();
-
-        // 3. Rising, culmination, setting and altitude, for the previous
-        // frame's date and time, still in the boxes.
-        steps_.horizonAtTheSite();
-
-        // 4. One step: 5 degrees of System II, 0.005745343 days.
-        CM = CM + kFrameDegrees;
-        Dd = Dd + kFrameDays;
-        if (CM > 360) CM = CM - 360;
-
-        // 5. `MC` and the spot's place.
-        const eph::SpotGeometry spot = steps_.showCentralMeridian(CM, start.L);
-
-        // 6. The boxes: the start plus n steps of 8.273294495 minutes.
-        steps_.TEMPOM(n, Dd, start.month, start.year, start.hourUT, start.minutes);
-
-        // 7. Twilight and the satellite diagram for the new instant.
-        const QColor coloreCielo = steps_.twilightAndDiagram();
-
-        // 8.-10. The spot's mark on the strip, sky and grid, the spot.
-        steps_.markSpotOnStrip(spot, start.spotColour);
-        steps_.paintSkyAndGrid(coloreCielo);
-        steps_.drawSpotOnDisk(spot, start.spotColour);
-
-        // 11. Satellites and shadows.
-        const OmbreOutputs ombre = steps_.Ombre();
-
-        // A frame carried beyond the years computed is the last, shown.
-        if (!steps_.yearComputable()) {
-            showFrame();
-            break;
+    if (running()) return;
+    // A request ends the pause at once: the next frame, which ends the run,
+    // comes now.
+    run_ = std::make_unique<Run>(mainWindow_, stopButton_, stopAsked_, [this] { endPause(); });
+    try {
+        // The window's start of a run (the stop flag cleared first).
+        run_->start = steps_.startRun();
+        run_->course = instant::courseFrom(run_->start.instant, run_->start.sky.centralMeridian);
+        run_->shown = run_->start.sky;
+        if (!pause_) {
+            timer_.start(0);
+            return;
         }
-
-        // 12. A shadow crossing the middle of the disk, or the spot on the
-        // central meridian: the frame is shown and the run ends.
-        if (const std::optional<FrameStop> stop =
-                frameStop(FrameState{ombre, steps_.stopTicks(), spot.theta})) {
-            steps_.showStop(*stop);
-            showFrame();
-            break;
+        // Stepped: the frames back to back, the pause given in place of the
+        // waits.
+        while (const std::optional<double> pause = frame()) {
+            if (std::isfinite(*pause) && *pause > 0) pause_(Microseconds(*pause));
         }
-
-        // 13. The pause.
-        const double v = steps_.Intervallo();
-        showFrame();
-        if (steps_.closing() || stopAsked_) break;
-        pauseFrame(v);
+    } catch (...) {
+        end();
+        throw;
     }
-    // The wait cursor goes and input comes back with `noInput`.
+    end();
 }
 
-void Animation::showFrame() {
-    // Everything the frame changed (the planet view, the boxes, the captions
-    // and the satellite window) was marked for repainting as it was drawn:
-    // the pending paints are done now, each widget once, and the window
-    // system's exposures and pings answered. Input is eaten by the block.
-    QCoreApplication::processEvents();
+void Animation::endPause() {
+    if (timer_.isActive()) timer_.start(0);
 }
 
-void Animation::pauseFrame(double microseconds) {
-    if (!std::isfinite(microseconds) || microseconds <= 0) return;
-    const Microseconds length(microseconds);
-    if (pause_) {
-        pause_(length);
-    } else {
-        waitHandlingEvents(length);
+void Animation::timedFrame() {
+    if (!running()) return;
+    std::optional<double> pause;
+    try {
+        pause = frame();
+    } catch (...) {
+        end();
+        throw;
     }
+    if (!pause) {
+        end();
+        return;
+    }
+    // The frame is shown when the event loop repaints; the next comes after
+    // the pause, to the millisecond.
+    const double ms = std::isfinite(*pause) && *pause > 0 ? std::round(*pause / 1000) : 0;
+    timer_.start(std::chrono::milliseconds(static_cast<std::int64_t>(ms)));
 }
 
-void Animation::waitHandlingEvents(Microseconds length) {
-    using Clock = std::chrono::steady_clock;
-    // Short sleeps between which the window system's events are handled:
-    // the wait costs no processor time and repaints and pings are served
-    // within a few milliseconds.
-    constexpr Clock::duration kSlice = std::chrono::milliseconds(4);
-    const Clock::time_point end =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
-    while (!steps_.closing() && !stopAsked_) {
-        QCoreApplication::processEvents();
-        const Clock::time_point now = Clock::now();
-        if (now >= end) break;
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kSlice));
+std::optional<double> Animation::frame() {
+    Run& r = *run_;
+    const float fuso = r.start.instant.fuso;
+    // Past the last frame; an eclipse announced during the previous frame,
+    // the main window being closed, the user's Esc or click.
+    if (r.frames >= kMaxFrames || steps_.eclipseAnnounced() || steps_.closing() || stopAsked_) {
+        return std::nullopt;
     }
+
+    // The frame's instant: the start plus n steps of 8.273294495 minutes.
+    // Beyond the years computed the previous frame stays shown.
+    instant::Course next = r.course;
+    const eph::DateTimeBoxes boxes = instant::advance(next, fuso);
+    if (!eph::yearInRange(boxes.anno)) {
+        steps_.tellYearOutOfRange();
+        return std::nullopt;
+    }
+    r.course = next;
+    ++r.frames;
+
+    // Clear both drawings (the frame is shown once drawn).
+    steps_.clearDrawings();
+
+    // Rising, culmination, setting and altitude, for the previous frame's
+    // date and time, still in the boxes.
+    steps_.Transito(r.shown);
+
+    // `MC` and the spot's place, from the stepped central meridian.
+    const eph::SpotGeometry spot =
+        steps_.showCentralMeridian(r.course.CM, r.start.instant.spotLongitude);
+
+    // The boxes, and the instant they show.
+    const instant::Instant at{steps_.TEMPOM(boxes), fuso, r.start.instant.site,
+                              r.start.instant.deltaT, r.start.instant.spotLongitude};
+    r.shown = instant::skyOf(at);
+
+    // Twilight and the satellite diagram for the new instant.
+    const QColor coloreCielo = steps_.twilightAndDiagram(at, r.shown);
+
+    // The spot's mark on the strip, sky and grid, the spot.
+    steps_.markSpotOnStrip(spot, r.start.spotColour);
+    steps_.paintSkyAndGrid(coloreCielo);
+    steps_.drawSpotOnDisk(spot, r.start.spotColour);
+
+    // Satellites and shadows.
+    const OmbreOutputs ombre = steps_.Ombre(r.shown);
+
+    // A shadow crossing the middle of the disk, or the spot on the central
+    // meridian: the frame is shown and the run ends.
+    if (const std::optional<FrameStop> stop =
+            frameStop(FrameState{ombre, steps_.stopTicks(), spot.theta})) {
+        steps_.showStop(*stop);
+        return std::nullopt;
+    }
+
+    // The pause (and `Massimo` written).
+    const double v = steps_.Intervallo();
+    if (steps_.closing() || stopAsked_) return std::nullopt;
+    return v;
+}
+
+void Animation::end() {
+    timer_.stop();
+    // The wait cursor goes and input comes back with the run.
+    run_.reset();
+    if (ended_) ended_();
 }
 
 }  // namespace tavrel::planet

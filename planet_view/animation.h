@@ -8,13 +8,16 @@
 // `AnimationSteps` in a fixed order.
 
 #include <QColor>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ephemeris/central_meridian.h"
+#include "instant/instant.h"
 
 class QWidget;
 
@@ -30,9 +33,9 @@ using FramePause = std::function<void(Microseconds)>;
 /// At most 5222 frames (30 days and 3 minutes of the sky).
 inline constexpr int kMaxFrames = 5222;
 /// One frame: 5 degrees of System II central meridian, and 0.005745343 days
-/// of the fractional UT day.
-inline constexpr double kFrameDegrees = 5;
-inline constexpr double kFrameDays = 0.005745343;
+/// of the fractional UT day (the instant's course, instant/instant.h).
+inline constexpr double kFrameDegrees = instant::kFrameDegrees;
+inline constexpr double kFrameDays = instant::kFrameDays;
 
 /// The twelve outputs of `Ombre`, picture units (S = 126), satellites in the
 /// order Io, Europa, Ganymede, Callisto.
@@ -74,14 +77,9 @@ std::optional<FrameStop> frameStop(const FrameState& frame);
 
 /// What the start of a run has read, for all its frames.
 struct AnimationStart {
-    QColor spotColour;  ///< "Colore.txt", read once for the run
-    double L = 0;       ///< the spot's longitude, degrees of System II
-    double CM = 0;      ///< the starting central meridian, degrees
-    double Dd = 0;      ///< the starting fractional UT day, D + H_UT/24 + N/1440
-    double month = 0;   ///< the month and year of the boxes, handed to `TEMPOM`
-    double year = 0;    ///< each frame (which may leave them as 13/14, year - 1)
-    double hourUT = 0;  ///< the UT hour and the minutes of the boxes
-    double minutes = 0;
+    QColor spotColour;         ///< "Colore.txt", read once for the run
+    instant::Instant instant;  ///< the boxes' instant, read once
+    instant::Sky sky;          ///< its sky: the horizon the first frame shows
 };
 
 /// The main window's work that the animation runs, each step as `Meridiano`
@@ -90,33 +88,30 @@ class AnimationSteps {
   public:
     /// Before the first frame: the stop flag cleared, the border on, the
     /// settings files read once for the run, the satellites' captions back
-    /// to red, the planet view's scale, the spot's longitude, the diameter,
-    /// and the starting instant and central meridian.
+    /// to red, the planet view's scale, the diameter, and the boxes' instant
+    /// with its sky.
     virtual AnimationStart startRun() = 0;
     /// The satellite window announced an eclipse during the previous frame.
     virtual bool eclipseAnnounced() const = 0;
     /// The main window is being closed.
     virtual bool closing() const = 0;
-    /// Whether the boxes' year can be computed; when not, the user has been
-    /// told.
-    virtual bool yearComputable() = 0;
+    /// Tells the user that a frame's year lies beyond those computed.
+    virtual void tellYearOutOfRange() = 0;
     /// Both drawings cleared.
     virtual void clearDrawings() = 0;
-    /// Rising, culmination, setting and altitude for the boxes' instant at
-    /// the site.
-    virtual void horizonAtTheSite() = 0;
+    /// Rising, culmination, setting and altitude of a sky's horizon day.
+    virtual void Transito(const instant::Sky& sky) = 0;
     /// `MC` := the central meridian CM; where the spot of longitude L lies.
     virtual eph::SpotGeometry showCentralMeridian(double CM, double L) = 0;
-    /// The five boxes for frame `step` of the run (`TEMPOM`).
-    virtual void TEMPOM(double step, double day, double& month, double& year, double hour,
-                        double minutes) = 0;
-    /// Twilight and the satellite diagram; the sky colour.
-    virtual QColor twilightAndDiagram() = 0;
+    /// The five boxes written in normal form; the numbers they read back.
+    virtual instant::DateTime TEMPOM(const eph::DateTimeBoxes& boxes) = 0;
+    /// Twilight and the satellite diagram of an instant; the sky colour.
+    virtual QColor twilightAndDiagram(const instant::Instant& at, const instant::Sky& sky) = 0;
     virtual void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) = 0;
     virtual void paintSkyAndGrid(const QColor& sky) = 0;
     virtual void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) = 0;
-    /// Satellites and shadows on the disk.
-    virtual OmbreOutputs Ombre() = 0;
+    /// Satellites and shadows of a sky on the disk.
+    virtual OmbreOutputs Ombre(const instant::Sky& sky) = 0;
     /// The ticks the stop rule reads, as they stand.
     virtual StopTicks stopTicks() const = 0;
     /// The stop shown: a stopping satellite's caption turns (0,0,250).
@@ -128,62 +123,84 @@ class AnimationSteps {
     ~AnimationSteps() = default;
 };
 
-/// The frame loop. While a run lasts, the program's windows show the wait
-/// cursor and take no input (ui::InputBlock) but Esc and a click on the
-/// animation's own button, which end the run after the frame shown; the
-/// cursor and the input come back however it ends, an exception included. A
-/// run started while one runs is ignored.
+/// The frames of a run, one after the other. While a run lasts, the
+/// program's windows show the wait cursor and take no input
+/// (ui::InputBlock) but Esc and a click on the animation's own button, which
+/// end the run after the frame shown; the cursor and the input come back
+/// however it ends, an exception included. A run started while one runs is
+/// ignored.
+///
+/// The frames are driven by a single-shot timer: each frame is drawn, the
+/// window thread goes back to its event loop (which repaints what the
+/// frame changed and answers the window system), and the timer brings the
+/// next frame after `Intervallo`'s length. With a pause given (the tests'
+/// and the benchmarks' double), the frames are stepped back to back inside
+/// run() instead, the pause called in place of each wait and of the event
+/// loop's turn (the double repaints when it wants the frames shown): the
+/// same frames, the same stops.
 class Animation {
   public:
     /// `steps` and `mainWindow` must outlive the animation. `pause` empty:
-    /// a real wait of each pause's length measured by the monotonic clock,
-    /// during which the windows are repainted and the window system
-    /// answered; otherwise the function is called with the length.
+    /// the timer's wait of each pause's length; otherwise the function is
+    /// called with the length and the next frame follows at once.
     Animation(AnimationSteps& steps, const QWidget& mainWindow, FramePause pause);
+    ~Animation();
+    Animation(const Animation&) = delete;
+    Animation& operator=(const Animation&) = delete;
 
     /// The button that starts a run ("Animazione"): a click on it while the
     /// run lasts ends the run. `button` must outlive the animation.
     void stopOnClickOf(const QWidget& button);
+    /// Called when a run has ended, however it ended (not when the
+    /// animation is destroyed during a run).
+    void whenEnded(std::function<void()> ended);
 
-    /// One run, from the boxes' instant: for n = 1 to 5222, each frame
+    /// Starts a run from the boxes' instant: for n = 1 to 5222, each frame
     ///  1. ends the run when an eclipse was announced during the previous
     ///     frame, the main window is being closed, or the user pressed Esc
     ///     or clicked the animation's button (the pause ends at once then);
+    ///     it ends the run too, the user told and the previous frame left
+    ///     shown, when the frame's instant lies beyond the years computed;
     ///  2. clears both drawings;
-    ///  3. computes the horizon for the previous frame's time, still in the
-    ///     boxes;
-    ///  4. steps CM by 5 degrees (less 360 above 360) and Dd by 0.005745343
-    ///     days;
+    ///  3. shows the horizon of the previous frame's instant;
+    ///  4. steps the instant's course: CM by 5 degrees (less 360 above 360)
+    ///     and the fractional UT day by 0.005745343 days;
     ///  5. writes `MC` and finds the spot;
-    ///  6. writes the boxes for frame n;
-    ///  7. twilight and the satellite diagram;
-    ///  8.-10. the spot's mark on the strip, the sky and the grid, the spot;
+    ///  6. writes the boxes for frame n, which give the frame's instant;
+    ///  7. twilight and the satellite diagram of that instant;
+    ///  8. the spot's mark on the strip; 9. the sky and the grid; 10. the
+    ///     spot;
     ///  11. satellites and shadows;
-    ///  (a frame whose year is beyond those computed is shown and ends the
-    ///  run, the user told;)
     ///  12. stops at once, the frame shown, when the stop rule holds;
-    ///  13. otherwise shows the frame and pauses `Intervallo`'s length.
-    /// The boxes keep the last frame's instant.
+    ///  13. otherwise the frame is shown and the next follows after
+    ///      `Intervallo`'s length.
+    /// The boxes keep the last frame's instant. With the timer, run()
+    /// returns once the first frame is scheduled.
     void run();
-    bool running() const { return running_; }
+    bool running() const { return run_ != nullptr; }
+    /// The pause under way ends now: the next frame comes at once, and ends
+    /// the run when its reason holds (the main window closing).
+    void endPause();
 
   private:
-    /// Shows the frame just drawn: the pending paints done now and the
-    /// window system's events handled (input is eaten meanwhile).
-    static void showFrame();
-    /// The pause between two frames: the injected one, or the real wait.
-    void pauseFrame(double microseconds);
-    /// The real wait: `length` by the monotonic clock, in sleeps of a few
-    /// milliseconds between which the window system's events are handled
-    /// (no busy loop); ends early when the main window is being closed or
-    /// the user asks the run to end.
-    void waitHandlingEvents(Microseconds length);
+    struct Run;
+    /// One frame; whether the run goes on, and after how long
+    /// (microseconds).
+    std::optional<double> frame();
+    /// The timer's frame: the next one scheduled, or the run ended.
+    void timedFrame();
+    /// The input, the cursor and the stop keys back; `whenEnded` told.
+    void end();
 
     AnimationSteps& steps_;
     const QWidget& mainWindow_;
     const QWidget* stopButton_ = nullptr;
     FramePause pause_;
-    bool running_ = false;
+    std::function<void()> ended_;
+    /// The next frame's timer (the timer-driven runs).
+    QTimer timer_;
+    /// The run under way, none between runs.
+    std::unique_ptr<Run> run_;
     /// The user asked the run to end.
     bool stopAsked_ = false;
 };

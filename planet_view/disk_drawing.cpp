@@ -48,8 +48,8 @@ constexpr int kSkyRows = 181;
 const std::array<LimbRow, kSkyRows>& skyRows() {
     static const std::array<LimbRow, kSkyRows> rows = [] {
         std::array<LimbRow, kSkyRows> table{};
-        for (int i = -90; i <= 90; ++i) {
-            table[static_cast<std::size_t>(i + 90)] = limbRow(static_cast<double>(i));
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            table[k] = limbRow(static_cast<double>(k) - 90);
         }
         return table;
     }();
@@ -61,8 +61,8 @@ constexpr int kParallels = 15;
 const std::array<LimbRow, kParallels>& parallelRows() {
     static const std::array<LimbRow, kParallels> rows = [] {
         std::array<LimbRow, kParallels> table{};
-        for (int i = -7; i <= 7; ++i) {
-            table[static_cast<std::size_t>(i + 7)] = limbRow(static_cast<double>(10 * i));
+        for (std::size_t k = 0; k < table.size(); ++k) {
+            table[k] = limbRow(10 * (static_cast<double>(k) - 7));
         }
         return table;
     }();
@@ -99,13 +99,14 @@ void paintSky(ui::DrawingSurface& surface, const QColor& sky) {
 }
 
 void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
-    // 1. The central meridian.
+    // The central meridian.
     surface.line(kCentreX, 10, kCentreX, 245, kLightMagenta);
-    // 2. The limb, an open arc 2 pi - 6.27 radians short of a full turn.
+    // The limb, an open arc 2 pi - 6.27 radians short of a full turn.
     surface.arc(kCentreX, kCentreY, kEquatorialRadius, kLightCyan, 0, 6.27, 0.935);
-    // 3. The parallels, each with its label at the left: +70 at the top.
+    // The parallels, each with its label at the left: +70 at the top.
     for (int i = -7; i <= 7; ++i) {
-        const LimbRow& row = parallelRows()[static_cast<std::size_t>(i + 7)];
+        const auto index = static_cast<std::size_t>(static_cast<long>(i) + 7);
+        const LimbRow& row = parallelRows()[index];
         const double y = kCentreY + row.y;
         surface.line(kCentreX - row.w, y, kCentreX + row.w, y,
                      i == 0 ? kEquatorBlue : kParallelBlue);
@@ -134,9 +135,9 @@ void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSate
                           const eph::SatelliteSet& sat, const eph::SatelliteSet& inRadii,
                           const eph::ShadowSet& shadows, const std::array<bool, 4>& ticked) {
     surface.setPenWidth(1);
-    // 4. Satellites in yellow with a black rim.
+    // Satellites in yellow with a black rim.
     surface.setFillColour(kYellow);
-    // 5.-6. The near half, in two passes.
+    // The near half, in two passes.
     for (std::size_t i = 0; i < 4; ++i) {
         if (ticked[i] && eph::onNearHalfFirst(sat.u[i]))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
@@ -146,13 +147,13 @@ void drawSatellitesOnDisk(ui::DrawingSurface& surface, const eph::JupiterForSate
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
         }
     }
-    // 7. The far half, unless behind the disk or in the planet's shadow cone.
+    // The far half, unless behind the disk or in the planet's shadow cone.
     for (std::size_t i = 0; i < 4; ++i) {
         if (ticked[i] &&
             eph::visibleOnFarHalf(inRadii.u[i], inRadii.X[i], inRadii.Y[i], inRadii.w[i], jup.psi))
             disc(surface, sat.X[i], sat.Y[i], kDiscRadius[i]);
     }
-    // 9.-11. Shadows in black, after every satellite, near half only.
+    // Shadows in black, after every satellite, near half only.
     surface.setFillColour(kBlack);
     for (std::size_t i = 0; i < 4; ++i) {
         if (ticked[i] && eph::onNearHalfFirst(sat.u[i])) {

@@ -38,6 +38,7 @@
 #include "ephemeris/tempom.h"
 #include "ephemeris/twilight.h"
 #include "ephemeris/year_range.h"
+#include "instant/instant.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_aiuto.h"
 #include "planet_view/frm_eventi.h"
@@ -65,6 +66,7 @@
 #include "texts/diameter_texts.h"
 #include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
+#include "texts/orvenna_texts.h"
 #include "texts/satellite_texts.h"
 #include "texts/spot_drift_texts.h"
 #include "texts/tempom_texts.h"
@@ -81,7 +83,7 @@ constexpr float kPictureHeight = 255;
 
 /// Title of the window's messages.
 const QString& messageTitle() {
-    static const QString title = QStringLiteral("Tavrel");
+    static const QString title = QString::fromUtf8(texts::kMessageTitle);
     return title;
 }
 
@@ -129,9 +131,7 @@ void Orvenna::setUpWindow() {
     // First: the captions' fixed colours stand on a light face.
     ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("Orvenna"));
-    setWindowTitle(
-        QStringLiteral("Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti "
-                       "galileiani (Quenmoor)"));
+    setWindowTitle(QString::fromUtf8(texts::kOrvennaCaption));
     setFont(ui::windowFont());
     // Fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -183,7 +183,7 @@ void Orvenna::buildControls() {
     Culmine = laidOut<QLineEdit>(client, "Culmine");
     Tramonto = laidOut<QLineEdit>(client, "Tramonto");
     Tavrel = laidOut<ui::DrawingSurface>(client, "Tavrel");
-    Brisel = laidOut<QCheckBox>(client, "Brisel");
+    spotTick = laidOut<QCheckBox>(client, "Brisel");
     Rivoluzione = laidOut<QCheckBox>(client, "Rivoluzione");
     Griglia = laidOut<QCheckBox>(client, "Griglia");
     IO = laidOut<QCheckBox>(client, "IO");
@@ -227,6 +227,11 @@ void Orvenna::connectControls() {
         connect(box, &QCheckBox::clicked, this, [this, box] { satelliteTick_Click(box); });
     }
     animation_.stopOnClickOf(*Rotazione);
+    // The tooltips for the instant the boxes show at the end of a run.
+    animation_.whenEnded([this] {
+        showSystemsIAndIIIOfTheBoxes();
+        showMeasurementAge(boxesRead());
+    });
 
     // Enter in a date or time box computes, as "Calcola" does.
     for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
@@ -254,32 +259,31 @@ void Orvenna::fixSizeAndCentre() {
 void Orvenna::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+    const auto item = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromUtf8(name));
         return action;
     };
 
-    QMenu* mFile = bar->addMenu(QStringLiteral("&File"));
+    QMenu* mFile = bar->addMenu(QString::fromUtf8(texts::kMenuFile));
     mFile->setObjectName(QStringLiteral("mFile"));
-    mStampa = item(mFile, "mStampa", QStringLiteral("Stampa Tavrel"));
-    mSatelliti2 = item(mFile, "mSatelliti2", QStringLiteral("Stampa satelliti"));
+    mStampa = item(mFile, "mStampa", QString::fromUtf8(texts::kMenuStampa));
+    mSatelliti2 = item(mFile, "mSatelliti2", QString::fromUtf8(texts::kMenuStampaSatelliti));
     mFile->addSeparator()->setObjectName(QStringLiteral("S1"));
-    mEsci = item(mFile, "mEsci", QStringLiteral("Esci"));
+    mEsci = item(mFile, "mEsci", QString::fromUtf8(texts::kMenuEsci));
 
-    QMenu* mImpostazioni = bar->addMenu(QStringLiteral("&Impostazioni"));
+    QMenu* mImpostazioni = bar->addMenu(QString::fromUtf8(texts::kMenuImpostazioni));
     mImpostazioni->setObjectName(QStringLiteral("mImpostazioni"));
-    mCoordinate =
-        item(mImpostazioni, "mCoordinate", QStringLiteral("Osservatore - Orvenna - Delta T"));
+    mCoordinate = item(mImpostazioni, "mCoordinate", QString::fromUtf8(texts::kMenuCoordinate));
     mImpostazioni->addSeparator()->setObjectName(QStringLiteral("S2"));
-    mColori = item(mImpostazioni, "mColori", QStringLiteral("Colore della Orvenna"));
+    mColori = item(mImpostazioni, "mColori", QString::fromUtf8(texts::kMenuColori));
 
     // Top-level items that act when clicked.
-    mSatelliti = bar->addAction(QStringLiteral("&Satelliti"));
+    mSatelliti = bar->addAction(QString::fromUtf8(texts::kMenuSatelliti));
     mSatelliti->setObjectName(QStringLiteral("mSatelliti"));
-    mInformazioni = bar->addAction(QStringLiteral("I&nformazioni"));
+    mInformazioni = bar->addAction(QString::fromUtf8(texts::kMenuInformazioni));
     mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
-    mEventi = bar->addAction(QStringLiteral("&Eventi"));
+    mEventi = bar->addAction(QString::fromUtf8(texts::kMenuEventi));
     mEventi->setObjectName(QStringLiteral("mEventi"));
 
     // The shortcuts show beside the captions, which stay as they are.
@@ -311,17 +315,17 @@ void Orvenna::buildMenus() {
 // Load and the handlers.
 
 void Orvenna::load() {
-    // 1. The speed scroll bar.
+    // The speed scroll bar.
     Velocita->setMinimum(1);
     Velocita->setMaximum(100);
     Velocita->setSingleStep(1);
     Velocita->setPageStep(10);
-    // 2.
+    // Its box and its value.
     Massimo->setText(QStringLiteral("100"));
     Velocita->setValue(100);
-    // 3. "Imp.txt", items 1-5 (Delta T is read again by each run).
+    // "Imp.txt", items 1-5 (Delta T is read again by each run).
     readImpostazioni();
-    // 4. "IOra.txt": 1 selects "Ora Estiva", 0 "Tempo Medio", with the
+    // "IOra.txt": 1 selects "Ora Estiva", 0 "Tempo Medio", with the
     // effect of a click; any other value, or a file that could not be read,
     // selects nothing.
     const auto ora = services_.settings->readSceltaOra();
@@ -339,7 +343,7 @@ void Orvenna::load() {
     // "Vista.txt": the views turned as stored, night vision as stored.
     reportFault(QStringLiteral("Vista.txt lettura"), vista_->load());
     turnViews(vista_->orientation());
-    // 5.
+    // The first view, for the clock's instant.
     TReale_Click();
 }
 
@@ -375,15 +379,21 @@ void Orvenna::TReale_Click() {
 }
 
 void Orvenna::stepMinutes(double delta) {
-    // Nothing stepped in a year that cannot be computed; the year checked
-    // once for the whole step.
-    if (!yearComputable()) return;
-    // The minutes as every computation reads them (their leading number, "."
+    // The boxes read once; the step is made on the instant they give: the
+    // minutes as every computation reads them (their leading number, "."
     // the decimal point), written back so that they read the same.
-    Minuti->setEditText(qs(texts::textOfDouble(boxValue(Minuti) + delta, '.')));
-    computeView();
-    if (Rivoluzione->isChecked()) satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
-    computeView();
+    instant::DateTime boxes = boxesRead();
+    boxes.minuti = instant::minutesStepped(boxes.minuti, delta);
+    // Nothing stepped, the boxes as typed, when the stepped instant lies
+    // outside the years computed (31/12/9999 23:55 and "+10").
+    if (!computableOrTold(boxes)) return;
+    Minuti->setEditText(qs(texts::textOfDouble(boxes.minuti, '.')));
+    const instant::DateTime shown = computeView(boxes);
+    if (Rivoluzione->isChecked()) {
+        const instant::Instant at{shown, Fuso, {}, 0, 0};
+        satelliteDiagramDrawn(&satellites::drawSatelliteDiagram, at, instant::jupiterOf(at));
+    }
+    computeView(shown);
 }
 
 void Orvenna::Calcola_Click() {
@@ -422,31 +432,37 @@ void Orvenna::mStampa_Click() {
     printImageOf(image);
 }
 
-satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw) {
+satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw,
+                                                         const instant::Instant& at,
+                                                         const eph::JupiterForSatellites& jupiter) {
     satellites::frmSatelliti& window = satelliteWindowCreated();
     window.show();
-    const satellites::DiagramRequest request{Giorno->currentText(),     Mese->currentText(),
-                                             Anno->currentText(),       Ore->currentText(),
-                                             Minuti->currentText(),     Fuso,
-                                             ui::userDecimalSeparator()};
+    const satellites::DiagramRequest request{at.boxes, jupiter, ui::userDecimalSeparator()};
     const satellites::DiagramOutcome outcome = draw(window, request);
     De->setText(outcome.deText);
-    if (outcome.eclisse) Eclisse = 1;
+    if (outcome.eclisse) eclipseAnnounced_ = true;
     return window;
 }
 
+satellites::frmSatelliti* Orvenna::diagramOfTheBoxes(DiagramDrawing draw) {
+    const instant::DateTime boxes = boxesRead();
+    if (!computableOrTold(boxes)) return nullptr;
+    // The diagram takes the date, the time and the reference alone.
+    const instant::Instant at{boxes, Fuso, {}, 0, 0};
+    return &satelliteDiagramDrawn(draw, at, instant::jupiterOf(at));
+}
+
 void Orvenna::mSatelliti_Click() {
-    if (!yearComputable()) return;
-    satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
+    diagramOfTheBoxes(&satellites::drawSatelliteDiagram);
 }
 
 void Orvenna::mSatelliti2_Click() {
-    if (!yearComputable()) return;
-    satellites::frmSatelliti& window = satelliteDiagramDrawn(&satellites::drawSatellitePrintout);
+    satellites::frmSatelliti* window = diagramOfTheBoxes(&satellites::drawSatellitePrintout);
+    if (window == nullptr) return;
     QImage image;
     {
         const ui::NightVision::Suspension designed(vista_->night());
-        image = window.clientImage();
+        image = window->clientImage();
     }
     printImageOf(image);
 }
@@ -472,15 +488,15 @@ void Orvenna::mAiuto_Click() {
 }
 
 void Orvenna::mEventi_Click() {
-    if (!yearComputable()) return;
+    const instant::DateTime boxes = boxesRead();
+    if (!computableOrTold(boxes)) return;
     // The night of the date in the boxes; the window reads the settings and
     // this window's time reference afresh each time it computes. It is
     // parented here, so the reference getter never outlives this window.
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
     frmEventi* window = frmEventi::open(
-        eventi_, services, [this] { return Fuso; }, boxValue(Giorno), boxValue(Mese),
-        boxValue(Anno), this);
+        eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, this);
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
 }
 
@@ -513,6 +529,8 @@ void Orvenna::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     closing_ = true;
+    // An animation ends now, not after its pause.
+    animation_.endPause();
     QCoreApplication::quit();
 }
 
@@ -544,68 +562,57 @@ bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
 // The computing routines.
 
 void Orvenna::Meridiano() {
-    // Nothing computed for a year out of range.
-    if (yearComputable()) computeView();
+    // The boxes read once; nothing computed for a year out of range.
+    const instant::DateTime boxes = boxesRead();
+    if (computableOrTold(boxes)) computeView(boxes);
 }
 
-void Orvenna::computeView() {
-    // 2.-4. The border, "Imp.txt" and "Colore.txt", read before step 1 so
-    // that the twilight and the horizon take one reading of the site.
+instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
+    // The border, "Imp.txt" and "Colore.txt", read first so that the
+    // twilight and the horizon take one reading of the site.
     const RunSettings run = readRunSettings();
+    const instant::Instant at = instantOf(boxes, run);
+    const instant::Sky sky = instant::skyOf(at);
 
-    // 1. Twilight, the satellite window's colours and the diagram.
-    const QColor coloreCielo = twilightAndDiagram();
+    // Twilight, the satellite window's colours and the diagram.
+    const QColor coloreCielo = twilightAndDiagram(at, sky);
 
-    // 5. The planet view's frame.
+    // The planet view's frame.
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
 
-    // 6. The spot's longitude as the box holds it.
-    const double L = spotLongitude();
+    // The diameter and the horizon.
+    DIAMETRO(sky);
+    Transito(sky);
 
-    // 7., 8.
-    DIAMETRO();
-    Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
-
-    // 9. Julian Day and the central meridian.
-    const double D = boxValue(Giorno), M = boxValue(Mese), Y = boxValue(Anno), H = boxValue(Ore),
-                 N = boxValue(Minuti);
-    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
-    const eph::JupiterPlace place = eph::jupiterPlace(jd.d);
-    const double CM = eph::centralMeridian(jd.d, place);
-
-    // 10.-12. Clear, sky, grid.
+    // Clear, sky, grid.
     Tavrel->clear();
     paintSkyAndGrid(coloreCielo);
 
-    // 13. `MC` and the spot's geometry; Systems I and III in its tooltip.
-    const eph::SpotGeometry spot = showCentralMeridian(CM, L);
-    showSystemsIAndIII(jd.d, place);
+    // `MC` and the spot's geometry; Systems I and III in its tooltip.
+    const eph::SpotGeometry spot = showCentralMeridian(sky.centralMeridian.CM, at.spotLongitude);
+    showSystemsIAndIII(sky.centralMeridian);
 
-    // 14., 15. The spot's mark on the satellite strip and its ellipse.
+    // The spot's mark on the satellite strip and its ellipse.
     markSpotOnStrip(spot, run.spotColour);
     drawSpotOnDisk(spot, run.spotColour);
 
-    // 16. Satellites and shadows; the outputs are for the animation.
-    Ombre();
+    // Satellites and shadows.
+    Ombre(sky);
 
-    // 17. The five boxes in normal form.
-    double month = M, year = Y;
-    TEMPOM(0, jd.Dd, month, year, jd.H_UT, N);
-
-    // The age of the spot's measured position at the date now shown.
-    showMeasurementAge();
+    // The five boxes in normal form, and the age of the spot's measured
+    // position at the date they show.
+    const instant::DateTime shown = TEMPOM(sky.normalForm);
+    showMeasurementAge(shown);
+    return shown;
 }
 
 void Orvenna::MeridianoA() {
-    if (animation_.running() || !yearComputable()) return;
+    if (animation_.running() || !computableOrTold(boxesRead())) return;
     animation_.run();
-    // The tooltips for the instant the boxes show at the end.
-    showSystemsIAndIIIOfTheBoxes();
-    showMeasurementAge();
 }
 
 double Orvenna::Intervallo() {
-    if (Brisel->isChecked()) {
+    if (spotTick->isChecked()) {
         const int speed = Velocita->value();
         Massimo->setText(QString::number(speed));
         // The bar's minimum is 1 once the window is loaded; before that a
@@ -616,94 +623,77 @@ double Orvenna::Intervallo() {
     return 10000;
 }
 
-void Orvenna::TEMPOM(double step, double day, double& month, double& year, double hour,
-                     double minutes) {
-    const texts::DateTimeTexts shown = texts::dateTimeTexts(
-        eph::TEMPOM(step, day, month, year, hour, minutes, fusoOre(), fusoGiorni()),
-        ui::userDecimalSeparator());
+instant::DateTime Orvenna::TEMPOM(const eph::DateTimeBoxes& boxes) {
+    const texts::DateTimeTexts shown = texts::dateTimeTexts(boxes, ui::userDecimalSeparator());
     writeDateTime(qs(shown.giorno), qs(shown.mese), qs(shown.anno), qs(shown.ore),
                   qs(shown.minuti));
+    return instant::boxesAsShown(shown);
 }
 
-void Orvenna::DIAMETRO() {
-    DiametroA->setText(qs(
-        texts::diameterText(eph::apparentDiameter(boxValue(Giorno), boxValue(Mese), boxValue(Anno)),
-                            ui::userDecimalSeparator())));
+void Orvenna::DIAMETRO(const instant::Sky& sky) {
+    DiametroA->setText(qs(texts::diameterText(sky.diameter, ui::userDecimalSeparator())));
 }
 
-void Orvenna::Transito(double longGradi, double longPrimi, double latGradi, double latPrimi) {
-    const eph::Site site{longGradi, longPrimi, latGradi, latPrimi};
+void Orvenna::Transito(const instant::Sky& sky) {
     const texts::TransitoTexts shown =
-        texts::transitoTexts(eph::Transito(boxValue(Giorno), boxValue(Mese), boxValue(Anno),
-                                           boxValue(Ore), boxValue(Minuti), Fuso, site),
-                             Cielo->isChecked(), ui::userDecimalSeparator());
+        texts::transitoTexts(sky.horizon, Cielo->isChecked(), ui::userDecimalSeparator());
     Culmine->setText(qs(shown.culmine));
     Sorgere->setText(qs(shown.sorgere));
     Tramonto->setText(qs(shown.tramonto));
     satelliteWindowCreated().setElevazione(qs(shown.elevazione));
 }
 
-void Orvenna::Sole() {
-    const eph::Site site{LongGradi, LongPrimi, LatGradi, LatPrimi};
-    AltezzaSole = eph::Sole(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
-                            boxValue(Minuti), site, Fuso);
+void Orvenna::Sole(const instant::Sky& sky) {
+    AltezzaSole = sky.sunAltitude;
+}
+
+OmbreOutputs Orvenna::Ombre(const instant::Sky& sky) {
+    // Satellites, then shadows, with De to 15 significant digits, the value
+    // its text reads back as (the box shows its two-decimal text only).
+    const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
+                                     Callisto->isChecked()};
+    drawSatellitesOnDisk(*Tavrel, sky.jupiter, sky.planetView.sat, sky.planetView.inRadii,
+                         sky.shadows, ticked);
+    // De to two decimals, from the 15-digit value.
+    De->setText(qs(texts::deDisplayText(sky.planetView.deUsed, ui::userDecimalSeparator())));
+    return OmbreOutputs{sky.shadows.Xs, sky.planetView.sat.u, sky.shadows.Ys};
 }
 
 OmbreOutputs Orvenna::Ombre() {
-    const char separator = ui::userDecimalSeparator();
-
-    // 1. Jupiter and the Earth.
-    const eph::JupiterForSatellites jup = eph::PosizioniJupiter(
-        boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore), boxValue(Minuti), Fuso);
-    // 2., 3. The satellites with De to up to 15 significant digits, the
-    // value its text reads back as (the box shows the two-decimal text of
-    // step 12 only, so the 15-digit text itself is not written).
-    const double deUsed = eph::deUsedFifteenDigits(jup.De);
-    const auto [inRadii, sat] = eph::satellitesToDraw(jup, 126, deUsed);
-    // 8. Shadow places.
-    const eph::ShadowSet shadows = eph::shadowOffsets(jup, sat, deUsed);
-    // 4.-11. Satellites, then shadows.
-    const std::array<bool, 4> ticked{IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(),
-                                     Callisto->isChecked()};
-    drawSatellitesOnDisk(*Tavrel, jup, sat, inRadii, shadows, ticked);
-    // 12. De to two decimals, from the 15-digit value.
-    De->setText(qs(texts::deDisplayText(deUsed, separator)));
-
-    return OmbreOutputs{shadows.Xs, sat.u, shadows.Ys};
+    return Ombre(instant::skyOf(instant::Instant{boxesRead(), Fuso, {}, 0, 0}));
 }
 
 // ---------------------------------------------------------------------------
 // Steps shared by Meridiano and MeridianoA.
 
-QColor Orvenna::twilightAndDiagram() {
+QColor Orvenna::twilightAndDiagram(const instant::Instant& at, const instant::Sky& sky) {
     QColor coloreCielo(0, 0, 0);  // unset: black, when no band applies
     if (Rivoluzione->isChecked()) {
-        // a. The Sun's altitude at the site.
-        Sole();
-        // b. The band's colours and caption.
-        const eph::TwilightBand band = eph::twilightBand(AltezzaSole);
-        if (band != eph::TwilightBand::None) {
+        // The Sun's altitude at the site.
+        Sole(sky);
+        // The band's colours and caption.
+        if (sky.band != eph::TwilightBand::None) {
             satellites::frmSatelliti& window = satelliteWindowCreated();
             if (Cielo->isChecked()) {
-                const QColor sky = toQColor(eph::bandColour(band));
-                window.setSkyColour(sky);
-                window.setVisibilita(qs(texts::bandCaption(band)));
-                coloreCielo = sky;
+                const QColor colour = toQColor(eph::bandColour(sky.band));
+                window.setSkyColour(colour);
+                window.setVisibilita(qs(texts::bandCaption(sky.band)));
+                coloreCielo = colour;
             } else {
                 window.setButtonFaceColour();
                 window.setVisibilita(QString());
             }
         }
-        // c. The satellite diagram (`mSatelliti_Click` without its check of
+        // The satellite diagram (`mSatelliti_Click` without its check of
         // the year, which the computation has made).
-        satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
+        satelliteDiagramDrawn(&satellites::drawSatelliteDiagram, at, sky.jupiter);
     } else if (satelliti_) {
         satelliti_->hide();
     }
     return coloreCielo;
 }
 
-double Orvenna::readImpostazioni() {
+settings::Impostazioni Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
@@ -712,29 +702,29 @@ double Orvenna::readImpostazioni() {
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
     LatPrimi = imp.value.latPrimi;
-    return imp.value.deltaT;
+    return imp.value;
 }
 
 Orvenna::RunSettings Orvenna::readRunSettings() {
     // The border back on (after "Stampa Tavrel").
     Tavrel->setBorder(true);
 
-    // "Imp.txt", all six items.
-    const double deltaT = readImpostazioni();
+    // "Imp.txt", all six items; the spot's longitude as `Longitudine` shows
+    // it ("105,6" in Italian is 105.6, not 105).
+    const settings::Impostazioni imp = readImpostazioni();
 
     // The spot colour, "Colore.txt" items 1-3.
     const auto colore = services_.settings->readColore();
     reportFault(QStringLiteral("Colore.txt lettura"),
                 colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
-    return RunSettings{deltaT,
+    return RunSettings{eph::Site{LongGradi, LongPrimi, LatGradi, LatPrimi}, imp.deltaT,
+                       instant::spotLongitudeAsShown(imp.orvenna, ui::userDecimalSeparator()),
                        QColor(colourComponent(colore.value.r), colourComponent(colore.value.g),
                               colourComponent(colore.value.b))};
 }
 
-double Orvenna::spotLongitude() const {
-    // The box was written with the user's separator: "105,6" in Italian
-    // must read 105.6, not 105.
-    return ui::leadingNumberOfShownBox(Longitudine->text());
+instant::Instant Orvenna::instantOf(const instant::DateTime& boxes, const RunSettings& run) const {
+    return instant::Instant{boxes, Fuso, run.site, run.deltaT, run.spotLongitude};
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -748,29 +738,26 @@ eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     return eph::spotGeometry(folded, L);
 }
 
-void Orvenna::showSystemsIAndIII(double d, const eph::JupiterPlace& place) {
-    const std::string systems = texts::systemsIAndIIIText(eph::centralMeridianSystemI(d, place),
-                                                          eph::centralMeridianSystemIII(d, place),
-                                                          ui::userDecimalSeparator());
+void Orvenna::showSystemsIAndIII(const instant::CentralMeridian& cm) {
+    const std::string systems =
+        texts::systemsIAndIIIText(cm.systemI, cm.systemIII, ui::userDecimalSeparator());
     MC->setToolTip(systems.empty() ? mcTip_ : mcTip_ + QLatin1Char('\n') + qs(systems));
 }
 
 void Orvenna::showSystemsIAndIIIOfTheBoxes() {
     const auto imp = services_.settings->readImpostazioni();
-    const eph::GiornoJ2000 jd =
-        eph::GiornoGiulianoJ2000(boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
-                                 boxValue(Minuti), Fuso, imp.value.deltaT);
-    showSystemsIAndIII(jd.d, eph::jupiterPlace(jd.d));
+    showSystemsIAndIII(
+        instant::centralMeridianOf(instant::Instant{boxesRead(), Fuso, {}, imp.value.deltaT, 0}));
 }
 
-void Orvenna::showMeasurementAge() {
+void Orvenna::showMeasurementAge(const instant::DateTime& shown) {
     const auto deriva = services_.settings->readDeriva();
     reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
     QString note;
     if (deriva.value) {
         const eph::SpotMeasurement measured = settings::spotMeasurement(*deriva.value);
         const std::optional<double> age =
-            eph::measurementAgeDays(measured, boxValue(Giorno), boxValue(Mese), boxValue(Anno));
+            eph::measurementAgeDays(measured, shown.giorno, shown.mese, shown.anno);
         if (age) note = qs(texts::staleMeasurementNote(measured, *age));
     }
     Longitudine->setToolTip(note.isEmpty() ? longitudineTip_
@@ -790,42 +777,38 @@ void Orvenna::turnViews(ui::ViewOrientation orientation) {
 }
 
 void Orvenna::markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
+    if (spotTick->isChecked() && Rivoluzione->isChecked() && eph::spotVisibleOnStrip(spot)) {
         drawSpotMark(satelliteWindowCreated().drawing(), spotOffsetOnStrip(spot), colour);
     }
 }
 
 void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) {
-    if (Brisel->isChecked() && eph::spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
+    if (spotTick->isChecked() && eph::spotVisibleOnDisk(spot)) drawSpot(*Tavrel, spot, colour);
 }
 
 // ---------------------------------------------------------------------------
 // The animation's own steps.
 
 AnimationStart Orvenna::startRun() {
-    // 1. The stop flag cleared (the wait cursor and the block of input are
-    // the animation's).
-    Eclisse = 0;
+    // The stop flag cleared (the wait cursor and the block of input are the
+    // animation's).
+    eclipseAnnounced_ = false;
 
-    // 2. The border, "Imp.txt" and "Colore.txt", once for the whole run.
+    // The border, "Imp.txt" and "Colore.txt", once for the whole run.
     const RunSettings run = readRunSettings();
 
-    // 3. Captions back to red, clearing the blue of an earlier stop.
+    // Captions back to red, clearing the blue of an earlier stop.
     for (QCheckBox* box : {IO, Europa, Ganimede, Callisto}) {
         ui::setCaptionColour(*box, QColor(200, 0, 0));
     }
 
-    // 4. The frame, the spot's longitude, the diameter (not updated later).
+    // The frame and the diameter (not updated later); the starting instant,
+    // its central meridian and its horizon.
     Tavrel->setScale(0, 0, kPictureWidth, kPictureHeight);
-    const double L = spotLongitude();
-    DIAMETRO();
-
-    // 5. The starting instant and central meridian.
-    const double D = boxValue(Giorno), N = boxValue(Minuti), H = boxValue(Ore);
-    const double M = boxValue(Mese), Y = boxValue(Anno);
-    const eph::GiornoJ2000 jd = eph::GiornoGiulianoJ2000(D, M, Y, H, N, Fuso, run.deltaT);
-    const double CM = eph::centralMeridian(jd.d, eph::jupiterPlace(jd.d));
-    return AnimationStart{run.spotColour, L, CM, jd.Dd, M, Y, jd.H_UT, N};
+    const instant::Instant at = instantOf(boxesRead(), run);
+    const instant::Sky sky = instant::skyOf(at);
+    DIAMETRO(sky);
+    return AnimationStart{run.spotColour, at, sky};
 }
 
 void Orvenna::clearDrawings() {
@@ -833,14 +816,10 @@ void Orvenna::clearDrawings() {
     if (satellites::frmSatelliti* window = satelliti_.data()) window->drawing().clear();
 }
 
-void Orvenna::horizonAtTheSite() {
-    Transito(LongGradi, LongPrimi, LatGradi, LatPrimi);
-}
-
 StopTicks Orvenna::stopTicks() const {
     return StopTicks{
         {IO->isChecked(), Europa->isChecked(), Ganimede->isChecked(), Callisto->isChecked()},
-        Brisel->isChecked()};
+        spotTick->isChecked()};
 }
 
 void Orvenna::showStop(const FrameStop& stop) {
@@ -868,10 +847,20 @@ double Orvenna::boxValue(const QComboBox* box) {
     return ui::leadingNumberOfBox(box->currentText());
 }
 
-bool Orvenna::yearComputable() {
-    if (eph::yearInRange(boxValue(Anno))) return true;
-    services_.messages->warn(this, messageTitle(), qs(texts::yearOutOfRangeText("Anno")));
+instant::DateTime Orvenna::boxesRead() const {
+    return instant::DateTime{boxValue(Giorno), boxValue(Mese), boxValue(Anno), boxValue(Ore),
+                             boxValue(Minuti)};
+}
+
+bool Orvenna::computableOrTold(const instant::DateTime& boxes) {
+    // The year typed, and the year once the boxes' overflow is carried.
+    if (instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0})) return true;
+    tellYearOutOfRange();
     return false;
+}
+
+void Orvenna::tellYearOutOfRange() {
+    services_.messages->warn(this, messageTitle(), qs(texts::yearOutOfRangeText("Anno")));
 }
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,

@@ -3,10 +3,10 @@
 // reference, the observer values read from "Imp.txt", the ticks that decide
 // what is drawn, the planet view `Tavrel`, the numeric results and the menus.
 //
-// Every computing routine is a method that reads its inputs from the window's
-// boxes (their leading numbers) and state afresh, calls the ephemeris and
-// writes its results back as texts; nothing computed survives from one run to
-// the next. One thread: every handler runs to its end.
+// Every computation reads the window's boxes (their leading numbers) and
+// state once into an instant (instant/instant.h), computes that instant's sky
+// there, draws it and writes its texts; nothing computed survives from one
+// run to the next. One thread: every handler runs to its end.
 
 #include <QColor>
 #include <QMainWindow>
@@ -16,6 +16,7 @@
 #include <map>
 
 #include "ephemeris/time_reference.h"
+#include "instant/instant.h"
 #include "planet_view/animation.h"
 #include "runtime_surface/view_orientation.h"
 
@@ -29,6 +30,7 @@ class QRadioButton;
 class QScrollBar;
 
 namespace tavrel::settings {
+struct Impostazioni;
 class SettingsFolder;
 class Coordinate;
 class Colore;
@@ -63,11 +65,13 @@ struct OrvennaServices {
     ui::Clock* clock = nullptr;                    ///< the instant (UTC) for "Tempo reale"
     ui::MessageSink* messages = nullptr;           ///< faults of settings files and printing
     ui::PrinterProvider* printers = nullptr;       ///< the printer for the two printouts
-    /// The pause between two animation frames. Empty (the default): a real
-    /// wait of that length measured by the monotonic clock, during which the
-    /// windows are repainted and the window system answered, so that the
-    /// speed bar means the same on every machine. Tests give a function that
-    /// returns at once (or records the lengths); the frames are the same.
+    /// The pause between two animation frames. Empty (the default): the
+    /// animation's timer brings each frame after the pause's length, the
+    /// event loop repainting the windows and answering the window system
+    /// meanwhile, so that the speed bar means the same on every machine.
+    /// Tests and benchmarks give a function that returns at once (or
+    /// records the lengths, or repaints): the frames are then stepped back
+    /// to back inside the handler, the same frames and the same stops.
     FramePause pause{};
     /// The observer dialog's question about unsaved edits; none (the
     /// default): the toolkit's message box.
@@ -107,31 +111,34 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// show the wait cursor and take no input; both are restored however it
     /// ends, an exception included. Esc, or a click on "Animazione", ends it
     /// after the frame shown. The boxes keep the last frame's instant. The
-    /// run is the animation's (Animation::run), from this window's steps; a
-    /// year out of range starts none, as `Meridiano` computes none.
+    /// run is the animation's (Animation::run), from this window's steps,
+    /// its frames brought by a timer (the handler returns at once); a year
+    /// out of range starts none, as `Meridiano` computes none, and a frame
+    /// beyond the years ends it, the previous frame shown.
     void MeridianoA();
+    /// Whether an animation is running.
+    bool animating() const { return animation_.running(); }
     /// The pause between two animation frames, microseconds: with "Orvenna"
     /// ticked 1000000 / the speed bar's value (10000 at the fastest, 100;
     /// 1000000 at 1), which `Massimo` then shows; unticked 10000 and
     /// `Massimo` "100", whatever the bar shows.
     double Intervallo() override;
-    /// Writes `Giorno`, `Mese`, `Anno`, `Ore`, `Minuti` from a Julian-Day-path
-    /// date (day with the UT fraction, month, year; month and year in-out) and
-    /// a clock time (UT hour, minutes, the animation's frame number `step`).
-    void TEMPOM(double step, double day, double& month, double& year, double hour,
-                double minutes) override;
+    /// Writes `Giorno`, `Mese`, `Anno`, `Ore`, `Minuti` in normal form (as
+    /// instant::normalForm or the animation's frame give them); returns the
+    /// numbers the boxes then read back.
+    instant::DateTime TEMPOM(const eph::DateTimeBoxes& boxes) override;
     /// `DiametroA` := Jupiter's apparent diameter (seconds of arc, one decimal)
-    /// for 0h UT of the date in the date boxes.
-    void DIAMETRO();
+    /// at 0h UT of the sky's date.
+    void DIAMETRO(const instant::Sky& sky);
     /// `Culmine`, `Sorgere`, `Tramonto` and the satellite window's
-    /// `Elevazione` for the date boxes and the site (degrees and minutes,
-    /// east and north positive, each part with its own sign).
-    void Transito(double longGradi, double longPrimi, double latGradi, double latPrimi);
-    /// `AltezzaSole` := the Sun's altitude (degrees) at the site for the
-    /// boxes' instant.
-    void Sole();
-    /// Satellites and shadows on the disk; writes `De`.
-    OmbreOutputs Ombre() override;
+    /// `Elevazione` of the sky's horizon day.
+    void Transito(const instant::Sky& sky) override;
+    /// `AltezzaSole` := the Sun's altitude (degrees) of the sky.
+    void Sole(const instant::Sky& sky);
+    /// Satellites and shadows of the sky on the disk; writes `De`.
+    OmbreOutputs Ombre(const instant::Sky& sky) override;
+    /// The same for the instant the boxes show now.
+    OmbreOutputs Ombre();
 
     // Handlers that other routines call directly.
 
@@ -153,8 +160,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// `FusoOre`: `Fuso` in hours, for `TEMPOM`'s hour step.
     float fusoOre() const { return Fuso; }
     double altezzaSole() const { return AltezzaSole; }
-    std::int16_t eclisse() const { return Eclisse; }
-    void setEclisse(std::int16_t value) { Eclisse = value; }
+    bool eclisse() const { return eclipseAnnounced_; }
+    void setEclisse(bool announced) { eclipseAnnounced_ = announced; }
 
     /// The satellite window, or nullptr when it does not exist (never opened,
     /// or closed by the user).
@@ -196,30 +203,34 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// The window's fixed size, centred on the screen.
     void fixSizeAndCentre();
 
-    /// `Meridiano`'s work, the year already checked.
-    void computeView();
+    /// `Meridiano`'s work for the boxes' numbers `boxes`, their year already
+    /// checked: the settings read, the instant's sky computed, drawn and
+    /// written. Returns the numbers the boxes read back in normal form.
+    instant::DateTime computeView(const instant::DateTime& boxes);
 
     // Steps shared by `Meridiano` and `MeridianoA`.
 
-    /// What a run reads of the settings files.
+    /// What a computation reads of the settings files.
     struct RunSettings {
-        double deltaT = 0;  ///< Delta T, seconds (item 6 of "Imp.txt")
-        QColor spotColour;  ///< "Colore.txt" items 1-3
+        eph::Site site;            ///< items 2-5 of "Imp.txt"
+        double deltaT = 0;         ///< Delta T, seconds (item 6 of "Imp.txt")
+        double spotLongitude = 0;  ///< item 1, as `Longitudine` shows it
+        QColor spotColour;         ///< "Colore.txt" items 1-3
     };
     /// With "Rivoluzione dei satelliti" ticked: the Sun's altitude, the
     /// satellite window's twilight colours and caption, and the satellite
-    /// diagram; unticked: the satellite window hidden. Returns the sky
-    /// colour, black when no band applies.
-    QColor twilightAndDiagram() override;
+    /// diagram of the instant `at` and its sky; unticked: the satellite
+    /// window hidden. Returns the sky colour, black when no band applies.
+    QColor twilightAndDiagram(const instant::Instant& at, const instant::Sky& sky) override;
     /// "Imp.txt": `Longitudine` and the site from items 1-5, a fault reported
-    /// once; returns item 6, Delta T (seconds).
-    double readImpostazioni();
+    /// once; returns the record.
+    settings::Impostazioni readImpostazioni();
     /// The border of `Tavrel` back on, "Imp.txt" (all six items: `Longitudine`
     /// and the site) and "Colore.txt"; faults reported once.
     RunSettings readRunSettings();
-    /// The spot's longitude, degrees: `Longitudine` read back with the user's
-    /// decimal separator it was written with.
-    double spotLongitude() const;
+    /// The instant of the boxes' numbers `boxes` in the window's reference,
+    /// with the site, Delta T and the spot of `run`.
+    instant::Instant instantOf(const instant::DateTime& boxes, const RunSettings& run) const;
     /// The sky around the disk (with "Colore del cielo" and "Rivoluzione dei
     /// satelliti" ticked) and the latitude grid (with "Griglia" ticked).
     void paintSkyAndGrid(const QColor& sky) override;
@@ -232,33 +243,29 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// The spot's ellipse, with "Orvenna" ticked and the spot in view.
     void drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour) override;
     /// The tooltip of `MC`: its own, then the central meridian in Systems I
-    /// and III for the instant d (dynamical days from J2000.0) at Jupiter's
-    /// place.
-    void showSystemsIAndIII(double d, const eph::JupiterPlace& place);
+    /// and III of the central meridian `cm`.
+    void showSystemsIAndIII(const instant::CentralMeridian& cm);
     /// Systems I and III for the boxes' instant, as `Meridiano` reads it.
     void showSystemsIAndIIIOfTheBoxes();
     /// "Deriva.txt": when its measured position is more than 60 days from
-    /// the boxes' date, `Longitudine` has a mark (an orange frame) and its
+    /// the date `shown`, `Longitudine` has a mark (an orange frame) and its
     /// tooltip says the measurement's date and age; otherwise neither.
-    void showMeasurementAge();
+    void showMeasurementAge(const instant::DateTime& shown);
     /// The planet view and the satellite strip turned as chosen in "&Vista".
     void turnViews(ui::ViewOrientation orientation);
 
     // The animation's own steps (AnimationSteps).
 
-    /// Before the first frame: `Eclisse` := 0; the border, "Imp.txt" and
-    /// "Colore.txt" once for the run; the four satellites' captions back to
-    /// (200,0,0); the planet view's scale, the spot's longitude and
-    /// `DIAMETRO` (not updated later); the boxes' instant and its central
-    /// meridian.
+    /// Before the first frame: the stop flag cleared; the border, "Imp.txt"
+    /// and "Colore.txt" once for the run; the four satellites' captions back
+    /// to (200,0,0); the planet view's scale and `DIAMETRO` (not updated
+    /// later); the boxes' instant and its sky.
     AnimationStart startRun() override;
-    bool eclipseAnnounced() const override { return Eclisse == 1; }
+    bool eclipseAnnounced() const override { return eclipseAnnounced_; }
     bool closing() const override { return closing_; }
     /// The planet view and the satellite window's drawing (when it exists)
     /// cleared.
     void clearDrawings() override;
-    /// `Transito` at the site of "Imp.txt".
-    void horizonAtTheSite() override;
     StopTicks stopTicks() const override;
     /// A shadow's stop turns its satellite's caption (0,0,250).
     void showStop(const FrameStop& stop) override;
@@ -286,18 +293,29 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// The satellite window, created hidden when it does not exist.
     satellites::frmSatelliti& satelliteWindowCreated();
     /// Shows the satellite window and draws on it with `draw` (the diagram
-    /// or its printout) for the boxes and the reference; writes `De` and
-    /// sets `Eclisse` when an eclipse is announced.
+    /// or its printout) of the instant `at`, whose Jupiter and Earth are
+    /// `jupiter`; writes `De` and sets the stop flag when an eclipse is
+    /// announced.
     using DiagramDrawing = satellites::DiagramOutcome (*)(satellites::frmSatelliti&,
                                                           const satellites::DiagramRequest&);
-    satellites::frmSatelliti& satelliteDiagramDrawn(DiagramDrawing draw);
+    satellites::frmSatelliti& satelliteDiagramDrawn(DiagramDrawing draw, const instant::Instant& at,
+                                                    const eph::JupiterForSatellites& jupiter);
+    /// The satellite diagram (or its printout) of the boxes' instant, read
+    /// once, when its year can be computed.
+    satellites::frmSatelliti* diagramOfTheBoxes(DiagramDrawing draw);
     /// Leading number of a box's text, the digits of the user's locale read
     /// as the number they show ("." the decimal point): every computation's
     /// reading, and the minute buttons'.
     static double boxValue(const QComboBox* box);
-    /// Whether the year box holds a year that can be computed; if not, tells
-    /// the user once, naming the box and the range.
-    bool yearComputable() override;
+    /// The five date and time boxes, each read once.
+    instant::DateTime boxesRead() const;
+    /// Whether the boxes' numbers `boxes` give an instant that can be
+    /// computed in the window's reference: the year typed and the year they
+    /// show once their overflow is carried (31/12/9999 23:65 is out); if
+    /// not, tells the user once, naming the box and the range.
+    bool computableOrTold(const instant::DateTime& boxes);
+    /// Tells the user that the year lies outside those computed.
+    void tellYearOutOfRange() override;
     void writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
                        const QString& ore, const QString& minuti);
 
@@ -316,7 +334,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     double AltezzaSole = 0;  ///< the Sun's altitude, degrees
     double LongGradi = 0, LongPrimi = 0, LatGradi = 0;
     double LatPrimi = 0;
-    std::int16_t Eclisse = 0;  ///< the animation's stop flag
+    /// `Eclisse`, the animation's stop flag: the satellite window announced an
+    /// eclipse (set by the diagram, cleared when a run starts).
+    bool eclipseAnnounced_ = false;
 
     // Controls, named as the window's design names them.
     QComboBox* Giorno = nullptr;
@@ -339,7 +359,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QLineEdit* Culmine = nullptr;
     QLineEdit* Tramonto = nullptr;
     ui::DrawingSurface* Tavrel = nullptr;
-    QCheckBox* Brisel = nullptr;
+    /// "Orvenna", objectName "Brisel": the spot drawn, and its stop in the
+    /// animation.
+    QCheckBox* spotTick = nullptr;
     QCheckBox* Rivoluzione = nullptr;
     QCheckBox* Griglia = nullptr;
     QCheckBox* IO = nullptr;

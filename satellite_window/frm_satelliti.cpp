@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "runtime_surface/drawing_surface.h"
@@ -14,6 +15,7 @@
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::satellites {
 
@@ -82,7 +84,7 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("frmSatelliti"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Posizione dei satelliti :"));
+    setWindowTitle(QString::fromUtf8(texts::kDiagramDesignTitle));
     setFont(ui::windowFont(false));
     setFixedSize(ui::twipsToPixels(9480), ui::twipsToPixels(1725));
     move(ui::twipsToPixels(2940), ui::twipsToPixels(510));
@@ -99,21 +101,23 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
 
     struct FrameDesign {
         const char* name;
-        const char* caption;
         QColor colour;
         int left, width;
         void (frmSatelliti::*click)();
     };
     const FrameDesign frames[4] = {
-        {"Frame1", "Io", ui::rgb(255, 0, 0), 120, 375, &frmSatelliti::Frame1_Click},
-        {"Frame2", "Europa", ui::rgb(0, 128, 0), 480, 735, &frmSatelliti::Frame2_Click},
-        {"Frame3", "Ganimede", ui::rgb(0, 0, 255), 1200, 975, &frmSatelliti::Frame3_Click},
-        {"Frame4", "Callisto", ui::rgb(192, 0, 192), 2160, 735, &frmSatelliti::Frame4_Click},
+        {"Frame1", ui::rgb(255, 0, 0), 120, 375, &frmSatelliti::Frame1_Click},
+        {"Frame2", ui::rgb(0, 128, 0), 480, 735, &frmSatelliti::Frame2_Click},
+        {"Frame3", ui::rgb(0, 0, 255), 1200, 975, &frmSatelliti::Frame3_Click},
+        {"Frame4", ui::rgb(192, 0, 192), 2160, 735, &frmSatelliti::Frame4_Click},
     };
     for (int i = 0; i < 4; ++i) {
         const FrameDesign& design = frames[i];
-        auto* frame = new SatelliteFrame(this, QString::fromLatin1(design.caption), design.colour,
-                                         [this, click = design.click] { (this->*click)(); });
+        // Captioned with the satellite's name, Io to Callisto.
+        const std::string_view caption = texts::satelliteName(i);
+        auto* frame = new SatelliteFrame(
+            this, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+            design.colour, [this, click = design.click] { (this->*click)(); });
         frame->setObjectName(QString::fromLatin1(design.name));
         ui::placeTwips(frame, design.left, 0, design.width, 255);
         frames_[i] = frame;

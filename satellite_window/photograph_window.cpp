@@ -9,10 +9,12 @@
 #include <QSizeF>
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "assets/assets.h"
 #include "runtime_surface/keys.h"
 #include "runtime_surface/twips.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::satellites {
 
@@ -20,16 +22,15 @@ namespace {
 
 struct PhotographDesign {
     const char* objectName;
-    const char* title;
     int widthTwips;
     int heightTwips;
 };
 
 constexpr std::array<PhotographDesign, kSatelliteCount> kDesigns{{
-    {"frmIO", "Io", 4245, 3720},
-    {"frmEUROPA", "Europa", 4395, 4275},
-    {"frmGANIMEDE", "Ganimede", 4230, 3795},
-    {"frmCALLISTO", "Callisto", 3390, 4335},
+    {"frmIO", 4245, 3720},
+    {"frmEUROPA", 4395, 4275},
+    {"frmGANIMEDE", 4230, 3795},
+    {"frmCALLISTO", 3390, 4335},
 }};
 
 int validIndex(int index) {
@@ -44,7 +45,9 @@ constexpr Qt::WindowFlags kFixedWindowFlags =
 PhotographWindow::PhotographWindow(int index, QWidget* owner) : QWidget(owner, kFixedWindowFlags) {
     const PhotographDesign& design = kDesigns[static_cast<std::size_t>(validIndex(index))];
     setObjectName(QString::fromLatin1(design.objectName));
-    setWindowTitle(QString::fromLatin1(design.title));
+    // Titled with the satellite's name.
+    const std::string_view title = texts::satelliteName(validIndex(index));
+    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     setAttribute(Qt::WA_DeleteOnClose);
     ui::closeOnEscape(*this);
     setFixedSize(ui::twipsToPixels(design.widthTwips), ui::twipsToPixels(design.heightTwips));

@@ -7,7 +7,6 @@
 
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
-#include "runtime_surface/box_reading.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
@@ -34,21 +33,15 @@ QColor colourOf(const Rgb& c) {
     return ui::rgb(c.r, c.g, c.b);
 }
 
-// The main window's reading of its boxes, the digits of the user's locale
-// included.
-double boxValue(const QString& box) {
-    return ui::leadingNumberOfBox(box);
-}
-
 QString dateText(const DiagramRequest& request) {
+    const instant::DateTime& b = request.boxes;
     return QString::fromStdString(
-        texts::diagramDateText(boxValue(request.giorno), boxValue(request.mese),
-                               boxValue(request.anno), request.decimalSeparator));
+        texts::diagramDateText(b.giorno, b.mese, b.anno, request.decimalSeparator));
 }
 
 QString timeText(const DiagramRequest& request) {
-    return QString::fromStdString(texts::diagramTimeText(
-        boxValue(request.ore), boxValue(request.minuti), request.decimalSeparator));
+    return QString::fromStdString(
+        texts::diagramTimeText(request.boxes.ore, request.boxes.minuti, request.decimalSeparator));
 }
 
 /// The title without an eclipse note: "... per il giorno 7/3/2003 alle ore 21:5".
@@ -61,12 +54,6 @@ QString eclipseNote(std::size_t satellite) {
     return QString::fromStdString(texts::eclipseNote(satellite));
 }
 
-eph::JupiterForSatellites theoryForBoxes(const DiagramRequest& request) {
-    return eph::PosizioniJupiter(boxValue(request.giorno), boxValue(request.mese),
-                                 boxValue(request.anno), boxValue(request.ore),
-                                 boxValue(request.minuti), request.fuso);
-}
-
 /// How the two diagrams differ once the theory has been run.
 struct BodyStyle {
     double radius;                    ///< satellites' radius, horizontal units
@@ -75,7 +62,7 @@ struct BodyStyle {
 };
 
 /// Jupiter, the belts, the satellites, then the shadow and eclipse-note tests
-/// (steps 7 to 10 of the diagram). Returns whether a note was written; the
+/// (the drawing after the theory). Returns whether a note was written; the
 /// title is then the plain title with the last satellite's note.
 bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForSatellites& jup,
               const eph::SatelliteSet& sat, const eph::SatelliteSet& inRadii,
@@ -83,11 +70,11 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
     ui::DrawingSurface& drawing = window.drawing();
     const QColor black = ui::rgb(0, 0, 0);
 
-    // 7. Jupiter.
+    // Jupiter.
     drawing.setFillColour(ui::rgb(255, 255, 255));
     drawing.circle(kCentreX, kCentreY, kScale, black);
 
-    // 8. The belts; the pen is left at width 1.
+    // The belts; the pen is left at width 1.
     const QColor belt = ui::rgb(200, 130, 0);
     drawing.setPenWidth(2);
     drawing.line(130.5, 28.5, 139.5, 28.5, belt);
@@ -102,7 +89,7 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
         return std::isfinite(sat.X[i]) && std::isfinite(sat.Y[i]);
     };
 
-    // 9. The satellites: white on the disk when behind it, else their colour.
+    // The satellites: white on the disk when behind it, else their colour.
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
         const bool hidden = eph::occulted(inRadii.u[i], inRadii.X[i], inRadii.Y[i]);
@@ -110,7 +97,7 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
         drawing.circle(kCentreX + sat.X[i], kCentreY - sat.Y[i], style.radius, black);
     }
 
-    // 10. In the shadow: black; near mid-eclipse: the note in the title.
+    // In the shadow: black; near mid-eclipse: the note in the title.
     bool eclisse = false;
     for (std::size_t i = 0; i < 4; ++i) {
         if (!placed(i)) continue;
@@ -132,52 +119,55 @@ bool drawBody(frmSatelliti& window, const QString& title, const eph::JupiterForS
 
 }  // namespace
 
+DiagramRequest diagramRequest(const instant::Instant& at, char decimalSeparator) {
+    return DiagramRequest{at.boxes, instant::jupiterOf(at), decimalSeparator};
+}
+
 DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& request) {
     const char sep = request.decimalSeparator;
-    // 1. Clear to the background colour.
+    // Clear to the background colour.
     window.drawing().clear();
-    // 2. The title.
+    // The title.
     const QString title = plainTitle(request);
     window.setWindowTitle(title);
-    // 3. The strip's coordinates.
+    // The strip's coordinates.
     window.drawing().setScale(0, 0, 270, 57);
-    // 4. Jupiter and the Earth.
-    const eph::JupiterForSatellites jup = theoryForBoxes(request);
-    // 5. De to 15 digits, then at once to two decimals; 6. the offsets use
-    // the value the box then shows.
-    const std::string deShown = texts::deDisplayText(eph::deUsedFifteenDigits(jup.De), sep);
-    const double deUsed = eph::deUsedTwoDecimals(jup.De);
-    const auto [inRadii, sat] = eph::satellitesToDraw(jup, kScale, deUsed);
-    // 7-10.
+    // De to 15 digits, then at once to two decimals; the offsets use the
+    // value the box then shows.
+    const eph::JupiterForSatellites& jup = request.jupiter;
+    const std::string deShown = texts::deDisplayText(instant::deFifteenDigits(jup.De), sep);
+    const instant::Satellites satellites = instant::diagramSatellites(jup);
+    const eph::SatelliteSet& sat = satellites.sat;
+    // Jupiter, its belts, the satellites, their shadows and notes.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
     outcome.eclisse =
-        drawBody(window, title, jup, sat, inRadii, BodyStyle{1, &kScreenFill, QString()});
+        drawBody(window, title, jup, sat, satellites.inRadii, BodyStyle{1, &kScreenFill, QString()});
     return outcome;
 }
 
 DiagramOutcome drawSatellitePrintout(frmSatelliti& window, const DiagramRequest& request) {
     const char sep = request.decimalSeparator;
-    // 2. White paper: setting the background clears the drawing; the labels
+    // White paper: setting the background clears the drawing; the labels
     // are emptied.
     window.setSkyColour(ui::rgb(255, 255, 255));
     window.setVisibilita(QString());
     window.setElevazione(QString());
-    // 3. Title and coordinates.
+    // Title and coordinates.
     const QString title = plainTitle(request);
     window.setWindowTitle(title);
     window.drawing().setScale(0, 0, 270, 57);
-    // 4. De to 15 significant digits, kept unrounded, used for the offsets.
-    const eph::JupiterForSatellites jup = theoryForBoxes(request);
-    const double deUsed = eph::deUsedFifteenDigits(jup.De);
-    const auto [inRadii, sat] = eph::satellitesToDraw(jup, kScale, deUsed);
-    // 5-7.
+    // De to 15 significant digits, kept unrounded, used for the offsets.
+    const eph::JupiterForSatellites& jup = request.jupiter;
+    const instant::Satellites satellites = instant::printoutSatellites(jup);
+    const eph::SatelliteSet& sat = satellites.sat;
+    // Jupiter, its belts, the satellites, their shadows and notes.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(texts::deText(jup.De, sep));
     outcome.eclisse = drawBody(
-        window, title, jup, sat, inRadii,
+        window, title, jup, sat, satellites.inRadii,
         BodyStyle{2, &kPaperFill, QString::fromStdString(texts::printoutDeNote(jup.De, sep))});
-    // 8. Date and time from the last circle's centre, one line down.
+    // Date and time from the last circle's centre, one line down.
     ui::DrawingSurface& drawing = window.drawing();
     drawing.printLine();
     drawing.printText(dateText(request), true);

@@ -28,6 +28,8 @@ std::string deDisplayText(double deBoxValue, char decimalSeparator);
 std::string diagramDateText(double giorno, double mese, double anno, char decimalSeparator);
 std::string diagramTimeText(double ore, double minuti, char decimalSeparator);
 std::string diagramTitle(std::string_view dateText, std::string_view timeText);
+/// The satellite window's title before its first diagram.
+inline constexpr const char kDiagramDesignTitle[] = "Posizione dei satelliti :";
 
 /// The note appended to the title while a satellite is near the middle of
 /// its eclipse: "        - Eclisse di Io -".

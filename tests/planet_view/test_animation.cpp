@@ -75,7 +75,7 @@ QString afterFrames(const QDateTime& start, int frames) {
         exact.time().minute() + exact.time().second() / 60.0 + exact.time().msec() / 60000.0;
     QDateTime shown = exact.addSecs(-exact.time().second()).addMSecs(-exact.time().msec());
     if (minuteOfHour >= 59.5) {
-        shown = shown.addSecs(60 * (59 - shown.time().minute()));
+        shown = shown.addSecs(qint64{60} * (59 - shown.time().minute()));
     } else if (minuteOfHour - std::floor(minuteOfHour) > 0.5) {
         shown = shown.addSecs(60);
     }
@@ -107,7 +107,7 @@ double spotLongitudeFor(const QDateTime& start, double theta) {
 /// stop on the window's very edge is tested as such.
 QDateTime quarterDegreeStart(const QDateTime& from) {
     for (int minute = 0; minute < 600; ++minute) {
-        const QDateTime start = from.addSecs(60 * minute);
+        QDateTime start = from.addSecs(qint64{60} * minute);
         if (std::fmod(centralMeridianAt(start) * 4, 1) == 0) return start;
     }
     ADD_FAILURE() << "no quarter-degree central meridian in ten hours";
@@ -552,7 +552,7 @@ TEST_F(AnimationTest, BoxesShowEachFramesDateFromJanuaryAndFebruary) {
         const int hoursAheadOfUt = std::string(c.reference) == "TU"   ? 0
                                    : std::string(c.reference) == "TM" ? 1
                                                                       : 2;
-        writeSpotLongitude(spotLongitudeFor(c.start.addSecs(-3600 * hoursAheadOfUt), 88));
+        writeSpotLongitude(spotLongitudeFor(c.start.addSecs(qint64{-3600} * hoursAheadOfUt), 88));
         setStart(c.start);
         window_->MeridianoA();
         EXPECT_EQ(framesOfAnImmediateStop(), 72);
@@ -572,7 +572,7 @@ TEST_F(AnimationTest, TransitoSeesThePreviousFramesTime) {
     const QDateTime start = at(8, 3, 2003, 20, 0);
     runFrom(start, 97.75);  // stops at frame 2
     ASSERT_EQ(framesOfAnImmediateStop(), 2);
-    const QDateTime previous = start.addSecs(8 * 60);  // frame 1 shows 20:08
+    const QDateTime previous = start.addSecs(qint64{8} * 60);  // frame 1 shows 20:08
     ASSERT_EQ(frame1, afterFrames(start, 1));
     const eph::Site site{12, 30, 45, 0};
     const texts::TransitoTexts seen = texts::transitoTexts(
@@ -624,24 +624,114 @@ class PaintCounter final : public QObject {
 };
 
 TEST_F(AnimationTest, EachFrameIsPaintedOnScreenAsSoonAsItIsDrawn) {
-    make();
+    // The program's own timer: between two frames the event loop paints
+    // the planet view, `MC` and the satellite strip of the frame drawn.
+    make(true);
     window_->show();
     const QDateTime start = at(7, 1, 2016, 20, 0);  // 11 frames to Io's shadow
     window_->MeridianoA();                          // the satellite window shown
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
     PaintCounter picture, mc, strip;
+    auto* mcBox = window_->findChild<QLineEdit*>(QStringLiteral("MC"));
     window_->picture().installEventFilter(&picture);
-    window_->findChild<QLineEdit*>(QStringLiteral("MC"))->installEventFilter(&mc);
+    mcBox->installEventFilter(&mc);
     window_->satelliteWindow()->drawing().installEventFilter(&strip);
-    int unpainted = 0;
-    atPause_ = [&] {
-        if (picture.count == 0 || mc.count == 0 || strip.count == 0) ++unpainted;
-        picture.count = mc.count = strip.count = 0;
-    };
-    pauses_.clear();
+    // A frame begins by writing `MC`: the one before must have been painted.
+    int frames = 0, unpainted = 0;
+    const QMetaObject::Connection frameBegins =
+        QObject::connect(mcBox, &QLineEdit::textChanged, mcBox, [&] {
+            if (frames++ > 0 && (picture.count == 0 || mc.count == 0 || strip.count == 0)) {
+                ++unpainted;
+            }
+            picture.count = mc.count = strip.count = 0;
+        });
     runFrom(start, 80);
-    ASSERT_EQ(framesOfAnImmediateStop(), 11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
+    QObject::disconnect(frameBegins);
+    EXPECT_EQ(frames, 11);
     EXPECT_EQ(unpainted, 0);
-    EXPECT_GT(picture.count, 0);  // the last frame too
+    // The last frame too.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture.count > 0 && strip.count > 0; }, 1000));
+}
+
+TEST_F(AnimationTest, TheTimersFramesAreTheSteppedFrames) {
+    // The same run stepped back to back (the tests' pause) and brought by
+    // the program's timer: the same last frame, picture, strip and texts.
+    // 11 frames from 7/1/2016 20:00 UT to Io's shadow, the satellite window
+    // drawn on each.
+    struct Seen {
+        QImage picture, strip;
+        QString boxes, mc, de, title;
+        int frames = 0;
+    };
+    const auto runOnce = [this](bool timer) {
+        make(timer);
+        const QDateTime start = at(7, 1, 2016, 20, 0);
+        Seen seen;
+        auto* mc = control<QLineEdit>("MC");
+        const QMetaObject::Connection counting =
+            QObject::connect(mc, &QLineEdit::textChanged, mc, [&seen] { ++seen.frames; });
+        runFrom(start, 80);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
+        QObject::disconnect(counting);
+        seen.picture = window_->picture().picture();
+        seen.strip = window_->satelliteWindow()->drawing().picture();
+        seen.boxes = dateTime();
+        seen.mc = text("MC");
+        seen.de = text("De");
+        seen.title = window_->satelliteWindow()->windowTitle();
+        return seen;
+    };
+    const Seen stepped = runOnce(false);
+    const Seen timed = runOnce(true);
+    EXPECT_EQ(stepped.frames, 11);
+    EXPECT_EQ(timed.frames, stepped.frames);
+    EXPECT_EQ(timed.boxes, stepped.boxes);
+    EXPECT_EQ(timed.mc, stepped.mc);
+    EXPECT_EQ(timed.de, stepped.de);
+    EXPECT_EQ(timed.title, stepped.title);
+    EXPECT_TRUE(timed.picture == stepped.picture);
+    EXPECT_TRUE(timed.strip == stepped.strip);
+}
+
+TEST_F(AnimationTest, TheTimersRunEndsAtOnceOnEscAClickOrTheMainWindowClosing) {
+    // At the slowest speed a frame a second: the handler returns at once,
+    // the run goes on by the timer, and a request made during the second's
+    // wait ends it there, the boxes keeping the first frame's instant.
+    enum class End { Esc, Click, Close };
+    const struct {
+        const char* name;
+        End end;
+    } cases[] = {{"Esc", End::Esc}, {"a click on Animazione", End::Click}, {"closing", End::Close}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(true);
+        spotOnly();
+        control<QScrollBar>("Velocità")->setValue(1);
+        const QDateTime start = at(8, 3, 2003, 20, 0);
+        runFrom(start, 200);  // the spot far from the central meridian
+        ASSERT_TRUE(window_->animating());
+        EXPECT_NE(overrideCursor(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dateTime() == afterFrames(start, 1); }, 2000));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        switch (c.end) {
+            case End::Esc:
+                QTest::keyClick(control<QComboBox>("Minuti"), Qt::Key_Escape);
+                break;
+            case End::Click:
+                mouseClick(*control<QPushButton>("Rotazione"));
+                break;
+            case End::Close:
+                window_->close();
+                break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 2000));
+        EXPECT_LT(elapsed.elapsed(), 500);
+        EXPECT_EQ(dateTime(), afterFrames(start, 1));
+        EXPECT_EQ(overrideCursor(), nullptr);
+        window_.reset();
+    }
 }
 
 TEST_F(AnimationTest, SettingsFaultIsReportedOnceForTheWholeRun) {
@@ -735,6 +825,8 @@ TEST_F(AnimationTest, RealPauseWaitsTheSpeedBarsTimeWithoutSpinning) {
     const std::clock_t cpuBefore = std::clock();
     elapsed.start();
     window_->MeridianoA();
+    // The handler returns at once; the frames come by the timer.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->animating(); }, 5000));
     const qint64 ms = elapsed.elapsed();
     const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     ASSERT_EQ(dateTime(), afterFrames(start, 72));

@@ -304,3 +304,88 @@ TEST_F(InstantAndSite, AYearThatCannotBeComputedIsToldAndNothingIsComputed) {
 
 }  // namespace
 }  // namespace tavrel::planet
+
+namespace tavrel::planet {
+namespace {
+
+TEST_F(InstantAndSite, AnInstantCarriedOutOfTheYearsIsToldAndNothingIsComputed) {
+    // The year box holds a year in range; what carries the instant out of
+    // range is the overflow of the other boxes, by hand or by a button.
+    const QString message = QStringLiteral(
+        "Casella Anno: l'anno deve essere compreso tra -4712 e 9999; nulla è stato calcolato.");
+    const struct {
+        const char* name;
+        const char* reference;
+        QStringList boxes;  // Giorno, Mese, Anno, Ore, Minuti as typed
+        const char* action;
+        bool menu;
+    } cases[] = {
+        {"31/12/9999 23:55 and +10", "TM", {"31", "12", "9999", "23", "55"}, "Più10", false},
+        {"31/12/9999 23:59 and +1", "OE", {"31", "12", "9999", "23", "59"}, "Più", false},
+        {"1/1/-4712 0:05 and -10", "TU", {"1", "1", "-4712", "0", "05"}, "Meno10", false},
+        {"1/1/-4712 0:00 and -1", "TM", {"1", "1", "-4712", "0", "0"}, "Meno", false},
+        {"minutes of 1e15", "TM", {"1", "1", "2024", "0", "1e15"}, "Calcola", false},
+        {"minutes of 1e308", "TM", {"1", "1", "2024", "0", "1e308"}, "Calcola", false},
+        {"minutes 23:65 of 31/12/9999", "TU", {"31", "12", "9999", "23", "65"}, "Calcola", false},
+        {"a day of 3000000", "TM", {"3000000", "1", "2024", "0", "0"}, "Calcola", false},
+        {"a day of 3000000 for the night's events",
+         "TM",
+         {"3000000", "1", "2024", "0", "0"},
+         "mEventi",
+         true},
+        {"a month of 13 in 9999, the satellite diagram",
+         "TM",
+         {"1", "13", "9999", "0", "0"},
+         "mSatelliti",
+         true},
+        {"a day of 3000000, the animation",
+         "TM",
+         {"3000000", "1", "2024", "0", "0"},
+         "Rotazione",
+         false},
+    };
+    started();
+    click("Calcola");
+    const QString mc = text("MC");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.reference);
+        sink_.messages.clear();
+        const QImage picture = window_->picture().picture();
+        setBoxes(c.boxes[0], c.boxes[1], c.boxes[2], c.boxes[3], c.boxes[4]);
+        if (c.menu) {
+            test::trigger(*window_, c.action);
+        } else {
+            click(c.action);
+        }
+        ASSERT_EQ(sink_.texts(), std::vector<QString>{message});
+        EXPECT_EQ(
+            QStringList({text("Giorno"), text("Mese"), text("Anno"), text("Ore"), text("Minuti")}),
+            c.boxes);
+        EXPECT_EQ(text("MC"), mc);
+        EXPECT_TRUE(window_->picture().picture() == picture);
+        EXPECT_EQ(window_->findChild<frmEventi*>(), nullptr);
+    }
+}
+
+TEST_F(InstantAndSite, TheAnimationStopsAtItsLastFrameInsideTheYears) {
+    // From 31/12/9999 23:30 UT, frames of 8.27 minutes: 23:38, 23:47, 23:55,
+    // then 0:03 of 1/1/10000, which is not drawn. Nothing else can stop the
+    // run: the satellites, the spot and the diagram unticked.
+    started();
+    for (const char* tick : {"IO", "Europa", "Ganimede", "Callisto", "Brisel", "Rivoluzione"}) {
+        control<QAbstractButton>(tick)->setChecked(false);
+    }
+    click("TU");
+    setBoxes("31", "12", "9999", "23", "30");
+    click("Calcola");
+    sink_.messages.clear();
+    click("Rotazione");
+    EXPECT_EQ(sink_.texts(),
+              std::vector<QString>{QStringLiteral("Casella Anno: l'anno deve essere compreso tra "
+                                                  "-4712 e 9999; nulla è stato calcolato.")});
+    EXPECT_EQ(dateTime(), QStringLiteral("31/12/9999 23:55"));
+}
+
+}  // namespace
+}  // namespace tavrel::planet

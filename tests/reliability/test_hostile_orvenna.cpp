@@ -29,13 +29,29 @@ const QString kYearRefused = QStringLiteral(
 
 class HostileOrvennaTest : public OrvennaFixture {
   protected:
-    /// A refused year: the `messages`-th message says so, and every text is
-    /// as it was `before` the action, the year as typed.
-    void expectNothingComputed(const Snapshot& before, std::size_t messages) {
-        ASSERT_EQ(messages_.messages.size(), messages);
-        EXPECT_EQ(messages_.messages.back().text, kYearRefused);
-        EXPECT_EQ(snapshot(), before);
-        expectSoundTexts("Anno");
+    /// After an action from the texts `before`: either a refused year, told
+    /// once (the `refused`-th message, counted here) with every text as it
+    /// was; or a computation whose texts are sound and whose year box shows
+    /// a year in range. `box` holds the hostile text, which may stay as
+    /// typed; `mustRefuse`: only the first may be.
+    void expectRefusedOrComputedInRange(const Snapshot& before, std::size_t& refused,
+                                        const char* box, bool mustRefuse) {
+        if (messages_.messages.size() > refused) {
+            ++refused;
+            ASSERT_EQ(messages_.messages.size(), refused);
+            EXPECT_EQ(messages_.messages.back().text, kYearRefused);
+            // Refused before anything was computed, or (an animation) after
+            // the last frame inside the range.
+            if (snapshot() == before) {
+                expectSoundTexts(box);
+                return;
+            }
+        }
+        EXPECT_FALSE(mustRefuse);
+        ASSERT_EQ(messages_.messages.size(), refused);
+        expectSoundTexts();
+        const double year = texts::leadingNumber(test::boxText(*window_, "Anno").toStdString());
+        EXPECT_TRUE(year >= -4712 && year <= 9999) << year;
     }
 };
 
@@ -43,9 +59,11 @@ constexpr std::array<const char*, 7> kBoxes = {"Giorno", "Mese",        "Anno", 
                                                "Minuti", "Longitudine", "De"};
 constexpr std::array<const char*, 5> kActions = {"Calcola", "Più", "Meno", "Più10", "Meno10"};
 
-/// Whether `box` holding `hostile` is a year the computations refuse: one
-/// whose leading number ("." the decimal point, as the date boxes are read)
-/// lies outside -4712..9999.
+/// Whether `box` holding `hostile` is a year the computations refuse
+/// whatever the other boxes hold: one whose leading number ("." the decimal
+/// point, as the date boxes are read) lies outside -4712..9999. A huge day,
+/// month, hour or minutes is refused too, when its overflow carries the year
+/// out of the range.
 bool yearRefused(const char* box, const HostileText& hostile) {
     return std::string(box) == "Anno" && !(hostile.point >= -4712 && hostile.point <= 9999);
 }
@@ -74,11 +92,7 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
                     setBox(box, hostile.text);
                     const Snapshot before = snapshot();
                     click(action);
-                    if (yearRefused(box, hostile)) {
-                        expectNothingComputed(before, ++refused);
-                    } else {
-                        expectSoundTexts();
-                    }
+                    expectRefusedOrComputedInRange(before, refused, box, yearRefused(box, hostile));
                     expectNormal(normal);
                     ++runs;
                 }
@@ -86,8 +100,9 @@ TEST_F(HostileOrvennaTest, AnyTextInAnyBoxGivesFiniteShortResultsAndTheWindowGoe
         }
     }
     EXPECT_EQ(runs, 2 * 7 * 5 * static_cast<int>(hostileTexts().size()));
-    // 1e308, -1e308, twenty nines and 10,000 digits as years.
-    EXPECT_EQ(refused, 2u * 5u * 4u);
+    // 1e308, -1e308, twenty nines and 10,000 digits as years, and days,
+    // months, hours and minutes that carry the year out of range.
+    EXPECT_GT(refused, 2u * 5u * 4u);
     EXPECT_EQ(messages_.messages.size(), refused);
 }
 
@@ -102,20 +117,9 @@ TEST_F(HostileOrvennaTest, AnyTextInADateBoxAnimatesToAnEndWithFiniteShortResult
             setBox(box, hostile.text);
             const Snapshot before = snapshot();
             click("Rotazione");
-            if (yearRefused(box, hostile)) {
-                expectNothingComputed(before, ++refused);  // no run
-            } else {
-                // A run whose frames carry the year beyond the range (a huge
-                // day or month) ends there, saying so.
-                const double year =
-                    texts::leadingNumber(test::boxText(*window_, "Anno").toStdString());
-                if (!(year >= -4712 && year <= 9999)) {
-                    ++refused;
-                    EXPECT_EQ(messages_.messages.back().text, kYearRefused);
-                }
-                ASSERT_EQ(messages_.messages.size(), refused);
-                expectSoundTexts();
-            }
+            // A run whose frames would carry the year beyond the range stops
+            // at the last frame inside it, saying so once.
+            expectRefusedOrComputedInRange(before, refused, box, yearRefused(box, hostile));
             expectNormal(normal);
             ++runs;
         }

@@ -23,21 +23,18 @@ namespace {
 
 constexpr int kIo = 0, kEuropa = 1, kGanimede = 2, kCallisto = 3;
 
-DiagramRequest at(const char* giorno, const char* mese, const char* anno, const char* ore,
-                  const char* minuti, float fuso = -1, char sep = '.') {
-    DiagramRequest r;
-    r.giorno = QString::fromUtf8(giorno);
-    r.mese = QString::fromUtf8(mese);
-    r.anno = QString::fromUtf8(anno);
-    r.ore = QString::fromUtf8(ore);
-    r.minuti = QString::fromUtf8(minuti);
-    r.fuso = fuso;
-    r.decimalSeparator = sep;
-    return r;
+double box(const char* text) {
+    return texts::leadingNumber(text);
 }
 
-double box(const QString& text) {
-    return texts::leadingNumber(text.toStdString());
+/// The request of the main window for boxes holding these texts (each read
+/// as its leading number) in the reference `fuso`.
+DiagramRequest at(const char* giorno, const char* mese, const char* anno, const char* ore,
+                  const char* minuti, float fuso = -1, char sep = '.') {
+    instant::Instant instant;
+    instant.boxes = {box(giorno), box(mese), box(anno), box(ore), box(minuti)};
+    instant.fuso = fuso;
+    return diagramRequest(instant, sep);
 }
 
 /// The theory for a request, with De as the diagram uses it (rounded to two
@@ -66,8 +63,7 @@ struct Geometry {
 
 Geometry geometry(const DiagramRequest& r, bool roundedDe) {
     Geometry g;
-    g.jup = eph::PosizioniJupiter(box(r.giorno), box(r.mese), box(r.anno), box(r.ore),
-                                  box(r.minuti), r.fuso);
+    g.jup = r.jupiter;
     const double de = roundedDe ? eph::nearestEven(g.jup.De * 100) / 100 : g.jup.De;
     g.sat = eph::satellitesInDrawingUnits(g.jup, 5, de);
     return g;
@@ -177,9 +173,10 @@ TEST_F(SatelliteDiagramTest, EclipseNoteOfTheLastSatelliteWithinItsHalfWindow) {
 
         const DiagramOutcome out = drawSatelliteDiagram(window, c.request);
         EXPECT_TRUE(out.eclisse);
-        const QString plain = kTitle + c.request.giorno + "/" + c.request.mese + "/" +
-                              c.request.anno + " alle ore " + c.request.ore + ":" +
-                              c.request.minuti;
+        const instant::DateTime& b = c.request.boxes;
+        const QString plain = kTitle + QString::number(b.giorno) + "/" + QString::number(b.mese) +
+                              "/" + QString::number(b.anno) + " alle ore " +
+                              QString::number(b.ore) + ":" + QString::number(b.minuti);
         EXPECT_EQ(window.windowTitle(), plain + kNote[c.noted]);
         for (int i = 0; i < 4; ++i) {
             if (c.notes[i]) {
