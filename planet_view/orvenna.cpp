@@ -40,7 +40,7 @@
 #include "ephemeris/year_range.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_aiuto.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
 #include "runtime_surface/box_reading.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "planet_view/frm_aiuto.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "tests/support/escape_key.h"
 #include "tests/support/orvenna_harness.h"

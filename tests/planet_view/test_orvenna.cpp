@@ -42,7 +42,7 @@
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/satellites.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "planet_view/orvenna_layout.h"
 #include "runtime_surface/drawing_surface.h"

@@ -1,4 +1,4 @@
-#include "planet_view/events_model.h"
+#include "night_events/events_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "planet_view/events_model.h"
-#include "planet_view/events_page.h"
+#include "night_events/events_model.h"
+#include "night_events/events_page.h"
 #include "tests/support/event_nights.h"
 #include "tests/support/test_application.h"
 

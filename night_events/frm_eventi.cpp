@@ -1,4 +1,4 @@
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 
 #include <QAbstractItemView>
 #include <QBrush>
@@ -30,8 +30,8 @@
 #include <limits>
 #include <string>
 
-#include "planet_view/events_export.h"
-#include "planet_view/events_page.h"
+#include "night_events/events_export.h"
+#include "night_events/events_page.h"
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"

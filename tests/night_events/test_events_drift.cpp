@@ -28,8 +28,8 @@
 #include "ephemeris/events.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/spot_drift.h"
-#include "planet_view/events_export.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/events_export.h"
+#include "night_events/frm_eventi.h"
 #include "settings/settings_files.h"
 #include "tests/support/orvenna_harness.h"
 #include "texts/central_meridian_texts.h"
@@ -120,7 +120,7 @@ class EventsDriftTest : public test::SettingsFolderTest {
 };
 
 QString fixture(const char* name) {
-    QFile file(QStringLiteral(TAVREL_PLANET_VIEW_TEST_DATA_DIR "/") + QString::fromUtf8(name));
+    QFile file(QStringLiteral(TAVREL_NIGHT_EVENTS_TEST_DATA_DIR "/") + QString::fromUtf8(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "calendar/calendar_file.h"
-#include "planet_view/events_model.h"
+#include "night_events/events_model.h"
 
 namespace tavrel::planet {
 

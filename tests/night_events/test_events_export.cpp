@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "planet_view/events_export.h"
-#include "planet_view/events_model.h"
+#include "night_events/events_export.h"
+#include "night_events/events_model.h"
 #include "tests/support/event_nights.h"
 
 namespace tavrel::planet {

@@ -1,4 +1,4 @@
-#include "planet_view/events_page.h"
+#include "night_events/events_page.h"
 
 #include <QColor>
 #include <QFontMetrics>

@@ -37,8 +37,8 @@
 #include <vector>
 
 #include "ephemeris/events.h"
-#include "planet_view/events_model.h"
-#include "planet_view/events_page.h"
+#include "night_events/events_model.h"
+#include "night_events/events_page.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "planet_view/events_export.h"
+#include "night_events/events_export.h"
 
 #include <QDate>
 #include <QTime>
