@@ -44,6 +44,10 @@ struct EventsNight {
     QString note;
 };
 
+/// The note of a night whose computation the user stopped, "calcolo
+/// interrotto".
+QString interruptedNote();
+
 /// The night `request` computed by `theory`, or its note: a night whose
 /// date falls outside the years the computations accept (eph::yearInRange,
 /// the main window's) is not computed; a
@@ -115,6 +119,10 @@ class EventsModel {
     bool complete() const { return givenCount_ == nightCount(); }
     /// How many nights have been given.
     int givenCount() const { return givenCount_; }
+    /// Whether night k has been given.
+    bool given(int k) const {
+        return k >= 0 && k < nightCount() && given_[static_cast<std::size_t>(k)];
+    }
     int nightCount() const { return static_cast<int>(nights_.size()); }
     const std::vector<EventsNight>& nights() const { return nights_; }
     eph::SatelliteTheory theory() const { return theory_; }
@@ -136,6 +144,8 @@ class EventsModel {
     QString dateText() const;
     /// Night k's date.
     QString nightDateText(int k) const;
+    /// The last night's date for a span, empty for one night.
+    QString lastDateText() const;
     /// The printout's title: "Eventi della notte del 7/1/2016", for a span
     /// "Eventi delle notti dal 7/1/2016 al 13/1/2016".
     QString titleText() const;
@@ -185,9 +195,5 @@ class EventsModel {
     EventsSettingsRead settings_;
     char separator_ = '.';
 };
-
-/// Italian counts: countText(1, "evento", "eventi") is "1 evento",
-/// countText(3, ...) "3 eventi".
-QString countText(int n, const char* one, const char* many);
 
 }  // namespace tavrel::planet

@@ -20,13 +20,15 @@
 // spot's measured position, which carries the spot to each night by its
 // drift) and the main window's time reference afresh; the header gives the
 // central meridian in Systems I and III at the first night's middle; a
-// span of more than kNightsAtOnce nights is computed a night at a time
-// between the window's events, with a progress bar, so that the window
-// answers meanwhile. "Stampa" prints the table (a
+// span of more than kNightsAtOnce nights is computed off the window's
+// thread (QtConcurrent), with a progress bar, the window answering
+// meanwhile; "Interrompi" beside the bar stops it, the nights not yet
+// computed noted as interrupted. "Stampa" prints the table (a
 // night on one page, a span on numbered pages), "Esporta" writes the
 // observable events as an iCalendar file the user chooses, whole or not at
 // all (runtime_surface/atomic_write.h).
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -39,6 +41,7 @@
 #include "ephemeris/events.h"
 #include "night_events/events_model.h"
 #include "night_events/events_page.h"
+#include "night_events/events_table.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,7 +49,7 @@ class QModelIndex;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 namespace tavrel::settings {
 class SettingsFolder;
@@ -77,8 +80,8 @@ struct EventiServices {
 /// time). Read each time the table is computed.
 using FusoSource = std::function<float()>;
 
-/// Spans of up to this many nights are computed at once; longer ones a
-/// night at a time, with a progress bar.
+/// Spans of up to this many nights are computed at once; longer ones off
+/// the window's thread, with a progress bar.
 inline constexpr int kNightsAtOnce = 3;
 
 class frmEventi : public QWidget {
@@ -113,6 +116,9 @@ class frmEventi : public QWidget {
     /// Whether a span is still being computed: the table is empty meanwhile
     /// and "Stampa" and "Esporta" wait.
     bool computing() const { return !model_.complete(); }
+    /// Stops a span's computation: the nights computed stay, the others are
+    /// listed as interrupted. Nothing when none runs.
+    void Interrompi_Click();
 
     // Handlers.
     void GiornoPrecedente_Click();
@@ -149,9 +155,13 @@ class frmEventi : public QWidget {
     /// `Calcola`, which the constructor runs next.
     void build();
     void stepDays(int days);
-    /// The next night of a computation in slices, unless a newer
-    /// computation has replaced it.
-    void computeNextNight(unsigned computation);
+    /// Starts the computation of the model's nights off the window's
+    /// thread.
+    void computeInBackground();
+    /// Night k of the running computation is ready.
+    void nightComputed(int k);
+    /// Drops a running computation, its results unread.
+    void dropComputation();
     /// The computation is complete: the table, the status, the buttons.
     void finish();
     /// The labels above the table from the model.
@@ -176,11 +186,12 @@ class frmEventi : public QWidget {
     double day_ = 0, month_ = 0, year_ = 0;
     double daysStepped_ = 0;
 
-    /// The last computation, and its number: a slice of an older one stops.
+    /// The last computation, and the watcher of its nights while they are
+    /// computed (none otherwise).
     EventsModel model_;
-    unsigned computation_ = 0;
+    QFutureWatcher<EventsNight>* running_ = nullptr;
     /// The lines the table shows, in its order.
-    std::vector<EventsLine> shown_;
+    EventsTable shown_;
 
     /// Settings faults already told, by file.
     std::map<QString, QString> toldFaults_;
@@ -197,10 +208,11 @@ class frmEventi : public QWidget {
     QLabel* Teoria = nullptr;
     QCheckBox* Precisa = nullptr;
     QCheckBox* SoloOsservabili = nullptr;
-    QTableWidget* Eventi = nullptr;
+    QTableView* Eventi = nullptr;
     QLabel* Legenda = nullptr;
     QLabel* Stato = nullptr;
     QProgressBar* Avanzamento = nullptr;
+    QPushButton* Interrompi = nullptr;
     QPushButton* Stampa = nullptr;
     QPushButton* Esporta = nullptr;
     QPushButton* Chiudi = nullptr;

@@ -1,12 +1,12 @@
 // The window "Eventi della notte": its controls, the table for a known night
 // with its marks by either theory, the settings and the reference read at
 // each computation, the observer's night, the day steps and the span of
-// nights, the rows that cannot be observed hidden, a long span computed in
-// slices with its progress, the columns wide enough, the printout (one page
-// for a night, numbered pages for a span), the calendar export, a chosen
-// event shown in the main window, and the agreement of every event of the
-// views' table with what the planet view and the satellite strip show one
-// minute before and after it.
+// nights, the rows that cannot be observed hidden, a long span computed off
+// the window's thread with its progress and stopped, the columns wide
+// enough, the printout (one page for a night, numbered pages for a span),
+// the calendar export, a chosen event shown in the main window, and the
+// agreement of every event of the views' table with what the planet view
+// and the satellite strip show one minute before and after it.
 //
 // Settings in a temporary folder, a fixed clock, a recording message sink, a
 // printer that writes PDF files and a file chooser that answers at once.
@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -35,9 +37,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTableWidget>
-#include <QTableWidgetItem>
+#include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -119,14 +121,24 @@ class EventiTest : public test::SettingsFolderTest {
     T* control(const char* name) const {
         return test::control<T>(*window_, name);
     }
-    QTableWidget& table() const { return *control<QTableWidget>("Eventi"); }
-    QString cell(int row, int column) const {
-        const QTableWidgetItem* item = table().item(row, column);
-        return item ? item->text() : QString();
+    QTableView& table() const { return *control<QTableView>("Eventi"); }
+    int rowCount() const { return table().model()->rowCount(); }
+    /// What the table shows in a cell: its text, font and colours.
+    struct Cell {
+        QString text;
+        QFont font;
+        QBrush foreground, background;
+    };
+    Cell cellAt(int row, int column) const {
+        const QModelIndex index = table().model()->index(row, column);
+        return {index.data().toString(), index.data(Qt::FontRole).value<QFont>(),
+                index.data(Qt::ForegroundRole).value<QBrush>(),
+                index.data(Qt::BackgroundRole).value<QBrush>()};
     }
+    QString cell(int row, int column) const { return cellAt(row, column).text; }
     /// The first row whose event is `evento`, or -1.
     int rowOf(const char* evento) const {
-        for (int r = 0; r < table().rowCount(); ++r) {
+        for (int r = 0; r < rowCount(); ++r) {
             if (cell(r, kEvento) == QString::fromUtf8(evento)) return r;
         }
         return -1;
@@ -182,9 +194,9 @@ TEST_F(EventiTest, ControlsHaveTheirNamesCaptionsAndFont) {
     const QStringList headers{QStringLiteral("Data"),   QStringLiteral("Ora"),
                               QStringLiteral("Evento"), QStringLiteral("Altezza di Tavrel"),
                               QStringLiteral("Cielo"),  QStringLiteral("Note")};
-    ASSERT_EQ(table().columnCount(), headers.size());
+    ASSERT_EQ(table().model()->columnCount(), headers.size());
     for (int c = 0; c < kColumns; ++c) {
-        EXPECT_EQ(table().horizontalHeaderItem(c)->text(), headers[c]);
+        EXPECT_EQ(table().model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     }
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016"));
     EXPECT_FALSE(control<QLabel>("Legenda")->text().isEmpty());
@@ -213,8 +225,8 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     // minute, by the views' theory two minutes after it.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     make(7, 1, 2016);
-    ASSERT_GT(table().rowCount(), 5);
-    EXPECT_EQ(static_cast<std::size_t>(table().rowCount()), window_->rows().size());
+    ASSERT_GT(rowCount(), 5);
+    EXPECT_EQ(static_cast<std::size_t>(rowCount()), window_->rows().size());
 
     struct Case {
         const char* evento;
@@ -242,9 +254,9 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
             ASSERT_GE(r, 0);
             EXPECT_EQ(cell(r, kData), QString::fromUtf8(c.data));
             EXPECT_EQ(cell(r, kOra), QString::fromUtf8(precise ? c.precise : c.views));
-            const QTableWidgetItem* item = table().item(r, kEvento);
-            EXPECT_EQ(item->font().bold(), c.observable);
-            EXPECT_EQ(item->foreground().color() == QColor(0, 128, 0), c.observable);
+            const Cell item = cellAt(r, kEvento);
+            EXPECT_EQ(item.font.bold(), c.observable);
+            EXPECT_EQ(item.foreground.color() == QColor(0, 128, 0), c.observable);
             // Observable: Jupiter above the horizon and a dark sky, as the
             // altitude and sky columns say.
             const double altitude = texts::leadingNumber(cell(r, kAltezza).toStdString(), ',');
@@ -259,15 +271,14 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     // Every row's marks follow its flags; a combination has its note and
     // background (here Europa's shadow on the disk as the spot passes).
     int combinations = 0;
-    for (int r = 0; r < table().rowCount(); ++r) {
+    for (int r = 0; r < rowCount(); ++r) {
         const eph::EventRow& row = window_->rows()[static_cast<std::size_t>(r)];
         EXPECT_EQ(cell(r, kEvento),
                   QString::fromStdString(texts::eventText(row.kind, row.satellite, row.begins)));
-        EXPECT_EQ(table().item(r, kData)->font().bold(), row.observable) << r;
+        EXPECT_EQ(cellAt(r, kData).font.bold(), row.observable) << r;
         EXPECT_EQ(cell(r, kNote), row.combination ? QStringLiteral("Combinazione") : QString())
             << r;
-        EXPECT_EQ(table().item(r, kOra)->background().color() == QColor(255, 255, 160),
-                  row.combination)
+        EXPECT_EQ(cellAt(r, kOra).background.color() == QColor(255, 255, 160), row.combination)
             << r;
         combinations += row.combination ? 1 : 0;
     }
@@ -382,7 +393,7 @@ TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
         }
         EXPECT_EQ(control<QLabel>("Data")->text(), QString::fromUtf8(c.after));
         // The table is that night's: its first row lies after its noon.
-        ASSERT_GT(table().rowCount(), 0);
+        ASSERT_GT(rowCount(), 0);
         const eph::EventRow& first = window_->rows().front();
         EXPECT_EQ(cell(0, kData) == QString::fromUtf8(c.after), first.secondsAfterNoon < 12 * 3600);
         replaceWindow();
@@ -394,7 +405,7 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     make(7, 1, 2016);
     ASSERT_EQ(sink_.texts().size(), 1U);
     EXPECT_TRUE(sink_.texts()[0].contains(QStringLiteral("Imp.txt")));
-    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_EQ(control<QLabel>("Stato")->text(), sink_.texts()[0]);
     click("GiornoSuccessivo");
     EXPECT_EQ(sink_.texts().size(), 1U);
@@ -402,7 +413,7 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     // Put right: the table comes; the fault coming back is told again.
     writeFile(QStringLiteral("Imp.txt"), kImp);
     click("GiornoPrecedente");
-    EXPECT_GT(table().rowCount(), 0);
+    EXPECT_GT(rowCount(), 0);
     ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Imp.txt"))));
     window_->Calcola();
     EXPECT_EQ(sink_.texts().size(), 2U);
@@ -412,7 +423,7 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     writeFile(QStringLiteral("Imp.txt"), "65,12\r\n");
     window_->Calcola();
     ASSERT_EQ(sink_.texts().size(), 3U);
-    EXPECT_GT(table().rowCount(), 0);
+    EXPECT_GT(rowCount(), 0);
 }
 
 TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
@@ -420,18 +431,18 @@ TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
     make(1, 1, 2016);
     window_->show();
     QApplication::processEvents();
-    QTableWidget& t = table();
+    QTableView& t = table();
     QHeaderView* header = t.horizontalHeader();
     const int margin = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
     for (int c = 0; c < kColumns; ++c) {
         SCOPED_TRACE(c);
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
-        for (int r = 0; r < t.rowCount(); ++r) {
-            const QTableWidgetItem* item = t.item(r, c);
-            const QFont font = item->font();
-            EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text()) + margin,
+        for (int r = 0; r < rowCount(); ++r) {
+            const Cell item = cellAt(r, c);
+            const QFont font = item.font;
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(item.text) + margin,
                       header->sectionSize(c))
-                << item->text().toStdString();
+                << item.text.toStdString();
         }
     }
     // The widest event text of any night fits its column too, and no column
@@ -473,8 +484,8 @@ TEST_F(EventiTest, UntickedPrecisaGivesTheViewsTableRowForRow) {
             untick();
             const eph::NightRequest& night = window_->model().request();
             const std::vector<eph::EventRow> views = eph::nightEvents(night);
-            ASSERT_EQ(table().rowCount(), static_cast<int>(views.size()));
-            for (int r = 0; r < table().rowCount(); ++r) {
+            ASSERT_EQ(rowCount(), static_cast<int>(views.size()));
+            for (int r = 0; r < rowCount(); ++r) {
                 const eph::EventRow& row = views[static_cast<std::size_t>(r)];
                 const texts::EventClockTexts clock =
                     texts::eventClockTexts(night, row.secondsAfterNoon);
@@ -487,7 +498,7 @@ TEST_F(EventiTest, UntickedPrecisaGivesTheViewsTableRowForRow) {
                     QString::fromStdString(texts::skyText(row.band)),
                     row.combination ? QStringLiteral("Combinazione") : QString()};
                 for (int k = 0; k < kColumns; ++k) EXPECT_EQ(cell(r, k), expected[k]) << r;
-                EXPECT_EQ(table().item(r, kEvento)->font().bold(), row.observable) << r;
+                EXPECT_EQ(cellAt(r, kEvento).font.bold(), row.observable) << r;
             }
         }
     }
@@ -530,49 +541,69 @@ TEST_F(EventiTest, ASpanListsItsNightsEachUnderItsDate) {
 
 TEST_F(EventiTest, SoloOsservabiliHidesTheRowsThatCannotBeSeen) {
     make(7, 1, 2016);
-    const int all = table().rowCount();
+    const int all = rowCount();
     const int observable = window_->model().observableCount();
     ASSERT_GT(observable, 0);
     ASSERT_LT(observable, all);
     control<QCheckBox>("SoloOsservabili")->click();
-    ASSERT_EQ(table().rowCount(), observable);
-    for (int r = 0; r < table().rowCount(); ++r) {
-        EXPECT_TRUE(table().item(r, kEvento)->font().bold()) << r;
+    ASSERT_EQ(rowCount(), observable);
+    for (int r = 0; r < rowCount(); ++r) {
+        EXPECT_TRUE(cellAt(r, kEvento).font.bold()) << r;
     }
     // What the table shows is what prints: a shorter page.
     const int shorter = window_->printout().height();
     control<QCheckBox>("SoloOsservabili")->click();
-    EXPECT_EQ(table().rowCount(), all);
+    EXPECT_EQ(rowCount(), all);
     EXPECT_GT(window_->printout().height(), shorter);
 }
 
-TEST_F(EventiTest, ALongSpanIsComputedANightAtATimeWithItsProgress) {
-    // Ten nights: the window returns at once and computes a night between
-    // its events, the progress bar counting; a change meanwhile starts
-    // again; closing it meanwhile stops it.
+TEST_F(EventiTest, ALongSpanIsComputedOffTheWindowThreadWithItsProgress) {
+    // Ten nights: the window returns at once and the nights are computed
+    // while its thread is free, the progress bar counting; a change
+    // meanwhile starts again; "Interrompi" stops it; closing it meanwhile
+    // stops it.
     make(7, 1, 2016);
     auto* progress = control<QProgressBar>("Avanzamento");
+    auto* interrompi = control<QPushButton>("Interrompi");
+    EXPECT_EQ(interrompi->text(), QStringLiteral("Interrompi"));
     window_->show();
+    EXPECT_FALSE(interrompi->isVisible());
     control<QSpinBox>("Notti")->setValue(10);
     EXPECT_TRUE(window_->computing());
     EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(interrompi->isVisible());
     EXPECT_EQ(progress->maximum(), 10);
     EXPECT_FALSE(control<QPushButton>("Stampa")->isEnabled());
-    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(control<QLabel>("Stato")->text().startsWith(QStringLiteral("Calcolo in corso")));
-    int turns = 0;
+    // The nights come while the window's thread waits without handling an
+    // event: a turn or two of its loop then takes them all (a computation
+    // in slices on that thread would take a turn for each night).
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    for (int turn = 0; turn < 3 && window_->computing(); ++turn) QApplication::processEvents();
+    EXPECT_FALSE(window_->computing());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(interrompi->isVisible());
+    EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
+    EXPECT_EQ(rowCount(), static_cast<int>(window_->rows().size()) + 10);
+    const std::vector<eph::EventRow> tenNights = window_->rows();
+
+    // The same span again, its progress watched turn by turn: it only grows,
+    // and the rows are those of the first time.
+    window_->Calcola();
     std::vector<int> seen;
-    while (window_->computing() && turns < 1000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (window_->computing() && clock.elapsed() < 60000) {
         QApplication::processEvents();
         seen.push_back(progress->value());
-        ++turns;
     }
-    EXPECT_GE(turns, 10);
     EXPECT_FALSE(window_->computing());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_FALSE(progress->isVisible());
-    EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
-    EXPECT_EQ(table().rowCount(), static_cast<int>(window_->rows().size()) + 10);
+    ASSERT_EQ(window_->rows().size(), tenNights.size());
+    for (std::size_t k = 0; k < tenNights.size(); ++k) {
+        EXPECT_EQ(window_->rows()[k].jdUT, tenNights[k].jdUT) << k;
+    }
 
     // Five nights asked for while ten are computed: five it is.
     control<QSpinBox>("Notti")->setValue(10);
@@ -581,6 +612,33 @@ TEST_F(EventiTest, ALongSpanIsComputedANightAtATimeWithItsProgress) {
     waitComputed();
     EXPECT_EQ(window_->model().nightCount(), 5);
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016 al 11/1/2016"));
+
+    // "Interrompi" before any night has come: every night is listed as
+    // interrupted, the table and its buttons are back, and the nights still
+    // in hand when it was pressed change nothing.
+    control<QSpinBox>("Notti")->setValue(31);
+    ASSERT_TRUE(window_->computing());
+    interrompi->click();
+    const auto interrupted = [this] {
+        EXPECT_FALSE(window_->computing());
+        EXPECT_FALSE(control<QProgressBar>("Avanzamento")->isVisible());
+        EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
+        ASSERT_EQ(window_->model().nightCount(), 31);
+        ASSERT_EQ(rowCount(), 31);
+        EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 7/1/2016: calcolo interrotto"));
+        EXPECT_EQ(cell(30, kData), QStringLiteral("Notte del 6/2/2016: calcolo interrotto"));
+        EXPECT_EQ(control<QLabel>("Stato")->text(),
+                  QStringLiteral("Nessun evento in queste 31 notti. 31 notti non calcolate: vedi "
+                                 "la tabella."));
+    };
+    interrupted();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QApplication::processEvents();
+    interrupted();
+    // Asked for again, the span is computed whole.
+    window_->Calcola();
+    waitComputed();
+    EXPECT_EQ(rowCount(), static_cast<int>(window_->rows().size()) + 31);
 
     // Closed while it computes: nothing runs after it.
     control<QSpinBox>("Notti")->setValue(31);
@@ -608,8 +666,7 @@ TEST_F(EventiTest, NightsWithoutAnAnswerSayWhyAndTheReformIsCrossed) {
     untick();
     EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 31/12/9999"));
     EXPECT_FALSE(window_->model().nights()[0].rows.empty());
-    EXPECT_EQ(cell(table().rowCount() - 1, kData).left(23),
-              QStringLiteral("Notte del 1/1/10000: ne"));
+    EXPECT_EQ(cell(rowCount() - 1, kData).left(23), QStringLiteral("Notte del 1/1/10000: ne"));
 
     make(1, 10, 1582);
     setNights(10);
@@ -633,10 +690,10 @@ TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
     EXPECT_TRUE(sink_.texts().empty());
     // The page holds a line for each row: it grows with the table.
     const QImage page = window_->printout();
-    const int rows = table().rowCount();
+    const int rows = rowCount();
     click("GiornoSuccessivo");
-    ASSERT_NE(table().rowCount(), rows);
-    EXPECT_EQ(window_->printout().height() > page.height(), table().rowCount() > rows);
+    ASSERT_NE(rowCount(), rows);
+    EXPECT_EQ(window_->printout().height() > page.height(), rowCount() > rows);
 }
 
 TEST_F(EventiTest, StampaPrintsASpanOnNumberedPages) {
@@ -725,7 +782,7 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
     const auto rowAt = [this](const QString& utc, const QString& evento) {
         const QDateTime ut = QDateTime::fromString(utc, QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         const QDateTime clock = ut.addSecs(3600 + 30);
-        for (int r = 0; r < table().rowCount(); ++r) {
+        for (int r = 0; r < rowCount(); ++r) {
             if (cell(r, kEvento) == evento &&
                 cell(r, kData) == QStringLiteral("%1/%2/%3")
                                       .arg(clock.date().day())
@@ -796,7 +853,7 @@ TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
     writeFile(QStringLiteral("Imp.txt"), "65,12,30,80,0,64\r\n");
     replaceWindow();
     make(21, 6, 2016);
-    ASSERT_GT(table().rowCount(), 0);
+    ASSERT_GT(rowCount(), 0);
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
     click("Esporta");
     EXPECT_EQ(files_.asked, 2);
