@@ -70,6 +70,13 @@ QString combinationLegend(char separator) {
     return qs(texts::night::combinationLegend(separator));
 }
 
+double daysToNightOf(double minuteOfDay, int noonMinute) {
+    constexpr double kMinutesPerDay = 1440;
+    constexpr double kFarthestMinutes = 1e4 * 366 * kMinutesPerDay;
+    if (!std::isfinite(minuteOfDay) || std::fabs(minuteOfDay) > kFarthestMinutes) return 0;
+    return eph::floorOf((minuteOfDay - noonMinute) / kMinutesPerDay);
+}
+
 QString interruptedNote() {
     return qs(texts::night::interruptedNote());
 }

@@ -44,6 +44,18 @@ struct EventsNight {
     QString note;
 };
 
+/// Days from an instant's date to the date of the night that contains it,
+/// for nights that begin `noonMinute` minutes after midnight of their date
+/// (eph::NightRequest::noonMinute, 0 to 1560): the instant `minuteOfDay`
+/// minutes after midnight of its date on the same clock (a box's value:
+/// below 0 or past 1439 carried as the boxes carry it) lies in the night
+/// that began at or before it and ends at the next noon. 0 at and after the
+/// noon of its own date, -1 before it (3:39 with nights from 12:00), -2 for
+/// an instant before a noon that falls past midnight of the next date. An
+/// instant that is not finite, or more than ten thousand years of minutes
+/// away, gives 0: the night of the date.
+double daysToNightOf(double minuteOfDay, int noonMinute);
+
 /// The note of a night whose computation the user stopped, "calcolo
 /// interrotto".
 QString interruptedNote();

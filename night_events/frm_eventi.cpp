@@ -38,6 +38,7 @@
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/reference_time.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
@@ -64,12 +65,18 @@ QString qs(const char* text) {
 
 frmEventi::frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
                      double year, QWidget* parent)
+    : frmEventi(services, std::move(fuso), day, month, year,
+                std::numeric_limits<double>::quiet_NaN(), 0, parent) {}
+
+frmEventi::frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
+                     double year, double hour, double minute, QWidget* parent)
     : QWidget(parent, Qt::Window),
       services_(services),
       fuso_(std::move(fuso)),
       day_(day),
       month_(month),
-      year_(year) {
+      year_(year),
+      instantMinute_(hour * 60 + minute) {
     if (services_.files == nullptr) {
         ownFiles_ = std::make_unique<ui::DialogFileChooser>();
         services_.files = ownFiles_.get();
@@ -90,10 +97,17 @@ frmEventi::~frmEventi() {
 frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& services,
                            FusoSource fuso, double day, double month, double year,
                            QWidget* parent) {
+    return open(window, services, std::move(fuso), day, month, year,
+                std::numeric_limits<double>::quiet_NaN(), 0, parent);
+}
+
+frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& services,
+                           FusoSource fuso, double day, double month, double year, double hour,
+                           double minute, QWidget* parent) {
     if (window) {
         window->Calcola();
     } else {
-        window = new frmEventi(services, std::move(fuso), day, month, year, parent);
+        window = new frmEventi(services, std::move(fuso), day, month, year, hour, minute, parent);
     }
     window->show();
     window->raise();
@@ -126,6 +140,7 @@ void frmEventi::build() {
 
     GiornoPrecedente = button("GiornoPrecedente", kPrevious, kPreviousTip);
     GiornoSuccessivo = button("GiornoSuccessivo", kNext, kNextTip);
+    Stanotte = button("Stanotte", kTonight, kTonightTip);
     NotteDel = label("NotteDel");
     NotteDel->setText(qs(kNightOf));
     Data = label("Data");
@@ -214,6 +229,7 @@ void frmEventi::build() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Stampa);
     bottom->addWidget(Esporta);
+    bottom->addWidget(Stanotte);
     bottom->addStretch(1);
     bottom->addWidget(Avanzamento);
     bottom->addWidget(Interrompi);
@@ -233,6 +249,7 @@ void frmEventi::build() {
 
     connect(GiornoPrecedente, &QPushButton::clicked, this, &frmEventi::GiornoPrecedente_Click);
     connect(GiornoSuccessivo, &QPushButton::clicked, this, &frmEventi::GiornoSuccessivo_Click);
+    connect(Stanotte, &QPushButton::clicked, this, &frmEventi::Stanotte_Click);
     connect(Notti, &QSpinBox::valueChanged, this, &frmEventi::Notti_Change);
     connect(Precisa, &QCheckBox::clicked, this, &frmEventi::Precisa_Click);
     connect(SoloOsservabili, &QCheckBox::clicked, this, &frmEventi::SoloOsservabili_Click);
@@ -331,6 +348,8 @@ void frmEventi::Calcola() {
     // The observer's night: from the site's mean noon, or the reference's
     // civil noon where the reference is the site's own time.
     r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
+    // The night that contains the instant, when the window was given one.
+    r.day += daysToNightOf(instantMinute_, r.noonMinute);
     const eph::SatelliteTheory theory =
         Precisa->isChecked() ? eph::SatelliteTheory::Precise : eph::SatelliteTheory::Views;
     model_ = EventsModel(r, Notti->value(), theory, settings, ui::userDecimalSeparator());
@@ -458,6 +477,17 @@ void frmEventi::GiornoPrecedente_Click() {
 
 void frmEventi::GiornoSuccessivo_Click() {
     stepDays(1);
+}
+
+void frmEventi::Stanotte_Click() {
+    const QDateTime now = ui::referenceClock(services_.clock->utcNow(), fuso_ ? fuso_() : 0.0F);
+    if (!now.isValid()) return;
+    day_ = now.date().day();
+    month_ = now.date().month();
+    year_ = now.date().year();
+    daysStepped_ = 0;
+    instantMinute_ = now.time().hour() * 60 + now.time().minute();
+    Calcola();
 }
 
 void frmEventi::Notti_Change() {

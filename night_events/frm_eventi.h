@@ -34,6 +34,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -94,6 +95,12 @@ class frmEventi : public QWidget {
     /// the window then closes with itself; it is a window of its own.
     frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
               double year, QWidget* parent = nullptr);
+    /// The same for the night that contains the instant day/month/year
+    /// hour:minute on the clock of the reference (the main window's boxes):
+    /// from the site's noon before it, or at it, to the noon after; after
+    /// midnight the night that began the day before (daysToNightOf).
+    frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
+              double year, double hour, double minute, QWidget* parent = nullptr);
     ~frmEventi() override;
 
     /// Shows the window held by `window`, creating it for the given date when
@@ -103,6 +110,10 @@ class frmEventi : public QWidget {
     static frmEventi* open(QPointer<frmEventi>& window, const EventiServices& services,
                            FusoSource fuso, double day, double month, double year,
                            QWidget* parent = nullptr);
+    /// The same, a window created for the night that contains the instant.
+    static frmEventi* open(QPointer<frmEventi>& window, const EventiServices& services,
+                           FusoSource fuso, double day, double month, double year, double hour,
+                           double minute, QWidget* parent = nullptr);
 
     /// Computes the table for the window's nights: "Imp.txt", "Deriva.txt"
     /// and the reference read now, a computation still running dropped. An
@@ -123,6 +134,9 @@ class frmEventi : public QWidget {
     // Handlers.
     void GiornoPrecedente_Click();
     void GiornoSuccessivo_Click();
+    /// The night that contains now (the clock's instant on the reference's
+    /// clock), as many nights as before.
+    void Stanotte_Click();
     void Notti_Change();
     void Precisa_Click();
     void SoloOsservabili_Click();
@@ -185,6 +199,9 @@ class frmEventi : public QWidget {
     /// number carries over months and years as the date boxes do.
     double day_ = 0, month_ = 0, year_ = 0;
     double daysStepped_ = 0;
+    /// The minute of the day of the instant whose night is shown, on the
+    /// reference's clock; NaN: the night that begins on the date.
+    double instantMinute_ = std::numeric_limits<double>::quiet_NaN();
 
     /// The last computation, and the watcher of its nights while they are
     /// computed (none otherwise).
@@ -198,6 +215,7 @@ class frmEventi : public QWidget {
 
     QPushButton* GiornoPrecedente = nullptr;
     QPushButton* GiornoSuccessivo = nullptr;
+    QPushButton* Stanotte = nullptr;
     QLabel* NotteDel = nullptr;
     QLabel* Data = nullptr;
     QSpinBox* Notti = nullptr;

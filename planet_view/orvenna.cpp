@@ -473,14 +473,14 @@ void Orvenna::mAiuto_Click() {
 
 void Orvenna::mEventi_Click() {
     if (!yearComputable()) return;
-    // The night of the date in the boxes; the window reads the settings and
+    // The night holding the boxes' instant; the window reads the settings and
     // this window's time reference afresh each time it computes. It is
     // parented here, so the reference getter never outlives this window.
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
     frmEventi* window = frmEventi::open(
         eventi_, services, [this] { return Fuso; }, boxValue(Giorno), boxValue(Mese),
-        boxValue(Anno), this);
+        boxValue(Anno), boxValue(Ore), boxValue(Minuti), this);
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
 }
 

@@ -16,6 +16,9 @@ inline constexpr const char* kPrevious = "Giorno precedente";
 inline constexpr const char* kPreviousTip = "Gli eventi della notte prima";
 inline constexpr const char* kNext = "Giorno successivo";
 inline constexpr const char* kNextTip = "Gli eventi della notte dopo";
+inline constexpr const char* kTonight = "Stanotte";
+inline constexpr const char* kTonightTip =
+    "Gli eventi della notte che contiene adesso, da un mezzogiorno al successivo";
 inline constexpr const char* kNightOf = "Notte del";
 inline constexpr const char* kNightsFrom = "Notti dal";
 inline constexpr const char* kNights = "Notti";
@@ -60,10 +63,10 @@ std::string combinationLegend(char separator);
 std::string referenceName(float fuso, char separator);
 
 /// Why a night lists nothing though it was asked for.
-std::string outsideYearsNote();       ///< "nessun calcolo per le notti prima dell'anno ..."
+std::string outsideYearsNote();         ///< "nessun calcolo per le notti prima dell'anno ..."
 std::string outsidePreciseYearsNote();  ///< the precise theory's years, and what to do
-std::string invalidInputNote();       ///< a value that is not a finite number
-std::string interruptedNote();        ///< "calcolo interrotto"
+std::string invalidInputNote();         ///< a value that is not a finite number
+std::string interruptedNote();          ///< "calcolo interrotto"
 
 /// A night's heading in a span: "Notte del 8/1/2016", with ": note" when
 /// `note` is not empty.
@@ -81,8 +84,8 @@ std::string titleText(const std::string& first, const std::string& last);
 /// del 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale"; from
 /// the site's mean noon at `hour` "Dalle ore 17:56 del ... alle ore 17:56
 /// del ... (mezzogiorno medio del luogo), ore in Tempo Medio".
-std::string intervalText(const std::string& start, const std::string& hour,
-                         const std::string& next, const std::string& reference);
+std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
+                         const std::string& reference);
 /// The observer's line: "Osservatore: <site>; longitudine della Orvenna
 /// <spot>°; Delta T <deltaT> s", without the spot's part when `spot` is
 /// empty; "Osservatore: impostazioni non lette" when not read.
@@ -98,8 +101,8 @@ struct NightsCount {
     int nights = 1;
     int given = 1;  ///< nights computed so far
     long long events = 0, observable = 0, combinations = 0;
-    int noted = 0;              ///< nights with a note (not computed)
-    std::string firstNote;      ///< the first night's note, for one night
+    int noted = 0;          ///< nights with a note (not computed)
+    std::string firstNote;  ///< the first night's note, for one night
 };
 /// The status line: "Calcolo in corso: 3 notti su 10." while computing;
 /// "11 eventi, 4 osservabili, 1 combinazione." (a span's "... in 7

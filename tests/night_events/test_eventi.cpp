@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -903,6 +904,134 @@ TEST_F(EventiTest, EsportaThatCannotWriteKeepsTheOldFileWholeAndSaysWhy) {
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
     click("Esporta");
     EXPECT_TRUE(readFile(files_.answer).startsWith("BEGIN:VCALENDAR\r\n"));
+}
+
+// ---------------------------------------------------------------------------
+// The night that contains an instant, and "Stanotte".
+
+// Rome (12° 29' E, 41° 54' N) and New York (74° W, 40° 42' N): Rome's nights
+// begin at civil noon in mean time and in Universal Time, New York's at its
+// mean noon, 17:56 mean time.
+const QByteArray kRome = "105,12,29,41,54,69\r\n";
+const QByteArray kNewYork = "65,-74,0,40,42,64\r\n";
+
+TEST_F(EventiTest, AnInstantOpensTheNightThatContainsIt) {
+    struct Case {
+        const char* name;
+        const QByteArray& imp;
+        float fuso;
+        double D, M, Y, hour, minute;
+        const char* night;
+    };
+    const Case cases[] = {
+        {"Rome after midnight", kRome, kTM, 4, 1, 2027, 3, 39, "3/1/2027"},
+        {"Rome a minute before noon", kRome, kTM, 4, 1, 2027, 11, 59, "3/1/2027"},
+        {"Rome at noon", kRome, kTM, 4, 1, 2027, 12, 0, "4/1/2027"},
+        {"Rome in the evening", kRome, kTM, 4, 1, 2027, 22, 0, "4/1/2027"},
+        {"Rome after midnight in UT, across the year", kRome, kTU, 1, 1, 2027, 0, 30, "31/12/2026"},
+        {"an hour past 23 carried to the next date", kRome, kTM, 3, 1, 2027, 25, 0, "3/1/2027"},
+        {"New York at 22:00 local (5/1 4:00 mean time)", kNewYork, kTM, 5, 1, 2027, 4, 0,
+         "4/1/2027"},
+        {"New York a minute before its mean noon", kNewYork, kTM, 5, 1, 2027, 17, 55, "4/1/2027"},
+        {"New York at its mean noon", kNewYork, kTM, 5, 1, 2027, 17, 56, "5/1/2027"},
+        {"a time that is not a number: the date's night", kRome, kTM, 4, 1, 2027, std::nan(""), 0,
+         "4/1/2027"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("Imp.txt"), c.imp);
+        fuso_ = c.fuso;
+        replaceWindow();
+        window_ = new frmEventi(
+            services(), [this] { return fuso_; }, c.D, c.M, c.Y, c.hour, c.minute);
+        EXPECT_EQ(window_->dateText(), QString::fromUtf8(c.night));
+        EXPECT_EQ(control<QLabel>("Data")->text(), QString::fromUtf8(c.night));
+    }
+    // The steps go from that night.
+    click("GiornoSuccessivo");
+    EXPECT_EQ(window_->dateText(), QStringLiteral("5/1/2027"));
+}
+
+TEST_F(EventiTest, StanotteShowsTheNightThatContainsNow) {
+    writeFile(QStringLiteral("Imp.txt"), kRome);
+    make(7, 1, 2016);
+    auto* stanotte = control<QPushButton>("Stanotte");
+    EXPECT_EQ(stanotte->text(), QStringLiteral("Stanotte"));
+    struct Case {
+        const char* name;
+        QDateTime now;
+        float fuso;
+        const char* night;
+    };
+    const Case cases[] = {
+        {"3:39 in Rome on 4 January", test::inRome(QDate(2027, 1, 4), QTime(3, 39)), kTM,
+         "3/1/2027"},
+        {"the same instant in UT (2:39)", test::inRome(QDate(2027, 1, 4), QTime(3, 39)), kTU,
+         "3/1/2027"},
+        {"the afternoon of 4 January", test::inRome(QDate(2027, 1, 4), QTime(15, 0)), kTM,
+         "4/1/2027"},
+        {"0:30 in Rome is 23:30 UT of New Year's Eve",
+         test::inRome(QDate(2027, 1, 1), QTime(0, 30)), kTU, "31/12/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_.now = c.now;
+        fuso_ = c.fuso;
+        click("GiornoPrecedente");  // away from it first
+        click("Stanotte");
+        EXPECT_EQ(window_->dateText(), QString::fromUtf8(c.night));
+    }
+    // A span stays a span, from tonight.
+    setNights(2);
+    click("GiornoSuccessivo");
+    click("Stanotte");
+    waitComputed();
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("31/12/2026 al 1/1/2027"));
+}
+
+TEST_F(EventiTest, StanotteTakesFreeRoomAndMovesNoOtherControl) {
+    make(7, 1, 2016);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    auto* stanotte = control<QPushButton>("Stanotte");
+    const auto geometries = [this, stanotte] {
+        std::map<QString, QRect> out;
+        for (const QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w != stanotte && !w->objectName().isEmpty() && w->parentWidget() == window_) {
+                out[w->objectName()] = w->geometry();
+            }
+        }
+        return out;
+    };
+    const auto with = geometries();
+    const QSize minimumWith = window_->layout()->minimumSize();
+    ASSERT_GE(with.size(), 15U);
+    stanotte->hide();
+    window_->layout()->activate();
+    EXPECT_EQ(window_->layout()->minimumSize(), minimumWith);
+    EXPECT_EQ(geometries(), with);
+}
+
+TEST_F(EventiTest, EventiFromTheMainWindowOpensTheNightOfItsInstant) {
+    // At 3:39 on 4 January in Rome, in mean time, the main window's "Eventi"
+    // lists the night of 3 January, the one the observer is in.
+    writeFile(QStringLiteral("Imp.txt"), kRome);
+    writeFile(QStringLiteral("Colore.txt"), kColore);
+    writeFile(QStringLiteral("IOra.txt"), kIOra);
+    FixedClock mainClock;
+    mainClock.now = test::inRome(QDate(2027, 1, 4), QTime(3, 39));
+    auto orvenna =
+        std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &mainClock, &sink_, &printers_});
+    orvenna->load();
+    ASSERT_EQ(orvenna->fuso(), kTM);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Giorno", "4"}, {"Mese", "1"}, {"Anno", "2027"}, {"Ore", "3"}, {"Minuti", "39"}};
+    for (const auto& [box, value] : boxes)
+        test::setBoxText(*orvenna, box, QString::fromUtf8(value));
+    test::trigger(*orvenna, "mEventi");
+    auto* eventi = orvenna->findChild<frmEventi*>(QStringLiteral("frmEventi"));
+    ASSERT_NE(eventi, nullptr);
+    EXPECT_EQ(eventi->dateText(), QStringLiteral("3/1/2027"));
 }
 
 TEST_F(EventiTest, OpenCreatesOnceAndBringsTheOpenWindowBack) {
