@@ -215,7 +215,7 @@ QString EventsModel::intervalText() const {
     const texts::EventClockTexts start = texts::eventClockTexts(first_, 0);
     const QString next =
         qs(texts::eventClockTexts(nightRequest(nightCount() - 1), kNightSeconds).data);
-    // From civil noon the hour is the round "12".
+    // From civil noon the texts give its round hour.
     const std::string hour = first_.noonMinute == eph::kCivilNoonMinute ? std::string() : start.ora;
     return qs(texts::night::intervalText(start.data, hour, next.toStdString(),
                                          texts::night::referenceName(first_.fuso, separator_)));

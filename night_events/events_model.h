@@ -161,8 +161,8 @@ class EventsModel {
     /// The printout's title: "Eventi della notte del 7/1/2016", for a span
     /// "Eventi delle notti dal 7/1/2016 al 13/1/2016".
     QString titleText() const;
-    /// The hours the nights cover and their reference: "Dalle ore 12 del
-    /// 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale"; from a
+    /// The hours the nights cover and their reference: "Dalle ore 12:00 del
+    /// 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Tempo Universale"; from a
     /// site's mean noon "Dalle ore 17:56 del 7/1/2016 alle ore 17:56 del
     /// 8/1/2016 (mezzogiorno medio del luogo), ore in Tempo Medio".
     QString intervalText() const;

@@ -76,7 +76,7 @@ std::string titleText(const std::string& first, const std::string& last) {
 std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
                          const std::string& reference) {
     const std::string in = ", ore in " + reference;
-    if (hour.empty()) return "Dalle ore 12 del " + start + " alle ore 12 del " + next + in;
+    if (hour.empty()) return "Dalle ore 12:00 del " + start + " alle ore 12:00 del " + next + in;
     return "Dalle ore " + hour + " del " + start + " alle ore " + hour + " del " + next +
            " (mezzogiorno medio del luogo)" + in;
 }

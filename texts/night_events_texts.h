@@ -80,8 +80,9 @@ std::string datesText(const std::string& first, const std::string& last);
 /// The printout's title: "Eventi della notte del 7/1/2016", for a span
 /// "Eventi delle notti dal 7/1/2016 al 13/1/2016".
 std::string titleText(const std::string& first, const std::string& last);
-/// The hours the nights cover: from civil noon (`hour` empty) "Dalle ore 12
-/// del 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale"; from
+/// The hours the nights cover: from civil noon (`hour` empty) "Dalle ore
+/// 12:00 del 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Tempo Universale";
+/// from
 /// the site's mean noon at `hour` "Dalle ore 17:56 del ... alle ore 17:56
 /// del ... (mezzogiorno medio del luogo), ore in Tempo Medio".
 std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,

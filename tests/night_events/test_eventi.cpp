@@ -334,7 +334,7 @@ TEST_F(EventiTest, EachSiteGetsItsWholeNightInTheChosenReference) {
          "Dalle ore 3:41 del 7/1/2016 alle ore 3:41 del 8/1/2016 (mezzogiorno medio del luogo), "
          "ore in Tempo Medio"},
         {"Rome, summer time", "65,12,29,41,54,64\r\n", 1.0F,
-         "Dalle ore 12 del 7/1/2016 alle ore 12 del 8/1/2016, ore in Ora Estiva"},
+         "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Ora Estiva"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -515,9 +515,10 @@ TEST_F(EventiTest, ASpanListsItsNightsEachUnderItsDate) {
     setNights(3);
     EXPECT_EQ(control<QLabel>("NotteDel")->text(), QStringLiteral("Notti dal"));
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016 al 9/1/2016"));
-    EXPECT_EQ(control<QLabel>("Intervallo")->text(),
-              QStringLiteral(
-                  "Dalle ore 12 del 7/1/2016 alle ore 12 del 10/1/2016, ore in Tempo Universale"));
+    EXPECT_EQ(
+        control<QLabel>("Intervallo")->text(),
+        QStringLiteral(
+            "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 10/1/2016, ore in Tempo Universale"));
     ASSERT_EQ(window_->model().nightCount(), 3);
     const auto& nights = window_->model().nights();
     EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 7/1/2016"));
@@ -789,8 +790,9 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
                                       .arg(clock.date().day())
                                       .arg(clock.date().month())
                                       .arg(clock.date().year()) &&
-                cell(r, kOra) ==
-                    QStringLiteral("%1:%2").arg(clock.time().hour()).arg(clock.time().minute()))
+                cell(r, kOra) == QStringLiteral("%1:%2")
+                                     .arg(clock.time().hour())
+                                     .arg(clock.time().minute(), 2, 10, QLatin1Char('0')))
                 return r;
         }
         return -1;
@@ -802,7 +804,12 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
         SCOPED_TRACE(summary.toStdString());
         EXPECT_EQ(event.at(QStringLiteral("DTSTAMP")), QStringLiteral("20240501T120000Z"));
         EXPECT_EQ(event.at(QStringLiteral("LOCATION")), QStringLiteral("12° 30' E\\, 45° 0' N"));
-        if (event.count(QStringLiteral("DTEND"))) {
+        // Every entry ends: a phenomenon at its end, an instant a minute on.
+        ASSERT_EQ(event.count(QStringLiteral("DTEND")), 1U);
+        const bool instant = summary.contains(QStringLiteral(": inizio ")) ||
+                             summary.contains(QStringLiteral(": fine ")) ||
+                             summary.startsWith(QStringLiteral("Orvenna"));
+        if (!instant) {
             // "Io: transito" from "Io: inizio transito" to "Io: fine transito".
             const qsizetype colon = summary.indexOf(QStringLiteral(": ")) + 2;
             QString start = summary, end = summary;
@@ -818,6 +825,11 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
             covered.insert({first, last});
             ++stretches;
         } else {
+            const auto utc = [&event](const char* name) {
+                return QDateTime::fromString(event.at(QString::fromLatin1(name)),
+                                             QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+            };
+            EXPECT_EQ(utc("DTSTART").secsTo(utc("DTEND")), 60);
             const int r = rowAt(event.at(QStringLiteral("DTSTART")), summary);
             ASSERT_GE(r, 0);
             EXPECT_TRUE(window_->rows()[static_cast<std::size_t>(r)].observable);

@@ -66,15 +66,15 @@ TEST(EventsModel, GivesTheTextsOfEveryLineAndHeader) {
     EXPECT_TRUE(lines[0].combination);
     // Half a minute and more before noon rounds to noon of the next date.
     EXPECT_EQ(cellsOf(lines[1]),
-              (std::vector<std::string>{"8/1/2016", "12:0", "Orvenna al meridiano centrale", "--",
+              (std::vector<std::string>{"8/1/2016", "12:00", "Orvenna al meridiano centrale", "--",
                                         "--", ""}));
     EXPECT_FALSE(lines[1].observable || lines[1].combination);
 
     EXPECT_EQ(model.dateText(), QStringLiteral("7/1/2016"));
     EXPECT_EQ(model.titleText(), QStringLiteral("Eventi della notte del 7/1/2016"));
-    EXPECT_EQ(
-        model.intervalText(),
-        QStringLiteral("Dalle ore 12 del 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Medio"));
+    EXPECT_EQ(model.intervalText(),
+              QStringLiteral(
+                  "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Tempo Medio"));
     EXPECT_EQ(model.observerText(),
               QStringLiteral("Osservatore: 12° 30' E, 45° 0' N; longitudine della Orvenna 65°; "
                              "Delta T 64 s"));
@@ -152,9 +152,9 @@ TEST(EventsModel, ASpanListsEachNightUnderItsHeading) {
     }
     EXPECT_EQ(model.rows().size(), 4U);
     EXPECT_EQ(model.titleText(), QStringLiteral("Eventi delle notti dal 7/1/2016 al 9/1/2016"));
-    EXPECT_EQ(
-        model.intervalText(),
-        QStringLiteral("Dalle ore 12 del 7/1/2016 alle ore 12 del 10/1/2016, ore in Tempo Medio"));
+    EXPECT_EQ(model.intervalText(),
+              QStringLiteral(
+                  "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 10/1/2016, ore in Tempo Medio"));
     EXPECT_EQ(model.statusText(),
               QStringLiteral("4 eventi, 2 osservabili, 2 combinazioni in 3 notti."));
     EXPECT_TRUE(model.theoryText().startsWith(QStringLiteral("Orari della teoria precisa")));
