@@ -12,7 +12,9 @@
 // altitude and the twilight at each; the observable rows and the
 // combinations are marked and a legend says how; `SoloOsservabili` hides the
 // rows that are not observable. A double click on a row, or Enter, sets the
-// main window to the event's minute (istanteScelto).
+// main window to the event's minute (istanteScelto). Opened for an instant,
+// it shows the night that contains it; "Stanotte" shows the night that
+// contains now.
 //
 // Modeless, created on first use and brought to the front when open; it is
 // deleted when the user closes it. Each computation of the table reads

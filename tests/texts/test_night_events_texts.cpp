@@ -40,16 +40,20 @@ TEST(NightEventsTexts, CountTheNightsInEveryState) {
     const Case cases[] = {
         {"computing", {10, 3, 0, 0, 0, 0, ""}, "Calcolo in corso: 3 notti su 10."},
         {"computing the first", {5, 1, 0, 0, 0, 0, ""}, "Calcolo in corso: 1 notte su 5."},
-        {"one night, one of each", {1, 1, 1, 1, 1, 0, ""},
+        {"one night, one of each",
+         {1, 1, 1, 1, 1, 0, ""},
          "1 evento, 1 osservabile, 1 combinazione."},
         {"a span", {7, 7, 40, 9, 2, 0, ""}, "40 eventi, 9 osservabili, 2 combinazioni in 7 notti."},
         {"one night without events", {1, 1, 0, 0, 0, 0, ""}, "Nessun evento in queste 24 ore."},
-        {"one night not computed: its note as a sentence", {1, 1, 0, 0, 0, 1, "calcolo interrotto"},
+        {"one night not computed: its note as a sentence",
+         {1, 1, 0, 0, 0, 1, "calcolo interrotto"},
          "Calcolo interrotto."},
-        {"a span with nights not computed", {31, 31, 12, 3, 0, 29, ""},
+        {"a span with nights not computed",
+         {31, 31, 12, 3, 0, 29, ""},
          "12 eventi, 3 osservabili, 0 combinazioni in 31 notti. 29 notti non calcolate: vedi la "
          "tabella."},
-        {"a span with none computed", {2, 2, 0, 0, 0, 1, ""},
+        {"a span with none computed",
+         {2, 2, 0, 0, 0, 1, ""},
          "Nessun evento in queste 2 notti. 1 notte non calcolata: vedi la tabella."},
     };
     for (const Case& c : cases) {
