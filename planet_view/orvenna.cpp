@@ -39,9 +39,9 @@
 #include "ephemeris/twilight.h"
 #include "ephemeris/year_range.h"
 #include "instant/instant.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_aiuto.h"
-#include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
 #include "runtime_surface/box_reading.h"
@@ -490,13 +490,14 @@ void Orvenna::mAiuto_Click() {
 void Orvenna::mEventi_Click() {
     const instant::DateTime boxes = boxesRead();
     if (!computableOrTold(boxes)) return;
-    // The night of the date in the boxes; the window reads the settings and
+    // The night holding the boxes' instant; the window reads the settings and
     // this window's time reference afresh each time it computes. It is
     // parented here, so the reference getter never outlives this window.
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
     frmEventi* window = frmEventi::open(
-        eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, this);
+        eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno,
+        boxes.ore, boxes.minuti, this);
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
 }
 

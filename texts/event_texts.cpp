@@ -78,7 +78,9 @@ EventClockTexts eventClockTexts(const eph::EventClock& clock) {
     EventClockTexts out;
     out.data =
         boxText(clock.day, '.') + "/" + boxText(clock.month, '.') + "/" + boxText(clock.year, '.');
-    out.ora = textOfDouble(clock.hour, '.') + ":" + textOfDouble(clock.minute, '.');
+    // The minutes in two digits as a timetable writes them ("16:01", "0:04").
+    const std::string minutes = textOfDouble(clock.minute, '.');
+    out.ora = textOfDouble(clock.hour, '.') + ":" + (minutes.size() < 2 ? "0" : "") + minutes;
     return out;
 }
 

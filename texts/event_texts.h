@@ -19,8 +19,9 @@ namespace tavrel::texts {
 /// 0..3 gives "".
 std::string eventText(eph::EventKind kind, int satellite, bool begins);
 
-/// The date and time texts of an event: "d/m/yyyy" and "h:m" without leading
-/// zeros ("7/1/2016", "0:5"); a date part that is not finite is "0".
+/// The date and time texts of an event: "d/m/yyyy" without leading zeros
+/// and "h:mm", the minutes in two digits as a timetable writes them
+/// ("7/1/2016", "0:05", "16:01"); a date part that is not finite is "0".
 struct EventClockTexts {
     std::string data, ora;
 };

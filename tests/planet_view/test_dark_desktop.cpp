@@ -9,7 +9,7 @@
 #include <QPalette>
 #include <QPointer>
 
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/light_palette.h"
 #include "tests/support/dark_desktop.h"

@@ -21,7 +21,7 @@
 #include <ctime>
 #include <string>
 
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
 #include "satellite_window/frm_satelliti.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <string_view>
 
+#include "night_events/frm_eventi.h"
 #include "planet_view/frm_aiuto.h"
-#include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "tests/support/escape_key.h"
 #include "tests/support/orvenna_harness.h"

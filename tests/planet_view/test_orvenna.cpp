@@ -27,7 +27,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextLayout>
 #include <QTextOption>
@@ -42,7 +42,7 @@
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/satellites.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "planet_view/orvenna_layout.h"
 #include "runtime_surface/drawing_surface.h"
@@ -861,12 +861,12 @@ TEST_F(OrvennaTest, AnEventChosenInTheEventsWindowIsDrawnAtItsMinute) {
     control<QAction>("mEventi")->trigger();
     auto* eventi = window_->findChild<frmEventi*>(QStringLiteral("frmEventi"));
     ASSERT_NE(eventi, nullptr);
-    auto* table = eventi->findChild<QTableWidget*>(QStringLiteral("Eventi"));
+    auto* table = eventi->findChild<QTableView*>(QStringLiteral("Eventi"));
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(eventi));
     const auto rowOf = [table](const char* evento) {
-        for (int r = 0; r < table->rowCount(); ++r) {
-            if (table->item(r, 2) && table->item(r, 2)->text() == QString::fromUtf8(evento)) {
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            if (table->model()->index(r, 2).data().toString() == QString::fromUtf8(evento)) {
                 return r;
             }
         }
@@ -902,7 +902,7 @@ TEST_F(OrvennaTest, AnEventChosenInTheEventsWindowIsDrawnAtItsMinute) {
 
     const int egress = rowOf("Ombra di Io: fine transito");  // 22:41 UT
     ASSERT_GE(egress, 0);
-    table->setCurrentCell(egress, 0);
+    table->setCurrentIndex(table->model()->index(egress, 0));
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 23:41"));
 
@@ -916,7 +916,8 @@ TEST_F(OrvennaTest, AnEventChosenInTheEventsWindowIsDrawnAtItsMinute) {
     // A span's heading is not an event.
     eventi->findChild<QSpinBox*>(QStringLiteral("Notti"))->setValue(2);
     ASSERT_FALSE(eventi->computing());
-    ASSERT_TRUE(table->item(0, 0)->text().startsWith(QStringLiteral("Notte del ")));
+    ASSERT_TRUE(
+        table->model()->index(0, 0).data().toString().startsWith(QStringLiteral("Notte del ")));
     setBoxes("1", "1", "2016", "12", "0");
     doubleClick(0);
     EXPECT_EQ(dateTime(), QStringLiteral("1/1/2016 12:0"));

@@ -55,21 +55,22 @@ TEST(EventClockTexts, RoundTheMinuteHalfUpAndCarryTheDate) {
         const char* ora;
     };
     const Case cases[] = {
-        {"first second", 7, 1, 2016, 1, "7/1/2016", "12:0"},
-        {"29 s stay in the minute", 7, 1, 2016, 29, "7/1/2016", "12:0"},
-        {"half a minute goes up", 7, 1, 2016, 30, "7/1/2016", "12:1"},
-        {"1 m 29 s", 7, 1, 2016, 89, "7/1/2016", "12:1"},
-        {"1 m 30 s goes up", 7, 1, 2016, 90, "7/1/2016", "12:2"},
-        {"no leading zeros", 7, 1, 2016, 8 * 3600 + 5 * 60, "7/1/2016", "20:5"},
+        {"first second", 7, 1, 2016, 1, "7/1/2016", "12:00"},
+        {"29 s stay in the minute", 7, 1, 2016, 29, "7/1/2016", "12:00"},
+        {"half a minute goes up", 7, 1, 2016, 30, "7/1/2016", "12:01"},
+        {"1 m 29 s", 7, 1, 2016, 89, "7/1/2016", "12:01"},
+        {"1 m 30 s goes up", 7, 1, 2016, 90, "7/1/2016", "12:02"},
+        {"the hour without a leading zero, the minutes in two digits", 7, 1, 2016,
+         8 * 3600 + 5 * 60, "7/1/2016", "20:05"},
         {"just before midnight", 7, 1, 2016, 12 * 3600 - 31, "7/1/2016", "23:59"},
-        {"rounds to midnight: next date", 7, 1, 2016, 12 * 3600 - 30, "8/1/2016", "0:0"},
-        {"after midnight", 7, 1, 2016, 13 * 3600 + 9 * 60, "8/1/2016", "1:9"},
-        {"the closing noon", 7, 1, 2016, kNight, "8/1/2016", "12:0"},
-        {"half a minute before it", 7, 1, 2016, kNight - 30, "8/1/2016", "12:0"},
-        {"new year", 31, 12, 2015, 12 * 3600, "1/1/2016", "0:0"},
-        {"leap day", 28, 2, 2016, 12 * 3600, "29/2/2016", "0:0"},
-        {"no leap day", 28, 2, 2015, 12 * 3600, "1/3/2015", "0:0"},
-        {"a day beyond the month is carried", 32, 1, 2016, 1, "1/2/2016", "12:0"},
+        {"rounds to midnight: next date", 7, 1, 2016, 12 * 3600 - 30, "8/1/2016", "0:00"},
+        {"after midnight", 7, 1, 2016, 13 * 3600 + 9 * 60, "8/1/2016", "1:09"},
+        {"the closing noon", 7, 1, 2016, kNight, "8/1/2016", "12:00"},
+        {"half a minute before it", 7, 1, 2016, kNight - 30, "8/1/2016", "12:00"},
+        {"new year", 31, 12, 2015, 12 * 3600, "1/1/2016", "0:00"},
+        {"leap day", 28, 2, 2016, 12 * 3600, "29/2/2016", "0:00"},
+        {"no leap day", 28, 2, 2015, 12 * 3600, "1/3/2015", "0:00"},
+        {"a day beyond the month is carried", 32, 1, 2016, 1, "1/2/2016", "12:00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

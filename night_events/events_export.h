@@ -7,21 +7,29 @@
 //    ("Io: transito"), exported when either end is observable.
 //  - A start or an end whose other half lies outside the nights (or was
 //    left out as hidden), and each passage of the spot, is an event at an
-//    instant ("Io: inizio transito", "Orvenna al meridiano centrale").
+//    instant ("Io: inizio transito", "Orvenna al meridiano centrale"): an
+//    entry kInstantEntryMinutes long from that instant, since calendars
+//    show an entry without an end as nothing.
 //  - LOCATION is the site in words ("12° 30' E, 45° 0' N").
-//  - The UID names the night (its date), the event and its order among the
-//    night's events of the same kind: "20160107-ombra-io-1@tavrel" for the
-//    night's first shadow transit of Io, "20160107-orvenna-2@tavrel" for
-//    its second passage of the spot. An export made again after the spot's
-//    longitude, Delta T or the theory changed updates the same entries.
+//  - The UID names the night (its date), the event, its order among the
+//    night's events of the same kind and the site: "20160107-ombra-io-1-
+//    12e30-45n0@tavrel" for the night's first shadow transit of Io at
+//    12° 30' E, 45° 0' N, "20160107-orvenna-2-12e30-45n0@tavrel" for its
+//    second passage of the spot. An export made again after the spot's
+//    longitude, Delta T or the theory changed updates the same entries;
+//    exports of two sites coexist in one calendar.
 
 #include <QDateTime>
 #include <vector>
 
 #include "calendar/calendar_file.h"
-#include "planet_view/events_model.h"
+#include "night_events/events_model.h"
 
 namespace tavrel::planet {
+
+/// The length of the entry of an event at an instant, minutes: the table's
+/// times are to the minute.
+inline constexpr double kInstantEntryMinutes = 1;
 
 /// The calendar's product identifier.
 inline constexpr const char* kCalendarProductId = "-//Tavrel//Eventi della notte//IT";

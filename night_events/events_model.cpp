@@ -1,4 +1,4 @@
-#include "planet_view/events_model.h"
+#include "night_events/events_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "ephemeris/site.h"
 #include "ephemeris/year_range.h"
 #include "texts/event_texts.h"
+#include "texts/night_events_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::planet {
@@ -25,17 +26,6 @@ constexpr int kMidnightSeconds = kNightSeconds / 2;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-/// The name of the reference the times are in.
-QString referenceName(float fuso, char separator) {
-    if (fuso == 1) return QStringLiteral("Ora Estiva");
-    if (fuso == 0) return QStringLiteral("Tempo Medio");
-    if (fuso == -1) return QStringLiteral("Tempo Universale");
-    // Not one of the three options: say the offset from Universal Time.
-    const float fromUT = fuso + 1;
-    return QStringLiteral("UT") + (fromUT < 0 ? QString() : QStringLiteral("+")) +
-           qs(texts::textOfSingle(fromUT, separator));
 }
 
 /// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
@@ -62,48 +52,41 @@ double spotLongitudeAsShown(double degrees) {
 }
 
 QString eventsTitle() {
-    return QStringLiteral("Eventi della notte");
+    return QString::fromUtf8(texts::night::kTitle);
 }
 
 QString eventsColumnHeader(int column) {
-    static const std::array<QString, kEventsColumns> headers{
-        QStringLiteral("Data"),   QStringLiteral("Ora"),
-        QStringLiteral("Evento"), QStringLiteral("Altezza di Tavrel"),
-        QStringLiteral("Cielo"),  QStringLiteral("Note")};
-    return column >= 0 && column < kEventsColumns ? headers[static_cast<std::size_t>(column)]
-                                                  : QString();
+    return qs(texts::night::columnHeader(column));
 }
 
 QString combinationNote() {
-    return QStringLiteral("Combinazione");
+    return QString::fromUtf8(texts::night::kCombination);
 }
 
 QString observableLegend(char separator) {
-    return QStringLiteral(
-               "Grassetto verde: evento osservabile (Tavrel sopra l'orizzonte e il "
-               "Sole più di ") +
-           qs(texts::textOfDouble(-eph::kObservableSunBelow, separator)) +
-           QStringLiteral("° sotto l'orizzonte).");
+    return qs(texts::night::observableLegend(separator));
 }
 
 QString combinationLegend(char separator) {
-    return QStringLiteral("Sfondo giallo, nota \"") + combinationNote() +
-           QStringLiteral("\": due ombre sul disco, o un'ombra sul disco con la Orvenna entro ") +
-           qs(texts::textOfDouble(eph::kSpotMeridianHalfWindow, separator)) +
-           QStringLiteral("° dal meridiano centrale.");
+    return qs(texts::night::combinationLegend(separator));
 }
 
-QString countText(int n, const char* one, const char* many) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+double daysToNightOf(double minuteOfDay, int noonMinute) {
+    constexpr double kMinutesPerDay = 1440;
+    constexpr double kFarthestMinutes = 1e4 * 366 * kMinutesPerDay;
+    if (!std::isfinite(minuteOfDay) || std::fabs(minuteOfDay) > kFarthestMinutes) return 0;
+    return eph::floorOf((minuteOfDay - noonMinute) / kMinutesPerDay);
+}
+
+QString interruptedNote() {
+    return qs(texts::night::interruptedNote());
 }
 
 EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory) {
     EventsNight night;
     night.request = request;
     if (!inWindowYears(request)) {
-        night.note = QStringLiteral("nessun calcolo per le notti prima dell'anno ") +
-                     qs(texts::textOfDouble(eph::kFirstYear, '.')) + QStringLiteral(" o dopo il ") +
-                     qs(texts::textOfDouble(eph::kLastYear, '.'));
+        night.note = qs(texts::night::outsideYearsNote());
         return night;
     }
     eph::NightTable table = eph::nightEvents(request, theory);
@@ -112,13 +95,10 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
             night.rows = std::move(table.rows);
             break;
         case eph::NightStatus::OutOfRange:
-            night.note = QStringLiteral(
-                "la teoria precisa copre gli anni dal 1000 al 3000: per questa notte togliere la "
-                "spunta a \"Orari della teoria precisa\"");
+            night.note = qs(texts::night::outsidePreciseYearsNote());
             break;
         case eph::NightStatus::InvalidInput:
-            night.note = QStringLiteral(
-                "nessun calcolo: un valore della data o delle impostazioni non è un numero finito");
+            night.note = qs(texts::night::invalidInputNote());
             break;
     }
     return night;
@@ -186,13 +166,10 @@ std::vector<EventsLine> EventsModel::lines(bool onlyObservable) const {
             EventsLine heading;
             heading.heading = true;
             heading.night = k;
-            heading.cells[0] = QStringLiteral("Notte del ") + nightDateText(k);
-            if (!night.note.isEmpty()) {
-                heading.cells[0] += QStringLiteral(": ") + night.note;
-            } else if (!anyShown) {
-                heading.cells[0] += onlyObservable ? QStringLiteral(": nessun evento osservabile")
-                                                   : QStringLiteral(": nessun evento");
-            }
+            const std::string note = !night.note.isEmpty() ? night.note.toStdString()
+                                     : anyShown            ? std::string()
+                                                : texts::night::noEventNote(onlyObservable);
+            heading.cells[0] = qs(texts::night::nightHeading(nightDateText(k).toStdString(), note));
             out.push_back(std::move(heading));
         }
         for (std::size_t r = 0; r < night.rows.size(); ++r) {
@@ -227,25 +204,22 @@ QString EventsModel::nightDateText(int k) const {
     return qs(texts::eventClockTexts(nightDate(k)).data);
 }
 
+QString EventsModel::lastDateText() const {
+    return nightCount() > 1 ? nightDateText(nightCount() - 1) : QString();
+}
+
 QString EventsModel::titleText() const {
-    if (nightCount() == 1) return QStringLiteral("Eventi della notte del ") + dateText();
-    return QStringLiteral("Eventi delle notti dal ") + dateText() + QStringLiteral(" al ") +
-           nightDateText(nightCount() - 1);
+    return qs(texts::night::titleText(dateText().toStdString(), lastDateText().toStdString()));
 }
 
 QString EventsModel::intervalText() const {
     const texts::EventClockTexts start = texts::eventClockTexts(first_, 0);
     const QString next =
         qs(texts::eventClockTexts(nightRequest(nightCount() - 1), kNightSeconds).data);
-    const QString reference = QStringLiteral(", ore in ") + referenceName(first_.fuso, separator_);
-    if (first_.noonMinute == eph::kCivilNoonMinute) {
-        return QStringLiteral("Dalle ore 12 del ") + qs(start.data) +
-               QStringLiteral(" alle ore 12 del ") + next + reference;
-    }
-    const QString hour = qs(start.ora);
-    return QStringLiteral("Dalle ore ") + hour + QStringLiteral(" del ") + qs(start.data) +
-           QStringLiteral(" alle ore ") + hour + QStringLiteral(" del ") + next +
-           QStringLiteral(" (mezzogiorno medio del luogo)") + reference;
+    // From civil noon the texts give its round hour.
+    const std::string hour = first_.noonMinute == eph::kCivilNoonMinute ? std::string() : start.ora;
+    return qs(texts::night::intervalText(start.data, hour, next.toStdString(),
+                                         texts::night::referenceName(first_.fuso, separator_)));
 }
 
 QString EventsModel::siteText() const {
@@ -255,15 +229,13 @@ QString EventsModel::siteText() const {
 }
 
 QString EventsModel::observerText() const {
-    if (!settings_.read) return QStringLiteral("Osservatore: impostazioni non lette");
+    if (!settings_.read) return qs(texts::night::observerText(false, {}, {}, {}));
     // With a measured position the longitude is the drift's line.
-    const QString spot = settings_.measurement
-                             ? QString()
-                             : QStringLiteral("; longitudine della Orvenna ") +
-                                   qs(texts::textOfDouble(first_.spotLongitude, separator_)) +
-                                   QStringLiteral("°");
-    return QStringLiteral("Osservatore: ") + siteText() + spot + QStringLiteral("; Delta T ") +
-           qs(texts::textOfDouble(first_.deltaT, separator_)) + QStringLiteral(" s");
+    const std::string spot = settings_.measurement
+                                 ? std::string()
+                                 : texts::textOfDouble(first_.spotLongitude, separator_);
+    return qs(texts::night::observerText(true, siteText().toStdString(), spot,
+                                         texts::textOfDouble(first_.deltaT, separator_)));
 }
 
 QString EventsModel::driftText() const {
@@ -298,39 +270,17 @@ int EventsModel::observableCount() const {
 
 QString EventsModel::statusText() const {
     if (!settings_.read) return settings_.fault;
-    const int n = nightCount();
-    if (!complete()) {
-        return QStringLiteral("Calcolo in corso: ") + countText(givenCount_, "notte", "notti") +
-               QStringLiteral(" su ") + QString::number(n) + QLatin1Char('.');
-    }
-    const auto noted = std::count_if(nights_.begin(), nights_.end(),
-                                     [](const EventsNight& e) { return !e.note.isEmpty(); });
-    if (n == 1 && noted > 0) {
-        const QString& note = nights_.front().note;
-        return note.left(1).toUpper() + note.mid(1) + QLatin1Char('.');
-    }
-    QString text;
-    if (rows_.empty()) {
-        text = n == 1 ? QStringLiteral("Nessun evento in queste 24 ore.")
-                      : QStringLiteral("Nessun evento in queste ") + QString::number(n) +
-                            QStringLiteral(" notti.");
-    } else {
-        const auto combinations = std::count_if(
-            rows_.begin(), rows_.end(), [](const eph::EventRow& e) { return e.combination; });
-        text = countText(static_cast<int>(rows_.size()), "evento", "eventi") +
-               QStringLiteral(", ") + countText(observableCount(), "osservabile", "osservabili") +
-               QStringLiteral(", ") +
-               countText(static_cast<int>(combinations), "combinazione", "combinazioni") +
-               (n == 1 ? QString()
-                       : QStringLiteral(" in ") + QString::number(n) + QStringLiteral(" notti")) +
-               QLatin1Char('.');
-    }
-    if (noted > 0) {
-        text += QLatin1Char(' ') + countText(static_cast<int>(noted),
-                                             "notte non calcolata: vedi la tabella.",
-                                             "notti non calcolate: vedi la tabella.");
-    }
-    return text;
+    texts::night::NightsCount count;
+    count.nights = nightCount();
+    count.given = givenCount_;
+    count.events = static_cast<long long>(rows_.size());
+    count.observable = observableCount();
+    count.combinations = std::count_if(rows_.begin(), rows_.end(),
+                                       [](const eph::EventRow& e) { return e.combination; });
+    count.noted = static_cast<int>(std::count_if(
+        nights_.begin(), nights_.end(), [](const EventsNight& e) { return !e.note.isEmpty(); }));
+    if (!nights_.empty()) count.firstNote = nights_.front().note.toStdString();
+    return qs(texts::night::statusText(count));
 }
 
 }  // namespace tavrel::planet

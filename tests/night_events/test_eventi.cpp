@@ -1,12 +1,12 @@
 // The window "Eventi della notte": its controls, the table for a known night
 // with its marks by either theory, the settings and the reference read at
 // each computation, the observer's night, the day steps and the span of
-// nights, the rows that cannot be observed hidden, a long span computed in
-// slices with its progress, the columns wide enough, the printout (one page
-// for a night, numbered pages for a span), the calendar export, a chosen
-// event shown in the main window, and the agreement of every event of the
-// views' table with what the planet view and the satellite strip show one
-// minute before and after it.
+// nights, the rows that cannot be observed hidden, a long span computed off
+// the window's thread with its progress and stopped, the columns wide
+// enough, the printout (one page for a night, numbered pages for a span),
+// the calendar export, a chosen event shown in the main window, and the
+// agreement of every event of the views' table with what the planet view
+// and the satellite strip show one minute before and after it.
 //
 // Settings in a temporary folder, a fixed clock, a recording message sink, a
 // printer that writes PDF files and a file chooser that answers at once.
@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -35,9 +38,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
-#include <QTableWidget>
-#include <QTableWidgetItem>
+#include <QTableView>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -52,8 +55,8 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/phenomena.h"
 #include "ephemeris/time_reference.h"
-#include "planet_view/events_page.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/events_page.h"
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/file_chooser.h"
@@ -120,14 +123,24 @@ class EventiTest : public test::SettingsFolderTest {
     T* control(const char* name) const {
         return test::control<T>(*window_, name);
     }
-    QTableWidget& table() const { return *control<QTableWidget>("Eventi"); }
-    QString cell(int row, int column) const {
-        const QTableWidgetItem* item = table().item(row, column);
-        return item ? item->text() : QString();
+    QTableView& table() const { return *control<QTableView>("Eventi"); }
+    int rowCount() const { return table().model()->rowCount(); }
+    /// What the table shows in a cell: its text, font and colours.
+    struct Cell {
+        QString text;
+        QFont font;
+        QBrush foreground, background;
+    };
+    Cell cellAt(int row, int column) const {
+        const QModelIndex index = table().model()->index(row, column);
+        return {index.data().toString(), index.data(Qt::FontRole).value<QFont>(),
+                index.data(Qt::ForegroundRole).value<QBrush>(),
+                index.data(Qt::BackgroundRole).value<QBrush>()};
     }
+    QString cell(int row, int column) const { return cellAt(row, column).text; }
     /// The first row whose event is `evento`, or -1.
     int rowOf(const char* evento) const {
-        for (int r = 0; r < table().rowCount(); ++r) {
+        for (int r = 0; r < rowCount(); ++r) {
             if (cell(r, kEvento) == QString::fromUtf8(evento)) return r;
         }
         return -1;
@@ -183,9 +196,9 @@ TEST_F(EventiTest, ControlsHaveTheirNamesCaptionsAndFont) {
     const QStringList headers{QStringLiteral("Data"),   QStringLiteral("Ora"),
                               QStringLiteral("Evento"), QStringLiteral("Altezza di Tavrel"),
                               QStringLiteral("Cielo"),  QStringLiteral("Note")};
-    ASSERT_EQ(table().columnCount(), headers.size());
+    ASSERT_EQ(table().model()->columnCount(), headers.size());
     for (int c = 0; c < kColumns; ++c) {
-        EXPECT_EQ(table().horizontalHeaderItem(c)->text(), headers[c]);
+        EXPECT_EQ(table().model()->headerData(c, Qt::Horizontal).toString(), headers[c]);
     }
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016"));
     EXPECT_FALSE(control<QLabel>("Legenda")->text().isEmpty());
@@ -214,8 +227,8 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     // minute, by the views' theory two minutes after it.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     make(7, 1, 2016);
-    ASSERT_GT(table().rowCount(), 5);
-    EXPECT_EQ(static_cast<std::size_t>(table().rowCount()), window_->rows().size());
+    ASSERT_GT(rowCount(), 5);
+    EXPECT_EQ(static_cast<std::size_t>(rowCount()), window_->rows().size());
 
     struct Case {
         const char* evento;
@@ -243,9 +256,9 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
             ASSERT_GE(r, 0);
             EXPECT_EQ(cell(r, kData), QString::fromUtf8(c.data));
             EXPECT_EQ(cell(r, kOra), QString::fromUtf8(precise ? c.precise : c.views));
-            const QTableWidgetItem* item = table().item(r, kEvento);
-            EXPECT_EQ(item->font().bold(), c.observable);
-            EXPECT_EQ(item->foreground().color() == QColor(0, 128, 0), c.observable);
+            const Cell item = cellAt(r, kEvento);
+            EXPECT_EQ(item.font.bold(), c.observable);
+            EXPECT_EQ(item.foreground.color() == QColor(0, 128, 0), c.observable);
             // Observable: Jupiter above the horizon and a dark sky, as the
             // altitude and sky columns say.
             const double altitude = texts::leadingNumber(cell(r, kAltezza).toStdString(), ',');
@@ -260,15 +273,14 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     // Every row's marks follow its flags; a combination has its note and
     // background (here Europa's shadow on the disk as the spot passes).
     int combinations = 0;
-    for (int r = 0; r < table().rowCount(); ++r) {
+    for (int r = 0; r < rowCount(); ++r) {
         const eph::EventRow& row = window_->rows()[static_cast<std::size_t>(r)];
         EXPECT_EQ(cell(r, kEvento),
                   QString::fromStdString(texts::eventText(row.kind, row.satellite, row.begins)));
-        EXPECT_EQ(table().item(r, kData)->font().bold(), row.observable) << r;
+        EXPECT_EQ(cellAt(r, kData).font.bold(), row.observable) << r;
         EXPECT_EQ(cell(r, kNote), row.combination ? QStringLiteral("Combinazione") : QString())
             << r;
-        EXPECT_EQ(table().item(r, kOra)->background().color() == QColor(255, 255, 160),
-                  row.combination)
+        EXPECT_EQ(cellAt(r, kOra).background.color() == QColor(255, 255, 160), row.combination)
             << r;
         combinations += row.combination ? 1 : 0;
     }
@@ -323,7 +335,7 @@ TEST_F(EventiTest, EachSiteGetsItsWholeNightInTheChosenReference) {
          "Dalle ore 3:41 del 7/1/2016 alle ore 3:41 del 8/1/2016 (mezzogiorno medio del luogo), "
          "ore in Tempo Medio"},
         {"Rome, summer time", "65,12,29,41,54,64\r\n", 1.0F,
-         "Dalle ore 12 del 7/1/2016 alle ore 12 del 8/1/2016, ore in Ora Estiva"},
+         "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Ora Estiva"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,7 +395,7 @@ TEST_F(EventiTest, DayButtonsStepTheNightAcrossMonthsAndYears) {
         }
         EXPECT_EQ(control<QLabel>("Data")->text(), QString::fromUtf8(c.after));
         // The table is that night's: its first row lies after its noon.
-        ASSERT_GT(table().rowCount(), 0);
+        ASSERT_GT(rowCount(), 0);
         const eph::EventRow& first = window_->rows().front();
         EXPECT_EQ(cell(0, kData) == QString::fromUtf8(c.after), first.secondsAfterNoon < 12 * 3600);
         replaceWindow();
@@ -395,7 +407,7 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     make(7, 1, 2016);
     ASSERT_EQ(sink_.texts().size(), 1U);
     EXPECT_TRUE(sink_.texts()[0].contains(QStringLiteral("Imp.txt")));
-    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_EQ(control<QLabel>("Stato")->text(), sink_.texts()[0]);
     click("GiornoSuccessivo");
     EXPECT_EQ(sink_.texts().size(), 1U);
@@ -403,7 +415,7 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     // Put right: the table comes; the fault coming back is told again.
     writeFile(QStringLiteral("Imp.txt"), kImp);
     click("GiornoPrecedente");
-    EXPECT_GT(table().rowCount(), 0);
+    EXPECT_GT(rowCount(), 0);
     ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Imp.txt"))));
     window_->Calcola();
     EXPECT_EQ(sink_.texts().size(), 2U);
@@ -413,7 +425,7 @@ TEST_F(EventiTest, SettingsFaultsAreToldOnceAndAnUnreadSiteGivesNoTable) {
     writeFile(QStringLiteral("Imp.txt"), "65,12\r\n");
     window_->Calcola();
     ASSERT_EQ(sink_.texts().size(), 3U);
-    EXPECT_GT(table().rowCount(), 0);
+    EXPECT_GT(rowCount(), 0);
 }
 
 TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
@@ -421,18 +433,18 @@ TEST_F(EventiTest, EveryColumnShowsItsTextsWhole) {
     make(1, 1, 2016);
     window_->show();
     QApplication::processEvents();
-    QTableWidget& t = table();
+    QTableView& t = table();
     QHeaderView* header = t.horizontalHeader();
     const int margin = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
     for (int c = 0; c < kColumns; ++c) {
         SCOPED_TRACE(c);
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
-        for (int r = 0; r < t.rowCount(); ++r) {
-            const QTableWidgetItem* item = t.item(r, c);
-            const QFont font = item->font();
-            EXPECT_LE(QFontMetrics(font).horizontalAdvance(item->text()) + margin,
+        for (int r = 0; r < rowCount(); ++r) {
+            const Cell item = cellAt(r, c);
+            const QFont font = item.font;
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(item.text) + margin,
                       header->sectionSize(c))
-                << item->text().toStdString();
+                << item.text.toStdString();
         }
     }
     // The widest event text of any night fits its column too, and no column
@@ -474,8 +486,8 @@ TEST_F(EventiTest, UntickedPrecisaGivesTheViewsTableRowForRow) {
             untick();
             const eph::NightRequest& night = window_->model().request();
             const std::vector<eph::EventRow> views = eph::nightEvents(night);
-            ASSERT_EQ(table().rowCount(), static_cast<int>(views.size()));
-            for (int r = 0; r < table().rowCount(); ++r) {
+            ASSERT_EQ(rowCount(), static_cast<int>(views.size()));
+            for (int r = 0; r < rowCount(); ++r) {
                 const eph::EventRow& row = views[static_cast<std::size_t>(r)];
                 const texts::EventClockTexts clock =
                     texts::eventClockTexts(night, row.secondsAfterNoon);
@@ -488,7 +500,7 @@ TEST_F(EventiTest, UntickedPrecisaGivesTheViewsTableRowForRow) {
                     QString::fromStdString(texts::skyText(row.band)),
                     row.combination ? QStringLiteral("Combinazione") : QString()};
                 for (int k = 0; k < kColumns; ++k) EXPECT_EQ(cell(r, k), expected[k]) << r;
-                EXPECT_EQ(table().item(r, kEvento)->font().bold(), row.observable) << r;
+                EXPECT_EQ(cellAt(r, kEvento).font.bold(), row.observable) << r;
             }
         }
     }
@@ -504,9 +516,10 @@ TEST_F(EventiTest, ASpanListsItsNightsEachUnderItsDate) {
     setNights(3);
     EXPECT_EQ(control<QLabel>("NotteDel")->text(), QStringLiteral("Notti dal"));
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016 al 9/1/2016"));
-    EXPECT_EQ(control<QLabel>("Intervallo")->text(),
-              QStringLiteral(
-                  "Dalle ore 12 del 7/1/2016 alle ore 12 del 10/1/2016, ore in Tempo Universale"));
+    EXPECT_EQ(
+        control<QLabel>("Intervallo")->text(),
+        QStringLiteral(
+            "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 10/1/2016, ore in Tempo Universale"));
     ASSERT_EQ(window_->model().nightCount(), 3);
     const auto& nights = window_->model().nights();
     EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 7/1/2016"));
@@ -531,49 +544,69 @@ TEST_F(EventiTest, ASpanListsItsNightsEachUnderItsDate) {
 
 TEST_F(EventiTest, SoloOsservabiliHidesTheRowsThatCannotBeSeen) {
     make(7, 1, 2016);
-    const int all = table().rowCount();
+    const int all = rowCount();
     const int observable = window_->model().observableCount();
     ASSERT_GT(observable, 0);
     ASSERT_LT(observable, all);
     control<QCheckBox>("SoloOsservabili")->click();
-    ASSERT_EQ(table().rowCount(), observable);
-    for (int r = 0; r < table().rowCount(); ++r) {
-        EXPECT_TRUE(table().item(r, kEvento)->font().bold()) << r;
+    ASSERT_EQ(rowCount(), observable);
+    for (int r = 0; r < rowCount(); ++r) {
+        EXPECT_TRUE(cellAt(r, kEvento).font.bold()) << r;
     }
     // What the table shows is what prints: a shorter page.
     const int shorter = window_->printout().height();
     control<QCheckBox>("SoloOsservabili")->click();
-    EXPECT_EQ(table().rowCount(), all);
+    EXPECT_EQ(rowCount(), all);
     EXPECT_GT(window_->printout().height(), shorter);
 }
 
-TEST_F(EventiTest, ALongSpanIsComputedANightAtATimeWithItsProgress) {
-    // Ten nights: the window returns at once and computes a night between
-    // its events, the progress bar counting; a change meanwhile starts
-    // again; closing it meanwhile stops it.
+TEST_F(EventiTest, ALongSpanIsComputedOffTheWindowThreadWithItsProgress) {
+    // Ten nights: the window returns at once and the nights are computed
+    // while its thread is free, the progress bar counting; a change
+    // meanwhile starts again; "Interrompi" stops it; closing it meanwhile
+    // stops it.
     make(7, 1, 2016);
     auto* progress = control<QProgressBar>("Avanzamento");
+    auto* interrompi = control<QPushButton>("Interrompi");
+    EXPECT_EQ(interrompi->text(), QStringLiteral("Interrompi"));
     window_->show();
+    EXPECT_FALSE(interrompi->isVisible());
     control<QSpinBox>("Notti")->setValue(10);
     EXPECT_TRUE(window_->computing());
     EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(interrompi->isVisible());
     EXPECT_EQ(progress->maximum(), 10);
     EXPECT_FALSE(control<QPushButton>("Stampa")->isEnabled());
-    EXPECT_EQ(table().rowCount(), 0);
+    EXPECT_EQ(rowCount(), 0);
     EXPECT_TRUE(control<QLabel>("Stato")->text().startsWith(QStringLiteral("Calcolo in corso")));
-    int turns = 0;
+    // The nights come while the window's thread waits without handling an
+    // event: a turn or two of its loop then takes them all (a computation
+    // in slices on that thread would take a turn for each night).
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    for (int turn = 0; turn < 3 && window_->computing(); ++turn) QApplication::processEvents();
+    EXPECT_FALSE(window_->computing());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(interrompi->isVisible());
+    EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
+    EXPECT_EQ(rowCount(), static_cast<int>(window_->rows().size()) + 10);
+    const std::vector<eph::EventRow> tenNights = window_->rows();
+
+    // The same span again, its progress watched turn by turn: it only grows,
+    // and the rows are those of the first time.
+    window_->Calcola();
     std::vector<int> seen;
-    while (window_->computing() && turns < 1000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (window_->computing() && clock.elapsed() < 60000) {
         QApplication::processEvents();
         seen.push_back(progress->value());
-        ++turns;
     }
-    EXPECT_GE(turns, 10);
     EXPECT_FALSE(window_->computing());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    EXPECT_FALSE(progress->isVisible());
-    EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
-    EXPECT_EQ(table().rowCount(), static_cast<int>(window_->rows().size()) + 10);
+    ASSERT_EQ(window_->rows().size(), tenNights.size());
+    for (std::size_t k = 0; k < tenNights.size(); ++k) {
+        EXPECT_EQ(window_->rows()[k].jdUT, tenNights[k].jdUT) << k;
+    }
 
     // Five nights asked for while ten are computed: five it is.
     control<QSpinBox>("Notti")->setValue(10);
@@ -582,6 +615,33 @@ TEST_F(EventiTest, ALongSpanIsComputedANightAtATimeWithItsProgress) {
     waitComputed();
     EXPECT_EQ(window_->model().nightCount(), 5);
     EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("7/1/2016 al 11/1/2016"));
+
+    // "Interrompi" before any night has come: every night is listed as
+    // interrupted, the table and its buttons are back, and the nights still
+    // in hand when it was pressed change nothing.
+    control<QSpinBox>("Notti")->setValue(31);
+    ASSERT_TRUE(window_->computing());
+    interrompi->click();
+    const auto interrupted = [this] {
+        EXPECT_FALSE(window_->computing());
+        EXPECT_FALSE(control<QProgressBar>("Avanzamento")->isVisible());
+        EXPECT_TRUE(control<QPushButton>("Stampa")->isEnabled());
+        ASSERT_EQ(window_->model().nightCount(), 31);
+        ASSERT_EQ(rowCount(), 31);
+        EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 7/1/2016: calcolo interrotto"));
+        EXPECT_EQ(cell(30, kData), QStringLiteral("Notte del 6/2/2016: calcolo interrotto"));
+        EXPECT_EQ(control<QLabel>("Stato")->text(),
+                  QStringLiteral("Nessun evento in queste 31 notti. 31 notti non calcolate: vedi "
+                                 "la tabella."));
+    };
+    interrupted();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QApplication::processEvents();
+    interrupted();
+    // Asked for again, the span is computed whole.
+    window_->Calcola();
+    waitComputed();
+    EXPECT_EQ(rowCount(), static_cast<int>(window_->rows().size()) + 31);
 
     // Closed while it computes: nothing runs after it.
     control<QSpinBox>("Notti")->setValue(31);
@@ -609,8 +669,7 @@ TEST_F(EventiTest, NightsWithoutAnAnswerSayWhyAndTheReformIsCrossed) {
     untick();
     EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 31/12/9999"));
     EXPECT_FALSE(window_->model().nights()[0].rows.empty());
-    EXPECT_EQ(cell(table().rowCount() - 1, kData).left(23),
-              QStringLiteral("Notte del 1/1/10000: ne"));
+    EXPECT_EQ(cell(rowCount() - 1, kData).left(23), QStringLiteral("Notte del 1/1/10000: ne"));
 
     make(1, 10, 1582);
     setNights(10);
@@ -634,10 +693,10 @@ TEST_F(EventiTest, StampaPrintsTheWholeTableOnOnePage) {
     EXPECT_TRUE(sink_.texts().empty());
     // The page holds a line for each row: it grows with the table.
     const QImage page = window_->printout();
-    const int rows = table().rowCount();
+    const int rows = rowCount();
     click("GiornoSuccessivo");
-    ASSERT_NE(table().rowCount(), rows);
-    EXPECT_EQ(window_->printout().height() > page.height(), table().rowCount() > rows);
+    ASSERT_NE(rowCount(), rows);
+    EXPECT_EQ(window_->printout().height() > page.height(), rowCount() > rows);
 }
 
 TEST_F(EventiTest, StampaPrintsASpanOnNumberedPages) {
@@ -726,14 +785,15 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
     const auto rowAt = [this](const QString& utc, const QString& evento) {
         const QDateTime ut = QDateTime::fromString(utc, QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
         const QDateTime clock = ut.addSecs(3600 + 30);
-        for (int r = 0; r < table().rowCount(); ++r) {
+        for (int r = 0; r < rowCount(); ++r) {
             if (cell(r, kEvento) == evento &&
                 cell(r, kData) == QStringLiteral("%1/%2/%3")
                                       .arg(clock.date().day())
                                       .arg(clock.date().month())
                                       .arg(clock.date().year()) &&
-                cell(r, kOra) ==
-                    QStringLiteral("%1:%2").arg(clock.time().hour()).arg(clock.time().minute()))
+                cell(r, kOra) == QStringLiteral("%1:%2")
+                                     .arg(clock.time().hour())
+                                     .arg(clock.time().minute(), 2, 10, QLatin1Char('0')))
                 return r;
         }
         return -1;
@@ -745,7 +805,12 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
         SCOPED_TRACE(summary.toStdString());
         EXPECT_EQ(event.at(QStringLiteral("DTSTAMP")), QStringLiteral("20240501T120000Z"));
         EXPECT_EQ(event.at(QStringLiteral("LOCATION")), QStringLiteral("12° 30' E\\, 45° 0' N"));
-        if (event.count(QStringLiteral("DTEND"))) {
+        // Every entry ends: a phenomenon at its end, an instant a minute on.
+        ASSERT_EQ(event.count(QStringLiteral("DTEND")), 1U);
+        const bool instant = summary.contains(QStringLiteral(": inizio ")) ||
+                             summary.contains(QStringLiteral(": fine ")) ||
+                             summary.startsWith(QStringLiteral("Orvenna"));
+        if (!instant) {
             // "Io: transito" from "Io: inizio transito" to "Io: fine transito".
             const qsizetype colon = summary.indexOf(QStringLiteral(": ")) + 2;
             QString start = summary, end = summary;
@@ -761,6 +826,11 @@ TEST_F(EventiTest, EsportaWritesTheObservableEventsInUniversalTime) {
             covered.insert({first, last});
             ++stretches;
         } else {
+            const auto utc = [&event](const char* name) {
+                return QDateTime::fromString(event.at(QString::fromLatin1(name)),
+                                             QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+            };
+            EXPECT_EQ(utc("DTSTART").secsTo(utc("DTEND")), 60);
             const int r = rowAt(event.at(QStringLiteral("DTSTART")), summary);
             ASSERT_GE(r, 0);
             EXPECT_TRUE(window_->rows()[static_cast<std::size_t>(r)].observable);
@@ -797,7 +867,7 @@ TEST_F(EventiTest, EsportaCancelledUnwritableOrEmptyWritesNothing) {
     writeFile(QStringLiteral("Imp.txt"), "65,12,30,80,0,64\r\n");
     replaceWindow();
     make(21, 6, 2016);
-    ASSERT_GT(table().rowCount(), 0);
+    ASSERT_GT(rowCount(), 0);
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
     click("Esporta");
     EXPECT_EQ(files_.asked, 2);
@@ -847,6 +917,134 @@ TEST_F(EventiTest, EsportaThatCannotWriteKeepsTheOldFileWholeAndSaysWhy) {
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
     click("Esporta");
     EXPECT_TRUE(readFile(files_.answer).startsWith("BEGIN:VCALENDAR\r\n"));
+}
+
+// ---------------------------------------------------------------------------
+// The night that contains an instant, and "Stanotte".
+
+// Rome (12° 29' E, 41° 54' N) and New York (74° W, 40° 42' N): Rome's nights
+// begin at civil noon in mean time and in Universal Time, New York's at its
+// mean noon, 17:56 mean time.
+const QByteArray kRome = "105,12,29,41,54,69\r\n";
+const QByteArray kNewYork = "65,-74,0,40,42,64\r\n";
+
+TEST_F(EventiTest, AnInstantOpensTheNightThatContainsIt) {
+    struct Case {
+        const char* name;
+        const QByteArray& imp;
+        float fuso;
+        double D, M, Y, hour, minute;
+        const char* night;
+    };
+    const Case cases[] = {
+        {"Rome after midnight", kRome, kTM, 4, 1, 2027, 3, 39, "3/1/2027"},
+        {"Rome a minute before noon", kRome, kTM, 4, 1, 2027, 11, 59, "3/1/2027"},
+        {"Rome at noon", kRome, kTM, 4, 1, 2027, 12, 0, "4/1/2027"},
+        {"Rome in the evening", kRome, kTM, 4, 1, 2027, 22, 0, "4/1/2027"},
+        {"Rome after midnight in UT, across the year", kRome, kTU, 1, 1, 2027, 0, 30, "31/12/2026"},
+        {"an hour past 23 carried to the next date", kRome, kTM, 3, 1, 2027, 25, 0, "3/1/2027"},
+        {"New York at 22:00 local (5/1 4:00 mean time)", kNewYork, kTM, 5, 1, 2027, 4, 0,
+         "4/1/2027"},
+        {"New York a minute before its mean noon", kNewYork, kTM, 5, 1, 2027, 17, 55, "4/1/2027"},
+        {"New York at its mean noon", kNewYork, kTM, 5, 1, 2027, 17, 56, "5/1/2027"},
+        {"a time that is not a number: the date's night", kRome, kTM, 4, 1, 2027, std::nan(""), 0,
+         "4/1/2027"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("Imp.txt"), c.imp);
+        fuso_ = c.fuso;
+        replaceWindow();
+        window_ = new frmEventi(
+            services(), [this] { return fuso_; }, c.D, c.M, c.Y, c.hour, c.minute);
+        EXPECT_EQ(window_->dateText(), QString::fromUtf8(c.night));
+        EXPECT_EQ(control<QLabel>("Data")->text(), QString::fromUtf8(c.night));
+    }
+    // The steps go from that night.
+    click("GiornoSuccessivo");
+    EXPECT_EQ(window_->dateText(), QStringLiteral("5/1/2027"));
+}
+
+TEST_F(EventiTest, StanotteShowsTheNightThatContainsNow) {
+    writeFile(QStringLiteral("Imp.txt"), kRome);
+    make(7, 1, 2016);
+    auto* stanotte = control<QPushButton>("Stanotte");
+    EXPECT_EQ(stanotte->text(), QStringLiteral("Stanotte"));
+    struct Case {
+        const char* name;
+        QDateTime now;
+        float fuso;
+        const char* night;
+    };
+    const Case cases[] = {
+        {"3:39 in Rome on 4 January", test::inRome(QDate(2027, 1, 4), QTime(3, 39)), kTM,
+         "3/1/2027"},
+        {"the same instant in UT (2:39)", test::inRome(QDate(2027, 1, 4), QTime(3, 39)), kTU,
+         "3/1/2027"},
+        {"the afternoon of 4 January", test::inRome(QDate(2027, 1, 4), QTime(15, 0)), kTM,
+         "4/1/2027"},
+        {"0:30 in Rome is 23:30 UT of New Year's Eve",
+         test::inRome(QDate(2027, 1, 1), QTime(0, 30)), kTU, "31/12/2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_.now = c.now;
+        fuso_ = c.fuso;
+        click("GiornoPrecedente");  // away from it first
+        click("Stanotte");
+        EXPECT_EQ(window_->dateText(), QString::fromUtf8(c.night));
+    }
+    // A span stays a span, from tonight.
+    setNights(2);
+    click("GiornoSuccessivo");
+    click("Stanotte");
+    waitComputed();
+    EXPECT_EQ(control<QLabel>("Data")->text(), QStringLiteral("31/12/2026 al 1/1/2027"));
+}
+
+TEST_F(EventiTest, StanotteTakesFreeRoomAndMovesNoOtherControl) {
+    make(7, 1, 2016);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    auto* stanotte = control<QPushButton>("Stanotte");
+    const auto geometries = [this, stanotte] {
+        std::map<QString, QRect> out;
+        for (const QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w != stanotte && !w->objectName().isEmpty() && w->parentWidget() == window_) {
+                out[w->objectName()] = w->geometry();
+            }
+        }
+        return out;
+    };
+    const auto with = geometries();
+    const QSize minimumWith = window_->layout()->minimumSize();
+    ASSERT_GE(with.size(), 15U);
+    stanotte->hide();
+    window_->layout()->activate();
+    EXPECT_EQ(window_->layout()->minimumSize(), minimumWith);
+    EXPECT_EQ(geometries(), with);
+}
+
+TEST_F(EventiTest, EventiFromTheMainWindowOpensTheNightOfItsInstant) {
+    // At 3:39 on 4 January in Rome, in mean time, the main window's "Eventi"
+    // lists the night of 3 January, the one the observer is in.
+    writeFile(QStringLiteral("Imp.txt"), kRome);
+    writeFile(QStringLiteral("Colore.txt"), kColore);
+    writeFile(QStringLiteral("IOra.txt"), kIOra);
+    FixedClock mainClock;
+    mainClock.now = test::inRome(QDate(2027, 1, 4), QTime(3, 39));
+    auto orvenna =
+        std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &mainClock, &sink_, &printers_});
+    orvenna->load();
+    ASSERT_EQ(orvenna->fuso(), kTM);
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Giorno", "4"}, {"Mese", "1"}, {"Anno", "2027"}, {"Ore", "3"}, {"Minuti", "39"}};
+    for (const auto& [box, value] : boxes)
+        test::setBoxText(*orvenna, box, QString::fromUtf8(value));
+    test::trigger(*orvenna, "mEventi");
+    auto* eventi = orvenna->findChild<frmEventi*>(QStringLiteral("frmEventi"));
+    ASSERT_NE(eventi, nullptr);
+    EXPECT_EQ(eventi->dateText(), QStringLiteral("3/1/2027"));
 }
 
 TEST_F(EventiTest, OpenCreatesOnceAndBringsTheOpenWindowBack) {

@@ -11,8 +11,8 @@
 #include <QTimeZone>
 #include <cstdio>
 
-#include "planet_view/events_export.h"
-#include "planet_view/events_model.h"
+#include "night_events/events_export.h"
+#include "night_events/events_model.h"
 #include "runtime_surface/atomic_write.h"
 #include "tests/support/event_nights.h"
 

@@ -1,8 +1,8 @@
 """The calendar the events window exports, read by Python's icalendar and
 vobject (Debian python3-icalendar, python3-vobject), as other programs read
 it: every entry parses, with its UID, stamp, start, text and place; a whole
-phenomenon ends after it starts, an instant has no end; the texts come back
-unescaped.
+phenomenon ends after it starts, an instant a minute after it; each UID
+names the site; the texts come back unescaped.
 
 Usage: read_calendar.py WRITER, the program that writes the calendar into
 the file it is given (write_events_calendar)."""
@@ -10,6 +10,7 @@ the file it is given (write_events_calendar)."""
 import os
 import subprocess
 import sys
+import datetime
 import tempfile
 
 import icalendar
@@ -41,6 +42,7 @@ def main():
         for name in ("UID", "DTSTAMP", "DTSTART", "DESCRIPTION", "LOCATION"):
             check(name in event, "%s of %r" % (name, summary))
         uids.add(str(event["UID"]))
+        check(str(event["UID"]).endswith("-12e30-45n0@tavrel"), "the site in the UID of %r" % summary)
         check(str(event["LOCATION"]) == PLACE, "the place of %r" % summary)
         check(event["DTSTAMP"].to_ical() == b"20240501T120000Z", "the stamp")
         start = event["DTSTART"].dt
@@ -52,7 +54,8 @@ def main():
             check(str(event["DESCRIPTION"]).startswith("Inizio"), "the description of a stretch")
             stretches += 1
         else:
-            check("DTEND" not in event, "no end for the instant %r" % summary)
+            check("DTEND" in event and event["DTEND"].dt - start == datetime.timedelta(minutes=1),
+                  "a minute's entry for the instant %r" % summary)
         # The decimal comma came back from its escape.
         check("\\," not in str(event["DESCRIPTION"]), "an unescaped description")
         check("," in str(event["DESCRIPTION"]) or "--" in str(event["DESCRIPTION"]),

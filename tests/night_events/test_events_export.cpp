@@ -1,9 +1,10 @@
 // The calendar of the night's events: a phenomenon whose start and end both
 // lie in the nights is one entry over its stretch, an unmatched half or a
-// spot passage an instant, only what can be observed; the site as the
-// entries' place; UIDs that name the night and the event's order, so that
-// an export made again after the spot's longitude changed updates the same
-// entries.
+// spot passage an instant (a minute's entry), only what can be observed;
+// the site as the entries' place; UIDs that name the night, the event's
+// order and the site, so that an export made again after the spot's
+// longitude changed updates the same entries and two sites' exports
+// coexist.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,15 @@
 #include <QDateTime>
 #include <QTime>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "planet_view/events_export.h"
-#include "planet_view/events_model.h"
+#include "night_events/events_export.h"
+#include "night_events/events_model.h"
 #include "tests/support/event_nights.h"
 
 namespace tavrel::planet {
@@ -27,7 +28,8 @@ namespace {
 
 using eph::EventKind;
 
-constexpr double kNoEnd = std::numeric_limits<double>::quiet_NaN();
+/// An instant's entry ends a minute after it, hours.
+constexpr double kMinute = 1.0 / 60;
 
 /// Night k's noon, 7 January 2016 + k, 12h UT, as a Julian Day.
 constexpr double kNoon = 2457395.0;
@@ -83,15 +85,17 @@ TEST(EventsCalendarEntries, PairTheHalvesAndKeepWhatCanBeObserved) {
     struct Expected {
         const char* uid;
         const char* summary;
-        double start, end;  // hours after the first noon; NaN: an instant
+        double start, end;  // hours after the first noon
     };
     const Expected expected[] = {
-        {"20160107-eclisse-ganimede-fine-1@tavrel", "Ganimede: fine eclisse", 1, kNoEnd},
-        {"20160107-transito-io-1@tavrel", "Io: transito", 8, 10},
-        {"20160107-orvenna-1@tavrel", "Orvenna al meridiano centrale", 12, kNoEnd},
-        {"20160107-ombra-io-1@tavrel", "Ombra di Io: transito", 23, 25},
-        {"20160108-orvenna-2@tavrel", "Orvenna al meridiano centrale", 40, kNoEnd},
-        {"20160108-occultazione-callisto-1@tavrel", "Callisto: inizio occultazione", 47, kNoEnd},
+        {"20160107-eclisse-ganimede-fine-1-12e30-45n0@tavrel", "Ganimede: fine eclisse", 1,
+         1 + kMinute},
+        {"20160107-transito-io-1-12e30-45n0@tavrel", "Io: transito", 8, 10},
+        {"20160107-orvenna-1-12e30-45n0@tavrel", "Orvenna al meridiano centrale", 12, 12 + kMinute},
+        {"20160107-ombra-io-1-12e30-45n0@tavrel", "Ombra di Io: transito", 23, 25},
+        {"20160108-orvenna-2-12e30-45n0@tavrel", "Orvenna al meridiano centrale", 40, 40 + kMinute},
+        {"20160108-occultazione-callisto-1-12e30-45n0@tavrel", "Callisto: inizio occultazione", 47,
+         47 + kMinute},
     };
     const EventsModel model = twoNights();
     const std::vector<calendar::CalendarEntry> entries = calendarEntries(model);
@@ -102,10 +106,7 @@ TEST(EventsCalendarEntries, PairTheHalvesAndKeepWhatCanBeObserved) {
         EXPECT_EQ(entries[k].uid, e.uid);
         EXPECT_EQ(entries[k].summary, e.summary);
         EXPECT_NEAR((entries[k].startJD - kNoon) * 24, e.start, 1e-6);
-        EXPECT_EQ(std::isnan(entries[k].endJD), std::isnan(e.end));
-        if (!std::isnan(e.end)) {
-            EXPECT_NEAR((entries[k].endJD - kNoon) * 24, e.end, 1e-6);
-        }
+        EXPECT_NEAR((entries[k].endJD - kNoon) * 24, e.end, 1e-6);
         EXPECT_EQ(entries[k].location, "12\xC2\xB0 30' E, 45\xC2\xB0 0' N");
     }
     // A stretch says which of its ends can be seen.
@@ -117,16 +118,26 @@ TEST(EventsCalendarEntries, PairTheHalvesAndKeepWhatCanBeObserved) {
     const calendar::CalendarText text =
         eventsCalendar(model, QDateTime(QDate(2024, 5, 1), QTime(12, 0), QTimeZone::utc()));
     EXPECT_EQ(text.events, 6);
+    // Every entry has its end, an instant's a minute after its start.
+    std::size_t ends = 0;
+    for (std::size_t at = 0; (at = text.text.find("\r\nDTEND:", at)) != std::string::npos; ++at) {
+        ++ends;
+    }
+    EXPECT_EQ(ends, 6U);
+    EXPECT_NE(text.text.find("\r\nDTSTART:20160108T000000Z\r\nDTEND:20160108T000100Z\r\n"),
+              std::string::npos);
     EXPECT_NE(text.text.find("\r\nDTSTAMP:20240501T120000Z\r\n"), std::string::npos);
     EXPECT_NE(text.text.find("\r\nPRODID:-//Tavrel//Eventi della notte//IT\r\n"),
               std::string::npos);
 }
 
-/// The UIDs of the calendar of `nights` nights from 7 January 2016, with the
-/// spot at `spot` degrees, by `theory`.
-std::set<std::string> uidsOf(double spot, eph::SatelliteTheory theory) {
+/// The UIDs of the calendar of three nights from 7 January 2016, with the
+/// spot at `spot` degrees, by `theory`, at `site`.
+std::set<std::string> uidsOf(double spot, eph::SatelliteTheory theory,
+                             const eph::Site& site = night().site) {
     eph::NightRequest first = night();
     first.spotLongitude = spot;
+    first.site = site;
     EventsModel model(first, 3, theory, {}, '.');
     for (int k = 0; k < model.nightCount(); ++k) {
         model.setNight(k, computeNight(model.nightRequest(k), theory));
@@ -144,6 +155,35 @@ TEST(EventsCalendarEntries, KeepTheirUidsWhenTheSpotsLongitudeChanges) {
         EXPECT_GT(before.size(), 5U);
         EXPECT_EQ(uidsOf(68, theory), before);
     }
+}
+
+TEST(EventsCalendarEntries, NameTheirSiteSoThatTwoSitesCoexist) {
+    // The same nights at 12° 30' E, 45° 0' N and at New York: each UID ends
+    // with its site, and no entry of one calendar replaces one of the other.
+    struct Case {
+        const char* name;
+        eph::Site site;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"12° 30' E, 45° 0' N", night().site, "-12e30-45n0@tavrel"},
+        {"74° 0' O, 40° 42' N", eph::Site{-74, 0, 40, 42}, "-74o0-40n42@tavrel"},
+        {"33° 52' S, 151° 12' E", eph::Site{151, 12, -33, -52}, "-151e12-33s52@tavrel"},
+    };
+    std::set<std::string> all;
+    std::size_t count = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::set<std::string> uids = uidsOf(65, eph::SatelliteTheory::Precise, c.site);
+        EXPECT_GT(uids.size(), 3U);
+        const std::string ending = c.ending;
+        for (const std::string& uid : uids) {
+            EXPECT_EQ(uid.substr(uid.size() - std::min(uid.size(), ending.size())), ending) << uid;
+        }
+        all.insert(uids.begin(), uids.end());
+        count += uids.size();
+    }
+    EXPECT_EQ(all.size(), count);
 }
 
 }  // namespace

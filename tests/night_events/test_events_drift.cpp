@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -17,8 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSpinBox>
-#include <QTableWidget>
-#include <QTableWidgetItem>
+#include <QTableView>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,8 +28,8 @@
 #include "ephemeris/events.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/spot_drift.h"
-#include "planet_view/events_export.h"
-#include "planet_view/frm_eventi.h"
+#include "night_events/events_export.h"
+#include "night_events/frm_eventi.h"
 #include "settings/settings_files.h"
 #include "tests/support/orvenna_harness.h"
 #include "texts/central_meridian_texts.h"
@@ -100,12 +100,11 @@ class EventsDriftTest : public test::SettingsFolderTest {
         QString out;
         for (const char* name : {"NotteDel", "Data", "Intervallo", "Osservatore", "Teoria"})
             out += QString::fromUtf8(name) + QStringLiteral(": ") + label(name) + u'\n';
-        const QTableWidget& table = *control<QTableWidget>("Eventi");
+        const QAbstractItemModel& table = *control<QTableView>("Eventi")->model();
         for (int r = 0; r < table.rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table.columnCount(); ++c) {
-                const QTableWidgetItem* item = table.item(r, c);
-                cells << (item ? item->text() : QString());
+                cells << table.index(r, c).data().toString();
             }
             out += cells.join(u'\t') + u'\n';
         }
@@ -120,7 +119,7 @@ class EventsDriftTest : public test::SettingsFolderTest {
 };
 
 QString fixture(const char* name) {
-    QFile file(QStringLiteral(TAVREL_PLANET_VIEW_TEST_DATA_DIR "/") + QString::fromUtf8(name));
+    QFile file(QStringLiteral(TAVREL_NIGHT_EVENTS_TEST_DATA_DIR "/") + QString::fromUtf8(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

@@ -1,20 +1,24 @@
 // The night's events as the window's model and its pages, without the
 // window: a small night of hand-made rows gives the texts of the table's
 // lines and of the headers, and a page that shows each line's marks; a span
-// of nights lists each under its heading and prints on numbered pages.
+// of nights lists each under its heading and prints on numbered pages; the
+// table's item model gives each cell what the view draws.
 
 #include <gtest/gtest.h>
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "planet_view/events_model.h"
-#include "planet_view/events_page.h"
+#include "night_events/events_model.h"
+#include "night_events/events_page.h"
+#include "night_events/events_table.h"
 #include "tests/support/event_nights.h"
 #include "tests/support/test_application.h"
 
@@ -66,15 +70,15 @@ TEST(EventsModel, GivesTheTextsOfEveryLineAndHeader) {
     EXPECT_TRUE(lines[0].combination);
     // Half a minute and more before noon rounds to noon of the next date.
     EXPECT_EQ(cellsOf(lines[1]),
-              (std::vector<std::string>{"8/1/2016", "12:0", "Orvenna al meridiano centrale", "--",
+              (std::vector<std::string>{"8/1/2016", "12:00", "Orvenna al meridiano centrale", "--",
                                         "--", ""}));
     EXPECT_FALSE(lines[1].observable || lines[1].combination);
 
     EXPECT_EQ(model.dateText(), QStringLiteral("7/1/2016"));
     EXPECT_EQ(model.titleText(), QStringLiteral("Eventi della notte del 7/1/2016"));
-    EXPECT_EQ(
-        model.intervalText(),
-        QStringLiteral("Dalle ore 12 del 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Medio"));
+    EXPECT_EQ(model.intervalText(),
+              QStringLiteral(
+                  "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Tempo Medio"));
     EXPECT_EQ(model.observerText(),
               QStringLiteral("Osservatore: 12° 30' E, 45° 0' N; longitudine della Orvenna 65°; "
                              "Delta T 64 s"));
@@ -152,9 +156,9 @@ TEST(EventsModel, ASpanListsEachNightUnderItsHeading) {
     }
     EXPECT_EQ(model.rows().size(), 4U);
     EXPECT_EQ(model.titleText(), QStringLiteral("Eventi delle notti dal 7/1/2016 al 9/1/2016"));
-    EXPECT_EQ(
-        model.intervalText(),
-        QStringLiteral("Dalle ore 12 del 7/1/2016 alle ore 12 del 10/1/2016, ore in Tempo Medio"));
+    EXPECT_EQ(model.intervalText(),
+              QStringLiteral(
+                  "Dalle ore 12:00 del 7/1/2016 alle ore 12:00 del 10/1/2016, ore in Tempo Medio"));
     EXPECT_EQ(model.statusText(),
               QStringLiteral("4 eventi, 2 osservabili, 2 combinazioni in 3 notti."));
     EXPECT_TRUE(model.theoryText().startsWith(QStringLiteral("Orari della teoria precisa")));
@@ -164,6 +168,113 @@ TEST(EventsModel, ASpanListsEachNightUnderItsHeading) {
     ASSERT_EQ(observable.size(), 5U);
     EXPECT_EQ(observable[2].cells[0],
               QStringLiteral("Notte del 8/1/2016: nessun evento osservabile"));
+}
+
+TEST(EventsTable, GivesEachCellItsTextFontColoursAndAlignment) {
+    test::application();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    EventsTable table;
+    table.setLines(span().lines(), font);
+    ASSERT_EQ(table.rowCount(), 7);
+    ASSERT_EQ(table.columnCount(), kEventsColumns);
+    const char* headers[] = {"Data", "Ora", "Evento", "Altezza di Tavrel", "Cielo", "Note"};
+    for (int c = 0; c < kEventsColumns; ++c) {
+        EXPECT_EQ(table.headerData(c, Qt::Horizontal).toString(), QString::fromUtf8(headers[c]));
+        EXPECT_FALSE(table.headerData(c, Qt::Vertical).isValid());
+    }
+    EXPECT_FALSE(table.headerData(kEventsColumns, Qt::Horizontal).isValid());
+
+    const auto left = static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
+    const auto right = static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+    const QColor none;  // no colour of its own: the view's
+    struct Case {
+        const char* name;
+        int row, column;
+        const char* text;
+        bool bold;
+        QColor foreground, background;
+        int alignment;
+    };
+    const Case cases[] = {
+        {"a night's heading", 0, kData, "Notte del 7/1/2016", true, none, {232, 232, 232}, left},
+        {"under a heading's span", 0, kOra, "", false, none, none, 0},
+        {"an observable combination's date",
+         1,
+         kData,
+         "7/1/2016",
+         true,
+         {0, 128, 0},
+         {255, 255, 160},
+         left},
+        {"its time, to the right", 1, kOra, "20:25", true, {0, 128, 0}, {255, 255, 160}, right},
+        {"its altitude, to the right",
+         1,
+         kAltezza,
+         "12,2°",
+         true,
+         {0, 128, 0},
+         {255, 255, 160},
+         right},
+        {"its note", 1, kNote, "Combinazione", true, {0, 128, 0}, {255, 255, 160}, left},
+        {"a plain row", 2, kEvento, "Orvenna al meridiano centrale", false, none, none, left},
+        {"a heading with its note",
+         3,
+         kData,
+         "Notte del 8/1/2016: nessun evento",
+         true,
+         none,
+         {232, 232, 232},
+         left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QModelIndex index = table.index(c.row, c.column);
+        EXPECT_EQ(index.data().toString(), QString::fromUtf8(c.text));
+        EXPECT_EQ(index.data(Qt::FontRole).value<QFont>().bold(), c.bold);
+        const auto colour = [&index](Qt::ItemDataRole role) {
+            const QVariant brush = index.data(role);
+            return brush.isValid() ? brush.value<QBrush>().color() : QColor();
+        };
+        EXPECT_EQ(colour(Qt::ForegroundRole), c.foreground);
+        EXPECT_EQ(colour(Qt::BackgroundRole), c.background);
+        EXPECT_EQ(index.data(Qt::TextAlignmentRole).toInt(), c.alignment);
+    }
+    // The lines' own font, in its bold face where marked.
+    EXPECT_EQ(table.index(2, kData).data(Qt::FontRole).value<QFont>(), font);
+    // Outside the table: nothing.
+    EXPECT_FALSE(table.index(7, 0).data().isValid());
+    EXPECT_FALSE(table.data(QModelIndex()).isValid());
+}
+
+TEST(EventsModel, AnInstantLiesInTheNightThatBeganAtOrBeforeIt) {
+    struct Case {
+        const char* name;
+        double minuteOfDay;
+        int noonMinute;
+        double days;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"after midnight: the night of the day before", 3 * 60 + 39, 720, -1},
+        {"a minute before noon", 719, 720, -1},
+        {"at noon: the night begins", 720, 720, 0},
+        {"in the evening", 22 * 60, 720, 0},
+        {"the last minute of the day", 1439, 720, 0},
+        {"a night from 3:41 (Tokyo in mean time), at 3:40", 220, 221, -1},
+        // Nights that begin at 1:00 of the next date's clock (minute 1500).
+        {"0:30, before such a night begins", 30, 1500, -2},
+        {"1:40, after it began", 100, 1500, -1},
+        {"23:59, the same night", 1439, 1500, -1},
+        {"an hour past 23, carried", 25 * 60, 720, 0},
+        {"a minute before midnight of the day before, carried back", -1, 720, -1},
+        {"not a number: the date's night", nan, 720, 0},
+        {"infinite: the date's night", std::numeric_limits<double>::infinity(), 720, 0},
+        {"beyond ten thousand years: the date's night", 1e13, 720, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(daysToNightOf(c.minuteOfDay, c.noonMinute), c.days) << c.name;
+    }
 }
 
 /// Pixels of exactly `colour` on the page.

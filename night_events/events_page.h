@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "planet_view/events_model.h"
+#include "night_events/events_model.h"
 
 namespace tavrel::planet {
 

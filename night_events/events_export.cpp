@@ -1,12 +1,12 @@
-#include "planet_view/events_export.h"
+#include "night_events/events_export.h"
 
 #include <QDate>
 #include <QTime>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "texts/event_texts.h"
 
@@ -14,7 +14,7 @@ namespace tavrel::planet {
 
 namespace {
 
-constexpr double kNoEnd = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMinutesPerDay = 1440;
 
 const char* kindSlug(eph::EventKind kind) {
     switch (kind) {
@@ -55,6 +55,30 @@ std::string nightKey(const eph::NightRequest& request) {
     return digits(date.year, 4) + digits(date.month, 2) + digits(date.day, 2);
 }
 
+/// The site as a UID ends: "12e30-45n0" for "12° 30' E, 45° 0' N" (the
+/// site in words, whole degrees and minutes: degrees, hemisphere, minutes).
+std::string siteKey(const std::string& site) {
+    std::string key;
+    std::string degrees, minutes;
+    std::string* part = &degrees;
+    for (const char c : site + ",") {
+        if (c >= '0' && c <= '9') {
+            *part += c;
+        } else if (c == ' ' && !degrees.empty() && part == &degrees) {
+            part = &minutes;
+        } else if (c >= 'A' && c <= 'Z') {
+            if (!key.empty()) key += '-';
+            key += degrees;
+            key += static_cast<char>(c - 'A' + 'a');
+            key += minutes;
+            degrees.clear();
+            minutes.clear();
+            part = &degrees;
+        }
+    }
+    return key;
+}
+
 /// What a row is, whatever its instant: its kind, satellite and phase.
 using Identity = std::tuple<eph::EventKind, int, bool>;
 Identity identityOf(const eph::EventRow& row) {
@@ -71,6 +95,7 @@ struct Item {
 /// when it starts one (a start, an unmatched end, a spot passage).
 std::vector<Item> itemsOf(const EventsModel& model) {
     std::vector<Item> items;
+    const std::string site = siteKey(model.siteText().toStdString());
     for (const EventsNight& night : model.nights()) {
         const std::string key = nightKey(night.request);
         std::map<Identity, int> order;
@@ -81,7 +106,11 @@ std::vector<Item> itemsOf(const EventsModel& model) {
                 uid +=
                     std::string("-") + satelliteSlug(row.satellite) + (row.begins ? "" : "-fine");
             }
-            items.push_back({&row, uid + "-" + std::to_string(n) + "@tavrel"});
+            uid += "-" + std::to_string(n);
+            uid += "-";
+            uid += site;
+            uid += "@tavrel";
+            items.push_back({&row, std::move(uid)});
         }
     }
     return items;
@@ -122,7 +151,8 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
             continue;
         }
         if (!row.observable) continue;
-        entries.push_back({row.jdUT, kNoEnd, items[k].uid,
+        // An instant as a short entry, so that calendars show it.
+        entries.push_back({row.jdUT, row.jdUT + kInstantEntryMinutes / kMinutesPerDay, items[k].uid,
                            texts::eventText(row.kind, row.satellite, row.begins),
                            texts::calendarDescription(row, separator), location});
     }

@@ -1,7 +1,6 @@
-#include "planet_view/frm_eventi.h"
+#include "night_events/frm_eventi.h"
 
 #include <QAbstractItemView>
-#include <QBrush>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -20,18 +19,18 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QStyle>
-#include <QTableWidget>
-#include <QTableWidgetItem>
-#include <QTimer>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
-#include "planet_view/events_export.h"
-#include "planet_view/events_page.h"
+#include "night_events/events_export.h"
+#include "night_events/events_page.h"
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
@@ -39,10 +38,12 @@
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/reference_time.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
 #include "texts/event_texts.h"
+#include "texts/night_events_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::planet {
@@ -56,16 +57,26 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+QString qs(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 }  // namespace
 
 frmEventi::frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
                      double year, QWidget* parent)
+    : frmEventi(services, std::move(fuso), day, month, year,
+                std::numeric_limits<double>::quiet_NaN(), 0, parent) {}
+
+frmEventi::frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
+                     double year, double hour, double minute, QWidget* parent)
     : QWidget(parent, Qt::Window),
       services_(services),
       fuso_(std::move(fuso)),
       day_(day),
       month_(month),
-      year_(year) {
+      year_(year),
+      instantMinute_(hour * 60 + minute) {
     if (services_.files == nullptr) {
         ownFiles_ = std::make_unique<ui::DialogFileChooser>();
         services_.files = ownFiles_.get();
@@ -74,15 +85,29 @@ frmEventi::frmEventi(const EventiServices& services, FusoSource fuso, double day
     Calcola();
 }
 
-frmEventi::~frmEventi() = default;
+frmEventi::~frmEventi() {
+    // Nothing of a span runs after the window: the nights in hand finish,
+    // no other starts.
+    if (running_ != nullptr) {
+        running_->cancel();
+        running_->waitForFinished();
+    }
+}
 
 frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& services,
                            FusoSource fuso, double day, double month, double year,
                            QWidget* parent) {
+    return open(window, services, std::move(fuso), day, month, year,
+                std::numeric_limits<double>::quiet_NaN(), 0, parent);
+}
+
+frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& services,
+                           FusoSource fuso, double day, double month, double year, double hour,
+                           double minute, QWidget* parent) {
     if (window) {
         window->Calcola();
     } else {
-        window = new frmEventi(services, std::move(fuso), day, month, year, parent);
+        window = new frmEventi(services, std::move(fuso), day, month, year, hour, minute, parent);
     }
     window->show();
     window->raise();
@@ -99,11 +124,12 @@ void frmEventi::build() {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(settings::dialogFont());
 
-    const auto button = [this](const char* name, const QString& caption, const QString& tip) {
-        auto* b = new QPushButton(caption, this);
+    using namespace texts::night;
+    const auto button = [this](const char* name, const char* caption, const char* tip) {
+        auto* b = new QPushButton(qs(caption), this);
         b->setObjectName(QString::fromUtf8(name));
         b->setAutoDefault(false);
-        if (!tip.isEmpty()) b->setToolTip(tip);
+        if (tip != nullptr) b->setToolTip(qs(tip));
         return b;
     };
     const auto label = [this](const char* name) {
@@ -112,26 +138,25 @@ void frmEventi::build() {
         return l;
     };
 
-    GiornoPrecedente = button("GiornoPrecedente", QStringLiteral("Giorno precedente"),
-                              QStringLiteral("Gli eventi della notte prima"));
-    GiornoSuccessivo = button("GiornoSuccessivo", QStringLiteral("Giorno successivo"),
-                              QStringLiteral("Gli eventi della notte dopo"));
+    GiornoPrecedente = button("GiornoPrecedente", kPrevious, kPreviousTip);
+    GiornoSuccessivo = button("GiornoSuccessivo", kNext, kNextTip);
+    Stanotte = button("Stanotte", kTonight, kTonightTip);
     NotteDel = label("NotteDel");
-    NotteDel->setText(QStringLiteral("Notte del"));
+    NotteDel->setText(qs(kNightOf));
     Data = label("Data");
     QFont bold = font();
     bold.setBold(true);
     Data->setFont(bold);
     ui::setCaptionColour(*NotteDel, QColor(0, 0, 255));
     ui::setCaptionColour(*Data, QColor(0, 0, 255));
-    auto* notti = new QLabel(QStringLiteral("Notti"), this);
+    auto* notti = new QLabel(qs(kNights), this);
     notti->setObjectName(QStringLiteral("NottiEtichetta"));
     Notti = new QSpinBox(this);
     Notti->setObjectName(QStringLiteral("Notti"));
     Notti->setRange(1, kMaxNights);
     Notti->setValue(1);
     Notti->setKeyboardTracking(false);  // a number typed counts when it is whole
-    Notti->setToolTip(QStringLiteral("Quante notti elencare, una dopo l'altra (da 1 a 31)"));
+    Notti->setToolTip(qs(kNightsTip));
     notti->setBuddy(Notti);
     Intervallo = label("Intervallo");
     Osservatore = label("Osservatore");
@@ -141,21 +166,17 @@ void frmEventi::build() {
     Deriva->hide();
     Sistemi = label("Sistemi");
     Teoria = label("Teoria");
-    Precisa = new QCheckBox(QStringLiteral("Orari della teoria precisa"), this);
+    Precisa = new QCheckBox(qs(kPrecise), this);
     Precisa->setObjectName(QStringLiteral("Precisa"));
     Precisa->setChecked(true);
-    Precisa->setToolTip(
-        QStringLiteral("Orari dalla teoria precisa dei satelliti; senza la spunta, quelli della "
-                       "teoria con cui sono disegnate le viste"));
-    SoloOsservabili = new QCheckBox(QStringLiteral("Solo osservabili"), this);
+    Precisa->setToolTip(qs(kPreciseTip));
+    SoloOsservabili = new QCheckBox(qs(kOnlyObservable), this);
     SoloOsservabili->setObjectName(QStringLiteral("SoloOsservabili"));
-    SoloOsservabili->setToolTip(QStringLiteral("Nasconde gli eventi che non si possono osservare"));
+    SoloOsservabili->setToolTip(qs(kOnlyObservableTip));
 
-    Eventi = new QTableWidget(0, kEventsColumns, this);
+    Eventi = new QTableView(this);
     Eventi->setObjectName(QStringLiteral("Eventi"));
-    QStringList headers;
-    for (int c = 0; c < kEventsColumns; ++c) headers << eventsColumnHeader(c);
-    Eventi->setHorizontalHeaderLabels(headers);
+    Eventi->setModel(&shown_);
     Eventi->verticalHeader()->hide();
     Eventi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Eventi->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -168,8 +189,7 @@ void frmEventi::build() {
     Eventi->setTextElideMode(Qt::ElideNone);
     Eventi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Eventi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Eventi->setToolTip(
-        QStringLiteral("Doppio clic o Invio su un evento: la finestra principale lo mostra"));
+    Eventi->setToolTip(qs(kTableTip));
 
     Legenda = label("Legenda");
     Legenda->setTextFormat(Qt::RichText);
@@ -182,17 +202,16 @@ void frmEventi::build() {
     Stato = label("Stato");
     Avanzamento = new QProgressBar(this);
     Avanzamento->setObjectName(QStringLiteral("Avanzamento"));
-    Avanzamento->setFormat(QStringLiteral("Notte %v di %m"));
-    Avanzamento->setMinimumWidth(
-        2 * Avanzamento->fontMetrics().horizontalAdvance(QStringLiteral("Notte 31 di 31")));
+    Avanzamento->setFormat(qs(kProgress));
+    Avanzamento->setMinimumWidth(2 *
+                                 Avanzamento->fontMetrics().horizontalAdvance(qs(kWidestProgress)));
     Avanzamento->hide();
+    Interrompi = button("Interrompi", kStop, kStopTip);
+    Interrompi->hide();
 
-    Stampa = button("Stampa", QStringLiteral("Stampa"),
-                    QStringLiteral("Stampa la tabella degli eventi: una notte su una pagina, più "
-                                   "notti su pagine numerate"));
-    Esporta = button("Esporta", QStringLiteral("Esporta"),
-                     QStringLiteral("Salva gli eventi osservabili in un calendario (.ics)"));
-    Chiudi = button("Chiudi", QStringLiteral("Chiudi"), QString());
+    Stampa = button("Stampa", kPrint, kPrintTip);
+    Esporta = button("Esporta", kExport, kExportTip);
+    Chiudi = button("Chiudi", kClose, nullptr);
 
     auto* top = new QHBoxLayout;
     top->addWidget(GiornoPrecedente);
@@ -210,8 +229,10 @@ void frmEventi::build() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Stampa);
     bottom->addWidget(Esporta);
+    bottom->addWidget(Stanotte);
     bottom->addStretch(1);
     bottom->addWidget(Avanzamento);
+    bottom->addWidget(Interrompi);
     bottom->addWidget(Chiudi);
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
@@ -228,10 +249,12 @@ void frmEventi::build() {
 
     connect(GiornoPrecedente, &QPushButton::clicked, this, &frmEventi::GiornoPrecedente_Click);
     connect(GiornoSuccessivo, &QPushButton::clicked, this, &frmEventi::GiornoSuccessivo_Click);
+    connect(Stanotte, &QPushButton::clicked, this, &frmEventi::Stanotte_Click);
     connect(Notti, &QSpinBox::valueChanged, this, &frmEventi::Notti_Change);
     connect(Precisa, &QCheckBox::clicked, this, &frmEventi::Precisa_Click);
     connect(SoloOsservabili, &QCheckBox::clicked, this, &frmEventi::SoloOsservabili_Click);
-    connect(Eventi, &QTableWidget::activated, this, &frmEventi::Eventi_Activated);
+    connect(Eventi, &QTableView::activated, this, &frmEventi::Eventi_Activated);
+    connect(Interrompi, &QPushButton::clicked, this, &frmEventi::Interrompi_Click);
     connect(Stampa, &QPushButton::clicked, this, &frmEventi::Stampa_Click);
     connect(Esporta, &QPushButton::clicked, this, &frmEventi::Esporta_Click);
     connect(Chiudi, &QPushButton::clicked, this, &frmEventi::Chiudi_Click);
@@ -304,7 +327,7 @@ eph::NightRequest frmEventi::request() const {
 }
 
 void frmEventi::Calcola() {
-    ++computation_;  // a computation in slices still running stops
+    dropComputation();  // a span still being computed is replaced
     eph::NightRequest r = request();
     const auto imp = services_.settings->readImpostazioni();
     EventsSettingsRead settings;
@@ -325,6 +348,8 @@ void frmEventi::Calcola() {
     // The observer's night: from the site's mean noon, or the reference's
     // civil noon where the reference is the site's own time.
     r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
+    // The night that contains the instant, when the window was given one.
+    r.day += daysToNightOf(instantMinute_, r.noonMinute);
     const eph::SatelliteTheory theory =
         Precisa->isChecked() ? eph::SatelliteTheory::Precise : eph::SatelliteTheory::Views;
     model_ = EventsModel(r, Notti->value(), theory, settings, ui::userDecimalSeparator());
@@ -343,36 +368,69 @@ void frmEventi::Calcola() {
         finish();
         return;
     }
-    // A longer span a night at a time, the window's events handled in
-    // between: the table waits, the progress bar counts the nights.
-    shown_.clear();
+    computeInBackground();
+}
+
+void frmEventi::computeInBackground() {
+    // The table waits, the progress bar counts the nights computed.
     Eventi->clearSpans();
-    Eventi->setRowCount(0);
+    shown_.setLines({}, Eventi->font());
     Stampa->setEnabled(false);
     Esporta->setEnabled(false);
     Avanzamento->setRange(0, model_.nightCount());
     Avanzamento->setValue(0);
     Avanzamento->show();
+    Interrompi->show();
     Stato->setText(model_.statusText());
-    const unsigned computation = computation_;
-    QTimer::singleShot(0, this, [this, computation] { computeNextNight(computation); });
+    // The nights' requests are copied into the computation, which touches
+    // nothing of the window: each night is a pure function of its request.
+    std::vector<eph::NightRequest> requests;
+    requests.reserve(static_cast<std::size_t>(model_.nightCount()));
+    for (int k = 0; k < model_.nightCount(); ++k) requests.push_back(model_.nightRequest(k));
+    const eph::SatelliteTheory theory = model_.theory();
+    running_ = new QFutureWatcher<EventsNight>(this);
+    connect(running_, &QFutureWatcher<EventsNight>::resultReadyAt, this, &frmEventi::nightComputed);
+    running_->setFuture(QtConcurrent::mapped(
+        std::move(requests),
+        [theory](const eph::NightRequest& request) { return computeNight(request, theory); }));
 }
 
-void frmEventi::computeNextNight(unsigned computation) {
-    if (computation != computation_ || model_.complete()) return;
-    const int k = model_.givenCount();
-    model_.setNight(k, computeNight(model_.nightRequest(k), model_.theory()));
-    Avanzamento->setValue(k + 1);
+void frmEventi::nightComputed(int k) {
+    if (running_ == nullptr) return;
+    model_.setNight(k, running_->resultAt(k));
+    Avanzamento->setValue(model_.givenCount());
     if (model_.complete()) {
         finish();
         return;
     }
     Stato->setText(model_.statusText());
-    QTimer::singleShot(0, this, [this, computation] { computeNextNight(computation); });
+}
+
+void frmEventi::dropComputation() {
+    if (running_ == nullptr) return;
+    running_->disconnect(this);
+    running_->cancel();
+    // The watcher goes once its nights in hand are done; they are not read.
+    connect(running_, &QFutureWatcher<EventsNight>::finished, running_, &QObject::deleteLater);
+    if (running_->isFinished()) running_->deleteLater();
+    running_ = nullptr;
+}
+
+void frmEventi::Interrompi_Click() {
+    if (!computing()) return;
+    dropComputation();
+    for (int k = 0; k < model_.nightCount(); ++k) {
+        if (!model_.given(k)) {
+            model_.setNight(k, EventsNight{model_.nightRequest(k), {}, interruptedNote()});
+        }
+    }
+    finish();
 }
 
 void frmEventi::finish() {
+    dropComputation();
     Avanzamento->hide();
+    Interrompi->hide();
     Stampa->setEnabled(true);
     Esporta->setEnabled(true);
     fillTable();
@@ -381,10 +439,9 @@ void frmEventi::finish() {
 
 void frmEventi::showHeader() {
     const bool span = model_.nightCount() > 1;
-    NotteDel->setText(span ? QStringLiteral("Notti dal") : QStringLiteral("Notte del"));
-    Data->setText(span ? model_.dateText() + QStringLiteral(" al ") +
-                             model_.nightDateText(model_.nightCount() - 1)
-                       : model_.dateText());
+    NotteDel->setText(qs(span ? texts::night::kNightsFrom : texts::night::kNightOf));
+    Data->setText(qs(texts::night::datesText(model_.dateText().toStdString(),
+                                             model_.lastDateText().toStdString())));
     Intervallo->setText(model_.intervalText());
     Osservatore->setText(model_.observerText());
     Deriva->setText(model_.driftText());
@@ -395,35 +452,14 @@ void frmEventi::showHeader() {
 }
 
 void frmEventi::fillTable() {
-    shown_ = model_.lines(SoloOsservabili->isChecked());
-    const QFont normal = Eventi->font();
-    QFont bold = normal;
-    bold.setBold(true);
-    Eventi->clearContents();
     Eventi->clearSpans();
-    Eventi->setRowCount(static_cast<int>(shown_.size()));
-    for (std::size_t r = 0; r < shown_.size(); ++r) {
-        const EventsLine& line = shown_[r];
-        const int row = static_cast<int>(r);
-        if (line.heading) {
-            auto* item = new QTableWidgetItem(line.cells[0]);
-            item->setFont(bold);
-            item->setBackground(QBrush(kHeadingBackground));
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            Eventi->setItem(row, 0, item);
-            Eventi->setSpan(row, 0, 1, kEventsColumns);
-            continue;
-        }
-        for (int c = 0; c < kEventsColumns; ++c) {
-            auto* item = new QTableWidgetItem(line.cells[static_cast<std::size_t>(c)]);
-            item->setTextAlignment(eventsCellAlignment(c));
-            item->setFont(line.observable ? bold : normal);
-            if (line.observable) item->setForeground(QBrush(kObservableText));
-            if (line.combination) item->setBackground(QBrush(kCombinationBackground));
-            Eventi->setItem(row, c, item);
-        }
+    shown_.setLines(model_.lines(SoloOsservabili->isChecked()), Eventi->font());
+    const std::vector<EventsLine>& lines = shown_.lines();
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        // A night's heading across the whole line.
+        if (lines[r].heading) Eventi->setSpan(static_cast<int>(r), 0, 1, kEventsColumns);
     }
-    sizeColumns(shown_);
+    sizeColumns(lines);
 }
 
 QString frmEventi::dateText() const {
@@ -443,6 +479,17 @@ void frmEventi::GiornoSuccessivo_Click() {
     stepDays(1);
 }
 
+void frmEventi::Stanotte_Click() {
+    const QDateTime now = ui::referenceClock(services_.clock->utcNow(), fuso_ ? fuso_() : 0.0F);
+    if (!now.isValid()) return;
+    day_ = now.date().day();
+    month_ = now.date().month();
+    year_ = now.date().year();
+    daysStepped_ = 0;
+    instantMinute_ = now.time().hour() * 60 + now.time().minute();
+    Calcola();
+}
+
 void frmEventi::Notti_Change() {
     Calcola();
 }
@@ -456,8 +503,9 @@ void frmEventi::SoloOsservabili_Click() {
 }
 
 void frmEventi::Eventi_Activated(const QModelIndex& index) {
-    if (computing() || index.row() < 0 || index.row() >= static_cast<int>(shown_.size())) return;
-    const EventsLine& line = shown_[static_cast<std::size_t>(index.row())];
+    const std::vector<EventsLine>& lines = shown_.lines();
+    if (computing() || index.row() < 0 || index.row() >= static_cast<int>(lines.size())) return;
+    const EventsLine& line = lines[static_cast<std::size_t>(index.row())];
     if (line.heading) return;
     const EventsNight& night = model_.nights()[static_cast<std::size_t>(line.night)];
     const eph::EventRow& event = night.rows[static_cast<std::size_t>(line.row)];
@@ -489,7 +537,7 @@ EventsPages frmEventi::printouts(double pageAspect) const {
             Eventi->horizontalHeader()->sectionSize(c);
     }
     style.rowHeight = Eventi->verticalHeader()->defaultSectionSize();
-    return EventsPages(model_, shown_, style, pageAspect);
+    return EventsPages(model_, shown_.lines(), style, pageAspect);
 }
 
 QImage frmEventi::printout() const {
@@ -513,27 +561,19 @@ void frmEventi::Esporta_Click() {
     if (computing()) return;
     const bool span = model_.nightCount() > 1;
     if (model_.observableCount() == 0) {
-        warn(span ? QStringLiteral("Nessun evento osservabile da esportare in queste notti.")
-                  : QStringLiteral("Nessun evento osservabile da esportare in questa notte."));
+        warn(qs(texts::night::nothingToExportText(span)));
         return;
     }
     const calendar::CalendarText calendar = eventsCalendar(model_, services_.clock->localNow());
     if (calendar.events == 0) {
-        warn(span ? QStringLiteral("Gli eventi osservabili di queste notti cadono in anni che un "
-                                   "calendario non può contenere: nulla da esportare.")
-                  : QStringLiteral("Gli eventi osservabili di questa notte cadono in anni che un "
-                                   "calendario non può contenere: nulla da esportare."));
+        warn(qs(texts::night::outsideCalendarYearsText(span)));
         return;
     }
-    QString suggested =
-        QStringLiteral("Eventi ") + dateText() +
-        (span ? QStringLiteral(" al ") + model_.nightDateText(model_.nightCount() - 1)
-              : QString()) +
-        QStringLiteral(".ics");
-    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString file = services_.files->saveFileName(
-        this, QStringLiteral("Esporta gli eventi osservabili"), suggested,
-        QStringLiteral("Calendari iCalendar (*.ics)"), QStringLiteral("ics"));
+    const QString suggested = qs(texts::night::exportFileName(model_.dateText().toStdString(),
+                                                              model_.lastDateText().toStdString()));
+    const QString file =
+        services_.files->saveFileName(this, qs(texts::night::kExportDialog), suggested,
+                                      qs(texts::night::kExportFilter), QStringLiteral("ics"));
     if (file.isEmpty()) return;  // the user cancelled
 
     // Whole or not at all: a failure (a full disk, no permission) leaves the
@@ -541,14 +581,12 @@ void frmEventi::Esporta_Click() {
     const ui::FileWriteResult written =
         ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
     if (!written.ok) {
-        warn(QStringLiteral("Impossibile esportare gli eventi nel file ") +
-             QDir::toNativeSeparators(file) + QStringLiteral(": ") + written.problem.reason +
-             QLatin1Char('.'));
+        warn(qs(texts::night::exportFailedText(QDir::toNativeSeparators(file).toStdString(),
+                                               written.problem.reason.toStdString())));
         return;
     }
     Stato->setText(
-        countText(calendar.events, "evento osservabile esportato", "eventi osservabili esportati") +
-        QStringLiteral(" in ") + QFileInfo(file).fileName() + QLatin1Char('.'));
+        qs(texts::night::exportedText(calendar.events, QFileInfo(file).fileName().toStdString())));
 }
 
 // ---------------------------------------------------------------------------

@@ -44,6 +44,22 @@ struct EventsNight {
     QString note;
 };
 
+/// Days from an instant's date to the date of the night that contains it,
+/// for nights that begin `noonMinute` minutes after midnight of their date
+/// (eph::NightRequest::noonMinute, 0 to 1560): the instant `minuteOfDay`
+/// minutes after midnight of its date on the same clock (a box's value:
+/// below 0 or past 1439 carried as the boxes carry it) lies in the night
+/// that began at or before it and ends at the next noon. 0 at and after the
+/// noon of its own date, -1 before it (3:39 with nights from 12:00), -2 for
+/// an instant before a noon that falls past midnight of the next date. An
+/// instant that is not finite, or more than ten thousand years of minutes
+/// away, gives 0: the night of the date.
+double daysToNightOf(double minuteOfDay, int noonMinute);
+
+/// The note of a night whose computation the user stopped, "calcolo
+/// interrotto".
+QString interruptedNote();
+
 /// The night `request` computed by `theory`, or its note: a night whose
 /// date falls outside the years the computations accept (eph::yearInRange,
 /// the main window's) is not computed; a
@@ -115,6 +131,10 @@ class EventsModel {
     bool complete() const { return givenCount_ == nightCount(); }
     /// How many nights have been given.
     int givenCount() const { return givenCount_; }
+    /// Whether night k has been given.
+    bool given(int k) const {
+        return k >= 0 && k < nightCount() && given_[static_cast<std::size_t>(k)];
+    }
     int nightCount() const { return static_cast<int>(nights_.size()); }
     const std::vector<EventsNight>& nights() const { return nights_; }
     eph::SatelliteTheory theory() const { return theory_; }
@@ -136,11 +156,13 @@ class EventsModel {
     QString dateText() const;
     /// Night k's date.
     QString nightDateText(int k) const;
+    /// The last night's date for a span, empty for one night.
+    QString lastDateText() const;
     /// The printout's title: "Eventi della notte del 7/1/2016", for a span
     /// "Eventi delle notti dal 7/1/2016 al 13/1/2016".
     QString titleText() const;
-    /// The hours the nights cover and their reference: "Dalle ore 12 del
-    /// 7/1/2016 alle ore 12 del 8/1/2016, ore in Tempo Universale"; from a
+    /// The hours the nights cover and their reference: "Dalle ore 12:00 del
+    /// 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Tempo Universale"; from a
     /// site's mean noon "Dalle ore 17:56 del 7/1/2016 alle ore 17:56 del
     /// 8/1/2016 (mezzogiorno medio del luogo), ore in Tempo Medio".
     QString intervalText() const;
@@ -185,9 +207,5 @@ class EventsModel {
     EventsSettingsRead settings_;
     char separator_ = '.';
 };
-
-/// Italian counts: countText(1, "evento", "eventi") is "1 evento",
-/// countText(3, ...) "3 eventi".
-QString countText(int n, const char* one, const char* many);
 
 }  // namespace tavrel::planet

@@ -12,7 +12,9 @@
 // altitude and the twilight at each; the observable rows and the
 // combinations are marked and a legend says how; `SoloOsservabili` hides the
 // rows that are not observable. A double click on a row, or Enter, sets the
-// main window to the event's minute (istanteScelto).
+// main window to the event's minute (istanteScelto). Opened for an instant,
+// it shows the night that contains it; "Stanotte" shows the night that
+// contains now.
 //
 // Modeless, created on first use and brought to the front when open; it is
 // deleted when the user closes it. Each computation of the table reads
@@ -20,25 +22,29 @@
 // spot's measured position, which carries the spot to each night by its
 // drift) and the main window's time reference afresh; the header gives the
 // central meridian in Systems I and III at the first night's middle; a
-// span of more than kNightsAtOnce nights is computed a night at a time
-// between the window's events, with a progress bar, so that the window
-// answers meanwhile. "Stampa" prints the table (a
+// span of more than kNightsAtOnce nights is computed off the window's
+// thread (QtConcurrent), with a progress bar, the window answering
+// meanwhile; "Interrompi" beside the bar stops it, the nights not yet
+// computed noted as interrupted. "Stampa" prints the table (a
 // night on one page, a span on numbered pages), "Esporta" writes the
 // observable events as an iCalendar file the user chooses, whole or not at
 // all (runtime_surface/atomic_write.h).
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "ephemeris/events.h"
-#include "planet_view/events_model.h"
-#include "planet_view/events_page.h"
+#include "night_events/events_model.h"
+#include "night_events/events_page.h"
+#include "night_events/events_table.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,7 +52,7 @@ class QModelIndex;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 
 namespace tavrel::settings {
 class SettingsFolder;
@@ -77,8 +83,8 @@ struct EventiServices {
 /// time). Read each time the table is computed.
 using FusoSource = std::function<float()>;
 
-/// Spans of up to this many nights are computed at once; longer ones a
-/// night at a time, with a progress bar.
+/// Spans of up to this many nights are computed at once; longer ones off
+/// the window's thread, with a progress bar.
 inline constexpr int kNightsAtOnce = 3;
 
 class frmEventi : public QWidget {
@@ -91,6 +97,12 @@ class frmEventi : public QWidget {
     /// the window then closes with itself; it is a window of its own.
     frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
               double year, QWidget* parent = nullptr);
+    /// The same for the night that contains the instant day/month/year
+    /// hour:minute on the clock of the reference (the main window's boxes):
+    /// from the site's noon before it, or at it, to the noon after; after
+    /// midnight the night that began the day before (daysToNightOf).
+    frmEventi(const EventiServices& services, FusoSource fuso, double day, double month,
+              double year, double hour, double minute, QWidget* parent = nullptr);
     ~frmEventi() override;
 
     /// Shows the window held by `window`, creating it for the given date when
@@ -100,6 +112,10 @@ class frmEventi : public QWidget {
     static frmEventi* open(QPointer<frmEventi>& window, const EventiServices& services,
                            FusoSource fuso, double day, double month, double year,
                            QWidget* parent = nullptr);
+    /// The same, a window created for the night that contains the instant.
+    static frmEventi* open(QPointer<frmEventi>& window, const EventiServices& services,
+                           FusoSource fuso, double day, double month, double year, double hour,
+                           double minute, QWidget* parent = nullptr);
 
     /// Computes the table for the window's nights: "Imp.txt", "Deriva.txt"
     /// and the reference read now, a computation still running dropped. An
@@ -113,10 +129,16 @@ class frmEventi : public QWidget {
     /// Whether a span is still being computed: the table is empty meanwhile
     /// and "Stampa" and "Esporta" wait.
     bool computing() const { return !model_.complete(); }
+    /// Stops a span's computation: the nights computed stay, the others are
+    /// listed as interrupted. Nothing when none runs.
+    void Interrompi_Click();
 
     // Handlers.
     void GiornoPrecedente_Click();
     void GiornoSuccessivo_Click();
+    /// The night that contains now (the clock's instant on the reference's
+    /// clock), as many nights as before.
+    void Stanotte_Click();
     void Notti_Change();
     void Precisa_Click();
     void SoloOsservabili_Click();
@@ -149,9 +171,13 @@ class frmEventi : public QWidget {
     /// `Calcola`, which the constructor runs next.
     void build();
     void stepDays(int days);
-    /// The next night of a computation in slices, unless a newer
-    /// computation has replaced it.
-    void computeNextNight(unsigned computation);
+    /// Starts the computation of the model's nights off the window's
+    /// thread.
+    void computeInBackground();
+    /// Night k of the running computation is ready.
+    void nightComputed(int k);
+    /// Drops a running computation, its results unread.
+    void dropComputation();
     /// The computation is complete: the table, the status, the buttons.
     void finish();
     /// The labels above the table from the model.
@@ -175,18 +201,23 @@ class frmEventi : public QWidget {
     /// number carries over months and years as the date boxes do.
     double day_ = 0, month_ = 0, year_ = 0;
     double daysStepped_ = 0;
+    /// The minute of the day of the instant whose night is shown, on the
+    /// reference's clock; NaN: the night that begins on the date.
+    double instantMinute_ = std::numeric_limits<double>::quiet_NaN();
 
-    /// The last computation, and its number: a slice of an older one stops.
+    /// The last computation, and the watcher of its nights while they are
+    /// computed (none otherwise).
     EventsModel model_;
-    unsigned computation_ = 0;
+    QFutureWatcher<EventsNight>* running_ = nullptr;
     /// The lines the table shows, in its order.
-    std::vector<EventsLine> shown_;
+    EventsTable shown_;
 
     /// Settings faults already told, by file.
     std::map<QString, QString> toldFaults_;
 
     QPushButton* GiornoPrecedente = nullptr;
     QPushButton* GiornoSuccessivo = nullptr;
+    QPushButton* Stanotte = nullptr;
     QLabel* NotteDel = nullptr;
     QLabel* Data = nullptr;
     QSpinBox* Notti = nullptr;
@@ -197,10 +228,11 @@ class frmEventi : public QWidget {
     QLabel* Teoria = nullptr;
     QCheckBox* Precisa = nullptr;
     QCheckBox* SoloOsservabili = nullptr;
-    QTableWidget* Eventi = nullptr;
+    QTableView* Eventi = nullptr;
     QLabel* Legenda = nullptr;
     QLabel* Stato = nullptr;
     QProgressBar* Avanzamento = nullptr;
+    QPushButton* Interrompi = nullptr;
     QPushButton* Stampa = nullptr;
     QPushButton* Esporta = nullptr;
     QPushButton* Chiudi = nullptr;

@@ -1,4 +1,4 @@
-#include "planet_view/events_page.h"
+#include "night_events/events_page.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+
+#include "texts/night_events_texts.h"
 
 namespace tavrel::planet {
 
@@ -118,7 +121,8 @@ class EventsPages::Layout {
         }
         cells(p, y, headers, bold_, Qt::black);
         y += rowHeight_;
-        p.setPen(QPen(Qt::black, k / 2));
+        const int ruleWidth = k / 2;  // whole pixels
+        p.setPen(QPen(Qt::black, ruleWidth));
         p.drawLine(margin_, y, margin_ + tableWidth_, y);
         const QString& status = status_;
         if (lines.empty()) {
@@ -162,7 +166,7 @@ class EventsPages::Layout {
         if (total > 0) {
             text(p, QRect(margin_, height - margin_ - lineHeight_, inner, lineHeight_),
                  Qt::AlignRight | Qt::AlignVCenter, normal_, Qt::black,
-                 QStringLiteral("Pagina %1 di %2").arg(n).arg(total));
+                 QString::fromStdString(texts::night::pageText(n, total)));
         }
         p.end();
         return page;
@@ -194,7 +198,7 @@ class EventsPages::Layout {
         for (int c = 0; c < kEventsColumns; ++c) {
             const auto slot = static_cast<std::size_t>(c);
             text(p, QRect(x + pad_, top, widths_[slot] - 2 * pad_, rowHeight_),
-                 eventsCellAlignment(c), font, colour, texts[slot]);
+                 static_cast<int>(eventsCellAlignment(c)), font, colour, texts[slot]);
             x += widths_[slot];
         }
     }

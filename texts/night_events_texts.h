@@ -1,0 +1,131 @@
+#pragma once
+// The texts of the night's events window that are not a row's own
+// (event_texts.h): its title, captions and tooltips, the column headers, the
+// header lines above the table, the nights' headings and notes, the counts
+// of the status line, the printout's page numbers and the export's
+// messages. Italian, UTF-8; dates and hours come in as the table writes
+// them.
+
+#include <string>
+
+namespace tavrel::texts::night {
+
+// The window's fixed texts.
+inline constexpr const char* kTitle = "Eventi della notte";
+inline constexpr const char* kPrevious = "Giorno precedente";
+inline constexpr const char* kPreviousTip = "Gli eventi della notte prima";
+inline constexpr const char* kNext = "Giorno successivo";
+inline constexpr const char* kNextTip = "Gli eventi della notte dopo";
+inline constexpr const char* kTonight = "Stanotte";
+inline constexpr const char* kTonightTip =
+    "Gli eventi della notte che contiene adesso, da un mezzogiorno al successivo";
+inline constexpr const char* kNightOf = "Notte del";
+inline constexpr const char* kNightsFrom = "Notti dal";
+inline constexpr const char* kNights = "Notti";
+inline constexpr const char* kNightsTip = "Quante notti elencare, una dopo l'altra (da 1 a 31)";
+inline constexpr const char* kPrecise = "Orari della teoria precisa";
+inline constexpr const char* kPreciseTip =
+    "Orari dalla teoria precisa dei satelliti; senza la spunta, quelli della teoria con cui sono "
+    "disegnate le viste";
+inline constexpr const char* kOnlyObservable = "Solo osservabili";
+inline constexpr const char* kOnlyObservableTip =
+    "Nasconde gli eventi che non si possono osservare";
+inline constexpr const char* kTableTip =
+    "Doppio clic o Invio su un evento: la finestra principale lo mostra";
+inline constexpr const char* kProgress = "Notte %v di %m";  ///< QProgressBar's format
+inline constexpr const char* kWidestProgress = "Notte 31 di 31";
+inline constexpr const char* kStop = "Interrompi";
+inline constexpr const char* kStopTip = "Interrompe il calcolo: le notti già calcolate restano";
+inline constexpr const char* kPrint = "Stampa";
+inline constexpr const char* kPrintTip =
+    "Stampa la tabella degli eventi: una notte su una pagina, più notti su pagine numerate";
+inline constexpr const char* kExport = "Esporta";
+inline constexpr const char* kExportTip = "Salva gli eventi osservabili in un calendario (.ics)";
+inline constexpr const char* kClose = "Chiudi";
+inline constexpr const char* kExportDialog = "Esporta gli eventi osservabili";
+inline constexpr const char* kExportFilter = "Calendari iCalendar (*.ics)";
+/// The note of a combination's row.
+inline constexpr const char* kCombination = "Combinazione";
+
+/// A column's header, columns 0 to 5: "Data", "Ora", "Evento", "Altezza di
+/// Tavrel", "Cielo", "Note"; "" for any other.
+std::string columnHeader(int column);
+
+/// The legend's lines, with the user's decimal separator: what the bold
+/// green of an observable row and the yellow of a combination mean.
+std::string observableLegend(char separator);
+std::string combinationLegend(char separator);
+
+/// The name of the reference the times are in, by the main window's `Fuso`
+/// (hours from Central European mean time): "Ora Estiva" (+1), "Tempo
+/// Medio" (0), "Tempo Universale" (-1); any other offset from Universal
+/// Time as "UT+2", "UT-3.5".
+std::string referenceName(float fuso, char separator);
+
+/// Why a night lists nothing though it was asked for.
+std::string outsideYearsNote();         ///< "nessun calcolo per le notti prima dell'anno ..."
+std::string outsidePreciseYearsNote();  ///< the precise theory's years, and what to do
+std::string invalidInputNote();         ///< a value that is not a finite number
+std::string interruptedNote();          ///< "calcolo interrotto"
+
+/// A night's heading in a span: "Notte del 8/1/2016", with ": note" when
+/// `note` is not empty.
+std::string nightHeading(const std::string& date, const std::string& note);
+/// The notes of a heading whose night shows no row.
+std::string noEventNote(bool onlyObservable);
+
+/// The nights' dates as the window's header gives them: "7/1/2016", for a
+/// span "7/1/2016 al 13/1/2016" (`last` empty for one night).
+std::string datesText(const std::string& first, const std::string& last);
+/// The printout's title: "Eventi della notte del 7/1/2016", for a span
+/// "Eventi delle notti dal 7/1/2016 al 13/1/2016".
+std::string titleText(const std::string& first, const std::string& last);
+/// The hours the nights cover: from civil noon (`hour` empty) "Dalle ore
+/// 12:00 del 7/1/2016 alle ore 12:00 del 8/1/2016, ore in Tempo Universale";
+/// from
+/// the site's mean noon at `hour` "Dalle ore 17:56 del ... alle ore 17:56
+/// del ... (mezzogiorno medio del luogo), ore in Tempo Medio".
+std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
+                         const std::string& reference);
+/// The observer's line: "Osservatore: <site>; longitudine della Orvenna
+/// <spot>°; Delta T <deltaT> s", without the spot's part when `spot` is
+/// empty; "Osservatore: impostazioni non lette" when not read.
+std::string observerText(bool read, const std::string& site, const std::string& spot,
+                         const std::string& deltaT);
+
+/// Italian counts: countText(1, "evento", "eventi") is "1 evento",
+/// countText(3, ...) "3 eventi".
+std::string countText(long long n, const char* one, const char* many);
+
+/// What the status line counts of the nights.
+struct NightsCount {
+    int nights = 1;
+    int given = 1;  ///< nights computed so far
+    long long events = 0, observable = 0, combinations = 0;
+    int noted = 0;          ///< nights with a note (not computed)
+    std::string firstNote;  ///< the first night's note, for one night
+};
+/// The status line: "Calcolo in corso: 3 notti su 10." while computing;
+/// "11 eventi, 4 osservabili, 1 combinazione." (a span's "... in 7
+/// notti."), "Nessun evento in queste 24 ore." ("... in queste 7 notti."),
+/// then "2 notti non calcolate: vedi la tabella." when some were not; for
+/// one night not computed its note as a sentence.
+std::string statusText(const NightsCount& count);
+
+/// A printed page's number: "Pagina 1 di 3".
+std::string pageText(int n, int total);
+
+/// The export's messages: nothing observable, or nothing a calendar can
+/// hold, in this night or in these nights.
+std::string nothingToExportText(bool span);
+std::string outsideCalendarYearsText(bool span);
+/// The file name "Esporta" suggests: "Eventi 7-1-2016.ics", "Eventi
+/// 7-1-2016 al 9-1-2016.ics" (a date's slashes are not for file names).
+std::string exportFileName(const std::string& first, const std::string& last);
+/// The export failed: "Impossibile esportare gli eventi nel file <file>:
+/// <reason>."
+std::string exportFailedText(const std::string& file, const std::string& reason);
+/// The export is done: "4 eventi osservabili esportati in <name>."
+std::string exportedText(long long events, const std::string& name);
+
+}  // namespace tavrel::texts::night
