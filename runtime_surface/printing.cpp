@@ -1,9 +1,17 @@
 #include "runtime_surface/printing.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRectF>
+#include <algorithm>
+
+#include "runtime_surface/atomic_write.h"
 
 namespace tavrel::ui {
 
@@ -34,7 +42,13 @@ QString printImage(const QImage& image, QPrinter& printer) {
         1, [&image](int) { return image; }, printer);
 }
 
-QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer) {
+namespace {
+
+// The pages painted on `device` (a printer or a PDF made in memory), the
+// printable area that of `layout` at `resolution` dots per inch. An empty
+// string on success, else the Italian message.
+QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPaintDevice& device,
+                   const QPageLayout& layout, int resolution) {
     const auto empty = [](const QImage& image) {
         return image.isNull() || image.width() <= 0 || image.height() <= 0;
     };
@@ -43,11 +57,11 @@ QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& 
         return QStringLiteral("Impossibile stampare: l'immagine da stampare è vuota.");
     }
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&device)) {
         return QStringLiteral("Impossibile stampare: la stampante non è disponibile.");
     }
     // The printable area in device units, with the origin at its top left.
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF area = layout.paintRectPixels(resolution);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int n = 0; n < count; ++n) {
         if (n > 0) {
@@ -56,7 +70,7 @@ QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& 
                 painter.end();
                 return QStringLiteral("Impossibile stampare: l'immagine da stampare è vuota.");
             }
-            if (!printer.newPage()) {
+            if (!device.newPage()) {
                 painter.end();
                 return QStringLiteral("Impossibile stampare: la stampa non è stata completata.");
             }
@@ -76,6 +90,46 @@ QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& 
         return QStringLiteral("Impossibile stampare: la stampa non è stata completata.");
     }
     return {};
+}
+
+// A printer into a PDF file: the document is made whole in memory, with the
+// printer's page, resolution and names, and only then becomes the file
+// through the one atomic write. A fault at any step (the folder, the room on
+// the disk, a refused file) leaves the old file whole, or no file where
+// there was none, and is told by its cause.
+QString printPdfFile(int count, const std::function<QImage(int)>& page, const QPrinter& printer) {
+    const QString path = printer.outputFileName();
+    const auto refused = [&path](const FileProblem& problem) {
+        return QStringLiteral("Impossibile stampare sul file %1: %2.")
+            .arg(QFileInfo(path).fileName(), problem.reason);
+    };
+    // What stands in the way is told before the pages are made.
+    const FileProblem before = fileProblem(path, FileAccess::Write);
+    if (before.fault != FileFault::None) return refused(before);
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        const QString fault =
+            paintPages(count, page, writer, writer.pageLayout(), writer.resolution());
+        if (!fault.isEmpty()) return fault;
+    }
+    const FileWriteResult written = writeFileAtomically(path, pdf);
+    return written.ok ? QString() : refused(written.problem);
+}
+
+}  // namespace
+
+QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printPdfFile(count, page, printer);
+    return paintPages(count, page, printer, printer.pageLayout(), printer.resolution());
 }
 
 }  // namespace tavrel::ui

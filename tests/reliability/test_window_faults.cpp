@@ -288,6 +288,43 @@ TEST_F(WindowFaultTest, APrinterThatRefusesIsToldAndChangesNothingElse) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(WindowFaultTest, APrintoutToAFullDiskKeepsTheOldFileWholeAndSaysSo) {
+    const Normal normal = normalComputation();
+    const QByteArray old = "%PDF-1.4 the printout of last night, whole\n";
+    const QString file = folder_.path(QStringLiteral("Tavrel.pdf"));
+    printers_.make = [file] {
+        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(file);
+        return pdf;
+    };
+    for (const bool existing : {true, false}) {
+        for (const char* item : {"mStampa", "mSatelliti2"}) {
+            SCOPED_TRACE(std::string(item) + (existing ? " over an old file" : " to a new file"));
+            QFile::remove(file);
+            if (existing) folder_.put("Tavrel.pdf", old);
+            const auto before = test::folderContents(folder_.dir());
+            messages_.messages.clear();
+            {
+                const FileSizeLimit full(64);
+                trigger(item);
+            }
+            ASSERT_EQ(messages_.messages.size(), 1U);
+            EXPECT_EQ(messages_.messages[0].text.toStdString(),
+                      "Impossibile stampare sul file Tavrel.pdf: disco pieno.");
+            // The old file whole, or no file at all; no temporary left.
+            EXPECT_EQ(test::folderContents(folder_.dir()), before);
+            expectNormal(normal);
+        }
+    }
+    // With room, the printout replaces the old file whole.
+    messages_.messages.clear();
+    trigger("mStampa");
+    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(folder_.get("Tavrel.pdf").startsWith("%PDF-"));
+    EXPECT_TRUE(folder_.get("Tavrel.pdf").endsWith("%%EOF\n"));
+}
+
 TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) {
     const Normal normal = normalComputation();
     printers_.make = [] { return nullptr; };
