@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/file_faults.h"
@@ -117,18 +118,31 @@ bool sameFile(const QString& a, const QString& b) {
 }
 
 // Whether the plain file at `path` (or the file a link there leads to)
-// holds exactly `bytes`.
-bool holds(const QString& path, const QByteArray& bytes) {
+// already holds the record `record` (a record text as the writers make it):
+// every item of it there, each a number equal to the record's, whatever the
+// line ends, blanks or byte order mark the file has, read as the readers
+// read it (readItemsInto). What follows the record's items is ignored, as
+// the readers ignore it.
+bool holdsRecord(const QString& path, const QByteArray& record) {
     if (!QFileInfo(path).isFile()) return false;  // nothing, or a pipe that would block
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kReadLimit);
+    if (file.error() != QFileDevice::NoError) return false;
+    const auto items = static_cast<std::size_t>(record.count(',')) + 1;
+    std::vector<double> wanted(items);
+    std::vector<double> held(items);
+    readItemsInto(record, wanted);
+    const ItemsFound found = readItemsInto(bytes, held);
+    return found.count == items && found.firstNotNumber == 0 && held == wanted;
 }
 
 // Steps: the other spellings of the name that are different plain files (a
-// write removes them); nothing to do when the file already holds exactly the
-// record and no such spelling exists, so that the start and the colour
-// dialog, which store again what they have just read, never write (and stay
-// quiet in a folder that may be read but not written); else the record
+// write removes them); nothing to do when the file already holds the record
+// (by its items, not its bytes) and no such spelling exists, so that the
+// start and the colour dialog, which store again what they have just read,
+// never write (and stay quiet in a folder that may be read but not written,
+// whatever line ends its files were saved with); else the record
 // written whole or not at all (ui::writeFileAtomically) and, on success, the
 // other spellings removed.
 WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, const QString& name,
@@ -147,7 +161,7 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
             !sameFile(otherPath, path))
             strays.append(otherPath);
     }
-    if (strays.isEmpty() && holds(path, record)) return {};
+    if (strays.isEmpty() && holdsRecord(path, record)) return {};
     const ui::FileWriteResult written = ui::writeFileAtomically(path, record);
     if (!written.ok) return WriteResult{false, written.message, written.problem.cause};
     for (const QString& stray : strays)

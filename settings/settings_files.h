@@ -19,8 +19,10 @@
 // Writing: ui::writeFileAtomically, so a crash or a full disk never leaves
 // half a record and never loses the previous one; a read-only file, a link
 // to nothing or a loop of links is not replaced, a link to a file is written
-// through. A file that already holds exactly the record's bytes is not
-// written at all: storing again what was just read (the start selecting the
+// through. A file that already holds the record is not written at all: the
+// same items, each a number equal to the one that would be written, read as
+// the readers read them, whatever its line ends ("1\n" holds the record
+// "1\r\n"). Storing again what was just read (the start selecting the
 // stored time reference, the colour dialog marking the stored option) writes
 // nothing, and a folder that can be read but not written stays quiet.
 //

@@ -341,35 +341,45 @@ TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) 
 
 // A settings folder that can be read but not written: what the windows store
 // again right after reading it (the start its time reference, the colour
-// dialog its option, "Salva" the boxes as loaded) is already in the file, so
-// nothing is written and nothing is told; a change still is told.
+// dialog its option, "Salva" the boxes as loaded) is already in the file, by
+// its record whatever its line ends, so nothing is written and nothing is
+// told; a change still is told.
 TEST(ReadOnlySettingsFolder, StoringAgainWhatTheFileHoldsWritesNothingAndSaysNothing) {
     guiApplication();
     enum class Action { Start, ColourDialog, SalvaAsLoaded };
     struct Case {
         const char* name;
-        QByteArray iora, colore;
+        QByteArray imp, iora, colore;
         Action action;
         const char* toldFile;  // the file a message names, or nullptr for none
     };
+    // The designed files as an editor on Unix saves them: LF line ends.
+    const QByteArray impLf = QByteArray(kImp).replace("\r\n", "\n");
     const Case cases[] = {
-        {"the start with summer time stored", "1\r\n", kColore, Action::Start, nullptr},
-        {"the start with mean time stored", "0\r\n", kColore, Action::Start, nullptr},
-        {"the colour dialog marking the stored option", kIOra, "255,160,100,10\r\n",
+        {"the start with summer time stored", kImp, "1\r\n", kColore, Action::Start, nullptr},
+        {"the start with mean time stored", kImp, "0\r\n", kColore, Action::Start, nullptr},
+        {"the colour dialog marking the stored option", kImp, kIOra, "255,160,100,10\r\n",
          Action::ColourDialog, nullptr},
-        {"Salva of the boxes as loaded", kIOra, kColore, Action::SalvaAsLoaded, nullptr},
-        // Not the bytes the option writes: the dialog brings the shade back,
+        {"Salva of the boxes as loaded", kImp, kIOra, kColore, Action::SalvaAsLoaded, nullptr},
+        // The same records with other line ends, or none: unchanged records.
+        {"the start with a time reference ended by LF", impLf, "1\n", "255,160,100,10\n",
+         Action::Start, nullptr},
+        {"the start with a time reference without a line end", kImp, "1", kColore, Action::Start,
+         nullptr},
+        {"the colour dialog with the option ended by LF", impLf, "1\n", "255,160,100,10\n",
+         Action::ColourDialog, nullptr},
+        {"Salva of the boxes as loaded from a file ended by LF", impLf, kIOra, kColore,
+         Action::SalvaAsLoaded, nullptr},
+        // Not the record the option writes: the dialog brings the shade back,
         // which a read-only folder refuses.
-        {"a colour to bring back to its option's shade", kIOra, "10,20,30,3\r\n",
+        {"a colour to bring back to its option's shade", kImp, kIOra, "10,20,30,3\r\n",
          Action::ColourDialog, "Colore.txt"},
-        {"a time reference in another form than the one written", "1", kColore, Action::Start,
-         "IOra.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings::test::TempFolder folder;
         ASSERT_TRUE(folder.valid());
-        folder.put("Imp.txt", kImp);
+        folder.put("Imp.txt", c.imp);
         folder.put("Colore.txt", c.colore);
         folder.put("IOra.txt", c.iora);
         const auto before = test::folderContents(folder.dir());
