@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <string>
+#include <utility>
 
 #include "ephemeris/numbers.h"
 #include "ephemeris/site.h"
@@ -355,7 +356,37 @@ QByteArray Coordinate::saved() const {
     return m.record ? bytes + derivaRecord(*m.record) : bytes;
 }
 
+QString Coordinate::boxesHidingTheirNumber() const {
+    const std::pair<const QLineEdit*, const char*> boxes[] = {
+        {Text1, "longitudine della Orvenna"},
+        {Text2, "gradi della longitudine dell'osservatore"},
+        {Text3, "primi della longitudine dell'osservatore"},
+        {Text4, "gradi della latitudine dell'osservatore"},
+        {Text5, "primi della latitudine dell'osservatore"},
+        {Text6, "Delta T"},
+    };
+    QStringList hiding;
+    for (const auto& [box, role] : boxes) {
+        if (ui::hidesItsNumber(box->text())) {
+            hiding << QString::fromUtf8(role) + QStringLiteral(" «") + box->text() +
+                          QStringLiteral("»");
+        }
+    }
+    if (hiding.isEmpty()) return {};
+    return (hiding.size() == 1 ? QStringLiteral("Non si legge come numero: ")
+                               : QStringLiteral("Non si leggono come numeri: ")) +
+           hiding.join(QStringLiteral(", ")) +
+           QStringLiteral(". Il numero va scritto all'inizio della casella.");
+}
+
 bool Coordinate::save() {
+    // A box whose digits would be read as no number saves nothing at all,
+    // never a 0 the user did not write.
+    if (const QString hiding = boxesHidingTheirNumber(); !hiding.isEmpty()) {
+        services_.messages->warn(this, caption(),
+                                 hiding + QStringLiteral(" Nulla è stato salvato."));
+        return false;
+    }
     // The measured position first: a box that is no date or no number
     // saves nothing at all.
     const Measurement measurement = boxesMeasurement();

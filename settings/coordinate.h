@@ -19,12 +19,14 @@
 // tooltips say.
 //
 // "Salva": the leading number of each box (ui::leadingNumberOfShownBox: the
-// digits of the user's locale, the user's separator as well as ".": "12abc"
-// 12, "" 0, "1 5" 15, "40,5" 40.5 where the separator is a comma, "١٣" 13 in
-// an Arabic locale) is written as the complete record, replacing the file
+// digits of every script, the user's separator as well as ".": "12abc" 12,
+// "" 0, "1 5" 15, "40,5" 40.5 where the separator is a comma, "١٣" 13 in
+// every locale) is written as the complete record, replacing the file
 // atomically; the window stays open, and a box shown and saved unchanged
-// keeps its fraction. A failed write tells the user and keeps the previous
-// file.
+// keeps its fraction. A box that holds digits but does not begin with its
+// number ("abc12") is refused, the message naming it, and nothing is saved:
+// no box holding digits is saved as 0. A failed write tells the user and
+// keeps the previous file.
 //
 // Under the buttons, the spot's measured position ("Deriva.txt"): the date
 // of the measurement `DataMisura` (d/m/yyyy) and the drift `Deriva` (degrees
@@ -116,8 +118,13 @@ class Coordinate : public QWidget {
     Measurement boxesMeasurement() const;
     /// What "Salva" would write from every box, to compare.
     QByteArray saved() const;
+    /// The boxes among Text1 to Text6 that hold digits they would not be
+    /// read as (ui::hidesItsNumber), named by their role with what they
+    /// hold, for the user; empty when there is none.
+    QString boxesHidingTheirNumber() const;
     /// Writes the boxes' records; false, after telling the user, when a box
-    /// of the measurement is refused or a file could not be written.
+    /// of the six hides its number, a box of the measurement is refused or a
+    /// file could not be written.
     bool save();
     /// `Sito` := the boxes' site in words.
     void showSite();

@@ -22,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "settings/colore.h"
 #include "settings/coordinate.h"
@@ -121,6 +122,78 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
         }
     }
     EXPECT_EQ(cases, 2 * 6 * static_cast<int>(hostileTexts().size()));
+}
+
+// The digits of every script are saved as the numbers they show, in ASCII
+// with "."; a box whose digits would read as no number is refused by its
+// role, and the file is left as it was.
+TEST_F(HostileDialogTest, CoordinateSavesTheDigitsOfEveryScriptAndRefusesABoxThatHidesIts) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    struct Case {
+        const char* name;
+        QLocale locale;
+        std::vector<QString> typed;  // by box from Text1; empty or missing: as loaded
+        QByteArray written;          // the file afterwards, byte for byte
+        QString message;             // empty: none
+    };
+    const QByteArray normal = "65,12,30,45,0,64\r\n";
+    const Case cases[] = {
+        {"Arabic-Indic digits in an Italian locale",
+         italian,
+         {QStringLiteral("١٠٥"), QStringLiteral("١٢")},
+         "105,12,30,45,0,64\r\n",
+         {}},
+        {"Persian digits and the Arabic decimal separator in the C locale",
+         QLocale::c(),
+         {QStringLiteral("۱۰۵٫۵"), {}, {}, {}, {}, QStringLiteral("۶۹")},
+         "105.5,12,30,45,0,69\r\n",
+         {}},
+        {"full-width digits with the Italian comma",
+         italian,
+         {{}, {}, {}, QStringLiteral("４１"), QStringLiteral("５３，５"), {}},
+         "65,12,30,41,53.5,64\r\n",
+         {}},
+        {"Devanagari digits with a minus sign",
+         italian,
+         {{}, QStringLiteral("\u2212७४"), QStringLiteral("\u2212३०")},
+         "65,-74,-30,45,0,64\r\n",
+         {}},
+        {"a Delta T after letters",
+         QLocale::c(),
+         {{}, {}, {}, {}, {}, QStringLiteral("DT 69")},
+         normal,
+         QStringLiteral("Non si legge come numero: Delta T «DT 69». Il numero va scritto "
+                        "all'inizio della casella. Nulla è stato salvato.")},
+        {"two boxes after letters, with Arabic-Indic digits",
+         italian,
+         {QStringLiteral("L=١٠٥"), {}, {}, {}, QStringLiteral("p5")},
+         normal,
+         QStringLiteral("Non si leggono come numeri: longitudine della Orvenna «L=١٠٥», primi "
+                        "della latitudine dell'osservatore «p5». Il numero va scritto all'inizio "
+                        "della casella. Nulla è stato salvato.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocaleGuard locale(c.locale);
+        folder.put("Imp.txt", normal);
+        messages.messages.clear();
+        {
+            settings::Coordinate dialog(folder.settings(), {&messages, &question});
+            for (std::size_t k = 0; k < kBoxes.size(); ++k) {
+                if (k < c.typed.size() && !c.typed[k].isEmpty())
+                    box(dialog, kBoxes[k]).setText(c.typed[k]);
+            }
+            dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+        }
+        EXPECT_EQ(folder.get("Imp.txt").toStdString(), c.written.toStdString());
+        EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.messages.empty());
+        } else {
+            ASSERT_EQ(messages.messages.size(), 1U);
+            EXPECT_EQ(messages.messages[0].text.toStdString(), c.message.toStdString());
+        }
+    }
 }
 
 TEST_F(HostileDialogTest, ColoreOpensOnAHostileFileWithoutMarkingOrWritingAnything) {

@@ -150,5 +150,42 @@ TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {
     expectNormal(normal);
 }
 
+// The date and time typed in the digits of another script compute what the
+// same numbers in ASCII compute, in every locale: every text, the boxes
+// written back in ASCII, and the picture are the normal ones.
+TEST_F(HostileOrvennaTest, DigitsOfEveryScriptComputeTheInstantTheyShow) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        std::array<QString, 5> boxes;  // Giorno, Mese, Anno, Ore, Minuti
+    };
+    const Case cases[] = {
+        {"Arabic-Indic digits in an Italian locale",
+         QLocale(QLocale::Italian, QLocale::Italy),
+         {QStringLiteral("١٦"), QStringLiteral("١٢"), QStringLiteral("١٩٩٢"), QStringLiteral("١"),
+          QStringLiteral("٠")}},
+        {"Persian digits in the C locale",
+         QLocale::c(),
+         {QStringLiteral("۱۶"), QStringLiteral("۱۲"), QStringLiteral("۱۹۹۲"), QStringLiteral("۱"),
+          QStringLiteral("۰")}},
+        {"full-width digits in an Arabic locale",
+         QLocale(QLocale::Arabic, QLocale::Egypt),
+         {QStringLiteral("１６"), QStringLiteral("１２"), QStringLiteral("１９９２"),
+          QStringLiteral("１"), QStringLiteral("０")}},
+    };
+    constexpr std::array<const char*, 5> kDateBoxes = {"Giorno", "Mese", "Anno", "Ore", "Minuti"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocaleGuard locale(c.locale);
+        const Normal normal = normalComputation();  // in ASCII digits, in this locale
+        for (std::size_t k = 0; k < kDateBoxes.size(); ++k) setBox(kDateBoxes[k], c.boxes[k]);
+        click("Calcola");
+        // The boxes too: the computation writes back the numbers it read.
+        EXPECT_EQ(snapshot(), normal.texts);
+        EXPECT_TRUE(window_->picture().picture() == normal.planet) << "the planet view differs";
+        EXPECT_TRUE(messages_.messages.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tavrel::reliability
