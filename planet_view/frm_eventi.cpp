@@ -518,6 +518,14 @@ void frmEventi::Esporta_Click() {
         return;
     }
     const calendar::CalendarText calendar = eventsCalendar(model_, services_.clock->localNow());
+    if (calendar.beyondCalendarYears > 0) {
+        warn(QStringLiteral("Un calendario può contenere solo gli anni dal %1 al %2 e gli eventi "
+                            "osservabili di %3 ne escono: nulla è stato esportato.")
+                 .arg(calendar::kFirstCalendarYear)
+                 .arg(calendar::kLastCalendarYear)
+                 .arg(span ? QStringLiteral("queste notti") : QStringLiteral("questa notte")));
+        return;
+    }
     if (calendar.events == 0) {
         warn(span ? QStringLiteral("Gli eventi osservabili di queste notti cadono in anni che un "
                                    "calendario non può contenere: nulla da esportare.")
