@@ -1,8 +1,12 @@
 #include "runtime_surface/atomic_write.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace tavrel::ui {
@@ -58,6 +62,24 @@ FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes
         const int systemError = errno;
         return failure(path, fileProblem(path, FileAccess::Write, file.error(), systemError));
     }
+    return {};
+}
+
+FileProblem writeProblem(const QString& path, qint64 size) {
+    FileProblem standing = fileProblem(path, FileAccess::Write);
+    if (standing.fault != FileFault::None) return standing;
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString folder = QFileInfo(target).absolutePath();
+    // The temporary is made in the folder, even to replace a file: the
+    // folder's refusal is told as the write would tell it.
+    if (!QFileInfo(folder).isWritable())
+        return fileProblem(target, FileAccess::Write, QFileDevice::OpenError, EACCES);
+    std::error_code ec;
+    const std::filesystem::space_info room =
+        std::filesystem::space(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
+    if (!ec && size >= 0 && room.available < static_cast<std::uintmax_t>(size))
+        return fileProblem(target, FileAccess::Write, QFileDevice::ResourceError, ENOSPC);
     return {};
 }
 

@@ -395,18 +395,13 @@ bool Coordinate::save() {
                                  measurement.fault + QStringLiteral(" Nulla è stato salvato."));
         return false;
     }
-    // 1. The leading number of each box; 2. the complete record, replacing
-    // the file.
-    const WriteResult written = folder_.writeImpostazioni(boxesRecord());
-    // "Deriva.txt" with the measurement, or gone without one.
-    const WriteResult kept = !written.ok          ? WriteResult{}
-                             : measurement.record ? folder_.writeDeriva(*measurement.record)
-                                                  : folder_.removeDeriva();
-    for (const WriteResult* result : {&written, &kept}) {
-        if (!result->ok) {
-            services_.messages->warn(this, caption(), result->message);
-            return false;
-        }
+    // The leading number of each box as the complete record of "Imp.txt",
+    // and "Deriva.txt" with the measurement or gone without one: both
+    // files or neither.
+    const WriteResult written = folder_.writeObserver(boxesRecord(), measurement.record);
+    if (!written.ok) {
+        services_.messages->warn(this, caption(), written.message);
+        return false;
     }
     if (measurement.record) measuredLongitude_ = measurement.record->longitudine;
     unchanged_ = saved();

@@ -137,6 +137,42 @@ bool holdsRecord(const QString& path, const QByteArray& record) {
     return found.count == items && found.firstNotNumber == 0 && held == wanted;
 }
 
+// The other spellings of the name that are different plain files: a write
+// removes them.
+QStringList straysOf(const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QStringList strays;
+    for (const QString& other : spellingsOf(folder, name)) {
+        const QString otherPath = folder.filePath(other);
+        if (other != name && QFileInfo(otherPath).isFile() && !QFileInfo(otherPath).isSymLink() &&
+            !sameFile(otherPath, path))
+            strays.append(otherPath);
+    }
+    return strays;
+}
+
+// Whether writeFile(folder, held, name, record) would write anything.
+bool wouldWrite(const QDir& folder, const std::map<QString, QByteArray>& held, const QString& name,
+                const QByteArray& record) {
+    if (const auto kept = held.find(name);
+        kept != held.end() && kept->second == record && spellingsOf(folder, name).isEmpty())
+        return false;
+    return !straysOf(folder, name).isEmpty() || !holdsRecord(folder.filePath(name), record);
+}
+
+// The whole content of the plain file at `path` as it is now, to put back;
+// none when there is no such file or it is too large to be a record.
+std::optional<QByteArray> contentOf(const QString& path) {
+    constexpr qint64 kLargestKept = 16 * kReadLimit;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestKept) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
 // Steps: the other spellings of the name that are different plain files (a
 // write removes them); nothing to do when the file already holds the record
 // (by its items, not its bytes) and no such spelling exists, so that the
@@ -154,13 +190,7 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
         if (kept->second == record && spellingsOf(folder, name).isEmpty()) return {};
         kept->second = record;
     }
-    QStringList strays;
-    for (const QString& other : spellingsOf(folder, name)) {
-        const QString otherPath = folder.filePath(other);
-        if (other != name && QFileInfo(otherPath).isFile() && !QFileInfo(otherPath).isSymLink() &&
-            !sameFile(otherPath, path))
-            strays.append(otherPath);
-    }
+    const QStringList strays = straysOf(folder, name);
     if (strays.isEmpty() && holdsRecord(path, record)) return {};
     const ui::FileWriteResult written = ui::writeFileAtomically(path, record);
     if (!written.ok) return WriteResult{false, written.message, written.problem.cause};
@@ -302,6 +332,60 @@ WriteResult SettingsFolder::removeDeriva() const {
             problem.cause};
     }
     return {};
+}
+
+WriteResult SettingsFolder::writeObserver(const Impostazioni& site,
+                                          const std::optional<DerivaOrvenna>& measured) const {
+    const QString impName = QString::fromLatin1(kImpostazioniName);
+    const QString derivaName = QString::fromLatin1(kDerivaName);
+    const QString nothingSaved = QStringLiteral(" Nulla è stato salvato.");
+    const QByteArray imp = impostazioniRecord(site);
+    const QByteArray deriva = measured ? derivaRecord(*measured) : QByteArray();
+
+    // Every file that would change checked before any is written.
+    QStringList refused;
+    QString firstCause;
+    const auto refuse = [&refused, &firstCause](const char* action, const QString& name,
+                                                const ui::FileProblem& problem) {
+        refused << QStringLiteral("Impossibile %1 il file %2: %3.")
+                       .arg(QString::fromLatin1(action), name, problem.reason);
+        if (firstCause.isEmpty()) firstCause = problem.cause;
+    };
+    const bool impChanges = wouldWrite(folder_, *held_, impName, imp);
+    if (impChanges) {
+        const ui::FileProblem problem = ui::writeProblem(folder_.filePath(impName), imp.size());
+        if (problem.fault != ui::FileFault::None) refuse("scrivere", impName, problem);
+    }
+    if (measured && wouldWrite(folder_, *held_, derivaName, deriva)) {
+        const ui::FileProblem problem =
+            ui::writeProblem(folder_.filePath(derivaName), deriva.size());
+        if (problem.fault != ui::FileFault::None) refuse("scrivere", derivaName, problem);
+    } else if (!measured && !spellingsOf(folder_, derivaName).isEmpty() &&
+               !QFileInfo(folder_.absolutePath()).isWritable()) {
+        // A name is removed from its folder, which must allow it.
+        refuse(
+            "eliminare", derivaName,
+            ui::fileProblem(derivaPath(), ui::FileAccess::Write, QFileDevice::RemoveError, EACCES));
+    }
+    if (!refused.isEmpty())
+        return WriteResult{false, refused.join(QLatin1Char(' ')) + nothingSaved, firstCause};
+
+    // Then each in turn; a failure of the second puts the first back.
+    const bool impExisted = QFileInfo::exists(impostazioniPath());
+    const std::optional<QByteArray> impBefore =
+        impChanges ? contentOf(impostazioniPath()) : std::nullopt;
+    const QString impWritten = folder_.filePath(impName);
+    const WriteResult first = writeImpostazioni(site);
+    if (!first.ok) return WriteResult{false, first.message + nothingSaved, first.cause};
+    const WriteResult second = measured ? writeDeriva(*measured) : removeDeriva();
+    if (second.ok) return {};
+    bool putBack = !impChanges;
+    if (impChanges && impBefore) {
+        putBack = ui::writeFileAtomically(impWritten, *impBefore).ok;
+    } else if (impChanges && !impExisted) {
+        putBack = QFile::remove(impWritten);
+    }
+    return WriteResult{false, second.message + (putBack ? nothingSaved : QString()), second.cause};
 }
 
 QString SettingsFolder::derivaPath() const {

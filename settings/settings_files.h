@@ -119,6 +119,16 @@ class SettingsFolder {
     /// the cause. Done only by the observer dialog's "Salva".
     WriteResult removeDeriva() const;
 
+    /// The observer dialog's "Salva", all or nothing: "Imp.txt" with `site`
+    /// and "Deriva.txt" with `measured`, or removed when there is none. Each
+    /// file that would change is checked first (ui::writeProblem: what stands
+    /// there, its folder, the room on the disk; a removal, the folder); when
+    /// any is refused, nothing is written and the message names every file
+    /// refused, each with its cause, then "Nulla è stato salvato.". A write
+    /// that fails all the same puts back what was written before it.
+    WriteResult writeObserver(const Impostazioni& site,
+                              const std::optional<DerivaOrvenna>& measured) const;
+
     /// Creates each file that is missing under every spelling of its name
     /// with its first-run contents (settings_defaults.h); a file that exists,
     /// even a short, damaged or unreadable one, is left untouched.

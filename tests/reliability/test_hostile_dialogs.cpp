@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "settings/settings_files.h"
 #include "tests/reliability/reliability_support.h"
 #include "tests/settings/test_support.h"
+#include "tests/support/folder_contents.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::reliability {
@@ -193,6 +195,104 @@ TEST_F(HostileDialogTest, CoordinateSavesTheDigitsOfEveryScriptAndRefusesABoxTha
             ASSERT_EQ(messages.messages.size(), 1U);
             EXPECT_EQ(messages.messages[0].text.toStdString(), c.message.toStdString());
         }
+    }
+}
+
+// "Salva" writes "Imp.txt" and "Deriva.txt" both or neither: every file
+// that would change is checked first, the message names each one refused
+// with its cause, and the folder is left byte for byte as it was.
+TEST_F(HostileDialogTest, CoordinateSavesBothFilesOrNeitherAndNamesEveryFileRefused) {
+    const LocaleGuard locale(QLocale::c());
+    const QByteArray imp = "65,12,30,45,0,64\r\n";
+    const QByteArray deriva = "15,3,2024,105.5,1.25\r\n";
+    const QString folderPath = QDir::toNativeSeparators(folder.dir().absolutePath());
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool measured;  // a measurement typed, else its boxes emptied
+        bool asUser;
+        QString message;  // empty: both saved
+    };
+    const auto dangling = [this](const char* name) {
+        QFile::remove(folder.path(name));
+        ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.txt"), folder.path(name)));
+    };
+    const Case cases[] = {
+        {"both written", [] {}, true, false, {}},
+        {"Deriva.txt a link to nothing", [&] { dangling("Deriva.txt"); }, true, false,
+         QStringLiteral("Impossibile scrivere il file Deriva.txt: è un collegamento a "
+                        "nowhere.txt, che non esiste. Nulla è stato salvato.")},
+        {"both links to nothing",
+         [&] {
+             dangling("Imp.txt");
+             dangling("Deriva.txt");
+         },
+         true, false,
+         QStringLiteral("Impossibile scrivere il file Imp.txt: è un collegamento a nowhere.txt, "
+                        "che non esiste. Impossibile scrivere il file Deriva.txt: è un "
+                        "collegamento a nowhere.txt, che non esiste. Nulla è stato salvato.")},
+        {"a folder in Imp.txt's place and Deriva.txt read-only",
+         [&] {
+             QFile::remove(folder.path("Imp.txt"));
+             ASSERT_TRUE(folder.dir().mkdir(QStringLiteral("Imp.txt")));
+             ASSERT_TRUE(QFile::setPermissions(folder.path("Deriva.txt"), QFileDevice::ReadOwner));
+         },
+         true, true,
+         QStringLiteral("Impossibile scrivere il file Imp.txt: al suo posto c'è una cartella. "
+                        "Impossibile scrivere il file Deriva.txt: accesso negato: il file è di "
+                        "sola lettura. Nulla è stato salvato.")},
+        {"a read-only folder, the measurement to remove",
+         [&] {
+             ASSERT_TRUE(QFile::setPermissions(folder.dir().absolutePath(),
+                                               QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+         },
+         false, true,
+         QStringLiteral("Impossibile scrivere il file Imp.txt: accesso negato alla cartella ") +
+             folderPath +
+             QStringLiteral(". Impossibile eliminare il file Deriva.txt: accesso negato alla "
+                            "cartella ") +
+             folderPath + QStringLiteral(". Nulla è stato salvato.")},
+    };
+    constexpr QFileDevice::Permissions kOwnerAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::setPermissions(folder.dir().absolutePath(), kOwnerAll);
+        for (const QString& entry :
+             folder.dir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            QFile::setPermissions(folder.path(entry), kOwnerAll);
+            if (!QFile::remove(folder.path(entry))) folder.dir().rmdir(entry);
+        }
+        folder.put("Imp.txt", imp);
+        folder.put("Deriva.txt", deriva);
+        messages.messages.clear();
+        settings::Coordinate dialog(folder.settings(), {&messages, &question});
+        box(dialog, "Text6").setText(QStringLiteral("69"));
+        if (c.measured) {
+            box(dialog, "DataMisura").setText(QStringLiteral("1/1/2025"));
+            box(dialog, "Deriva").setText(QStringLiteral("-0.5"));
+        } else {
+            box(dialog, "DataMisura").clear();
+            box(dialog, "Deriva").clear();
+        }
+        c.arrange();
+        const auto before = ::tavrel::test::folderContents(folder.dir());
+        {
+            std::optional<UnprivilegedScope> user;
+            if (c.asUser) user.emplace(folder.dir());
+            ASSERT_TRUE(!user || user->active()) << "could not take a user's identity";
+            dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+        }
+        QFile::setPermissions(folder.dir().absolutePath(), kOwnerAll);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.messages.empty());
+            EXPECT_EQ(folder.get("Imp.txt"), QByteArray("65,12,30,45,0,69\r\n"));
+            EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("1,1,2025,105.5,-0.5\r\n"));
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1U);
+        EXPECT_EQ(messages.messages[0].text.toStdString(), c.message.toStdString());
+        EXPECT_EQ(::tavrel::test::folderContents(folder.dir()), before);
     }
 }
 
