@@ -274,6 +274,8 @@ void Coordinate::load() {
         measuredLongitude_ = m->longitudine;
     }
     unchanged_ = saved();
+    impRead_ = folder_.bytesOf(kImpostazioniName);
+    derivaRead_ = folder_.bytesOf(kDerivaName);
     if (read.status != ReadStatus::Ok) services_.messages->warn(this, caption(), read.message);
     if (!measured.message.isEmpty()) services_.messages->warn(this, caption(), measured.message);
 }
@@ -395,6 +397,27 @@ bool Coordinate::save() {
                                  measurement.fault + QStringLiteral(" Nulla è stato salvato."));
         return false;
     }
+    // Another program may have saved since the files were read: asked,
+    // never overwritten unseen.
+    // A file that cannot be read now is no one's values: its write tells.
+    QStringList changed;
+    for (const auto& [name, read] :
+         {std::pair{kImpostazioniName, &impRead_}, std::pair{kDerivaName, &derivaRead_}}) {
+        const std::optional<QByteArray> now = folder_.bytesOf(name);
+        if (now && now != *read) changed << QString::fromLatin1(name);
+    }
+    if (!changed.isEmpty()) {
+        switch (services_.question->askWith(this, caption(), ui::changedFileQuestion(changed),
+                                            ui::changedFileCaptions())) {
+            case ui::SaveAnswer::Save:
+                break;
+            case ui::SaveAnswer::Discard:
+                load();  // theirs kept, and shown
+                return true;
+            case ui::SaveAnswer::Cancel:
+                return false;
+        }
+    }
     // The leading number of each box as the complete record of "Imp.txt",
     // and "Deriva.txt" with the measurement or gone without one: both
     // files or neither.
@@ -405,6 +428,8 @@ bool Coordinate::save() {
     }
     if (measurement.record) measuredLongitude_ = measurement.record->longitudine;
     unchanged_ = saved();
+    impRead_ = folder_.bytesOf(kImpostazioniName);
+    derivaRead_ = folder_.bytesOf(kDerivaName);
     return true;
 }
 

@@ -39,6 +39,12 @@
 // The measured longitude stays the one measured: it is `Text1` as the
 // measurement was typed (its date or drift), not what "Aggiorna" made of it.
 //
+// Before "Salva" writes, each file is compared with what the dialog read or
+// last saved; when another program changed one meanwhile, the dialog asks
+// (ui::changedFileQuestion): "Sovrascrivi" saves the boxes, "Tieni il file"
+// writes nothing and shows the files as they are now, "Annulla" writes
+// nothing and keeps the boxes as typed.
+//
 // "OK", Esc and the title bar's close button close it without writing; when
 // the boxes hold what "Salva" would write differently from what was read or
 // last saved, the dialog first asks "Salvare le modifiche a Imp.txt?":
@@ -134,6 +140,10 @@ class Coordinate : public QWidget {
     /// What "Salva" would have written from the boxes as read or last saved:
     /// the question is asked only when the boxes' record differs from it.
     QByteArray unchanged_;
+    /// What "Imp.txt" and "Deriva.txt" held when the dialog read them or
+    /// last saved them: before "Salva" writes, a file that holds something
+    /// else was changed by another program, and the user is asked.
+    std::optional<QByteArray> impRead_, derivaRead_;
     /// The longitude measured on the date in `DataMisura`: read with the
     /// measurement, or `Text1` as "Aggiorna" or "Salva" took it; none once
     /// the date or the drift is typed (then it is `Text1`).

@@ -388,6 +388,12 @@ WriteResult SettingsFolder::writeObserver(const Impostazioni& site,
     return WriteResult{false, second.message + (putBack ? nothingSaved : QString()), second.cause};
 }
 
+std::optional<QByteArray> SettingsFolder::bytesOf(const char* name) const {
+    RawRead raw = readPrefix(folder_, QString::fromLatin1(name));
+    if (raw.status != ReadStatus::Ok) return std::nullopt;
+    return std::move(raw.bytes);
+}
+
 QString SettingsFolder::derivaPath() const {
     return pathOf(folder_, QString::fromLatin1(kDerivaName));
 }

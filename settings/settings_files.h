@@ -147,6 +147,13 @@ class SettingsFolder {
     /// pieno." Every copy of this folder shares the records held.
     WriteResult createMissing(bool summerTimeNow) const;
 
+    /// What the file of exact name `name` (one of the five) holds now, its
+    /// first kReadLimit bytes under whichever spelling is found; none when
+    /// there is no such file or it cannot be read. A window keeps it when it
+    /// reads the file, to see before it saves whether another program
+    /// changed the file meanwhile.
+    std::optional<QByteArray> bytesOf(const char* name) const;
+
     /// The path of each file: the existing spelling found, else the exact name.
     QString impostazioniPath() const;
     QString colorePath() const;

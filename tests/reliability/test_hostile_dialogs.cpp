@@ -296,6 +296,88 @@ TEST_F(HostileDialogTest, CoordinateSavesBothFilesOrNeitherAndNamesEveryFileRefu
     }
 }
 
+// Two programs on one folder: B saves after A read the files; A's "Salva"
+// asks before it writes over B's, and does what the answer says.
+TEST_F(HostileDialogTest, CoordinateAsksBeforeItWritesOverAnotherProgramsSave) {
+    const LocaleGuard locale(QLocale::c());
+    const QByteArray imp = "65,12,30,45,0,64\r\n";
+    const QByteArray deriva = "15,3,2024,105.5,1.25\r\n";
+    struct Case {
+        const char* name;
+        bool bSite, bDrift;  // what B saves: its site, its drift
+        ui::SaveAnswer answer;
+        QString question;        // empty: none asked
+        QByteArray imp, deriva;  // the files afterwards
+        QString text2, text6;    // A's boxes afterwards
+    };
+    const QString siteChanged = QStringLiteral(
+        "Il file Imp.txt è stato cambiato da un altro programma dopo che questa finestra lo ha "
+        "letto: sovrascriverlo con i valori di questa finestra?");
+    const Case cases[] = {
+        {"nobody else saved",
+         false,
+         false,
+         ui::SaveAnswer::Cancel,
+         {},
+         "65,12,30,45,0,69\r\n",
+         deriva,
+         "12",
+         "69"},
+        {"B's site, A writes its own", true, false, ui::SaveAnswer::Save, siteChanged,
+         "65,12,30,45,0,69\r\n", deriva, "12", "69"},
+        {"B's site kept and shown", true, false, ui::SaveAnswer::Discard, siteChanged,
+         "65,7,15,45,0,64\r\n", deriva, "7", "64"},
+        {"cancelled: nothing written, A's boxes as typed", true, false, ui::SaveAnswer::Cancel,
+         siteChanged, "65,7,15,45,0,64\r\n", deriva, "12", "69"},
+        {"B's drift", false, true, ui::SaveAnswer::Cancel,
+         QStringLiteral("Il file Deriva.txt è stato cambiato da un altro programma dopo che "
+                        "questa finestra lo ha letto: sovrascriverlo con i valori di questa "
+                        "finestra?"),
+         imp, "15,3,2024,105.5,-2\r\n", "12", "69"},
+        {"B's site and drift", true, true, ui::SaveAnswer::Save,
+         QStringLiteral("I file Imp.txt e Deriva.txt sono stati cambiati da un altro programma "
+                        "dopo che questa finestra li ha letti: sovrascriverli con i valori di "
+                        "questa finestra?"),
+         "65,12,30,45,0,69\r\n", deriva, "12", "69"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.put("Imp.txt", imp);
+        folder.put("Deriva.txt", deriva);
+        messages.messages.clear();
+        ::tavrel::test::ScriptedQuestion asked;
+        asked.answer = c.answer;
+        settings::Coordinate a(folder.settings(), {&messages, &asked});
+        {
+            // Program B, with its own view of the folder.
+            const settings::SettingsFolder other(folder.dir());
+            settings::Coordinate b(other, {&messages, &question});
+            if (c.bSite) {
+                box(b, "Text2").setText(QStringLiteral("7"));
+                box(b, "Text3").setText(QStringLiteral("15"));
+            }
+            if (c.bDrift) box(b, "Deriva").setText(QStringLiteral("-2"));
+            b.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+        }
+        box(a, "Text6").setText(QStringLiteral("69"));
+        a.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+        EXPECT_EQ(asked.asked, c.question.isEmpty() ? 0 : 1);
+        EXPECT_EQ(asked.text.toStdString(), c.question.toStdString());
+        EXPECT_EQ(folder.get("Imp.txt").toStdString(), c.imp.toStdString());
+        EXPECT_EQ(folder.get("Deriva.txt").toStdString(), c.deriva.toStdString());
+        EXPECT_EQ(box(a, "Text2").text(), c.text2);
+        EXPECT_EQ(box(a, "Text6").text(), c.text6);
+        EXPECT_TRUE(messages.messages.empty());
+        // A's own save is not another program's: the next asks nothing.
+        if (c.answer != ui::SaveAnswer::Cancel || c.question.isEmpty()) {
+            asked.asked = 0;
+            box(a, "Text6").setText(QStringLiteral("70"));
+            a.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+            EXPECT_EQ(asked.asked, 0);
+        }
+    }
+}
+
 TEST_F(HostileDialogTest, ColoreOpensOnAHostileFileWithoutMarkingOrWritingAnything) {
     // Item 4 names no option, however it is spelled: nothing is marked and
     // the file stays as it is, never rewritten with something unreadable.

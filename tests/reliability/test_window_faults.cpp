@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QByteArray>
 #include <QFile>
 #include <QFileDevice>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "planet_view/vista_menu.h"
 #include "runtime_surface/drawing_surface.h"
 #include "settings/colore.h"
 #include "settings/coordinate.h"
@@ -337,6 +339,60 @@ TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) 
         expectNormal(normal);
     }
     EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
+}
+
+// Two programs on one folder: B chose a view after A read "Vista.txt"; A's
+// next choice asks before it writes over B's, and does what the answer says.
+TEST_F(WindowFaultTest, AViewChosenOverAnotherProgramsIsAskedFirst) {
+    struct Case {
+        const char* name;
+        bool otherChose;
+        ui::SaveAnswer answer;
+        QByteArray after;     // Vista.txt afterwards
+        const char* checked;  // the orientation ticked afterwards
+        bool night;           // night vision afterwards
+    };
+    const Case cases[] = {
+        {"nobody else chose", false, ui::SaveAnswer::Cancel, "1,0\r\n", "mCapovolta", false},
+        {"A writes its own", true, ui::SaveAnswer::Save, "1,0\r\n", "mCapovolta", false},
+        {"B's view kept and taken", true, ui::SaveAnswer::Discard, "2,1\r\n", "mSpeculare", true},
+        {"cancelled: the choice taken back", true, ui::SaveAnswer::Cancel, "2,1\r\n", "mDiritta",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(folder_.path(QStringLiteral("Vista.txt")));
+        window_.reset();
+        window_ = std::make_unique<planet::Orvenna>(
+            planet::OrvennaServices{settings_.get(), &clock_, &messages_, &printers_});
+        window_->load();
+        test::ScriptedQuestion asked;
+        asked.answer = c.answer;
+        window_->vista().setQuestion(asked);
+        if (c.otherChose) {
+            // Program B, with its own view of the folder.
+            ASSERT_TRUE(settings::SettingsFolder(folder_.dir()).writeVista({2, true}).ok);
+        }
+        trigger("mCapovolta");
+        EXPECT_EQ(asked.asked, c.otherChose ? 1 : 0);
+        if (c.otherChose) {
+            EXPECT_EQ(asked.text.toStdString(),
+                      "Il file Vista.txt è stato cambiato da un altro programma dopo che questa "
+                      "finestra lo ha letto: sovrascriverlo con i valori di questa finestra?");
+        }
+        EXPECT_EQ(folder_.get("Vista.txt").toStdString(), c.after.toStdString());
+        for (const char* item : {"mDiritta", "mCapovolta", "mSpeculare"}) {
+            EXPECT_EQ(test::control<QAction>(*window_, item)->isChecked(),
+                      std::string(item) == c.checked)
+                << item;
+        }
+        EXPECT_EQ(window_->vista().nightVision(), c.night);
+        EXPECT_TRUE(messages_.messages.empty());
+        // A's own choice is not another program's: the next asks nothing.
+        asked.asked = 0;
+        trigger("mDiritta");
+        EXPECT_EQ(asked.asked, 0);
+    }
 }
 
 // A settings folder that can be read but not written: what the windows store
