@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -85,9 +86,11 @@ std::optional<QDate> measurementDate(const QString& typed) {
 }
 
 /// A drift as typed: the whole text one number (the user's decimal separator
-/// or ".", the digits of the user's locale); none otherwise.
+/// or ".", the digits of every script), no blank inside it ("1 5" is none);
+/// none otherwise.
 std::optional<double> driftValue(const QString& typed) {
     std::string text = ui::numberTextOfBox(typed.trimmed());
+    if (text.find_first_of(" \t\r\n") != std::string::npos) return std::nullopt;
     const char separator = ui::userDecimalSeparator();
     for (char& c : text) {
         if (c == separator) c = '.';
@@ -344,6 +347,14 @@ Coordinate::Measurement Coordinate::boxesMeasurement() const {
                                "1") +
                     separator + QStringLiteral("5 o -0") + separator + QStringLiteral("8.")};
     }
+    if (!(std::fabs(*perMonth) <= kMaxDriftDegreesPerMonth)) {
+        const char separator = ui::userDecimalSeparator();
+        return {false, std::nullopt,
+                QStringLiteral("Una deriva della Orvenna di %1 gradi al mese non è plausibile: "
+                               "va scritta tra -%2 e %2 gradi al mese.")
+                    .arg(text(texts::textOfDouble(*perMonth, separator)),
+                         text(texts::textOfDouble(kMaxDriftDegreesPerMonth, separator)))};
+    }
     const double measured = measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*Text1);
     return {true,
             DerivaOrvenna{static_cast<double>(day->day()), static_cast<double>(day->month()),
@@ -387,6 +398,18 @@ bool Coordinate::save() {
     if (const QString hiding = boxesHidingTheirNumber(); !hiding.isEmpty()) {
         services_.messages->warn(this, caption(),
                                  hiding + QStringLiteral(" Nulla è stato salvato."));
+        return false;
+    }
+    // A Delta T no instant can have is refused, as the reader of the file
+    // would refuse it.
+    if (const double deltaT = leadingNumberOf(*Text6); !(std::fabs(deltaT) <= kMaxDeltaTSeconds)) {
+        const char separator = ui::userDecimalSeparator();
+        services_.messages->warn(
+            this, caption(),
+            QStringLiteral("Un Delta T di %1 secondi non è possibile: va scritto tra -%2 e %2 "
+                           "secondi. Nulla è stato salvato.")
+                .arg(text(texts::textOfDouble(deltaT, separator)),
+                     text(texts::textOfDouble(kMaxDeltaTSeconds, separator))));
         return false;
     }
     // The measured position first: a box that is no date or no number

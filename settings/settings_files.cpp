@@ -204,8 +204,24 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
 SettingsFolder::SettingsFolder(QDir folder) : folder_(std::move(folder)) {}
 
 ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
-    return readFile<Impostazioni>(folder_, *held_, QString::fromLatin1(kImpostazioniName),
-                                  parseImpostazioni);
+    const QString name = QString::fromLatin1(kImpostazioniName);
+    ReadResult<Impostazioni> result =
+        readFile<Impostazioni>(folder_, *held_, name, parseImpostazioni);
+    // A Delta T no instant can have: told as what it is, and read as 0.
+    if (result.status == ReadStatus::Ok && !(std::fabs(result.value.deltaT) <= kMaxDeltaTSeconds)) {
+        const auto text = [](double x) {
+            return QString::fromStdString(texts::textOfDouble(x, '.'));
+        };
+        result.status = ReadStatus::Damaged;
+        result.message = damagedMessage(
+            name,
+            QStringLiteral("il Delta T di %1 secondi non è possibile (al più %2 in valore "
+                           "assoluto)")
+                .arg(text(result.value.deltaT), text(kMaxDeltaTSeconds)),
+            QStringLiteral("il Delta T vale 0"));
+        result.value.deltaT = 0;
+    }
+    return result;
 }
 
 ReadResult<ColoreScelto> SettingsFolder::readColore() const {
@@ -270,6 +286,13 @@ ReadResult<std::optional<DerivaOrvenna>> SettingsFolder::readDeriva() const {
         };
         reason = QStringLiteral("la data %1/%2/%3 non esiste")
                      .arg(text(m.giorno), text(m.mese), text(m.anno));
+    } else if (!(std::fabs(m.deriva) <= kMaxDriftDegreesPerMonth)) {
+        reason =
+            QStringLiteral(
+                "la deriva di %1 gradi al mese non è plausibile (al più %2 in "
+                "valore assoluto)")
+                .arg(QString::fromStdString(texts::textOfDouble(m.deriva, '.')),
+                     QString::fromStdString(texts::textOfDouble(kMaxDriftDegreesPerMonth, '.')));
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;

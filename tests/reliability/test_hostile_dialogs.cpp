@@ -94,6 +94,17 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
                     box(dialog, kBoxes[k]).setText(hostile.text);
                     dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
                 }
+                // A Delta T no instant can have is refused, the file kept.
+                const double typed = l.comma ? hostile.comma : hostile.point;
+                if (k == 5 && !(std::fabs(typed) <= settings::kMaxDeltaTSeconds)) {
+                    ASSERT_EQ(messages.messages.size(), 1U);
+                    EXPECT_TRUE(
+                        messages.messages[0].text.startsWith(QStringLiteral("Un Delta T di ")))
+                        << messages.messages[0].text.toStdString();
+                    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("65,12,30,45,0,64\r\n"));
+                    ++cases;
+                    continue;
+                }
                 EXPECT_TRUE(messages.messages.empty());
 
                 const QByteArray written = folder.get("Imp.txt");

@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/reliability/orvenna_fixture.h"
 #include "tests/reliability/reliability_support.h"
@@ -131,6 +133,7 @@ TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {
     const char* values[] = {"1.79769313486232E+308", "-1.79769313486232E+308", "1E+20",
                             "9.99988671826831E-321", "-0.000001"};
     const Normal normal = normalComputation();
+    std::vector<QString> told;  // a Delta T no instant can have, told as such
     for (int item = 0; item < 6; ++item) {
         for (const char* value : values) {
             SCOPED_TRACE(std::string("item ") + std::to_string(item + 1) + " = " + value);
@@ -143,9 +146,18 @@ TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {
             setNormalInstant();
             click("Calcola");
             expectSoundTexts();
+            if (item == 5 && !(std::fabs(texts::leadingNumber(value)) <= 1e6)) {
+                told.push_back(QStringLiteral("Il file Imp.txt è danneggiato: il Delta T di ") +
+                               QString::fromLatin1(value) +
+                               QStringLiteral(" secondi non è possibile (al più 1000000 in valore "
+                                              "assoluto); il Delta T vale 0."));
+            }
         }
     }
-    EXPECT_TRUE(messages_.messages.empty());
+    ASSERT_EQ(told.size(), 3U);
+    std::vector<QString> messages;
+    for (const auto& message : messages_.messages) messages.push_back(message.text);
+    EXPECT_EQ(messages, told);
     folder_.put("Imp.txt", kImp);
     expectNormal(normal);
 }
