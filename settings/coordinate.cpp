@@ -155,39 +155,40 @@ void Coordinate::build() {
     // Created in tab order: each caption, then its boxes.
     Label1 =
         label("Label1", QStringLiteral("Longitudine della Orvenna (II)"), 600, 600, 1455, 495, red);
-    Label4 = label("Label4", QStringLiteral("Gradi"), 2880, 360, 495, 255, red);
-    Text1 = box("Text1", 2760, 600);
+    spotDegreesCaption = label("Label4", QStringLiteral("Gradi"), 2880, 360, 495, 255, red);
+    spotLongitudeBox = box("Text1", 2760, 600);
     // Four captions get a little more room than first drawn, none of it
     // visible since labels have no border: Label2 1215 wide (was 1095, now as
     // Label3) and Label2 and Label3 405 high (was 375: two lines of an
     // 11-pixel font need 26 pixels, 375 twips give 25); Label6 and Label7 495
     // wide (were 375, now as their twins Label8 and Label5). Otherwise
     // "dell'osservatore", "Primi" and "Gradi" and the second lines are clipped.
-    Label2 =
+    observerLongitudeCaption =
         label("Label2", QStringLiteral("Longitudine dell'osservatore"), 600, 1320, 1215, 405, blue);
-    Label5 = label("Label5", QStringLiteral("Gradi"), 2400, 1080, 495, 255, blue);
-    Text2 = box("Text2", 2280, 1320);
-    Text2->setToolTip(
+    longitudeDegreesCaption = label("Label5", QStringLiteral("Gradi"), 2400, 1080, 495, 255, blue);
+    longitudeDegreesBox = box("Text2", 2280, 1320);
+    longitudeDegreesBox->setToolTip(
         degreesTip("longitudine", "a est di Greenwich", "A ovest", "74° 30' O", "-74", "-30"));
-    Label6 = label("Label6", QStringLiteral("Primi"), 3360, 1080, 495, 255, blue);
-    Text3 = box("Text3", 3240, 1320);
-    Text3->setToolTip(minutesTip("longitudine", "A ovest", "74° 30' O", "-74", "-30"));
-    Label3 =
+    longitudeMinutesCaption = label("Label6", QStringLiteral("Primi"), 3360, 1080, 495, 255, blue);
+    longitudeMinutesBox = box("Text3", 3240, 1320);
+    longitudeMinutesBox->setToolTip(
+        minutesTip("longitudine", "A ovest", "74° 30' O", "-74", "-30"));
+    observerLatitudeCaption =
         label("Label3", QStringLiteral("Latitudine dell'osservatore"), 600, 2040, 1215, 405, blue);
-    Label7 = label("Label7", QStringLiteral("Gradi"), 2400, 1800, 495, 255, blue);
-    Text4 = box("Text4", 2280, 2040);
-    Text4->setToolTip(
+    latitudeDegreesCaption = label("Label7", QStringLiteral("Gradi"), 2400, 1800, 495, 255, blue);
+    latitudeDegreesBox = box("Text4", 2280, 2040);
+    latitudeDegreesBox->setToolTip(
         degreesTip("latitudine", "a nord dell'equatore", "A sud", "33° 52' S", "-33", "-52"));
-    Label8 = label("Label8", QStringLiteral("Primi"), 3360, 1800, 495, 255, blue);
-    Text5 = box("Text5", 3240, 2040);
-    Text5->setToolTip(minutesTip("latitudine", "A sud", "33° 52' S", "-33", "-52"));
+    latitudeMinutesCaption = label("Label8", QStringLiteral("Primi"), 3360, 1800, 495, 255, blue);
+    latitudeMinutesBox = box("Text5", 3240, 2040);
+    latitudeMinutesBox->setToolTip(minutesTip("latitudine", "A sud", "33° 52' S", "-33", "-52"));
     // The site in words, in the free row under the latitude.
     Sito = label("Sito", QString(), 600, 2520, 2100, 255, blue);
     Sito->setWordWrap(false);
     Sito->setToolTip(QStringLiteral(
         "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60"));
     Label10 = label("Label10", QStringLiteral("Secondi"), 2760, 2520, 615, 255, violet);
-    Text6 = box("Text6", 2760, 2760);
+    deltaTBox = box("Text6", 2760, 2760);
     Label9 = label("Label9", QStringLiteral("Delta T=TE-TU"), 600, 2880, 1215, 375, violet);
     Label9->setToolTip(
         QStringLiteral("Differenza tra il Tempo delle Effemeridi ed il Tempo Universale "));
@@ -200,7 +201,8 @@ void Coordinate::build() {
     connect(OK, &QPushButton::clicked, this, &Coordinate::OK_Click);
     connect(Salva, &QPushButton::clicked, this, &Coordinate::Salva_Click);
     connect(Aggiorna, &QPushButton::clicked, this, &Coordinate::Aggiorna_Click);
-    for (QLineEdit* site : {Text2, Text3, Text4, Text5}) {
+    for (QLineEdit* site :
+         {longitudeDegreesBox, longitudeMinutesBox, latitudeDegreesBox, latitudeMinutesBox}) {
         connect(site, &QLineEdit::textChanged, this, &Coordinate::showSite);
     }
     // A date or a drift typed is a new measurement, of the longitude in Text1.
@@ -257,13 +259,13 @@ void Coordinate::load() {
         return text(texts::textOfDouble(
             texts::leadingNumber(texts::textOfDouble(value, separator), separator), separator));
     };
-    Text1->setText(threeTimes(item.orvenna));
-    Text2->setText(threeTimes(item.longGradi));
-    Text3->setText(threeTimes(item.longPrimi));
+    spotLongitudeBox->setText(threeTimes(item.orvenna));
+    longitudeDegreesBox->setText(threeTimes(item.longGradi));
+    longitudeMinutesBox->setText(threeTimes(item.longPrimi));
     // 3. Item 4 as its default text only.
-    Text4->setText(text(texts::textOfDouble(item.latGradi, separator)));
-    Text5->setText(threeTimes(item.latPrimi));
-    Text6->setText(threeTimes(item.deltaT));
+    latitudeDegreesBox->setText(text(texts::textOfDouble(item.latGradi, separator)));
+    latitudeMinutesBox->setText(threeTimes(item.latPrimi));
+    deltaTBox->setText(threeTimes(item.deltaT));
     // 4. The measured position of "Deriva.txt", when there is one.
     const ReadResult<std::optional<DerivaOrvenna>> measured = folder_.readDeriva();
     measuredLongitude_.reset();
@@ -284,8 +286,9 @@ void Coordinate::load() {
 }
 
 void Coordinate::showSite() {
-    const eph::Site site{leadingNumberOf(*Text2), leadingNumberOf(*Text3), leadingNumberOf(*Text4),
-                         leadingNumberOf(*Text5)};
+    const eph::Site site{
+        leadingNumberOf(*longitudeDegreesBox), leadingNumberOf(*longitudeMinutesBox),
+        leadingNumberOf(*latitudeDegreesBox), leadingNumberOf(*latitudeMinutesBox)};
     Sito->setText(text(texts::siteText(site, ui::userDecimalSeparator())));
 }
 
@@ -320,12 +323,12 @@ void Coordinate::Salva_Click() {
 Impostazioni Coordinate::boxesRecord() const {
     // The leading number of each box, Text1 to Text6.
     Impostazioni record;
-    record.orvenna = leadingNumberOf(*Text1);
-    record.longGradi = leadingNumberOf(*Text2);
-    record.longPrimi = leadingNumberOf(*Text3);
-    record.latGradi = leadingNumberOf(*Text4);
-    record.latPrimi = leadingNumberOf(*Text5);
-    record.deltaT = leadingNumberOf(*Text6);
+    record.orvenna = leadingNumberOf(*spotLongitudeBox);
+    record.longGradi = leadingNumberOf(*longitudeDegreesBox);
+    record.longPrimi = leadingNumberOf(*longitudeMinutesBox);
+    record.latGradi = leadingNumberOf(*latitudeDegreesBox);
+    record.latPrimi = leadingNumberOf(*latitudeMinutesBox);
+    record.deltaT = leadingNumberOf(*deltaTBox);
     return record;
 }
 
@@ -355,7 +358,8 @@ Coordinate::Measurement Coordinate::boxesMeasurement() const {
                     .arg(text(texts::textOfDouble(*perMonth, separator)),
                          text(texts::textOfDouble(kMaxDriftDegreesPerMonth, separator)))};
     }
-    const double measured = measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*Text1);
+    const double measured =
+        measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*spotLongitudeBox);
     return {true,
             DerivaOrvenna{static_cast<double>(day->day()), static_cast<double>(day->month()),
                           static_cast<double>(day->year()), measured, *perMonth},
@@ -371,12 +375,12 @@ QByteArray Coordinate::saved() const {
 
 QString Coordinate::boxesHidingTheirNumber() const {
     const std::pair<const QLineEdit*, const char*> boxes[] = {
-        {Text1, "longitudine della Orvenna"},
-        {Text2, "gradi della longitudine dell'osservatore"},
-        {Text3, "primi della longitudine dell'osservatore"},
-        {Text4, "gradi della latitudine dell'osservatore"},
-        {Text5, "primi della latitudine dell'osservatore"},
-        {Text6, "Delta T"},
+        {spotLongitudeBox, "longitudine della Orvenna"},
+        {longitudeDegreesBox, "gradi della longitudine dell'osservatore"},
+        {longitudeMinutesBox, "primi della longitudine dell'osservatore"},
+        {latitudeDegreesBox, "gradi della latitudine dell'osservatore"},
+        {latitudeMinutesBox, "primi della latitudine dell'osservatore"},
+        {deltaTBox, "Delta T"},
     };
     QStringList hiding;
     for (const auto& [box, role] : boxes) {
@@ -402,7 +406,8 @@ bool Coordinate::save() {
     }
     // A Delta T no instant can have is refused, as the reader of the file
     // would refuse it.
-    if (const double deltaT = leadingNumberOf(*Text6); !(std::fabs(deltaT) <= kMaxDeltaTSeconds)) {
+    if (const double deltaT = leadingNumberOf(*deltaTBox);
+        !(std::fabs(deltaT) <= kMaxDeltaTSeconds)) {
         const char separator = ui::userDecimalSeparator();
         services_.messages->warn(
             this, caption(),
@@ -480,7 +485,8 @@ void Coordinate::Aggiorna_Click() {
     }
     // The measurement stays the one typed; Text1 shows where it has drifted.
     measuredLongitude_ = measurement.record->longitudine;
-    Text1->setText(text(texts::textOfDouble(tenthOfADegree(*carried), ui::userDecimalSeparator())));
+    spotLongitudeBox->setText(
+        text(texts::textOfDouble(tenthOfADegree(*carried), ui::userDecimalSeparator())));
 }
 
 }  // namespace tavrel::settings

@@ -149,23 +149,25 @@ class Coordinate : public QWidget {
     /// the date or the drift is typed (then it is `Text1`).
     std::optional<double> measuredLongitude_;
 
+    // The controls: the designed names where they say what the control is,
+    // else a name of its role, the designed objectName beside it.
     QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    QLabel* observerLongitudeCaption = nullptr;  ///< "Label2"
+    QLabel* observerLatitudeCaption = nullptr;   ///< "Label3"
+    QLabel* spotDegreesCaption = nullptr;        ///< "Label4"
+    QLabel* longitudeDegreesCaption = nullptr;   ///< "Label5"
+    QLabel* longitudeMinutesCaption = nullptr;   ///< "Label6"
+    QLabel* latitudeDegreesCaption = nullptr;    ///< "Label7"
+    QLabel* latitudeMinutesCaption = nullptr;    ///< "Label8"
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Sito = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
+    QLineEdit* spotLongitudeBox = nullptr;     ///< "Text1"
+    QLineEdit* longitudeDegreesBox = nullptr;  ///< "Text2"
+    QLineEdit* longitudeMinutesBox = nullptr;  ///< "Text3"
+    QLineEdit* latitudeDegreesBox = nullptr;   ///< "Text4"
+    QLineEdit* latitudeMinutesBox = nullptr;   ///< "Text5"
+    QLineEdit* deltaTBox = nullptr;            ///< "Text6"
     QPushButton* OK = nullptr;
     QPushButton* Salva = nullptr;
     QLabel* Label11 = nullptr;
