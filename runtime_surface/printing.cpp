@@ -116,8 +116,7 @@ QString printPdfFile(int count, const std::function<QImage(int)>& page, const QP
         writer.setCreator(printer.creator());
         writer.setResolution(printer.resolution());
         writer.setPageLayout(printer.pageLayout());
-        const QString fault =
-            paintPages(count, page, writer, writer.pageLayout(), writer.resolution());
+        QString fault = paintPages(count, page, writer, writer.pageLayout(), writer.resolution());
         if (!fault.isEmpty()) return fault;
     }
     const FileWriteResult written = writeFileAtomically(path, pdf);

@@ -63,6 +63,54 @@ class HostileDialogTest : public ::testing::Test {
         guiApplication();
         ASSERT_TRUE(folder.valid());
     }
+    /// "Salva" with `hostile` in box k: six finite numbers in the written
+    /// form, each as read (`comma`: the user's separator is a comma), or, for
+    /// a Delta T no instant can have, the refusal and the file kept.
+    void salvaHostileText(std::size_t k, const HostileText& hostile, bool comma) {
+        // Six numbers in the written form: digits, ".", "E", signs; one line.
+        static const QRegularExpression record(
+            QStringLiteral("^(-?[0-9.]+(E[-+][0-9]+)?,){5}-?[0-9.]+(E[-+][0-9]+)?\\r\\n$"));
+        folder.put("Imp.txt", "65,12,30,45,0,64\r\n");
+        messages.messages.clear();
+        {
+            settings::Coordinate dialog(folder.settings(), {&messages, &question});
+            box(dialog, kBoxes[k]).setText(hostile.text);
+            dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
+        }
+        const double typed = comma ? hostile.comma : hostile.point;
+        if (k == 5 && !(std::fabs(typed) <= settings::kMaxDeltaTSeconds)) {
+            ASSERT_EQ(messages.messages.size(), 1U);
+            EXPECT_TRUE(messages.messages[0].text.startsWith(QStringLiteral("Un Delta T di ")))
+                << messages.messages[0].text.toStdString();
+            EXPECT_EQ(folder.get("Imp.txt"), QByteArray("65,12,30,45,0,64\r\n"));
+            return;
+        }
+        EXPECT_TRUE(messages.messages.empty());
+        const QByteArray written = folder.get("Imp.txt");
+        EXPECT_TRUE(record.match(QString::fromLatin1(written)).hasMatch()) << written.toStdString();
+        const auto items = settings::readItems<6>(written);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const double expected = i == k ? typed : kNormal[i];
+            EXPECT_TRUE(sameTo15Digits(items[i], expected)) << "item " << i + 1;
+        }
+        expectOpenedAgainShows(items, comma ? ',' : '.');
+    }
+
+    /// The dialog opened again: every box short and finite, and it reads
+    /// back `items`, what the file holds, with `separator`.
+    void expectOpenedAgainShows(const std::array<double, 6>& items, char separator) {
+        settings::Coordinate again(folder.settings(), {&messages, &question});
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+            const QString shown = box(again, kBoxes[i]).text();
+            EXPECT_EQ(textFault(shown), QString()) << kBoxes[i] << " " << shown.size();
+            // Text4 shows item 4 as its default text; the others read it
+            // back as their leading number first (see the dialog).
+            const double back = texts::leadingNumber(shown.toStdString(), separator);
+            EXPECT_TRUE(sameTo15Digits(back, items[i])) << kBoxes[i];
+        }
+        EXPECT_TRUE(messages.messages.empty());
+    }
+
     TempFolder folder;
     RecordingSink messages;
     ::tavrel::test::ScriptedQuestion question;
@@ -78,58 +126,13 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
         {"decimal point", QLocale::c(), false},
         {"Italian decimal comma", QLocale(QLocale::Italian, QLocale::Italy), true},
     };
-    // Six numbers in the written form: digits, ".", "E", signs; one line.
-    const QRegularExpression record(
-        QStringLiteral("^(-?[0-9.]+(E[-+][0-9]+)?,){5}-?[0-9.]+(E[-+][0-9]+)?\\r\\n$"));
     int cases = 0;
     for (const Locale& l : locales) {
         const LocaleGuard locale(l.locale);
         for (std::size_t k = 0; k < kBoxes.size(); ++k) {
             for (const HostileText& hostile : hostileTexts()) {
                 SCOPED_TRACE(std::string(l.name) + ", " + kBoxes[k] + ": " + hostile.name);
-                folder.put("Imp.txt", "65,12,30,45,0,64\r\n");
-                messages.messages.clear();
-                {
-                    settings::Coordinate dialog(folder.settings(), {&messages, &question});
-                    box(dialog, kBoxes[k]).setText(hostile.text);
-                    dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
-                }
-                // A Delta T no instant can have is refused, the file kept.
-                const double typed = l.comma ? hostile.comma : hostile.point;
-                if (k == 5 && !(std::fabs(typed) <= settings::kMaxDeltaTSeconds)) {
-                    ASSERT_EQ(messages.messages.size(), 1U);
-                    EXPECT_TRUE(
-                        messages.messages[0].text.startsWith(QStringLiteral("Un Delta T di ")))
-                        << messages.messages[0].text.toStdString();
-                    EXPECT_EQ(folder.get("Imp.txt"), QByteArray("65,12,30,45,0,64\r\n"));
-                    ++cases;
-                    continue;
-                }
-                EXPECT_TRUE(messages.messages.empty());
-
-                const QByteArray written = folder.get("Imp.txt");
-                EXPECT_TRUE(record.match(QString::fromLatin1(written)).hasMatch())
-                    << written.toStdString();
-                const auto items = settings::readItems<6>(written);
-                for (std::size_t i = 0; i < items.size(); ++i) {
-                    const double expected =
-                        i == k ? (l.comma ? hostile.comma : hostile.point) : kNormal[i];
-                    EXPECT_TRUE(sameTo15Digits(items[i], expected)) << "item " << i + 1;
-                }
-
-                // Opened again: every box short and finite, and it reads back
-                // what the file holds.
-                settings::Coordinate again(folder.settings(), {&messages, &question});
-                const char separator = l.comma ? ',' : '.';
-                for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-                    const QString shown = box(again, kBoxes[i]).text();
-                    EXPECT_EQ(textFault(shown), QString()) << kBoxes[i] << " " << shown.size();
-                    // Text4 shows item 4 as its default text; the others read
-                    // it back as their leading number first (see the dialog).
-                    const double back = texts::leadingNumber(shown.toStdString(), separator);
-                    EXPECT_TRUE(sameTo15Digits(back, items[i])) << kBoxes[i];
-                }
-                EXPECT_TRUE(messages.messages.empty());
+                salvaHostileText(k, hostile, l.comma);
                 ++cases;
             }
         }
