@@ -25,11 +25,11 @@ FileWriteResult failure(const QString& path, FileProblem problem) {
 }  // namespace
 
 FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    // 1. What stands in the way is refused before a temporary is made.
+    // What stands in the way is refused before a temporary is made.
     FileProblem before = fileProblem(path, FileAccess::Write);
     if (before.fault != FileFault::None) return failure(path, std::move(before));
 
-    // 2. A temporary beside the file (never the file itself: no direct-write
+    // A temporary beside the file (never the file itself: no direct-write
     // fallback), unbuffered so that every write reaches the file at once and
     // its failure is seen here. QSaveFile remembers only the errors write()
     // reports, and a write cut short by a full disk reports none: a buffered
@@ -56,7 +56,7 @@ FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes
         file.commit();  // discards the temporary
         return failure(path, fileProblem(path, FileAccess::Write, error, systemError));
     }
-    // 3. The rename over the old file.
+    // The rename over the old file.
     errno = 0;
     if (!file.commit()) {
         const int systemError = errno;

@@ -250,11 +250,12 @@ void Coordinate::buildMeasurement() {
 }
 
 void Coordinate::load() {
-    // 1. All six items of "Imp.txt"; a fault reads zeros.
+    // All six items of "Imp.txt"; a fault reads zeros.
     const ReadResult<Impostazioni> read = folder_.readImpostazioni();
     const Impostazioni& item = read.value;
     const char separator = ui::userDecimalSeparator();
-    // 2. Default text, leading number of it, default text again.
+    // Each item shown as its default text, read back as the leading number
+    // of that text, and shown as the default text of that number.
     const auto threeTimes = [separator](double value) {
         return text(texts::textOfDouble(
             texts::leadingNumber(texts::textOfDouble(value, separator), separator), separator));
@@ -262,11 +263,11 @@ void Coordinate::load() {
     spotLongitudeBox->setText(threeTimes(item.orvenna));
     longitudeDegreesBox->setText(threeTimes(item.longGradi));
     longitudeMinutesBox->setText(threeTimes(item.longPrimi));
-    // 3. Item 4 as its default text only.
+    // Item 4 as its default text only.
     latitudeDegreesBox->setText(text(texts::textOfDouble(item.latGradi, separator)));
     latitudeMinutesBox->setText(threeTimes(item.latPrimi));
     deltaTBox->setText(threeTimes(item.deltaT));
-    // 4. The measured position of "Deriva.txt", when there is one.
+    // The measured position of "Deriva.txt", when there is one.
     const ReadResult<std::optional<DerivaOrvenna>> measured = folder_.readDeriva();
     measuredLongitude_.reset();
     DataMisura->clear();
