@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "texts/file_texts.h"
+
 namespace tavrel::ui {
 
 namespace {
@@ -16,8 +18,8 @@ namespace {
 FileWriteResult failure(const QString& path, FileProblem problem) {
     FileWriteResult result;
     result.ok = false;
-    result.message = QStringLiteral("Impossibile scrivere il file %1: %2.")
-                         .arg(QFileInfo(path).fileName(), problem.reason);
+    result.message = QString::fromStdString(texts::cannotWriteFileText(
+        QFileInfo(path).fileName().toStdString(), problem.reason.toStdString()));
     result.problem = std::move(problem);
     return result;
 }

@@ -10,10 +10,21 @@
 #include <QPrinterInfo>
 #include <QRectF>
 #include <algorithm>
+#include <string_view>
 
 #include "runtime_surface/atomic_write.h"
+#include "texts/file_texts.h"
 
 namespace tavrel::ui {
+
+namespace {
+
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 DefaultPrinterProvider::DefaultPrinterProvider(FileChooser* files)
     : files_(files != nullptr ? files : &dialog_) {}
@@ -26,10 +37,9 @@ std::unique_ptr<QPrinter> DefaultPrinterProvider::printer(QWidget* parent) {
 }
 
 std::unique_ptr<QPrinter> pdfPrinter(FileChooser& files, QWidget* parent) {
-    const QString file = files.saveFileName(
-        parent, QStringLiteral("Nessuna stampante installata: stampa su file PDF"),
-        QStringLiteral("Tavrel.pdf"), QStringLiteral("Documenti PDF (*.pdf)"),
-        QStringLiteral("pdf"));
+    const QString file =
+        files.saveFileName(parent, qs(texts::kPdfDialogTitle), qs(texts::kPdfSuggestedName),
+                           qs(texts::kPdfFileTypes), QStringLiteral("pdf"));
     if (file.isEmpty()) return nullptr;
     auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf->setOutputFormat(QPrinter::PdfFormat);
@@ -54,11 +64,11 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
     };
     QImage image = count > 0 ? page(0) : QImage();
     if (empty(image)) {
-        return QStringLiteral("Impossibile stampare: l'immagine da stampare è vuota.");
+        return qs(texts::kEmptyPrintout);
     }
     QPainter painter;
     if (!painter.begin(&device)) {
-        return QStringLiteral("Impossibile stampare: la stampante non è disponibile.");
+        return qs(texts::kPrinterUnavailable);
     }
     // The printable area in device units, with the origin at its top left.
     const QRectF area = layout.paintRectPixels(resolution);
@@ -68,17 +78,17 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
             image = page(n);
             if (empty(image)) {
                 painter.end();
-                return QStringLiteral("Impossibile stampare: l'immagine da stampare è vuota.");
+                return qs(texts::kEmptyPrintout);
             }
             if (!device.newPage()) {
                 painter.end();
-                return QStringLiteral("Impossibile stampare: la stampa non è stata completata.");
+                return qs(texts::kPrintoutNotCompleted);
             }
         }
         const double fit = std::min(area.width() / image.width(), area.height() / image.height());
         if (!(fit > 0.0)) {
             painter.end();
-            return QStringLiteral("Impossibile stampare: la pagina non ha un'area stampabile.");
+            return qs(texts::kNoPrintableArea);
         }
         const double w = image.width() * fit;
         const double h = image.height() * fit;
@@ -87,7 +97,7 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
         painter.drawImage(target, image);
     }
     if (!painter.end()) {
-        return QStringLiteral("Impossibile stampare: la stampa non è stata completata.");
+        return qs(texts::kPrintoutNotCompleted);
     }
     return {};
 }
@@ -100,8 +110,8 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
 QString printPdfFile(int count, const std::function<QImage(int)>& page, const QPrinter& printer) {
     const QString path = printer.outputFileName();
     const auto refused = [&path](const FileProblem& problem) {
-        return QStringLiteral("Impossibile stampare sul file %1: %2.")
-            .arg(QFileInfo(path).fileName(), problem.reason);
+        return QString::fromStdString(texts::cannotPrintToFileText(
+            QFileInfo(path).fileName().toStdString(), problem.reason.toStdString()));
     };
     // What stands in the way is told before the pages are made.
     const FileProblem before = fileProblem(path, FileAccess::Write);

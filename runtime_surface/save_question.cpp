@@ -2,31 +2,35 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/file_texts.h"
 
 namespace tavrel::ui {
 
+namespace {
+
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 SaveCaptions unsavedEditsCaptions() {
-    return {QStringLiteral("Salva"), QStringLiteral("Non salvare"), QStringLiteral("Annulla")};
+    return {qs(texts::kSaveCaption), qs(texts::kDiscardCaption), qs(texts::kCancelCaption)};
 }
 
 SaveCaptions changedFileCaptions() {
-    return {QStringLiteral("Sovrascrivi"), QStringLiteral("Tieni il file"),
-            QStringLiteral("Annulla")};
+    return {qs(texts::kOverwriteCaption), qs(texts::kKeepFileCaption), qs(texts::kCancelCaption)};
 }
 
 QString changedFileQuestion(const QStringList& files) {
-    if (files.size() == 1) {
-        return QStringLiteral(
-                   "Il file %1 è stato cambiato da un altro programma dopo che questa finestra "
-                   "lo ha letto: sovrascriverlo con i valori di questa finestra?")
-            .arg(files.front());
-    }
-    const QString names = files.mid(0, files.size() - 1).join(QStringLiteral(", ")) +
-                          QStringLiteral(" e ") + files.back();
-    return QStringLiteral(
-               "I file %1 sono stati cambiati da un altro programma dopo che questa finestra li "
-               "ha letti: sovrascriverli con i valori di questa finestra?")
-        .arg(names);
+    std::vector<std::string> names;
+    for (const QString& file : files) names.push_back(file.toStdString());
+    return QString::fromStdString(texts::changedFileQuestionText(names));
 }
 
 SaveAnswer MessageBoxSaveQuestion::ask(QWidget* parent, const QString& title, const QString& text) {
