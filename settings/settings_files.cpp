@@ -8,26 +8,36 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/file_faults.h"
+#include "texts/file_texts.h"
 #include "texts/number_texts.h"
+#include "texts/settings_texts.h"
 
 namespace tavrel::settings {
 
 namespace {
 
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString readFailure(const QString& name, const QString& reason) {
-    return QStringLiteral("Impossibile leggere il file %1: %2.").arg(name, reason);
+    return qs(texts::cannotReadFileText(name.toStdString(), reason.toStdString()));
 }
 
 // The message of a file that was read and is damaged: what is wrong with
 // it, then what the program does instead.
 QString damagedMessage(const QString& name, const QString& reason, const QString& instead) {
-    return QStringLiteral("Il file %1 è danneggiato: %2; %3.").arg(name, reason, instead);
+    return qs(
+        texts::damagedFileText(name.toStdString(), reason.toStdString(), instead.toStdString()));
 }
 
 // Every entry of the folder whose name equals `name` without regard to case,
@@ -98,9 +108,8 @@ ReadResult<T> readFile(const QDir& folder, const std::map<QString, QByteArray>& 
     ReadResult<T> result{parsed.value, raw.status, std::move(raw.message)};
     if (raw.status == ReadStatus::Ok && !parsed.whole()) {
         result.status = ReadStatus::Damaged;
-        result.message =
-            damagedMessage(name, damageReason(parsed.found, parsed.wanted),
-                           QStringLiteral("i valori mancanti o non numerici valgono 0"));
+        result.message = damagedMessage(name, damageReason(parsed.found, parsed.wanted),
+                                        qs(texts::kMissingItemsReadZero));
     }
     return result;
 }
@@ -201,7 +210,7 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
 
 }  // namespace
 
-SettingsFolder::SettingsFolder(QDir folder) : folder_(std::move(folder)) {}
+SettingsFolder::SettingsFolder(const QDir& folder) : folder_(folder) {}
 
 ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
     const QString name = QString::fromLatin1(kImpostazioniName);
@@ -209,16 +218,10 @@ ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
         readFile<Impostazioni>(folder_, *held_, name, parseImpostazioni);
     // A Delta T no instant can have: told as what it is, and read as 0.
     if (result.status == ReadStatus::Ok && !(std::fabs(result.value.deltaT) <= kMaxDeltaTSeconds)) {
-        const auto text = [](double x) {
-            return QString::fromStdString(texts::textOfDouble(x, '.'));
-        };
         result.status = ReadStatus::Damaged;
         result.message = damagedMessage(
-            name,
-            QStringLiteral("il Delta T di %1 secondi non è possibile (al più %2 in valore "
-                           "assoluto)")
-                .arg(text(result.value.deltaT), text(kMaxDeltaTSeconds)),
-            QStringLiteral("il Delta T vale 0"));
+            name, qs(texts::impossibleDeltaTReason(result.value.deltaT, kMaxDeltaTSeconds)),
+            qs(texts::kDeltaTReadZero));
         result.value.deltaT = 0;
     }
     return result;
@@ -248,14 +251,13 @@ ReadResult<Vista> SettingsFolder::readVista() const {
     if (!parsed.whole()) {
         reason = damageReason(parsed.found, parsed.wanted);
     } else if (!isWholeIn(orientamento, 0, 2)) {
-        reason = QStringLiteral("il valore n. 1 non è 0, 1 o 2");
+        reason = qs(texts::kVistaOrientationReason);
     } else if (!isWholeIn(notte, 0, 1)) {
-        reason = QStringLiteral("il valore n. 2 non è 0 o 1");
+        reason = qs(texts::kVistaNightReason);
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;
-        result.message = damagedMessage(
-            name, reason, QStringLiteral("la vista è diritta, senza visione notturna"));
+        result.message = damagedMessage(name, reason, qs(texts::kVistaDesigned));
         return result;
     }
     result.value = Vista{static_cast<int>(orientamento), notte == 1};
@@ -281,23 +283,13 @@ ReadResult<std::optional<DerivaOrvenna>> SettingsFolder::readDeriva() const {
                !isWholeIn(m.anno, 1, 9999) ||
                !QDate::isValid(static_cast<int>(m.anno), static_cast<int>(m.mese),
                                static_cast<int>(m.giorno))) {
-        const auto text = [](double x) {
-            return QString::fromStdString(texts::textOfDouble(x, '.'));
-        };
-        reason = QStringLiteral("la data %1/%2/%3 non esiste")
-                     .arg(text(m.giorno), text(m.mese), text(m.anno));
+        reason = qs(texts::nonexistentDateReason(m.giorno, m.mese, m.anno));
     } else if (!(std::fabs(m.deriva) <= kMaxDriftDegreesPerMonth)) {
-        reason =
-            QStringLiteral(
-                "la deriva di %1 gradi al mese non è plausibile (al più %2 in "
-                "valore assoluto)")
-                .arg(QString::fromStdString(texts::textOfDouble(m.deriva, '.')),
-                     QString::fromStdString(texts::textOfDouble(kMaxDriftDegreesPerMonth, '.')));
+        reason = qs(texts::implausibleDriftReason(m.deriva, kMaxDriftDegreesPerMonth));
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;
-        result.message = damagedMessage(
-            name, reason, QStringLiteral("la posizione misurata della Orvenna non è usata"));
+        result.message = damagedMessage(name, reason, qs(texts::kMeasurementNotUsed));
         return result;
     }
     result.value = m;
@@ -351,7 +343,7 @@ WriteResult SettingsFolder::removeDeriva() const {
             ui::fileProblem(file.fileName(), ui::FileAccess::Write, file.error(), systemError);
         return WriteResult{
             false,
-            QStringLiteral("Impossibile eliminare il file %1: %2.").arg(name, problem.reason),
+            qs(texts::cannotRemoveFileText(name.toStdString(), problem.reason.toStdString())),
             problem.cause};
     }
     return {};
@@ -361,28 +353,29 @@ WriteResult SettingsFolder::writeObserver(const Impostazioni& site,
                                           const std::optional<DerivaOrvenna>& measured) const {
     const QString impName = QString::fromLatin1(kImpostazioniName);
     const QString derivaName = QString::fromLatin1(kDerivaName);
-    const QString nothingSaved = QStringLiteral(" Nulla è stato salvato.");
+    const QString nothingSaved = QLatin1Char(' ') + qs(texts::kNothingSaved);
     const QByteArray imp = impostazioniRecord(site);
     const QByteArray deriva = measured ? derivaRecord(*measured) : QByteArray();
 
     // Every file that would change checked before any is written.
     QStringList refused;
     QString firstCause;
-    const auto refuse = [&refused, &firstCause](const char* action, const QString& name,
+    const auto refuse = [&refused, &firstCause](bool removal, const QString& name,
                                                 const ui::FileProblem& problem) {
-        refused << QStringLiteral("Impossibile %1 il file %2: %3.")
-                       .arg(QString::fromLatin1(action), name, problem.reason);
+        const std::string reason = problem.reason.toStdString();
+        refused << qs(removal ? texts::cannotRemoveFileText(name.toStdString(), reason)
+                              : texts::cannotWriteFileText(name.toStdString(), reason));
         if (firstCause.isEmpty()) firstCause = problem.cause;
     };
     const bool impChanges = wouldWrite(folder_, *held_, impName, imp);
     if (impChanges) {
         const ui::FileProblem problem = ui::writeProblem(folder_.filePath(impName), imp.size());
-        if (problem.fault != ui::FileFault::None) refuse("scrivere", impName, problem);
+        if (problem.fault != ui::FileFault::None) refuse(false, impName, problem);
     }
     if (measured && wouldWrite(folder_, *held_, derivaName, deriva)) {
         const ui::FileProblem problem =
             ui::writeProblem(folder_.filePath(derivaName), deriva.size());
-        if (problem.fault != ui::FileFault::None) refuse("scrivere", derivaName, problem);
+        if (problem.fault != ui::FileFault::None) refuse(false, derivaName, problem);
     } else if (!measured && !spellingsOf(folder_, derivaName).isEmpty() &&
                !QFileInfo(folder_.absolutePath()).isWritable()) {
         // A name is removed from its folder, which must allow it.

@@ -51,7 +51,8 @@ inline constexpr std::string_view kNoPrintableArea =
 /// "Impossibile stampare sul file Tavrel.pdf: disco pieno."
 std::string cannotPrintToFileText(std::string_view file, std::string_view reason);
 /// The dialog that asks for a PDF file when no printer is installed.
-inline constexpr std::string_view kPdfDialogTitle = "Nessuna stampante installata: stampa su file PDF";
+inline constexpr std::string_view kPdfDialogTitle =
+    "Nessuna stampante installata: stampa su file PDF";
 inline constexpr std::string_view kPdfSuggestedName = "Tavrel.pdf";
 inline constexpr std::string_view kPdfFileTypes = "Documenti PDF (*.pdf)";
 

@@ -1,0 +1,69 @@
+#include "texts/settings_texts.h"
+
+#include "texts/number_texts.h"
+
+namespace tavrel::texts {
+
+namespace {
+
+std::string asRecordHolds(double x) {
+    return textOfDouble(x, '.');
+}
+
+}  // namespace
+
+std::string cannotReadFileText(std::string_view file, std::string_view reason) {
+    return "Impossibile leggere il file " + std::string(file) + ": " + std::string(reason) + ".";
+}
+
+std::string cannotRemoveFileText(std::string_view file, std::string_view reason) {
+    return "Impossibile eliminare il file " + std::string(file) + ": " + std::string(reason) + ".";
+}
+
+std::string cannotCreateFilesText(const std::vector<std::string>& files, std::string_view folder,
+                                  std::string_view cause) {
+    std::string names = files.empty() ? std::string() : files.front();
+    for (std::size_t i = 1; i < files.size(); ++i)
+        names += (i + 1 == files.size() ? " e " : ", ") + files[i];
+    return "Impossibile creare " + std::string(files.size() == 1 ? "il file " : "i file ") + names +
+           " nella cartella " + std::string(folder) + ": " + std::string(cause) + ".";
+}
+
+std::string damagedFileText(std::string_view file, std::string_view reason,
+                            std::string_view instead) {
+    return "Il file " + std::string(file) + " è danneggiato: " + std::string(reason) + "; " +
+           std::string(instead) + ".";
+}
+
+std::string notANumberReason(std::size_t item, std::size_t wanted) {
+    return wanted == 1 ? std::string("il valore non è un numero")
+                       : "il valore n. " + std::to_string(item) + " non è un numero";
+}
+
+std::string missingItemsReason(std::size_t found, std::size_t wanted) {
+    if (found == 0) {
+        return wanted == 1 ? std::string("non contiene nessun valore")
+                           : "non contiene nessuno dei " + std::to_string(wanted) +
+                                 " valori attesi";
+    }
+    return found == 1 ? "contiene un solo valore dei " + std::to_string(wanted) + " attesi"
+                      : "contiene solo " + std::to_string(found) + " dei " +
+                            std::to_string(wanted) + " valori attesi";
+}
+
+std::string nonexistentDateReason(double day, double month, double year) {
+    return "la data " + asRecordHolds(day) + "/" + asRecordHolds(month) + "/" +
+           asRecordHolds(year) + " non esiste";
+}
+
+std::string implausibleDriftReason(double drift, double largest) {
+    return "la deriva di " + asRecordHolds(drift) + " gradi al mese non è plausibile (al più " +
+           asRecordHolds(largest) + " in valore assoluto)";
+}
+
+std::string impossibleDeltaTReason(double deltaT, double largest) {
+    return "il Delta T di " + asRecordHolds(deltaT) + " secondi non è possibile (al più " +
+           asRecordHolds(largest) + " in valore assoluto)";
+}
+
+}  // namespace tavrel::texts

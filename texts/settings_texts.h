@@ -1,0 +1,57 @@
+#pragma once
+// The texts of the settings files (settings/settings_files.h): a file that
+// cannot be read, created or removed, a damaged record and what is used in
+// its place, a save of several files refused. Italian, UTF-8, no Qt; the
+// numbers of a record are written with "." as the files hold them.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrel::texts {
+
+/// "Impossibile leggere il file Imp.txt: il file non esiste nella cartella ...."
+std::string cannotReadFileText(std::string_view file, std::string_view reason);
+/// "Impossibile eliminare il file Deriva.txt: accesso negato alla cartella ...."
+std::string cannotRemoveFileText(std::string_view file, std::string_view reason);
+/// "Impossibile creare i file Imp.txt, Colore.txt e IOra.txt nella cartella
+/// /home/anna: disco pieno." (one file: "il file Imp.txt"). `files` is not
+/// empty.
+std::string cannotCreateFilesText(const std::vector<std::string>& files, std::string_view folder,
+                                  std::string_view cause);
+/// What ends a message of a save of several files that wrote none.
+inline constexpr std::string_view kNothingSaved = "Nulla è stato salvato.";
+
+/// "Il file Imp.txt è danneggiato: <reason>; <instead>."
+std::string damagedFileText(std::string_view file, std::string_view reason,
+                            std::string_view instead);
+
+// Why a record is damaged.
+/// "il valore n. 2 non è un numero"; "il valore non è un numero" for a
+/// record of one item. `item` counts from 1.
+std::string notANumberReason(std::size_t item, std::size_t wanted);
+/// "non contiene nessuno dei 4 valori attesi", "contiene un solo valore dei
+/// 4 attesi", "contiene solo 2 dei 4 valori attesi"; for a record of one
+/// item "non contiene nessun valore". `found` is less than `wanted`.
+std::string missingItemsReason(std::size_t found, std::size_t wanted);
+inline constexpr std::string_view kVistaOrientationReason = "il valore n. 1 non è 0, 1 o 2";
+inline constexpr std::string_view kVistaNightReason = "il valore n. 2 non è 0 o 1";
+/// "la data 31/2/2024 non esiste"
+std::string nonexistentDateReason(double day, double month, double year);
+/// "la deriva di 1E+308 gradi al mese non è plausibile (al più 10 in valore
+/// assoluto)"
+std::string implausibleDriftReason(double drift, double largest);
+/// "il Delta T di 1E+308 secondi non è possibile (al più 1000000 in valore
+/// assoluto)"
+std::string impossibleDeltaTReason(double deltaT, double largest);
+
+// What is used in a damaged record's place.
+inline constexpr std::string_view kMissingItemsReadZero =
+    "i valori mancanti o non numerici valgono 0";
+inline constexpr std::string_view kDeltaTReadZero = "il Delta T vale 0";
+inline constexpr std::string_view kVistaDesigned = "la vista è diritta, senza visione notturna";
+inline constexpr std::string_view kMeasurementNotUsed =
+    "la posizione misurata della Orvenna non è usata";
+
+}  // namespace tavrel::texts
