@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ephemeris/numbers.h"
 #include "ephemeris/site.h"
@@ -19,14 +21,25 @@
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "texts/number_texts.h"
+#include "texts/settings_texts.h"
 #include "texts/site_texts.h"
 
 namespace tavrel::settings {
 
 namespace {
 
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What ends the message of a save refused.
+QString nothingSaved() {
+    return QLatin1Char(' ') + qs(texts::kNothingSaved);
+}
+
 QString caption() {
-    return QStringLiteral("Osservatore - Orvenna - Delta T");
+    return qs(texts::kObserverTitle);
 }
 
 QString text(const std::string& s) {
@@ -299,8 +312,7 @@ void Coordinate::OK_Click() {
 
 void Coordinate::closeEvent(QCloseEvent* event) {
     if (saved() != unchanged_) {
-        switch (services_.question->ask(this, caption(),
-                                        QStringLiteral("Salvare le modifiche a Imp.txt?"))) {
+        switch (services_.question->ask(this, caption(), qs(texts::kSaveEditsToImpQuestion))) {
             case ui::SaveAnswer::Save:
                 if (!save()) {
                     event->ignore();
@@ -339,25 +351,16 @@ Coordinate::Measurement Coordinate::boxesMeasurement() const {
     if (date.isEmpty() && drift.isEmpty()) return {};
     const std::optional<QDate> day = measurementDate(date);
     if (!day) {
-        return {false, std::nullopt,
-                QStringLiteral("La data della misura va scritta come giorno/mese/anno, per "
-                               "esempio 15/3/2024.")};
+        return {false, std::nullopt, qs(texts::kMeasurementDateForm)};
     }
     const std::optional<double> perMonth = driftValue(drift);
     if (!perMonth) {
-        const QChar separator = QLatin1Char(ui::userDecimalSeparator());
-        return {false, std::nullopt,
-                QStringLiteral("La deriva della Orvenna va scritta in gradi al mese, per esempio "
-                               "1") +
-                    separator + QStringLiteral("5 o -0") + separator + QStringLiteral("8.")};
+        return {false, std::nullopt, qs(texts::driftFormText(ui::userDecimalSeparator()))};
     }
     if (!(std::fabs(*perMonth) <= kMaxDriftDegreesPerMonth)) {
-        const char separator = ui::userDecimalSeparator();
         return {false, std::nullopt,
-                QStringLiteral("Una deriva della Orvenna di %1 gradi al mese non è plausibile: "
-                               "va scritta tra -%2 e %2 gradi al mese.")
-                    .arg(text(texts::textOfDouble(*perMonth, separator)),
-                         text(texts::textOfDouble(kMaxDriftDegreesPerMonth, separator)))};
+                qs(texts::implausibleDriftText(*perMonth, kMaxDriftDegreesPerMonth,
+                                               ui::userDecimalSeparator()))};
     }
     const double measured =
         measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*spotLongitudeBox);
@@ -383,47 +386,37 @@ QString Coordinate::boxesHidingTheirNumber() const {
         {latitudeMinutesBox, "primi della latitudine dell'osservatore"},
         {deltaTBox, "Delta T"},
     };
-    QStringList hiding;
+    std::vector<std::string> hiding;
     for (const auto& [box, role] : boxes) {
-        if (ui::hidesItsNumber(box->text())) {
-            hiding << QString::fromUtf8(role) + QStringLiteral(" «") + box->text() +
-                          QStringLiteral("»");
-        }
+        if (ui::hidesItsNumber(box->text()))
+            hiding.push_back(texts::namedBoxText(role, box->text().toStdString()));
     }
-    if (hiding.isEmpty()) return {};
-    return (hiding.size() == 1 ? QStringLiteral("Non si legge come numero: ")
-                               : QStringLiteral("Non si leggono come numeri: ")) +
-           hiding.join(QStringLiteral(", ")) +
-           QStringLiteral(". Il numero va scritto all'inizio della casella.");
+    if (hiding.empty()) return {};
+    return qs(texts::boxesHidingTheirNumberText(hiding));
 }
 
 bool Coordinate::save() {
     // A box whose digits would be read as no number saves nothing at all,
     // never a 0 the user did not write.
     if (const QString hiding = boxesHidingTheirNumber(); !hiding.isEmpty()) {
-        services_.messages->warn(this, caption(),
-                                 hiding + QStringLiteral(" Nulla è stato salvato."));
+        services_.messages->warn(this, caption(), hiding + nothingSaved());
         return false;
     }
     // A Delta T no instant can have is refused, as the reader of the file
     // would refuse it.
     if (const double deltaT = leadingNumberOf(*deltaTBox);
         !(std::fabs(deltaT) <= kMaxDeltaTSeconds)) {
-        const char separator = ui::userDecimalSeparator();
         services_.messages->warn(
             this, caption(),
-            QStringLiteral("Un Delta T di %1 secondi non è possibile: va scritto tra -%2 e %2 "
-                           "secondi. Nulla è stato salvato.")
-                .arg(text(texts::textOfDouble(deltaT, separator)),
-                     text(texts::textOfDouble(kMaxDeltaTSeconds, separator))));
+            qs(texts::impossibleDeltaTText(deltaT, kMaxDeltaTSeconds, ui::userDecimalSeparator())) +
+                nothingSaved());
         return false;
     }
     // The measured position first: a box that is no date or no number
     // saves nothing at all.
     const Measurement measurement = boxesMeasurement();
     if (!measurement.valid) {
-        services_.messages->warn(this, caption(),
-                                 measurement.fault + QStringLiteral(" Nulla è stato salvato."));
+        services_.messages->warn(this, caption(), measurement.fault + nothingSaved());
         return false;
     }
     // Another program may have saved since the files were read: asked,
@@ -465,23 +458,19 @@ bool Coordinate::save() {
 void Coordinate::Aggiorna_Click() {
     if (!services_.shownDate) return;
     const Measurement measurement = boxesMeasurement();
-    const QString unchanged = QStringLiteral(" La longitudine non è stata aggiornata.");
+    const QString unchanged = QLatin1Char(' ') + qs(texts::kLongitudeNotUpdated);
     if (!measurement.valid || !measurement.record) {
-        services_.messages->warn(
-            this, caption(),
-            (measurement.valid ? QStringLiteral("Per aggiornare la longitudine della Orvenna "
-                                                "scrivere la data della misura e la deriva.")
-                               : measurement.fault + unchanged));
+        services_.messages->warn(this, caption(),
+                                 (measurement.valid ? qs(texts::kUpdateNeedsMeasurement)
+                                                    : measurement.fault + unchanged));
         return;
     }
     const ShownDate shown = services_.shownDate();
     const std::optional<double> carried = eph::driftedLongitudeOn(
         spotMeasurement(*measurement.record), shown.day, shown.month, shown.year);
     if (!carried) {
-        services_.messages->warn(
-            this, caption(),
-            QStringLiteral("La data della finestra principale non dà una longitudine.") +
-                unchanged);
+        services_.messages->warn(this, caption(),
+                                 qs(texts::kShownDateGivesNoLongitude) + unchanged);
         return;
     }
     // The measurement stays the one typed; Text1 shows where it has drifted.

@@ -42,9 +42,9 @@ std::string notANumberReason(std::size_t item, std::size_t wanted) {
 
 std::string missingItemsReason(std::size_t found, std::size_t wanted) {
     if (found == 0) {
-        return wanted == 1 ? std::string("non contiene nessun valore")
-                           : "non contiene nessuno dei " + std::to_string(wanted) +
-                                 " valori attesi";
+        return wanted == 1
+                   ? std::string("non contiene nessun valore")
+                   : "non contiene nessuno dei " + std::to_string(wanted) + " valori attesi";
     }
     return found == 1 ? "contiene un solo valore dei " + std::to_string(wanted) + " attesi"
                       : "contiene solo " + std::to_string(found) + " dei " +
@@ -64,6 +64,39 @@ std::string implausibleDriftReason(double drift, double largest) {
 std::string impossibleDeltaTReason(double deltaT, double largest) {
     return "il Delta T di " + asRecordHolds(deltaT) + " secondi non è possibile (al più " +
            asRecordHolds(largest) + " in valore assoluto)";
+}
+
+std::string driftFormText(char separator) {
+    const std::string point(1, separator);
+    return "La deriva della Orvenna va scritta in gradi al mese, per esempio 1" + point + "5 o -0" +
+           point + "8.";
+}
+
+std::string implausibleDriftText(double drift, double largest, char separator) {
+    const std::string limit = textOfDouble(largest, separator);
+    return "Una deriva della Orvenna di " + textOfDouble(drift, separator) +
+           " gradi al mese non è plausibile: va scritta tra -" + limit + " e " + limit +
+           " gradi al mese.";
+}
+
+std::string impossibleDeltaTText(double deltaT, double largest, char separator) {
+    const std::string limit = textOfDouble(largest, separator);
+    return "Un Delta T di " + textOfDouble(deltaT, separator) +
+           " secondi non è possibile: va scritto tra -" + limit + " e " + limit + " secondi.";
+}
+
+std::string namedBoxText(std::string_view role, std::string_view typed) {
+    return std::string(role) + " «" + std::string(typed) + "»";
+}
+
+std::string boxesHidingTheirNumberText(const std::vector<std::string>& boxes) {
+    std::string named;
+    for (const std::string& box : boxes) {
+        if (!named.empty()) named += ", ";
+        named += box;
+    }
+    return (boxes.size() == 1 ? "Non si legge come numero: " : "Non si leggono come numeri: ") +
+           named + ". Il numero va scritto all'inizio della casella.";
 }
 
 }  // namespace tavrel::texts

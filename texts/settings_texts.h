@@ -54,4 +54,31 @@ inline constexpr std::string_view kVistaDesigned = "la vista è diritta, senza v
 inline constexpr std::string_view kMeasurementNotUsed =
     "la posizione misurata della Orvenna non è usata";
 
+// The observer dialog's messages (settings/coordinate.h). Numbers it shows
+// are written with the user's decimal separator `separator`.
+inline constexpr std::string_view kObserverTitle = "Osservatore - Orvenna - Delta T";
+inline constexpr std::string_view kSaveEditsToImpQuestion = "Salvare le modifiche a Imp.txt?";
+inline constexpr std::string_view kMeasurementDateForm =
+    "La data della misura va scritta come giorno/mese/anno, per esempio 15/3/2024.";
+/// "La deriva della Orvenna va scritta in gradi al mese, per esempio 1,5 o
+/// -0,8."
+std::string driftFormText(char separator);
+/// "Una deriva della Orvenna di 12,5 gradi al mese non è plausibile: va
+/// scritta tra -10 e 10 gradi al mese."
+std::string implausibleDriftText(double drift, double largest, char separator);
+/// "Un Delta T di 1E+308 secondi non è possibile: va scritto tra -1000000 e
+/// 1000000 secondi."
+std::string impossibleDeltaTText(double deltaT, double largest, char separator);
+/// A box with what it holds, as a message names it: "Delta T «DT 69»".
+std::string namedBoxText(std::string_view role, std::string_view typed);
+/// "Non si legge come numero: Delta T «DT 69». Il numero va scritto
+/// all'inizio della casella.", "Non si leggono come numeri: ..." for more
+/// boxes (namedBoxText each). `boxes` is not empty.
+std::string boxesHidingTheirNumberText(const std::vector<std::string>& boxes);
+inline constexpr std::string_view kLongitudeNotUpdated = "La longitudine non è stata aggiornata.";
+inline constexpr std::string_view kUpdateNeedsMeasurement =
+    "Per aggiornare la longitudine della Orvenna scrivere la data della misura e la deriva.";
+inline constexpr std::string_view kShownDateGivesNoLongitude =
+    "La data della finestra principale non dà una longitudine.";
+
 }  // namespace tavrel::texts
