@@ -225,7 +225,8 @@ TEST_F(HostileDialogTest, CoordinateSavesBothFilesOrNeitherAndNamesEveryFileRefu
         std::function<void()> arrange;
         bool measured;  // a measurement typed, else its boxes emptied
         bool asUser;
-        QString message;  // empty: both saved
+        QString message;    // empty: both saved
+        int fileLimit = 0;  // bytes a file may hold, as a disk that fills; 0: no limit
     };
     const auto dangling = [this](const char* name) {
         QFile::remove(folder.path(name));
@@ -266,6 +267,12 @@ TEST_F(HostileDialogTest, CoordinateSavesBothFilesOrNeitherAndNamesEveryFileRefu
              QStringLiteral(". Impossibile eliminare il file Deriva.txt: accesso negato alla "
                             "cartella ") +
              folderPath + QStringLiteral(". Nulla è stato salvato.")},
+        // The new Imp.txt (18 bytes) fits, the new Deriva.txt (21) does not:
+        // the disk fills after the first write, which is put back.
+        {"a disk that fills between the two writes", [] {}, true, false,
+         QStringLiteral("Impossibile scrivere il file Deriva.txt: disco pieno. Nulla è stato "
+                        "salvato."),
+         20},
     };
     constexpr QFileDevice::Permissions kOwnerAll =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -295,6 +302,8 @@ TEST_F(HostileDialogTest, CoordinateSavesBothFilesOrNeitherAndNamesEveryFileRefu
             std::optional<UnprivilegedScope> user;
             if (c.asUser) user.emplace(folder.dir());
             ASSERT_TRUE(!user || user->active()) << "could not take a user's identity";
+            std::optional<FileSizeLimit> full;
+            if (c.fileLimit > 0) full.emplace(static_cast<rlim_t>(c.fileLimit));
             dialog.findChild<QPushButton*>(QStringLiteral("Salva"))->click();
         }
         QFile::setPermissions(folder.dir().absolutePath(), kOwnerAll);
