@@ -7,13 +7,15 @@
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
+#include "texts/settings_texts.h"
 
 namespace tavrel::settings {
 
 namespace {
 
 QString caption() {
-    return QStringLiteral("Colore della Orvenna");
+    return QString::fromUtf8(texts::kColourTitle.data(),
+                             static_cast<qsizetype>(texts::kColourTitle.size()));
 }
 
 // Six blanks before 1 to 9, five before 10 to 15; option 9 also ends with

@@ -54,26 +54,6 @@ double leadingNumberOf(const QLineEdit& box) {
     return ui::leadingNumberOfShownBox(box.text());
 }
 
-// What the four site boxes hold and how a western or southern site is
-// written in them.
-QString degreesTip(const char* coordinate, const char* positive, const char* negative,
-                   const char* example, const char* degrees, const char* minutes) {
-    return QStringLiteral(
-               "Gradi di %1, positivi %2. %3 il segno meno va sia sui gradi sia sui "
-               "primi: %4 si scrive %5 e %6")
-        .arg(QString::fromUtf8(coordinate), QString::fromUtf8(positive),
-             QString::fromUtf8(negative), QString::fromUtf8(example), QString::fromUtf8(degrees),
-             QString::fromUtf8(minutes));
-}
-QString minutesTip(const char* coordinate, const char* negative, const char* example,
-                   const char* degrees, const char* minutes) {
-    return QStringLiteral(
-               "Primi di %1, con il segno dei gradi. %2 il segno meno va sia sui "
-               "gradi sia sui primi: %3 si scrive %4 e %5")
-        .arg(QString::fromUtf8(coordinate), QString::fromUtf8(negative), QString::fromUtf8(example),
-             QString::fromUtf8(degrees), QString::fromUtf8(minutes));
-}
-
 /// The dialog's client area: the design's 4440 x 4575 twips, and below it the
 /// row of the measured position's date and the row of its drift.
 constexpr int kWidthTwips = 4440;
@@ -166,9 +146,8 @@ void Coordinate::build() {
     };
 
     // Created in tab order: each caption, then its boxes.
-    Label1 =
-        label("Label1", QStringLiteral("Longitudine della Orvenna (II)"), 600, 600, 1455, 495, red);
-    spotDegreesCaption = label("Label4", QStringLiteral("Gradi"), 2880, 360, 495, 255, red);
+    Label1 = label("Label1", qs(texts::kSpotLongitudeCaption), 600, 600, 1455, 495, red);
+    spotDegreesCaption = label("Label4", qs(texts::kDegreesCaption), 2880, 360, 495, 255, red);
     spotLongitudeBox = box("Text1", 2760, 600);
     // Four captions get a little more room than first drawn, none of it
     // visible since labels have no border: Label2 1215 wide (was 1095, now as
@@ -177,37 +156,36 @@ void Coordinate::build() {
     // wide (were 375, now as their twins Label8 and Label5). Otherwise
     // "dell'osservatore", "Primi" and "Gradi" and the second lines are clipped.
     observerLongitudeCaption =
-        label("Label2", QStringLiteral("Longitudine dell'osservatore"), 600, 1320, 1215, 405, blue);
-    longitudeDegreesCaption = label("Label5", QStringLiteral("Gradi"), 2400, 1080, 495, 255, blue);
+        label("Label2", qs(texts::kObserverLongitudeCaption), 600, 1320, 1215, 405, blue);
+    longitudeDegreesCaption =
+        label("Label5", qs(texts::kDegreesCaption), 2400, 1080, 495, 255, blue);
     longitudeDegreesBox = box("Text2", 2280, 1320);
-    longitudeDegreesBox->setToolTip(
-        degreesTip("longitudine", "a est di Greenwich", "A ovest", "74° 30' O", "-74", "-30"));
-    longitudeMinutesCaption = label("Label6", QStringLiteral("Primi"), 3360, 1080, 495, 255, blue);
+    longitudeDegreesBox->setToolTip(qs(texts::longitudeDegreesTip()));
+    longitudeMinutesCaption =
+        label("Label6", qs(texts::kMinutesCaption), 3360, 1080, 495, 255, blue);
     longitudeMinutesBox = box("Text3", 3240, 1320);
-    longitudeMinutesBox->setToolTip(
-        minutesTip("longitudine", "A ovest", "74° 30' O", "-74", "-30"));
+    longitudeMinutesBox->setToolTip(qs(texts::longitudeMinutesTip()));
     observerLatitudeCaption =
-        label("Label3", QStringLiteral("Latitudine dell'osservatore"), 600, 2040, 1215, 405, blue);
-    latitudeDegreesCaption = label("Label7", QStringLiteral("Gradi"), 2400, 1800, 495, 255, blue);
+        label("Label3", qs(texts::kObserverLatitudeCaption), 600, 2040, 1215, 405, blue);
+    latitudeDegreesCaption =
+        label("Label7", qs(texts::kDegreesCaption), 2400, 1800, 495, 255, blue);
     latitudeDegreesBox = box("Text4", 2280, 2040);
-    latitudeDegreesBox->setToolTip(
-        degreesTip("latitudine", "a nord dell'equatore", "A sud", "33° 52' S", "-33", "-52"));
-    latitudeMinutesCaption = label("Label8", QStringLiteral("Primi"), 3360, 1800, 495, 255, blue);
+    latitudeDegreesBox->setToolTip(qs(texts::latitudeDegreesTip()));
+    latitudeMinutesCaption =
+        label("Label8", qs(texts::kMinutesCaption), 3360, 1800, 495, 255, blue);
     latitudeMinutesBox = box("Text5", 3240, 2040);
-    latitudeMinutesBox->setToolTip(minutesTip("latitudine", "A sud", "33° 52' S", "-33", "-52"));
+    latitudeMinutesBox->setToolTip(qs(texts::latitudeMinutesTip()));
     // The site in words, in the free row under the latitude.
     Sito = label("Sito", QString(), 600, 2520, 2100, 255, blue);
     Sito->setWordWrap(false);
-    Sito->setToolTip(QStringLiteral(
-        "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60"));
-    Label10 = label("Label10", QStringLiteral("Secondi"), 2760, 2520, 615, 255, violet);
+    Sito->setToolTip(qs(texts::kSiteTip));
+    Label10 = label("Label10", qs(texts::kSecondsCaption), 2760, 2520, 615, 255, violet);
     deltaTBox = box("Text6", 2760, 2760);
-    Label9 = label("Label9", QStringLiteral("Delta T=TE-TU"), 600, 2880, 1215, 375, violet);
-    Label9->setToolTip(
-        QStringLiteral("Differenza tra il Tempo delle Effemeridi ed il Tempo Universale "));
+    Label9 = label("Label9", qs(texts::kDeltaTCaption), 600, 2880, 1215, 375, violet);
+    Label9->setToolTip(qs(texts::kDeltaTTip));
     OK = button("OK", QStringLiteral("OK"), 600, 3480);
-    Salva = button("Salva", QStringLiteral("Salva"), 2520, 3480);
-    Salva->setToolTip(QStringLiteral("Per salvare le impostazioni "));
+    Salva = button("Salva", qs(texts::kSalvaCaption), 2520, 3480);
+    Salva->setToolTip(qs(texts::kSalvaTip));
 
     buildMeasurement();
 
@@ -243,21 +221,14 @@ void Coordinate::buildMeasurement() {
         ui::placeTwips(control, 2520, top, width, 375);
         return control;
     };
-    Label11 = label("Label11", QStringLiteral("Data della misura"), 4140);
-    DataMisura = box("DataMisura", 4140, 1335,
-                     QStringLiteral("Giorno/mese/anno della misura della longitudine della "
-                                    "Orvenna, quella scritta in alto; vuota con la deriva: "
-                                    "nessuna misura"));
-    Label12 = label("Label12", QStringLiteral("Deriva (gradi al mese)"), 4620);
-    Deriva = box("Deriva", 4620, 615,
-                 QStringLiteral("Di quanti gradi al mese cresce la longitudine della Orvenna "
-                                "(negativa se cala)"));
-    Aggiorna = new QPushButton(QStringLiteral("Aggiorna"), this);
+    Label11 = label("Label11", qs(texts::kMeasurementDateCaption), 4140);
+    DataMisura = box("DataMisura", 4140, 1335, qs(texts::kMeasurementDateTip));
+    Label12 = label("Label12", qs(texts::kDriftCaption), 4620);
+    Deriva = box("Deriva", 4620, 615, qs(texts::kDriftTip));
+    Aggiorna = new QPushButton(qs(texts::kAggiornaCaption), this);
     Aggiorna->setObjectName(QStringLiteral("Aggiorna"));
     Aggiorna->setAutoDefault(false);
-    Aggiorna->setToolTip(
-        QStringLiteral("Porta la longitudine della Orvenna alla data della finestra "
-                       "principale, secondo la deriva; Salva la conserva"));
+    Aggiorna->setToolTip(qs(texts::kAggiornaTip));
     Aggiorna->setEnabled(static_cast<bool>(services_.shownDate));
     ui::placeTwips(Aggiorna, 3240, 4620, 975, 375);
 }
@@ -378,13 +349,13 @@ QByteArray Coordinate::saved() const {
 }
 
 QString Coordinate::boxesHidingTheirNumber() const {
-    const std::pair<const QLineEdit*, const char*> boxes[] = {
-        {spotLongitudeBox, "longitudine della Orvenna"},
-        {longitudeDegreesBox, "gradi della longitudine dell'osservatore"},
-        {longitudeMinutesBox, "primi della longitudine dell'osservatore"},
-        {latitudeDegreesBox, "gradi della latitudine dell'osservatore"},
-        {latitudeMinutesBox, "primi della latitudine dell'osservatore"},
-        {deltaTBox, "Delta T"},
+    const std::pair<const QLineEdit*, std::string_view> boxes[] = {
+        {spotLongitudeBox, texts::kSpotLongitudeRole},
+        {longitudeDegreesBox, texts::kLongitudeDegreesRole},
+        {longitudeMinutesBox, texts::kLongitudeMinutesRole},
+        {latitudeDegreesBox, texts::kLatitudeDegreesRole},
+        {latitudeMinutesBox, texts::kLatitudeMinutesRole},
+        {deltaTBox, texts::kDeltaTRole},
     };
     std::vector<std::string> hiding;
     for (const auto& [box, role] : boxes) {

@@ -99,4 +99,42 @@ std::string boxesHidingTheirNumberText(const std::vector<std::string>& boxes) {
            named + ". Il numero va scritto all'inizio della casella.";
 }
 
+namespace {
+
+std::string degreesTip(std::string_view coordinate, std::string_view positive,
+                       std::string_view negative, std::string_view example,
+                       std::string_view degrees, std::string_view minutes) {
+    return "Gradi di " + std::string(coordinate) + ", positivi " + std::string(positive) + ". " +
+           std::string(negative) +
+           " il segno meno va sia sui gradi sia sui primi: " + std::string(example) +
+           " si scrive " + std::string(degrees) + " e " + std::string(minutes);
+}
+
+std::string minutesTip(std::string_view coordinate, std::string_view negative,
+                       std::string_view example, std::string_view degrees,
+                       std::string_view minutes) {
+    return "Primi di " + std::string(coordinate) + ", con il segno dei gradi. " +
+           std::string(negative) +
+           " il segno meno va sia sui gradi sia sui primi: " + std::string(example) +
+           " si scrive " + std::string(degrees) + " e " + std::string(minutes);
+}
+
+}  // namespace
+
+std::string longitudeDegreesTip() {
+    return degreesTip("longitudine", "a est di Greenwich", "A ovest", "74° 30' O", "-74", "-30");
+}
+
+std::string longitudeMinutesTip() {
+    return minutesTip("longitudine", "A ovest", "74° 30' O", "-74", "-30");
+}
+
+std::string latitudeDegreesTip() {
+    return degreesTip("latitudine", "a nord dell'equatore", "A sud", "33° 52' S", "-33", "-52");
+}
+
+std::string latitudeMinutesTip() {
+    return minutesTip("latitudine", "A sud", "33° 52' S", "-33", "-52");
+}
+
 }  // namespace tavrel::texts

@@ -81,4 +81,50 @@ inline constexpr std::string_view kUpdateNeedsMeasurement =
 inline constexpr std::string_view kShownDateGivesNoLongitude =
     "La data della finestra principale non dà una longitudine.";
 
+// The observer dialog's captions and tooltips, as they are laid out.
+inline constexpr std::string_view kSpotLongitudeCaption = "Longitudine della Orvenna (II)";
+inline constexpr std::string_view kDegreesCaption = "Gradi";
+inline constexpr std::string_view kObserverLongitudeCaption = "Longitudine dell'osservatore";
+inline constexpr std::string_view kMinutesCaption = "Primi";
+inline constexpr std::string_view kObserverLatitudeCaption = "Latitudine dell'osservatore";
+inline constexpr std::string_view kSiteTip =
+    "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60";
+inline constexpr std::string_view kSecondsCaption = "Secondi";
+inline constexpr std::string_view kDeltaTCaption = "Delta T=TE-TU";
+inline constexpr std::string_view kDeltaTTip =
+    "Differenza tra il Tempo delle Effemeridi ed il Tempo Universale ";
+inline constexpr std::string_view kSalvaTip = "Per salvare le impostazioni ";
+inline constexpr std::string_view kMeasurementDateCaption = "Data della misura";
+inline constexpr std::string_view kMeasurementDateTip =
+    "Giorno/mese/anno della misura della longitudine della "
+    "Orvenna, quella scritta in alto; vuota con la deriva: "
+    "nessuna misura";
+inline constexpr std::string_view kDriftCaption = "Deriva (gradi al mese)";
+inline constexpr std::string_view kDriftTip =
+    "Di quanti gradi al mese cresce la longitudine della Orvenna "
+    "(negativa se cala)";
+inline constexpr std::string_view kAggiornaTip =
+    "Porta la longitudine della Orvenna alla data della finestra "
+    "principale, secondo la deriva; Salva la conserva";
+inline constexpr std::string_view kSalvaCaption = "Salva";
+inline constexpr std::string_view kAggiornaCaption = "Aggiorna";
+/// The tooltips of the site's four boxes: what each holds and how a western
+/// or southern site is written in it.
+std::string longitudeDegreesTip();
+std::string longitudeMinutesTip();
+std::string latitudeDegreesTip();
+std::string latitudeMinutesTip();
+/// The six boxes of "Imp.txt" by their role, as a message names them.
+inline constexpr std::string_view kSpotLongitudeRole = "longitudine della Orvenna";
+inline constexpr std::string_view kLongitudeDegreesRole =
+    "gradi della longitudine dell'osservatore";
+inline constexpr std::string_view kLongitudeMinutesRole =
+    "primi della longitudine dell'osservatore";
+inline constexpr std::string_view kLatitudeDegreesRole = "gradi della latitudine dell'osservatore";
+inline constexpr std::string_view kLatitudeMinutesRole = "primi della latitudine dell'osservatore";
+inline constexpr std::string_view kDeltaTRole = "Delta T";
+
+// The colour dialog (settings/colore.h).
+inline constexpr std::string_view kColourTitle = "Colore della Orvenna";
+
 }  // namespace tavrel::texts
