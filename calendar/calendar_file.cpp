@@ -39,27 +39,51 @@ icaltimetype icalTime(const UtcInstant& t) {
     return out;
 }
 
-/// One VEVENT, or none when its times have no calendar form.
-icalcomponent* eventOf(const CalendarEntry& entry, const UtcInstant& stamp) {
-    const UtcInstant start = utcOfJulianDay(entry.startJD);
-    if (!start.valid) return nullptr;
-    const bool stretch = !std::isnan(entry.endJD);
-    const UtcInstant end = stretch ? utcOfJulianDay(entry.endJD) : UtcInstant{};
-    if (stretch && (!end.valid || entry.endJD < entry.startJD)) return nullptr;
+/// Whether libical's time is the instant `t`, to the second.
+bool sameInstant(const icaltimetype& written, const UtcInstant& t) {
+    return icaltime_is_null_time(written) == 0 && written.year == t.year &&
+           written.month == t.month && written.day == t.day && written.hour == t.hour &&
+           written.minute == t.minute && written.second == t.second;
+}
 
-    icalcomponent* event = icalcomponent_new_vevent();
-    icalcomponent_add_property(event, icalproperty_new_uid(entry.uid.c_str()));
-    icalcomponent_add_property(event,
-                               icalproperty_new_dtstamp(icalTime(stamp.valid ? stamp : start)));
-    icalcomponent_add_property(event, icalproperty_new_dtstart(icalTime(start)));
-    if (stretch) icalcomponent_add_property(event, icalproperty_new_dtend(icalTime(end)));
-    icalcomponent_add_property(event, icalproperty_new_summary(entry.summary.c_str()));
-    icalcomponent_add_property(event, icalproperty_new_description(entry.description.c_str()));
-    if (!entry.location.empty()) {
-        icalcomponent_add_property(event, icalproperty_new_location(entry.location.c_str()));
+/// What became of an entry.
+enum class Fate { Written, LeftOut, BeyondYears };
+
+/// One VEVENT added to `calendar`, or why not.
+Fate addEvent(icalcomponent* calendar, const CalendarEntry& entry, const UtcInstant& stamp) {
+    const bool stretch = !std::isnan(entry.endJD);
+    if (!std::isfinite(entry.startJD) || (stretch && !std::isfinite(entry.endJD)) ||
+        (stretch && entry.endJD < entry.startJD)) {
+        return Fate::LeftOut;
     }
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
-    return event;
+    const UtcInstant start = utcOfJulianDay(entry.startJD);
+    const UtcInstant end = stretch ? utcOfJulianDay(entry.endJD) : UtcInstant{};
+    if (!calendarHolds(start) || (stretch && !calendarHolds(end))) return Fate::BeyondYears;
+
+    Component event(icalcomponent_new_vevent());
+    icalcomponent_add_property(event.get(), icalproperty_new_uid(entry.uid.c_str()));
+    const UtcInstant stamped = calendarHolds(stamp) ? stamp : start;
+    icalproperty* dtstamp = icalproperty_new_dtstamp(icalTime(stamped));
+    icalcomponent_add_property(event.get(), dtstamp);
+    icalproperty* dtstart = icalproperty_new_dtstart(icalTime(start));
+    icalcomponent_add_property(event.get(), dtstart);
+    icalproperty* dtend = stretch ? icalproperty_new_dtend(icalTime(end)) : nullptr;
+    if (dtend != nullptr) icalcomponent_add_property(event.get(), dtend);
+    // What libical keeps is what the file will say.
+    if (!sameInstant(icalproperty_get_dtstamp(dtstamp), stamped) ||
+        !sameInstant(icalproperty_get_dtstart(dtstart), start) ||
+        (dtend != nullptr && !sameInstant(icalproperty_get_dtend(dtend), end))) {
+        return Fate::BeyondYears;
+    }
+    icalcomponent_add_property(event.get(), icalproperty_new_summary(entry.summary.c_str()));
+    icalcomponent_add_property(event.get(),
+                               icalproperty_new_description(entry.description.c_str()));
+    if (!entry.location.empty()) {
+        icalcomponent_add_property(event.get(), icalproperty_new_location(entry.location.c_str()));
+    }
+    icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    icalcomponent_add_component(calendar, event.release());  // the calendar owns it
+    return Fate::Written;
 }
 
 }  // namespace
@@ -98,6 +122,10 @@ UtcInstant utcOfJulianDay(double jdUT) {
     return out;
 }
 
+bool calendarHolds(const UtcInstant& t) {
+    return t.valid && t.year >= kFirstCalendarYear && t.year <= kLastCalendarYear;
+}
+
 CalendarText calendarText(const std::vector<CalendarEntry>& entries, const UtcInstant& stamp,
                           std::string_view productId) {
     const Component calendar(icalcomponent_new_vcalendar());
@@ -106,14 +134,20 @@ CalendarText calendarText(const std::vector<CalendarEntry>& entries, const UtcIn
                                icalproperty_new_prodid(std::string(productId).c_str()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     int count = 0;
+    CalendarText out;
     for (const CalendarEntry& entry : entries) {
-        if (icalcomponent* event = eventOf(entry, stamp)) {
-            icalcomponent_add_component(calendar.get(), event);  // the calendar owns it
-            ++count;
+        switch (addEvent(calendar.get(), entry, stamp)) {
+            case Fate::Written:
+                ++count;
+                break;
+            case Fate::BeyondYears:
+                ++out.beyondCalendarYears;
+                break;
+            case Fate::LeftOut:
+                break;
         }
     }
-    CalendarText out;
-    if (count == 0) return out;
+    if (count == 0 || out.beyondCalendarYears > 0) return out;
     // The standard's rules for each component and property; a calendar that
     // breaks one is not given out (libical marks the fault inside it).
     if (icalrestriction_check(calendar.get()) == 0 ||

@@ -12,13 +12,20 @@
 
 namespace tavrel::calendar {
 
+/// The years a calendar file holds: libical writes the years 1 to 3000 and
+/// turns every later one into its null time ("00000000T000000"), a file
+/// that would say nothing of when an event happens.
+inline constexpr int kFirstCalendarYear = 1;
+inline constexpr int kLastCalendarYear = 3000;
+
 /// A Universal Time instant as a calendar date and clock time, proleptic
 /// Gregorian calendar (the calendar iCalendar uses for every date).
 struct UtcInstant {
     int year = 0, month = 0, day = 0;
     int hour = 0, minute = 0, second = 0;
     /// False when the instant has no such form: a Julian Day that is not
-    /// finite or outside the years 1 to 9999 that the file can hold.
+    /// finite or outside the years 1 to 9999 of four digits (a calendar
+    /// holds fewer: calendarHolds).
     bool valid = false;
 };
 
@@ -26,6 +33,10 @@ struct UtcInstant {
 /// as a date and time. Follows the Fliegel and Van Flandern integer inverse
 /// of the Julian Day number, Gregorian for every date.
 UtcInstant utcOfJulianDay(double jdUT);
+
+/// Whether a calendar file can hold `t`: a valid instant in the years
+/// kFirstCalendarYear to kLastCalendarYear.
+bool calendarHolds(const UtcInstant& t);
 
 /// One event of a calendar.
 struct CalendarEntry {
@@ -45,20 +56,29 @@ struct CalendarEntry {
 /// A calendar and how many events it holds.
 struct CalendarText {
     /// The whole file, CR LF line ends; empty when no event could be
-    /// written (a calendar must hold at least one) or the calendar did not
-    /// pass libical's check.
+    /// written (a calendar must hold at least one), when an entry falls in
+    /// years the file cannot hold, or when the calendar did not pass
+    /// libical's check.
     std::string text;
     int events = 0;
+    /// The entries whose start or end lies outside the years a calendar
+    /// holds (calendarHolds); when any, the calendar is refused whole: no
+    /// text, no events, for a file that held only some of the events asked
+    /// for would not say what the window shows.
+    int beyondCalendarYears = 0;
 };
 
 /// A VCALENDAR (VERSION 2.0, PRODID `productId`, CALSCALE GREGORIAN) with
 /// one VEVENT for each entry, in their order: UID, DTSTAMP the moment of the
 /// export, DTSTART and (for a stretch) DTEND in UTC, SUMMARY, DESCRIPTION,
 /// LOCATION (when given) and TRANSP TRANSPARENT, so the entries do not mark
-/// the user busy. Entries whose start or end has no calendar form
-/// (utcOfJulianDay), or that end before they start, are left out. `stamp`:
-/// the export's UTC time; when it is not valid each event's own start
-/// stands in for it.
+/// the user busy. Entries whose start or end is not a finite Julian Day, or
+/// that end before they start, are left out; one whose start or end lies
+/// outside the years a calendar holds refuses the whole calendar
+/// (beyondCalendarYears). Every time written is read back from libical's
+/// property and must be the instant given, so that no other limit of the
+/// format passes unseen. `stamp`: the export's UTC time; when a calendar
+/// cannot hold it each event's own start stands in for it.
 CalendarText calendarText(const std::vector<CalendarEntry>& entries, const UtcInstant& stamp,
                           std::string_view productId);
 

@@ -40,7 +40,7 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model);
 
 /// The calendar of calendarEntries; `now` is the moment of the export (any
 /// time zone; written in UTC, and left to each event's own start when it is
-/// not valid or outside the years 1 to 9999).
+/// not one a calendar holds, calendar::calendarHolds).
 calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now);
 
 }  // namespace tavrel::planet

@@ -565,6 +565,11 @@ void frmEventi::Esporta_Click() {
         return;
     }
     const calendar::CalendarText calendar = eventsCalendar(model_, services_.clock->localNow());
+    if (calendar.beyondCalendarYears > 0) {
+        warn(qs(texts::night::beyondCalendarYearsText(calendar::kFirstCalendarYear,
+                                                      calendar::kLastCalendarYear, span)));
+        return;
+    }
     if (calendar.events == 0) {
         warn(qs(texts::night::outsideCalendarYearsText(span)));
         return;

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 #include "settings/settings_files.h"
 
@@ -38,6 +39,7 @@ VistaMenu::VistaMenu(QMenuBar& bar, const settings::SettingsFolder& settings)
 }
 
 QString VistaMenu::load() {
+    read_ = settings_.bytesOf(settings::kVistaName);
     const auto vista = settings_.readVista();
     orientation_ = ui::viewOrientationOf(vista.value.orientamento);
     night_.setEnabled(vista.value.notte);
@@ -47,14 +49,17 @@ QString VistaMenu::load() {
 
 void VistaMenu::chooseOrientation(ui::ViewOrientation orientation) {
     if (orientation == orientation_) return;
+    const ui::ViewOrientation before = orientation_;
     orientation_ = orientation;
-    store();
-    emit orientationChosen(orientation);
+    store(before, night_.isEnabled());
+    if (orientation_ != before) emit orientationChosen(orientation_);
 }
 
 void VistaMenu::chooseNightVision(bool on) {
+    const ui::ViewOrientation before = orientation_;
     night_.setEnabled(on);
-    store();
+    store(before, !on);
+    if (orientation_ != before) emit orientationChosen(orientation_);
 }
 
 void VistaMenu::showState() {
@@ -64,8 +69,30 @@ void VistaMenu::showState() {
     mNotte->setChecked(night_.isEnabled());
 }
 
-void VistaMenu::store() {
+void VistaMenu::store(ui::ViewOrientation beforeOrientation, bool beforeNight) {
+    // Another program may have chosen a view since the file was read.
+    const std::optional<QByteArray> now = settings_.bytesOf(settings::kVistaName);
+    if (now && now != read_) {
+        auto* bar = qobject_cast<QWidget*>(parent());
+        QWidget* window = bar != nullptr ? bar->window() : nullptr;
+        switch (
+            question_->askWith(window, window != nullptr ? window->windowTitle() : QString(),
+                               ui::changedFileQuestion({QString::fromLatin1(settings::kVistaName)}),
+                               ui::changedFileCaptions())) {
+            case ui::SaveAnswer::Save:
+                break;
+            case ui::SaveAnswer::Discard:
+                emit written(load());  // the file's view, as it is now
+                return;
+            case ui::SaveAnswer::Cancel:
+                orientation_ = beforeOrientation;
+                night_.setEnabled(beforeNight);
+                showState();
+                return;
+        }
+    }
     const auto result = settings_.writeVista({static_cast<int>(orientation_), night_.isEnabled()});
+    if (result.ok) read_ = settings_.bytesOf(settings::kVistaName);
     emit written(result.ok ? QString() : result.message);
 }
 

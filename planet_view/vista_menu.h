@@ -11,12 +11,18 @@
 // The three orientations are exclusive. "Vista.txt" is read once, when the
 // main window loads, and written only when the user chooses an item; a
 // missing file is the designed view, a damaged or unreadable one the same
-// with one message, and neither is written until the user chooses.
+// with one message, and neither is written until the user chooses. When
+// another program changed the file since it was read, a choice first asks
+// (ui::changedFileQuestion): "Sovrascrivi" writes this window's view, "Tieni
+// il file" takes the file's view, "Annulla" takes the choice back.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "runtime_surface/night_vision.h"
+#include "runtime_surface/save_question.h"
 #include "runtime_surface/view_orientation.h"
 
 class QAction;
@@ -46,6 +52,9 @@ class VistaMenu final : public QObject {
     /// The program's night vision, for a printout made in the designed
     /// colours (ui::NightVision::Suspension).
     ui::NightVision& night() { return night_; }
+    /// Who answers the question about a file another program changed (a
+    /// message box unless set); it must outlive the menu.
+    void setQuestion(ui::SaveQuestion& question) { question_ = &question; }
 
   signals:
     /// The user chose another orientation: the views are to be turned.
@@ -59,9 +68,15 @@ class VistaMenu final : public QObject {
     void chooseNightVision(bool on);
     /// Ticks the items as the state is.
     void showState();
-    void store();
+    /// Writes the state chosen; `before` is the state the choice left, put
+    /// back when the user cancels over another program's file.
+    void store(ui::ViewOrientation beforeOrientation, bool beforeNight);
 
     const settings::SettingsFolder& settings_;
+    ui::MessageBoxSaveQuestion askTheUser_;
+    ui::SaveQuestion* question_ = &askTheUser_;
+    /// What "Vista.txt" held when it was read or last written.
+    std::optional<QByteArray> read_;
     QAction* mDiritta = nullptr;
     QAction* mCapovolta = nullptr;
     QAction* mSpeculare = nullptr;

@@ -1,9 +1,15 @@
 #include "runtime_surface/atomic_write.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "texts/file_texts.h"
 
 namespace tavrel::ui {
 
@@ -12,8 +18,8 @@ namespace {
 FileWriteResult failure(const QString& path, FileProblem problem) {
     FileWriteResult result;
     result.ok = false;
-    result.message = QStringLiteral("Impossibile scrivere il file %1: %2.")
-                         .arg(QFileInfo(path).fileName(), problem.reason);
+    result.message = QString::fromStdString(texts::cannotWriteFileText(
+        QFileInfo(path).fileName().toStdString(), problem.reason.toStdString()));
     result.problem = std::move(problem);
     return result;
 }
@@ -21,11 +27,11 @@ FileWriteResult failure(const QString& path, FileProblem problem) {
 }  // namespace
 
 FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    // 1. What stands in the way is refused before a temporary is made.
+    // What stands in the way is refused before a temporary is made.
     FileProblem before = fileProblem(path, FileAccess::Write);
     if (before.fault != FileFault::None) return failure(path, std::move(before));
 
-    // 2. A temporary beside the file (never the file itself: no direct-write
+    // A temporary beside the file (never the file itself: no direct-write
     // fallback), unbuffered so that every write reaches the file at once and
     // its failure is seen here. QSaveFile remembers only the errors write()
     // reports, and a write cut short by a full disk reports none: a buffered
@@ -52,12 +58,30 @@ FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes
         file.commit();  // discards the temporary
         return failure(path, fileProblem(path, FileAccess::Write, error, systemError));
     }
-    // 3. The rename over the old file.
+    // The rename over the old file.
     errno = 0;
     if (!file.commit()) {
         const int systemError = errno;
         return failure(path, fileProblem(path, FileAccess::Write, file.error(), systemError));
     }
+    return {};
+}
+
+FileProblem writeProblem(const QString& path, qint64 size) {
+    FileProblem standing = fileProblem(path, FileAccess::Write);
+    if (standing.fault != FileFault::None) return standing;
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString folder = QFileInfo(target).absolutePath();
+    // The temporary is made in the folder, even to replace a file: the
+    // folder's refusal is told as the write would tell it.
+    if (!QFileInfo(folder).isWritable())
+        return fileProblem(target, FileAccess::Write, QFileDevice::OpenError, EACCES);
+    std::error_code ec;
+    const std::filesystem::space_info room =
+        std::filesystem::space(std::filesystem::path(QFile::encodeName(folder).toStdString()), ec);
+    if (!ec && size >= 0 && room.available < static_cast<std::uintmax_t>(size))
+        return fileProblem(target, FileAccess::Write, QFileDevice::ResourceError, ENOSPC);
     return {};
 }
 

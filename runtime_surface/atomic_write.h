@@ -28,4 +28,13 @@ struct FileWriteResult {
 /// is created; the result says which (fileProblem).
 FileWriteResult writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+/// What would refuse writeFileAtomically(path, bytes of `size`), found
+/// before anything is written, for a save of several files that writes
+/// none unless all can be written: what stands at `path` (fileProblem), a
+/// folder that would not take the temporary beside the file (the folder of
+/// the file a link leads to), and, where the file system tells its free
+/// space, too little room for the new file. None when nothing is seen in
+/// the way; a disk that fills meanwhile is still told by the write.
+FileProblem writeProblem(const QString& path, qint64 size);
+
 }  // namespace tavrel::ui

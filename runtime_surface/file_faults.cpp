@@ -5,13 +5,21 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+
+#include "texts/file_texts.h"
 
 namespace tavrel::ui {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 fs::path fsPath(const QString& path) {
 #ifdef Q_OS_WIN
@@ -39,11 +47,11 @@ FileProblem problem(FileFault fault, const QString& cause, const QString& reason
 
 FileProblem folderProblem(FileFault fault, const QString& folder) {
     if (fault == FileFault::FolderMissing) {
-        return problem(fault, QStringLiteral("la cartella non esiste"),
-                       QStringLiteral("la cartella %1 non esiste").arg(native(folder)));
+        return problem(fault, qs(texts::kFolderMissingCause),
+                       qs(texts::folderMissingReason(native(folder).toStdString())));
     }
-    return problem(fault, QStringLiteral("accesso negato"),
-                   QStringLiteral("accesso negato alla cartella %1").arg(native(folder)));
+    return problem(fault, qs(texts::kAccessDeniedCause),
+                   qs(texts::folderDeniedReason(native(folder).toStdString())));
 }
 
 bool noRoom(int systemError) {
@@ -72,44 +80,38 @@ FileProblem standing(const QString& path, FileAccess access, QString& target) {
     if (fs::is_symlink(own)) {
         status = fs::status(p, ec);
         if (ec == std::errc::permission_denied)
-            return problem(FileFault::AccessDenied, QStringLiteral("accesso negato"));
+            return problem(FileFault::AccessDenied, qs(texts::kAccessDeniedCause));
         if (ec == std::errc::too_many_symbolic_link_levels) {
-            return problem(FileFault::LinkLoop,
-                           QStringLiteral("è un collegamento circolare, che non porta a nessun "
-                                          "file"));
+            return problem(FileFault::LinkLoop, qs(texts::kLinkLoopCause));
         }
         if (!fs::exists(status)) {
             std::error_code readEc;
             const QString pointsTo = fromFsPath(fs::read_symlink(p, readEc));
-            return problem(FileFault::DanglingLink,
-                           QStringLiteral("è un collegamento a un file che non esiste"),
-                           readEc ? QString()
-                                  : QStringLiteral("è un collegamento a %1, che non esiste")
-                                        .arg(native(pointsTo)));
+            return problem(
+                FileFault::DanglingLink, qs(texts::kDanglingLinkCause),
+                readEc ? QString() : qs(texts::danglingLinkReason(native(pointsTo).toStdString())));
         }
         target = QFileInfo(path).canonicalFilePath();
     }
     if (fs::is_directory(status))
-        return problem(FileFault::FolderInTheWay, QStringLiteral("al suo posto c'è una cartella"));
+        return problem(FileFault::FolderInTheWay, qs(texts::kFolderInTheWayCause));
     const QFileInfo info(target);
     const QString folder = info.absolutePath();
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status)) {
-            return problem(FileFault::NotAPlainFile,
-                           QStringLiteral("al suo posto c'è qualcosa che non è un file ordinario"));
+            return problem(FileFault::NotAPlainFile, qs(texts::kNotAPlainFileCause));
         }
         if (access == FileAccess::Read && !info.isReadable())
-            return problem(FileFault::AccessDenied, QStringLiteral("accesso negato"));
+            return problem(FileFault::AccessDenied, qs(texts::kAccessDeniedCause));
         if (access == FileAccess::Write && !info.isWritable()) {
-            return problem(FileFault::AccessDenied,
-                           QStringLiteral("accesso negato: il file è di sola lettura"));
+            return problem(FileFault::AccessDenied, qs(texts::kReadOnlyFileCause));
         }
         return {};
     }
     if (!QFileInfo(folder).isDir()) return folderProblem(FileFault::FolderMissing, folder);
     if (access == FileAccess::Read) {
-        return problem(FileFault::Missing, QStringLiteral("il file non esiste"),
-                       QStringLiteral("il file non esiste nella cartella %1").arg(native(folder)));
+        return problem(FileFault::Missing, qs(texts::kMissingFileCause),
+                       qs(texts::missingFileReason(native(folder).toStdString())));
     }
     return {};
 }
@@ -119,17 +121,17 @@ FileProblem standing(const QString& path, FileAccess access, QString& target) {
 FileProblem fileProblem(const QString& path, FileAccess access, QFileDevice::FileError error,
                         int systemError) {
     QString target;
-    const FileProblem seen = standing(path, access, target);
+    FileProblem seen = standing(path, access, target);
     if (seen.fault != FileFault::None || error == QFileDevice::NoError) return seen;
 
     // The operation failed although nothing stood in the way: its own error.
     const QString folder = QFileInfo(target).absolutePath();
     const bool writing = access == FileAccess::Write;
     if (writing && (noRoom(systemError) || error == QFileDevice::ResourceError))
-        return problem(FileFault::DiskFull, QStringLiteral("disco pieno"));
+        return problem(FileFault::DiskFull, qs(texts::kDiskFullCause));
     if (writing && error == QFileDevice::WriteError && systemError == 0) {
         // A write cut short with no error of its own: the disk filled up.
-        return problem(FileFault::DiskFull, QStringLiteral("disco pieno"));
+        return problem(FileFault::DiskFull, qs(texts::kDiskFullCause));
     }
     const bool openOrRename = error == QFileDevice::OpenError ||
                               error == QFileDevice::PermissionsError ||
@@ -137,12 +139,12 @@ FileProblem fileProblem(const QString& path, FileAccess access, QFileDevice::Fil
     if (refused(systemError) || error == QFileDevice::PermissionsError) {
         if (writing && !QFileInfo(folder).isWritable())
             return folderProblem(FileFault::FolderDenied, folder);
-        return problem(FileFault::AccessDenied, QStringLiteral("accesso negato"));
+        return problem(FileFault::AccessDenied, qs(texts::kAccessDeniedCause));
     }
     if (writing && openOrRename && !QFileInfo(folder).isWritable())
         return folderProblem(FileFault::FolderDenied, folder);
-    return problem(FileFault::Failed, writing ? QStringLiteral("scrittura non riuscita")
-                                              : QStringLiteral("lettura non riuscita"));
+    return problem(FileFault::Failed,
+                   qs(writing ? texts::kWriteFailedCause : texts::kReadFailedCause));
 }
 
 }  // namespace tavrel::ui

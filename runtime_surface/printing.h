@@ -1,6 +1,7 @@
 #pragma once
 // Printing a window's image on the default printer. The printer comes from a
-// provider so that tests print to a PDF file.
+// provider so that tests print to a PDF file. A PDF file is written as every
+// file of the program is, through the one atomic write.
 
 #include <QImage>
 #include <QString>
@@ -52,7 +53,10 @@ QString printImage(const QImage& image, QPrinter& printer);
 /// image of page n (from 0) when it is printed, each as printImage prints
 /// one image. Returns an empty string on success, else an Italian message
 /// (no page to print, a page that is empty, the printer not available or
-/// failing).
+/// failing). A printer into a PDF file prints into memory and the file is
+/// then written whole or not at all (writeFileAtomically): a full disk, a
+/// missing folder or a refused file leaves the old file whole and is told
+/// by its cause, "Impossibile stampare sul file Tavrel.pdf: disco pieno.".
 QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer);
 
 }  // namespace tavrel::ui

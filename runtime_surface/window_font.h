@@ -28,4 +28,16 @@ QString firstInstalledFamily(const QStringList& preferred, const QStringList& in
 /// own fall-back chooses.
 QFont windowFont(bool bold = false);
 
+/// Arial of `points` points at 96 dpi (pixel size = points * 4/3, rounded),
+/// bold when asked: the captions of the start-up windows. Where Arial is not
+/// installed, its metric twin (Liberation Sans) stands in through the
+/// system's font substitution. Sized in pixels as the fixed layouts are (15
+/// twips a pixel), so that a text and the control it was laid out for grow
+/// together on any screen.
+QFont arialFont(double points, bool bold);
+
+/// The program's default font: arialFont of 8.25 points, pixel size 11,
+/// standing for the 8.25-point "MS Sans Serif" the layouts were drawn with.
+QFont defaultApplicationFont();
+
 }  // namespace tavrel::ui

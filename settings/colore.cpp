@@ -7,13 +7,15 @@
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
+#include "texts/settings_texts.h"
 
 namespace tavrel::settings {
 
 namespace {
 
 QString caption() {
-    return QStringLiteral("Colore della Orvenna");
+    return QString::fromUtf8(texts::kColourTitle.data(),
+                             static_cast<qsizetype>(texts::kColourTitle.size()));
 }
 
 // Six blanks before 1 to 9, five before 10 to 15; option 9 also ends with
@@ -76,11 +78,11 @@ void Colore::build() {
 }
 
 void Colore::load() {
-    // 1. The four items of "Colore.txt".
+    // The four items of "Colore.txt".
     const ReadResult<ColoreScelto> read = folder_.readColore();
     if (read.status == ReadStatus::Unreadable) messages_->warn(this, caption(), read.message);
-    // 2. The swatches are painted by build().
-    // 3. Mark the option item 4 names; marking it runs its click.
+    // The swatches are painted by build().
+    // The option item 4 names marked; marking it runs its click.
     for (int n = 1; n <= static_cast<int>(Option.size()); ++n) {
         if (read.value.opzione == n) {
             Option[static_cast<std::size_t>(n - 1)]->setChecked(true);

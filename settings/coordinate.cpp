@@ -7,7 +7,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ephemeris/numbers.h"
 #include "ephemeris/site.h"
@@ -17,14 +21,25 @@
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "texts/number_texts.h"
+#include "texts/settings_texts.h"
 #include "texts/site_texts.h"
 
 namespace tavrel::settings {
 
 namespace {
 
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What ends the message of a save refused.
+QString nothingSaved() {
+    return QLatin1Char(' ') + qs(texts::kNothingSaved);
+}
+
 QString caption() {
-    return QStringLiteral("Osservatore - Orvenna - Delta T");
+    return qs(texts::kObserverTitle);
 }
 
 QString text(const std::string& s) {
@@ -37,26 +52,6 @@ QString text(const std::string& s) {
 // never drops the fraction of a setting.
 double leadingNumberOf(const QLineEdit& box) {
     return ui::leadingNumberOfShownBox(box.text());
-}
-
-// What the four site boxes hold and how a western or southern site is
-// written in them.
-QString degreesTip(const char* coordinate, const char* positive, const char* negative,
-                   const char* example, const char* degrees, const char* minutes) {
-    return QStringLiteral(
-               "Gradi di %1, positivi %2. %3 il segno meno va sia sui gradi sia sui "
-               "primi: %4 si scrive %5 e %6")
-        .arg(QString::fromUtf8(coordinate), QString::fromUtf8(positive),
-             QString::fromUtf8(negative), QString::fromUtf8(example), QString::fromUtf8(degrees),
-             QString::fromUtf8(minutes));
-}
-QString minutesTip(const char* coordinate, const char* negative, const char* example,
-                   const char* degrees, const char* minutes) {
-    return QStringLiteral(
-               "Primi di %1, con il segno dei gradi. %2 il segno meno va sia sui "
-               "gradi sia sui primi: %3 si scrive %4 e %5")
-        .arg(QString::fromUtf8(coordinate), QString::fromUtf8(negative), QString::fromUtf8(example),
-             QString::fromUtf8(degrees), QString::fromUtf8(minutes));
 }
 
 /// The dialog's client area: the design's 4440 x 4575 twips, and below it the
@@ -84,9 +79,11 @@ std::optional<QDate> measurementDate(const QString& typed) {
 }
 
 /// A drift as typed: the whole text one number (the user's decimal separator
-/// or ".", the digits of the user's locale); none otherwise.
+/// or ".", the digits of every script), no blank inside it ("1 5" is none);
+/// none otherwise.
 std::optional<double> driftValue(const QString& typed) {
     std::string text = ui::numberTextOfBox(typed.trimmed());
+    if (text.find_first_of(" \t\r\n") != std::string::npos) return std::nullopt;
     const char separator = ui::userDecimalSeparator();
     for (char& c : text) {
         if (c == separator) c = '.';
@@ -149,54 +146,54 @@ void Coordinate::build() {
     };
 
     // Created in tab order: each caption, then its boxes.
-    Label1 =
-        label("Label1", QStringLiteral("Longitudine della Orvenna (II)"), 600, 600, 1455, 495, red);
-    Label4 = label("Label4", QStringLiteral("Gradi"), 2880, 360, 495, 255, red);
-    Text1 = box("Text1", 2760, 600);
+    Label1 = label("Label1", qs(texts::kSpotLongitudeCaption), 600, 600, 1455, 495, red);
+    spotDegreesCaption = label("Label4", qs(texts::kDegreesCaption), 2880, 360, 495, 255, red);
+    spotLongitudeBox = box("Text1", 2760, 600);
     // Four captions get a little more room than first drawn, none of it
     // visible since labels have no border: Label2 1215 wide (was 1095, now as
     // Label3) and Label2 and Label3 405 high (was 375: two lines of an
     // 11-pixel font need 26 pixels, 375 twips give 25); Label6 and Label7 495
     // wide (were 375, now as their twins Label8 and Label5). Otherwise
     // "dell'osservatore", "Primi" and "Gradi" and the second lines are clipped.
-    Label2 =
-        label("Label2", QStringLiteral("Longitudine dell'osservatore"), 600, 1320, 1215, 405, blue);
-    Label5 = label("Label5", QStringLiteral("Gradi"), 2400, 1080, 495, 255, blue);
-    Text2 = box("Text2", 2280, 1320);
-    Text2->setToolTip(
-        degreesTip("longitudine", "a est di Greenwich", "A ovest", "74° 30' O", "-74", "-30"));
-    Label6 = label("Label6", QStringLiteral("Primi"), 3360, 1080, 495, 255, blue);
-    Text3 = box("Text3", 3240, 1320);
-    Text3->setToolTip(minutesTip("longitudine", "A ovest", "74° 30' O", "-74", "-30"));
-    Label3 =
-        label("Label3", QStringLiteral("Latitudine dell'osservatore"), 600, 2040, 1215, 405, blue);
-    Label7 = label("Label7", QStringLiteral("Gradi"), 2400, 1800, 495, 255, blue);
-    Text4 = box("Text4", 2280, 2040);
-    Text4->setToolTip(
-        degreesTip("latitudine", "a nord dell'equatore", "A sud", "33° 52' S", "-33", "-52"));
-    Label8 = label("Label8", QStringLiteral("Primi"), 3360, 1800, 495, 255, blue);
-    Text5 = box("Text5", 3240, 2040);
-    Text5->setToolTip(minutesTip("latitudine", "A sud", "33° 52' S", "-33", "-52"));
+    observerLongitudeCaption =
+        label("Label2", qs(texts::kObserverLongitudeCaption), 600, 1320, 1215, 405, blue);
+    longitudeDegreesCaption =
+        label("Label5", qs(texts::kDegreesCaption), 2400, 1080, 495, 255, blue);
+    longitudeDegreesBox = box("Text2", 2280, 1320);
+    longitudeDegreesBox->setToolTip(qs(texts::longitudeDegreesTip()));
+    longitudeMinutesCaption =
+        label("Label6", qs(texts::kMinutesCaption), 3360, 1080, 495, 255, blue);
+    longitudeMinutesBox = box("Text3", 3240, 1320);
+    longitudeMinutesBox->setToolTip(qs(texts::longitudeMinutesTip()));
+    observerLatitudeCaption =
+        label("Label3", qs(texts::kObserverLatitudeCaption), 600, 2040, 1215, 405, blue);
+    latitudeDegreesCaption =
+        label("Label7", qs(texts::kDegreesCaption), 2400, 1800, 495, 255, blue);
+    latitudeDegreesBox = box("Text4", 2280, 2040);
+    latitudeDegreesBox->setToolTip(qs(texts::latitudeDegreesTip()));
+    latitudeMinutesCaption =
+        label("Label8", qs(texts::kMinutesCaption), 3360, 1800, 495, 255, blue);
+    latitudeMinutesBox = box("Text5", 3240, 2040);
+    latitudeMinutesBox->setToolTip(qs(texts::latitudeMinutesTip()));
     // The site in words, in the free row under the latitude.
     Sito = label("Sito", QString(), 600, 2520, 2100, 255, blue);
     Sito->setWordWrap(false);
-    Sito->setToolTip(QStringLiteral(
-        "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60"));
-    Label10 = label("Label10", QStringLiteral("Secondi"), 2760, 2520, 615, 255, violet);
-    Text6 = box("Text6", 2760, 2760);
-    Label9 = label("Label9", QStringLiteral("Delta T=TE-TU"), 600, 2880, 1215, 375, violet);
-    Label9->setToolTip(
-        QStringLiteral("Differenza tra il Tempo delle Effemeridi ed il Tempo Universale "));
+    Sito->setToolTip(qs(texts::kSiteTip));
+    Label10 = label("Label10", qs(texts::kSecondsCaption), 2760, 2520, 615, 255, violet);
+    deltaTBox = box("Text6", 2760, 2760);
+    Label9 = label("Label9", qs(texts::kDeltaTCaption), 600, 2880, 1215, 375, violet);
+    Label9->setToolTip(qs(texts::kDeltaTTip));
     OK = button("OK", QStringLiteral("OK"), 600, 3480);
-    Salva = button("Salva", QStringLiteral("Salva"), 2520, 3480);
-    Salva->setToolTip(QStringLiteral("Per salvare le impostazioni "));
+    Salva = button("Salva", qs(texts::kSalvaCaption), 2520, 3480);
+    Salva->setToolTip(qs(texts::kSalvaTip));
 
     buildMeasurement();
 
     connect(OK, &QPushButton::clicked, this, &Coordinate::OK_Click);
     connect(Salva, &QPushButton::clicked, this, &Coordinate::Salva_Click);
     connect(Aggiorna, &QPushButton::clicked, this, &Coordinate::Aggiorna_Click);
-    for (QLineEdit* site : {Text2, Text3, Text4, Text5}) {
+    for (QLineEdit* site :
+         {longitudeDegreesBox, longitudeMinutesBox, latitudeDegreesBox, latitudeMinutesBox}) {
         connect(site, &QLineEdit::textChanged, this, &Coordinate::showSite);
     }
     // A date or a drift typed is a new measurement, of the longitude in Text1.
@@ -224,43 +221,37 @@ void Coordinate::buildMeasurement() {
         ui::placeTwips(control, 2520, top, width, 375);
         return control;
     };
-    Label11 = label("Label11", QStringLiteral("Data della misura"), 4140);
-    DataMisura = box("DataMisura", 4140, 1335,
-                     QStringLiteral("Giorno/mese/anno della misura della longitudine della "
-                                    "Orvenna, quella scritta in alto; vuota con la deriva: "
-                                    "nessuna misura"));
-    Label12 = label("Label12", QStringLiteral("Deriva (gradi al mese)"), 4620);
-    Deriva = box("Deriva", 4620, 615,
-                 QStringLiteral("Di quanti gradi al mese cresce la longitudine della Orvenna "
-                                "(negativa se cala)"));
-    Aggiorna = new QPushButton(QStringLiteral("Aggiorna"), this);
+    Label11 = label("Label11", qs(texts::kMeasurementDateCaption), 4140);
+    DataMisura = box("DataMisura", 4140, 1335, qs(texts::kMeasurementDateTip));
+    Label12 = label("Label12", qs(texts::kDriftCaption), 4620);
+    Deriva = box("Deriva", 4620, 615, qs(texts::kDriftTip));
+    Aggiorna = new QPushButton(qs(texts::kAggiornaCaption), this);
     Aggiorna->setObjectName(QStringLiteral("Aggiorna"));
     Aggiorna->setAutoDefault(false);
-    Aggiorna->setToolTip(
-        QStringLiteral("Porta la longitudine della Orvenna alla data della finestra "
-                       "principale, secondo la deriva; Salva la conserva"));
+    Aggiorna->setToolTip(qs(texts::kAggiornaTip));
     Aggiorna->setEnabled(static_cast<bool>(services_.shownDate));
     ui::placeTwips(Aggiorna, 3240, 4620, 975, 375);
 }
 
 void Coordinate::load() {
-    // 1. All six items of "Imp.txt"; a fault reads zeros.
+    // All six items of "Imp.txt"; a fault reads zeros.
     const ReadResult<Impostazioni> read = folder_.readImpostazioni();
     const Impostazioni& item = read.value;
     const char separator = ui::userDecimalSeparator();
-    // 2. Default text, leading number of it, default text again.
+    // Each item shown as its default text, read back as the leading number
+    // of that text, and shown as the default text of that number.
     const auto threeTimes = [separator](double value) {
         return text(texts::textOfDouble(
             texts::leadingNumber(texts::textOfDouble(value, separator), separator), separator));
     };
-    Text1->setText(threeTimes(item.orvenna));
-    Text2->setText(threeTimes(item.longGradi));
-    Text3->setText(threeTimes(item.longPrimi));
-    // 3. Item 4 as its default text only.
-    Text4->setText(text(texts::textOfDouble(item.latGradi, separator)));
-    Text5->setText(threeTimes(item.latPrimi));
-    Text6->setText(threeTimes(item.deltaT));
-    // 4. The measured position of "Deriva.txt", when there is one.
+    spotLongitudeBox->setText(threeTimes(item.orvenna));
+    longitudeDegreesBox->setText(threeTimes(item.longGradi));
+    longitudeMinutesBox->setText(threeTimes(item.longPrimi));
+    // Item 4 as its default text only.
+    latitudeDegreesBox->setText(text(texts::textOfDouble(item.latGradi, separator)));
+    latitudeMinutesBox->setText(threeTimes(item.latPrimi));
+    deltaTBox->setText(threeTimes(item.deltaT));
+    // The measured position of "Deriva.txt", when there is one.
     const ReadResult<std::optional<DerivaOrvenna>> measured = folder_.readDeriva();
     measuredLongitude_.reset();
     DataMisura->clear();
@@ -273,13 +264,16 @@ void Coordinate::load() {
         measuredLongitude_ = m->longitudine;
     }
     unchanged_ = saved();
+    impRead_ = folder_.bytesOf(kImpostazioniName);
+    derivaRead_ = folder_.bytesOf(kDerivaName);
     if (read.status != ReadStatus::Ok) services_.messages->warn(this, caption(), read.message);
     if (!measured.message.isEmpty()) services_.messages->warn(this, caption(), measured.message);
 }
 
 void Coordinate::showSite() {
-    const eph::Site site{leadingNumberOf(*Text2), leadingNumberOf(*Text3), leadingNumberOf(*Text4),
-                         leadingNumberOf(*Text5)};
+    const eph::Site site{
+        leadingNumberOf(*longitudeDegreesBox), leadingNumberOf(*longitudeMinutesBox),
+        leadingNumberOf(*latitudeDegreesBox), leadingNumberOf(*latitudeMinutesBox)};
     Sito->setText(text(texts::siteText(site, ui::userDecimalSeparator())));
 }
 
@@ -289,8 +283,7 @@ void Coordinate::OK_Click() {
 
 void Coordinate::closeEvent(QCloseEvent* event) {
     if (saved() != unchanged_) {
-        switch (services_.question->ask(this, caption(),
-                                        QStringLiteral("Salvare le modifiche a Imp.txt?"))) {
+        switch (services_.question->ask(this, caption(), qs(texts::kSaveEditsToImpQuestion))) {
             case ui::SaveAnswer::Save:
                 if (!save()) {
                     event->ignore();
@@ -314,12 +307,12 @@ void Coordinate::Salva_Click() {
 Impostazioni Coordinate::boxesRecord() const {
     // The leading number of each box, Text1 to Text6.
     Impostazioni record;
-    record.orvenna = leadingNumberOf(*Text1);
-    record.longGradi = leadingNumberOf(*Text2);
-    record.longPrimi = leadingNumberOf(*Text3);
-    record.latGradi = leadingNumberOf(*Text4);
-    record.latPrimi = leadingNumberOf(*Text5);
-    record.deltaT = leadingNumberOf(*Text6);
+    record.orvenna = leadingNumberOf(*spotLongitudeBox);
+    record.longGradi = leadingNumberOf(*longitudeDegreesBox);
+    record.longPrimi = leadingNumberOf(*longitudeMinutesBox);
+    record.latGradi = leadingNumberOf(*latitudeDegreesBox);
+    record.latPrimi = leadingNumberOf(*latitudeMinutesBox);
+    record.deltaT = leadingNumberOf(*deltaTBox);
     return record;
 }
 
@@ -329,19 +322,19 @@ Coordinate::Measurement Coordinate::boxesMeasurement() const {
     if (date.isEmpty() && drift.isEmpty()) return {};
     const std::optional<QDate> day = measurementDate(date);
     if (!day) {
-        return {false, std::nullopt,
-                QStringLiteral("La data della misura va scritta come giorno/mese/anno, per "
-                               "esempio 15/3/2024.")};
+        return {false, std::nullopt, qs(texts::kMeasurementDateForm)};
     }
     const std::optional<double> perMonth = driftValue(drift);
     if (!perMonth) {
-        const QChar separator = QLatin1Char(ui::userDecimalSeparator());
-        return {false, std::nullopt,
-                QStringLiteral("La deriva della Orvenna va scritta in gradi al mese, per esempio "
-                               "1") +
-                    separator + QStringLiteral("5 o -0") + separator + QStringLiteral("8.")};
+        return {false, std::nullopt, qs(texts::driftFormText(ui::userDecimalSeparator()))};
     }
-    const double measured = measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*Text1);
+    if (!(std::fabs(*perMonth) <= kMaxDriftDegreesPerMonth)) {
+        return {false, std::nullopt,
+                qs(texts::implausibleDriftText(*perMonth, kMaxDriftDegreesPerMonth,
+                                               ui::userDecimalSeparator()))};
+    }
+    const double measured =
+        measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*spotLongitudeBox);
     return {true,
             DerivaOrvenna{static_cast<double>(day->day()), static_cast<double>(day->month()),
                           static_cast<double>(day->year()), measured, *perMonth},
@@ -355,58 +348,106 @@ QByteArray Coordinate::saved() const {
     return m.record ? bytes + derivaRecord(*m.record) : bytes;
 }
 
+QString Coordinate::boxesHidingTheirNumber() const {
+    const std::pair<const QLineEdit*, std::string_view> boxes[] = {
+        {spotLongitudeBox, texts::kSpotLongitudeRole},
+        {longitudeDegreesBox, texts::kLongitudeDegreesRole},
+        {longitudeMinutesBox, texts::kLongitudeMinutesRole},
+        {latitudeDegreesBox, texts::kLatitudeDegreesRole},
+        {latitudeMinutesBox, texts::kLatitudeMinutesRole},
+        {deltaTBox, texts::kDeltaTRole},
+    };
+    std::vector<std::string> hiding;
+    for (const auto& [box, role] : boxes) {
+        if (ui::hidesItsNumber(box->text()))
+            hiding.push_back(texts::namedBoxText(role, box->text().toStdString()));
+    }
+    if (hiding.empty()) return {};
+    return qs(texts::boxesHidingTheirNumberText(hiding));
+}
+
 bool Coordinate::save() {
+    // A box whose digits would be read as no number saves nothing at all,
+    // never a 0 the user did not write.
+    if (const QString hiding = boxesHidingTheirNumber(); !hiding.isEmpty()) {
+        services_.messages->warn(this, caption(), hiding + nothingSaved());
+        return false;
+    }
+    // A Delta T no instant can have is refused, as the reader of the file
+    // would refuse it.
+    if (const double deltaT = leadingNumberOf(*deltaTBox);
+        !(std::fabs(deltaT) <= kMaxDeltaTSeconds)) {
+        services_.messages->warn(
+            this, caption(),
+            qs(texts::impossibleDeltaTText(deltaT, kMaxDeltaTSeconds, ui::userDecimalSeparator())) +
+                nothingSaved());
+        return false;
+    }
     // The measured position first: a box that is no date or no number
     // saves nothing at all.
     const Measurement measurement = boxesMeasurement();
     if (!measurement.valid) {
-        services_.messages->warn(this, caption(),
-                                 measurement.fault + QStringLiteral(" Nulla è stato salvato."));
+        services_.messages->warn(this, caption(), measurement.fault + nothingSaved());
         return false;
     }
-    // 1. The leading number of each box; 2. the complete record, replacing
-    // the file.
-    const WriteResult written = folder_.writeImpostazioni(boxesRecord());
-    // "Deriva.txt" with the measurement, or gone without one.
-    const WriteResult kept = !written.ok          ? WriteResult{}
-                             : measurement.record ? folder_.writeDeriva(*measurement.record)
-                                                  : folder_.removeDeriva();
-    for (const WriteResult* result : {&written, &kept}) {
-        if (!result->ok) {
-            services_.messages->warn(this, caption(), result->message);
-            return false;
+    // Another program may have saved since the files were read: asked,
+    // never overwritten unseen.
+    // A file that cannot be read now is no one's values: its write tells.
+    QStringList changed;
+    for (const auto& [name, read] :
+         {std::pair{kImpostazioniName, &impRead_}, std::pair{kDerivaName, &derivaRead_}}) {
+        const std::optional<QByteArray> now = folder_.bytesOf(name);
+        if (now && now != *read) changed << QString::fromLatin1(name);
+    }
+    if (!changed.isEmpty()) {
+        switch (services_.question->askWith(this, caption(), ui::changedFileQuestion(changed),
+                                            ui::changedFileCaptions())) {
+            case ui::SaveAnswer::Save:
+                break;
+            case ui::SaveAnswer::Discard:
+                load();  // theirs kept, and shown
+                return true;
+            case ui::SaveAnswer::Cancel:
+                return false;
         }
+    }
+    // The leading number of each box as the complete record of "Imp.txt",
+    // and "Deriva.txt" with the measurement or gone without one: both
+    // files or neither.
+    const WriteResult written = folder_.writeObserver(boxesRecord(), measurement.record);
+    if (!written.ok) {
+        services_.messages->warn(this, caption(), written.message);
+        return false;
     }
     if (measurement.record) measuredLongitude_ = measurement.record->longitudine;
     unchanged_ = saved();
+    impRead_ = folder_.bytesOf(kImpostazioniName);
+    derivaRead_ = folder_.bytesOf(kDerivaName);
     return true;
 }
 
 void Coordinate::Aggiorna_Click() {
     if (!services_.shownDate) return;
     const Measurement measurement = boxesMeasurement();
-    const QString unchanged = QStringLiteral(" La longitudine non è stata aggiornata.");
+    const QString unchanged = QLatin1Char(' ') + qs(texts::kLongitudeNotUpdated);
     if (!measurement.valid || !measurement.record) {
-        services_.messages->warn(
-            this, caption(),
-            (measurement.valid ? QStringLiteral("Per aggiornare la longitudine della Orvenna "
-                                                "scrivere la data della misura e la deriva.")
-                               : measurement.fault + unchanged));
+        services_.messages->warn(this, caption(),
+                                 (measurement.valid ? qs(texts::kUpdateNeedsMeasurement)
+                                                    : measurement.fault + unchanged));
         return;
     }
     const ShownDate shown = services_.shownDate();
     const std::optional<double> carried = eph::driftedLongitudeOn(
         spotMeasurement(*measurement.record), shown.day, shown.month, shown.year);
     if (!carried) {
-        services_.messages->warn(
-            this, caption(),
-            QStringLiteral("La data della finestra principale non dà una longitudine.") +
-                unchanged);
+        services_.messages->warn(this, caption(),
+                                 qs(texts::kShownDateGivesNoLongitude) + unchanged);
         return;
     }
     // The measurement stays the one typed; Text1 shows where it has drifted.
     measuredLongitude_ = measurement.record->longitudine;
-    Text1->setText(text(texts::textOfDouble(tenthOfADegree(*carried), ui::userDecimalSeparator())));
+    spotLongitudeBox->setText(
+        text(texts::textOfDouble(tenthOfADegree(*carried), ui::userDecimalSeparator())));
 }
 
 }  // namespace tavrel::settings

@@ -19,12 +19,14 @@
 // tooltips say.
 //
 // "Salva": the leading number of each box (ui::leadingNumberOfShownBox: the
-// digits of the user's locale, the user's separator as well as ".": "12abc"
-// 12, "" 0, "1 5" 15, "40,5" 40.5 where the separator is a comma, "١٣" 13 in
-// an Arabic locale) is written as the complete record, replacing the file
+// digits of every script, the user's separator as well as ".": "12abc" 12,
+// "" 0, "1 5" 15, "40,5" 40.5 where the separator is a comma, "١٣" 13 in
+// every locale) is written as the complete record, replacing the file
 // atomically; the window stays open, and a box shown and saved unchanged
-// keeps its fraction. A failed write tells the user and keeps the previous
-// file.
+// keeps its fraction. A box that holds digits but does not begin with its
+// number ("abc12") is refused, the message naming it, and nothing is saved:
+// no box holding digits is saved as 0. A failed write tells the user and
+// keeps the previous file.
 //
 // Under the buttons, the spot's measured position ("Deriva.txt"): the date
 // of the measurement `DataMisura` (d/m/yyyy) and the drift `Deriva` (degrees
@@ -36,6 +38,12 @@
 // drift that is not one is refused with a message, and nothing is saved.
 // The measured longitude stays the one measured: it is `Text1` as the
 // measurement was typed (its date or drift), not what "Aggiorna" made of it.
+//
+// Before "Salva" writes, each file is compared with what the dialog read or
+// last saved; when another program changed one meanwhile, the dialog asks
+// (ui::changedFileQuestion): "Sovrascrivi" saves the boxes, "Tieni il file"
+// writes nothing and shows the files as they are now, "Annulla" writes
+// nothing and keeps the boxes as typed.
 //
 // "OK", Esc and the title bar's close button close it without writing; when
 // the boxes hold what "Salva" would write differently from what was read or
@@ -116,8 +124,13 @@ class Coordinate : public QWidget {
     Measurement boxesMeasurement() const;
     /// What "Salva" would write from every box, to compare.
     QByteArray saved() const;
+    /// The boxes among Text1 to Text6 that hold digits they would not be
+    /// read as (ui::hidesItsNumber), named by their role with what they
+    /// hold, for the user; empty when there is none.
+    QString boxesHidingTheirNumber() const;
     /// Writes the boxes' records; false, after telling the user, when a box
-    /// of the measurement is refused or a file could not be written.
+    /// of the six hides its number, a box of the measurement is refused or a
+    /// file could not be written.
     bool save();
     /// `Sito` := the boxes' site in words.
     void showSite();
@@ -127,28 +140,34 @@ class Coordinate : public QWidget {
     /// What "Salva" would have written from the boxes as read or last saved:
     /// the question is asked only when the boxes' record differs from it.
     QByteArray unchanged_;
+    /// What "Imp.txt" and "Deriva.txt" held when the dialog read them or
+    /// last saved them: before "Salva" writes, a file that holds something
+    /// else was changed by another program, and the user is asked.
+    std::optional<QByteArray> impRead_, derivaRead_;
     /// The longitude measured on the date in `DataMisura`: read with the
     /// measurement, or `Text1` as "Aggiorna" or "Salva" took it; none once
     /// the date or the drift is typed (then it is `Text1`).
     std::optional<double> measuredLongitude_;
 
+    // The controls: the designed names where they say what the control is,
+    // else a name of its role, the designed objectName beside it.
     QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    QLabel* observerLongitudeCaption = nullptr;  ///< "Label2"
+    QLabel* observerLatitudeCaption = nullptr;   ///< "Label3"
+    QLabel* spotDegreesCaption = nullptr;        ///< "Label4"
+    QLabel* longitudeDegreesCaption = nullptr;   ///< "Label5"
+    QLabel* longitudeMinutesCaption = nullptr;   ///< "Label6"
+    QLabel* latitudeDegreesCaption = nullptr;    ///< "Label7"
+    QLabel* latitudeMinutesCaption = nullptr;    ///< "Label8"
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Sito = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
+    QLineEdit* spotLongitudeBox = nullptr;     ///< "Text1"
+    QLineEdit* longitudeDegreesBox = nullptr;  ///< "Text2"
+    QLineEdit* longitudeMinutesBox = nullptr;  ///< "Text3"
+    QLineEdit* latitudeDegreesBox = nullptr;   ///< "Text4"
+    QLineEdit* latitudeMinutesBox = nullptr;   ///< "Text5"
+    QLineEdit* deltaTBox = nullptr;            ///< "Text6"
     QPushButton* OK = nullptr;
     QPushButton* Salva = nullptr;
     QLabel* Label11 = nullptr;

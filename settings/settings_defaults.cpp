@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QStringList>
+#include <string>
+#include <vector>
+
+#include "texts/settings_texts.h"
 
 namespace tavrel::settings {
 
@@ -54,17 +58,14 @@ WriteResult SettingsFolder::createMissing(bool summerTimeNow) const {
         sceltaOraRecord(ora));
     if (notCreated.isEmpty()) return {};
 
-    QString files = notCreated.front();
-    for (qsizetype i = 1; i < notCreated.size(); ++i)
-        files += (i + 1 == notCreated.size() ? QStringLiteral(" e ") : QStringLiteral(", ")) +
-                 notCreated[i];
+    std::vector<std::string> files;
+    for (const QString& name : notCreated) files.push_back(name.toStdString());
     WriteResult result;
     result.ok = false;
     result.cause = cause;
-    result.message =
-        QStringLiteral("Impossibile creare %1 %2 nella cartella %3: %4.")
-            .arg(notCreated.size() == 1 ? QStringLiteral("il file") : QStringLiteral("i file"),
-                 files, QDir::toNativeSeparators(folder_.absolutePath()), cause);
+    result.message = QString::fromStdString(texts::cannotCreateFilesText(
+        files, QDir::toNativeSeparators(folder_.absolutePath()).toStdString(),
+        cause.toStdString()));
     return result;
 }
 

@@ -8,25 +8,36 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/file_faults.h"
+#include "texts/file_texts.h"
 #include "texts/number_texts.h"
+#include "texts/settings_texts.h"
 
 namespace tavrel::settings {
 
 namespace {
 
+// A text of texts/ as the toolkit's string.
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString readFailure(const QString& name, const QString& reason) {
-    return QStringLiteral("Impossibile leggere il file %1: %2.").arg(name, reason);
+    return qs(texts::cannotReadFileText(name.toStdString(), reason.toStdString()));
 }
 
 // The message of a file that was read and is damaged: what is wrong with
 // it, then what the program does instead.
 QString damagedMessage(const QString& name, const QString& reason, const QString& instead) {
-    return QStringLiteral("Il file %1 è danneggiato: %2; %3.").arg(name, reason, instead);
+    return qs(
+        texts::damagedFileText(name.toStdString(), reason.toStdString(), instead.toStdString()));
 }
 
 // Every entry of the folder whose name equals `name` without regard to case,
@@ -97,9 +108,8 @@ ReadResult<T> readFile(const QDir& folder, const std::map<QString, QByteArray>& 
     ReadResult<T> result{parsed.value, raw.status, std::move(raw.message)};
     if (raw.status == ReadStatus::Ok && !parsed.whole()) {
         result.status = ReadStatus::Damaged;
-        result.message =
-            damagedMessage(name, damageReason(parsed.found, parsed.wanted),
-                           QStringLiteral("i valori mancanti o non numerici valgono 0"));
+        result.message = damagedMessage(name, damageReason(parsed.found, parsed.wanted),
+                                        qs(texts::kMissingItemsReadZero));
     }
     return result;
 }
@@ -117,18 +127,67 @@ bool sameFile(const QString& a, const QString& b) {
 }
 
 // Whether the plain file at `path` (or the file a link there leads to)
-// holds exactly `bytes`.
-bool holds(const QString& path, const QByteArray& bytes) {
+// already holds the record `record` (a record text as the writers make it):
+// every item of it there, each a number equal to the record's, whatever the
+// line ends, blanks or byte order mark the file has, read as the readers
+// read it (readItemsInto). What follows the record's items is ignored, as
+// the readers ignore it.
+bool holdsRecord(const QString& path, const QByteArray& record) {
     if (!QFileInfo(path).isFile()) return false;  // nothing, or a pipe that would block
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(bytes.size() + 1) == bytes;
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kReadLimit);
+    if (file.error() != QFileDevice::NoError) return false;
+    const auto items = static_cast<std::size_t>(record.count(',')) + 1;
+    std::vector<double> wanted(items);
+    std::vector<double> held(items);
+    readItemsInto(record, wanted);
+    const ItemsFound found = readItemsInto(bytes, held);
+    return found.count == items && found.firstNotNumber == 0 && held == wanted;
+}
+
+// The other spellings of the name that are different plain files: a write
+// removes them.
+QStringList straysOf(const QDir& folder, const QString& name) {
+    const QString path = folder.filePath(name);
+    QStringList strays;
+    for (const QString& other : spellingsOf(folder, name)) {
+        const QString otherPath = folder.filePath(other);
+        if (other != name && QFileInfo(otherPath).isFile() && !QFileInfo(otherPath).isSymLink() &&
+            !sameFile(otherPath, path))
+            strays.append(otherPath);
+    }
+    return strays;
+}
+
+// Whether writeFile(folder, held, name, record) would write anything.
+bool wouldWrite(const QDir& folder, const std::map<QString, QByteArray>& held, const QString& name,
+                const QByteArray& record) {
+    if (const auto kept = held.find(name);
+        kept != held.end() && kept->second == record && spellingsOf(folder, name).isEmpty())
+        return false;
+    return !straysOf(folder, name).isEmpty() || !holdsRecord(folder.filePath(name), record);
+}
+
+// The whole content of the plain file at `path` as it is now, to put back;
+// none when there is no such file or it is too large to be a record.
+std::optional<QByteArray> contentOf(const QString& path) {
+    constexpr qint64 kLargestKept = 16 * kReadLimit;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestKept) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
 }
 
 // Steps: the other spellings of the name that are different plain files (a
-// write removes them); nothing to do when the file already holds exactly the
-// record and no such spelling exists, so that the start and the colour
-// dialog, which store again what they have just read, never write (and stay
-// quiet in a folder that may be read but not written); else the record
+// write removes them); nothing to do when the file already holds the record
+// (by its items, not its bytes) and no such spelling exists, so that the
+// start and the colour dialog, which store again what they have just read,
+// never write (and stay quiet in a folder that may be read but not written,
+// whatever line ends its files were saved with); else the record
 // written whole or not at all (ui::writeFileAtomically) and, on success, the
 // other spellings removed.
 WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, const QString& name,
@@ -140,14 +199,8 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
         if (kept->second == record && spellingsOf(folder, name).isEmpty()) return {};
         kept->second = record;
     }
-    QStringList strays;
-    for (const QString& other : spellingsOf(folder, name)) {
-        const QString otherPath = folder.filePath(other);
-        if (other != name && QFileInfo(otherPath).isFile() && !QFileInfo(otherPath).isSymLink() &&
-            !sameFile(otherPath, path))
-            strays.append(otherPath);
-    }
-    if (strays.isEmpty() && holds(path, record)) return {};
+    const QStringList strays = straysOf(folder, name);
+    if (strays.isEmpty() && holdsRecord(path, record)) return {};
     const ui::FileWriteResult written = ui::writeFileAtomically(path, record);
     if (!written.ok) return WriteResult{false, written.message, written.problem.cause};
     for (const QString& stray : strays)
@@ -157,11 +210,21 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
 
 }  // namespace
 
-SettingsFolder::SettingsFolder(QDir folder) : folder_(std::move(folder)) {}
+SettingsFolder::SettingsFolder(const QDir& folder) : folder_(folder) {}
 
 ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
-    return readFile<Impostazioni>(folder_, *held_, QString::fromLatin1(kImpostazioniName),
-                                  parseImpostazioni);
+    const QString name = QString::fromLatin1(kImpostazioniName);
+    ReadResult<Impostazioni> result =
+        readFile<Impostazioni>(folder_, *held_, name, parseImpostazioni);
+    // A Delta T no instant can have: told as what it is, and read as 0.
+    if (result.status == ReadStatus::Ok && !(std::fabs(result.value.deltaT) <= kMaxDeltaTSeconds)) {
+        result.status = ReadStatus::Damaged;
+        result.message = damagedMessage(
+            name, qs(texts::impossibleDeltaTReason(result.value.deltaT, kMaxDeltaTSeconds)),
+            qs(texts::kDeltaTReadZero));
+        result.value.deltaT = 0;
+    }
+    return result;
 }
 
 ReadResult<ColoreScelto> SettingsFolder::readColore() const {
@@ -188,14 +251,13 @@ ReadResult<Vista> SettingsFolder::readVista() const {
     if (!parsed.whole()) {
         reason = damageReason(parsed.found, parsed.wanted);
     } else if (!isWholeIn(orientamento, 0, 2)) {
-        reason = QStringLiteral("il valore n. 1 non è 0, 1 o 2");
+        reason = qs(texts::kVistaOrientationReason);
     } else if (!isWholeIn(notte, 0, 1)) {
-        reason = QStringLiteral("il valore n. 2 non è 0 o 1");
+        reason = qs(texts::kVistaNightReason);
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;
-        result.message = damagedMessage(
-            name, reason, QStringLiteral("la vista è diritta, senza visione notturna"));
+        result.message = damagedMessage(name, reason, qs(texts::kVistaDesigned));
         return result;
     }
     result.value = Vista{static_cast<int>(orientamento), notte == 1};
@@ -221,16 +283,13 @@ ReadResult<std::optional<DerivaOrvenna>> SettingsFolder::readDeriva() const {
                !isWholeIn(m.anno, 1, 9999) ||
                !QDate::isValid(static_cast<int>(m.anno), static_cast<int>(m.mese),
                                static_cast<int>(m.giorno))) {
-        const auto text = [](double x) {
-            return QString::fromStdString(texts::textOfDouble(x, '.'));
-        };
-        reason = QStringLiteral("la data %1/%2/%3 non esiste")
-                     .arg(text(m.giorno), text(m.mese), text(m.anno));
+        reason = qs(texts::nonexistentDateReason(m.giorno, m.mese, m.anno));
+    } else if (!(std::fabs(m.deriva) <= kMaxDriftDegreesPerMonth)) {
+        reason = qs(texts::implausibleDriftReason(m.deriva, kMaxDriftDegreesPerMonth));
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;
-        result.message = damagedMessage(
-            name, reason, QStringLiteral("la posizione misurata della Orvenna non è usata"));
+        result.message = damagedMessage(name, reason, qs(texts::kMeasurementNotUsed));
         return result;
     }
     result.value = m;
@@ -284,10 +343,71 @@ WriteResult SettingsFolder::removeDeriva() const {
             ui::fileProblem(file.fileName(), ui::FileAccess::Write, file.error(), systemError);
         return WriteResult{
             false,
-            QStringLiteral("Impossibile eliminare il file %1: %2.").arg(name, problem.reason),
+            qs(texts::cannotRemoveFileText(name.toStdString(), problem.reason.toStdString())),
             problem.cause};
     }
     return {};
+}
+
+WriteResult SettingsFolder::writeObserver(const Impostazioni& site,
+                                          const std::optional<DerivaOrvenna>& measured) const {
+    const QString impName = QString::fromLatin1(kImpostazioniName);
+    const QString derivaName = QString::fromLatin1(kDerivaName);
+    const QString nothingSaved = QLatin1Char(' ') + qs(texts::kNothingSaved);
+    const QByteArray imp = impostazioniRecord(site);
+    const QByteArray deriva = measured ? derivaRecord(*measured) : QByteArray();
+
+    // Every file that would change checked before any is written.
+    QStringList refused;
+    QString firstCause;
+    const auto refuse = [&refused, &firstCause](bool removal, const QString& name,
+                                                const ui::FileProblem& problem) {
+        const std::string reason = problem.reason.toStdString();
+        refused << qs(removal ? texts::cannotRemoveFileText(name.toStdString(), reason)
+                              : texts::cannotWriteFileText(name.toStdString(), reason));
+        if (firstCause.isEmpty()) firstCause = problem.cause;
+    };
+    const bool impChanges = wouldWrite(folder_, *held_, impName, imp);
+    if (impChanges) {
+        const ui::FileProblem problem = ui::writeProblem(folder_.filePath(impName), imp.size());
+        if (problem.fault != ui::FileFault::None) refuse(false, impName, problem);
+    }
+    if (measured && wouldWrite(folder_, *held_, derivaName, deriva)) {
+        const ui::FileProblem problem =
+            ui::writeProblem(folder_.filePath(derivaName), deriva.size());
+        if (problem.fault != ui::FileFault::None) refuse(false, derivaName, problem);
+    } else if (!measured && !spellingsOf(folder_, derivaName).isEmpty() &&
+               !QFileInfo(folder_.absolutePath()).isWritable()) {
+        // A name is removed from its folder, which must allow it.
+        refuse(
+            "eliminare", derivaName,
+            ui::fileProblem(derivaPath(), ui::FileAccess::Write, QFileDevice::RemoveError, EACCES));
+    }
+    if (!refused.isEmpty())
+        return WriteResult{false, refused.join(QLatin1Char(' ')) + nothingSaved, firstCause};
+
+    // Then each in turn; a failure of the second puts the first back.
+    const bool impExisted = QFileInfo::exists(impostazioniPath());
+    const std::optional<QByteArray> impBefore =
+        impChanges ? contentOf(impostazioniPath()) : std::nullopt;
+    const QString impWritten = folder_.filePath(impName);
+    const WriteResult first = writeImpostazioni(site);
+    if (!first.ok) return WriteResult{false, first.message + nothingSaved, first.cause};
+    const WriteResult second = measured ? writeDeriva(*measured) : removeDeriva();
+    if (second.ok) return {};
+    bool putBack = !impChanges;
+    if (impChanges && impBefore) {
+        putBack = ui::writeFileAtomically(impWritten, *impBefore).ok;
+    } else if (impChanges && !impExisted) {
+        putBack = QFile::remove(impWritten);
+    }
+    return WriteResult{false, second.message + (putBack ? nothingSaved : QString()), second.cause};
+}
+
+std::optional<QByteArray> SettingsFolder::bytesOf(const char* name) const {
+    RawRead raw = readPrefix(folder_, QString::fromLatin1(name));
+    if (raw.status != ReadStatus::Ok) return std::nullopt;
+    return std::move(raw.bytes);
 }
 
 QString SettingsFolder::derivaPath() const {

@@ -19,8 +19,10 @@
 // Writing: ui::writeFileAtomically, so a crash or a full disk never leaves
 // half a record and never loses the previous one; a read-only file, a link
 // to nothing or a loop of links is not replaced, a link to a file is written
-// through. A file that already holds exactly the record's bytes is not
-// written at all: storing again what was just read (the start selecting the
+// through. A file that already holds the record is not written at all: the
+// same items, each a number equal to the one that would be written, read as
+// the readers read them, whatever its line ends ("1\n" holds the record
+// "1\r\n"). Storing again what was just read (the start selecting the
 // stored time reference, the colour dialog marking the stored option) writes
 // nothing, and a folder that can be read but not written stays quiet.
 //
@@ -80,7 +82,7 @@ class SettingsFolder {
   public:
     /// `folder`: where the three files live (the program passes its working
     /// directory, tests a temporary folder).
-    explicit SettingsFolder(QDir folder);
+    explicit SettingsFolder(const QDir& folder);
 
     /// All six items of "Imp.txt". The main window at load uses items 1-5.
     ReadResult<Impostazioni> readImpostazioni() const;
@@ -117,6 +119,16 @@ class SettingsFolder {
     /// the cause. Done only by the observer dialog's "Salva".
     WriteResult removeDeriva() const;
 
+    /// The observer dialog's "Salva", all or nothing: "Imp.txt" with `site`
+    /// and "Deriva.txt" with `measured`, or removed when there is none. Each
+    /// file that would change is checked first (ui::writeProblem: what stands
+    /// there, its folder, the room on the disk; a removal, the folder); when
+    /// any is refused, nothing is written and the message names every file
+    /// refused, each with its cause, then "Nulla è stato salvato.". A write
+    /// that fails all the same puts back what was written before it.
+    WriteResult writeObserver(const Impostazioni& site,
+                              const std::optional<DerivaOrvenna>& measured) const;
+
     /// Creates each file that is missing under every spelling of its name
     /// with its first-run contents (settings_defaults.h); a file that exists,
     /// even a short, damaged or unreadable one, is left untouched.
@@ -134,6 +146,13 @@ class SettingsFolder {
     /// Imp.txt, Colore.txt e IOra.txt nella cartella /home/anna: disco
     /// pieno." Every copy of this folder shares the records held.
     WriteResult createMissing(bool summerTimeNow) const;
+
+    /// What the file of exact name `name` (one of the five) holds now, its
+    /// first kReadLimit bytes under whichever spelling is found; none when
+    /// there is no such file or it cannot be read. A window keeps it when it
+    /// reads the file, to see before it saves whether another program
+    /// changed the file meanwhile.
+    std::optional<QByteArray> bytesOf(const char* name) const;
 
     /// The path of each file: the existing spelling found, else the exact name.
     QString impostazioniPath() const;

@@ -5,6 +5,7 @@
 
 #include "ephemeris/numbers.h"
 #include "texts/number_texts.h"
+#include "texts/settings_texts.h"
 
 namespace tavrel::settings {
 
@@ -89,20 +90,9 @@ ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text) {
 }
 
 QString damageReason(const ItemsFound& found, std::size_t wanted) {
-    if (found.firstNotNumber != 0) {
-        return wanted == 1
-                   ? QStringLiteral("il valore non è un numero")
-                   : QStringLiteral("il valore n. %1 non è un numero").arg(found.firstNotNumber);
-    }
-    if (found.count == 0) {
-        return wanted == 1
-                   ? QStringLiteral("non contiene nessun valore")
-                   : QStringLiteral("non contiene nessuno dei %1 valori attesi").arg(wanted);
-    }
-    return found.count == 1 ? QStringLiteral("contiene un solo valore dei %1 attesi").arg(wanted)
-                            : QStringLiteral("contiene solo %1 dei %2 valori attesi")
-                                  .arg(found.count)
-                                  .arg(wanted);
+    return QString::fromStdString(found.firstNotNumber != 0
+                                      ? texts::notANumberReason(found.firstNotNumber, wanted)
+                                      : texts::missingItemsReason(found.count, wanted));
 }
 
 QByteArray impostazioniRecord(const Impostazioni& record) {

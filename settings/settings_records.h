@@ -68,6 +68,20 @@ struct DerivaOrvenna {
     double deriva = 0;
 };
 
+/// The largest drift of the spot taken as plausible, degrees of System II
+/// longitude a month, either way. The Great Red Spot has drifted by well
+/// under 3 degrees a month over its observed history; a drift beyond 10 is
+/// a typing or file fault, refused by the observer dialog and by the reader
+/// of "Deriva.txt" rather than carried into the views.
+inline constexpr double kMaxDriftDegreesPerMonth = 10;
+
+/// The largest Delta T taken as possible, seconds, either way: the
+/// long-term parabola of Morrison and Stephenson (32 s per century squared
+/// from 1820) stays under 250,000 s over the years -4712 to 9999 the
+/// program computes; a Delta T beyond 1,000,000 s (more than 11 days) is a
+/// fault of "Imp.txt", told as such and read as 0.
+inline constexpr double kMaxDeltaTSeconds = 1e6;
+
 /// The measured position as the ephemeris takes it (ephemeris/spot_drift.h):
 /// the main window, the observer dialog and the night's events carry it to
 /// their dates with eph::driftedLongitudeOn and eph::measurementAgeDays.

@@ -15,7 +15,6 @@
 #include "runtime_surface/window_style.h"
 #include "startup/config_store.h"
 #include "startup/identity.h"
-#include "startup/window_style.h"
 
 namespace tavrel::startup {
 

@@ -10,9 +10,9 @@
 #include "assets/assets.h"
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/twips.h"
+#include "runtime_surface/window_font.h"
 #include "runtime_surface/window_style.h"
 #include "startup/identity.h"
-#include "startup/window_style.h"
 
 namespace tavrel::startup {
 
@@ -67,23 +67,23 @@ void frmSplash::buildControls() {
     ui::placeTwips(imgLogo, 360, 840, 1695, 1665);
 
     lblProductName = makeLabel(Frame1, QStringLiteral("lblProductName"), QStringLiteral("Prodotto"),
-                               arialFont(32.25, true), ui::rgb(192, 0, 0), Qt::AlignLeft);
+                               ui::arialFont(32.25, true), ui::rgb(192, 0, 0), Qt::AlignLeft);
     ui::placeTwips(lblProductName, 2880, 1140, 2670, 765);
 
     // The platform Qt reports, in place of the list of old systems the
     // window was first drawn with.
     lblPlatform = makeLabel(Frame1, QStringLiteral("lblPlatform"), platformName(),
-                            arialFont(15.75, true), ui::rgb(192, 64, 0), Qt::AlignRight);
+                            ui::arialFont(15.75, true), ui::rgb(192, 64, 0), Qt::AlignRight);
     ui::placeTwips(lblPlatform, 3150, 2340, 3705, 360);
     sizeToText(*lblPlatform);
 
     lblVersion = makeLabel(Frame1, QStringLiteral("lblVersion"), QStringLiteral("Versione"),
-                           arialFont(12, true), ui::rgb(192, 64, 0), Qt::AlignRight);
+                           ui::arialFont(12, true), ui::rgb(192, 64, 0), Qt::AlignRight);
     ui::placeTwips(lblVersion, 5400, 2880, 1020, 285);
 
     lblCredits = makeLabel(Frame1, QStringLiteral("lblCredits"),
                            QStringLiteral("Effemeridi di Tavrel e dei suoi satelliti"),
-                           arialFont(12, false), ui::rgb(0, 64, 0), Qt::AlignLeft);
+                           ui::arialFont(12, false), ui::rgb(0, 64, 0), Qt::AlignLeft);
     ui::placeTwips(lblCredits, 360, 3360, 5175, 375);
 }
 

@@ -7,11 +7,11 @@
 #include <QString>
 
 #include "assets/assets.h"
+#include "runtime_surface/window_font.h"
 #include "settings/settings_files.h"
 #include "startup/identity.h"
 #include "startup/translations.h"
 #include "startup/version.h"
-#include "startup/window_style.h"
 
 namespace tavrel::startup {
 
@@ -19,7 +19,7 @@ void setUpApplication() {
     QApplication::setApplicationName(applicationTitle());
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
     QApplication::setWindowIcon(assets::programIcon());
-    QApplication::setFont(defaultApplicationFont());
+    QApplication::setFont(ui::defaultApplicationFont());
     installToolkitTranslation(QLocale::system());
 }
 

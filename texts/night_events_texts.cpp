@@ -145,6 +145,12 @@ std::string outsideCalendarYearsText(bool span) {
                   "può contenere: nulla da esportare.";
 }
 
+std::string beyondCalendarYearsText(int first, int last, bool span) {
+    return "Un calendario può contenere solo gli anni dal " + std::to_string(first) + " al " +
+           std::to_string(last) + " e gli eventi osservabili di " +
+           (span ? "queste notti" : "questa notte") + " ne escono: nulla è stato esportato.";
+}
+
 std::string exportFileName(const std::string& first, const std::string& last) {
     std::string name = "Eventi " + datesText(first, last) + ".ics";
     for (char& c : name) {

@@ -119,6 +119,11 @@ std::string pageText(int n, int total);
 /// hold, in this night or in these nights.
 std::string nothingToExportText(bool span);
 std::string outsideCalendarYearsText(bool span);
+/// Some observable event of this night (these nights) falls outside the
+/// years `first` to `last` a calendar file holds: "Un calendario può
+/// contenere solo gli anni dal 1 al 3000 e gli eventi osservabili di queste
+/// notti ne escono: nulla è stato esportato."
+std::string beyondCalendarYearsText(int first, int last, bool span);
 /// The file name "Esporta" suggests: "Eventi 7-1-2016.ics", "Eventi
 /// 7-1-2016 al 9-1-2016.ics" (a date's slashes are not for file names).
 std::string exportFileName(const std::string& first, const std::string& last);

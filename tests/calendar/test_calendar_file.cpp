@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <libical/ical.h>
+
 #include "calendar/calendar_file.h"
 
 namespace {
@@ -213,6 +215,98 @@ TEST(CalendarFile, NothingToHoldGivesNoCalendarAndAStampWithoutAFormTakesTheStar
     ASSERT_EQ(parsed.events.size(), 2U);
     for (const Properties& event : parsed.events) {
         EXPECT_EQ(event.at("DTSTAMP"), event.at("DTSTART"));
+    }
+}
+
+// A calendar holds the years libical writes, 1 to 3000; a span with any
+// entry outside them is refused whole: no text, no events, the entries
+// beyond counted, never a calendar of null times or of some events only.
+TEST(CalendarFile, ASpanBeyondTheYearsACalendarHoldsIsRefusedWhole) {
+    constexpr double kFirstOf3001 = 2817152.5;  // 3001-01-01 0h UT
+    constexpr double kFirstOfYear1 = 1721425.5;
+    constexpr double kOctober4000 = 3182303.5;  // 4000-10-01 0h UT
+    const auto at = [](double jd) {
+        return CalendarEntry{jd, kNaN, "a@tavrel", "Orvenna al meridiano centrale", "", ""};
+    };
+    const auto over = [](double start, double end) {
+        return CalendarEntry{start, end, "b@tavrel", "Io: transito", "", ""};
+    };
+    struct Case {
+        const char* name;
+        std::vector<CalendarEntry> entries;
+        int events;
+        int beyond;
+        std::vector<std::string> starts;  // DTSTART of each event written
+    };
+    const Case cases[] = {
+        {"the last second of 3000", {at(kFirstOf3001 - kSecond)}, 1, 0, {"30001231T235959Z"}},
+        {"the first second of year 1", {at(kFirstOfYear1)}, 1, 0, {"00010101T000000Z"}},
+        {"the first instant of 3001", {at(kFirstOf3001)}, 0, 1, {}},
+        {"a night of 31/12/3000 whose transit ends in 3001",
+         {at(kFirstOf3001 - 0.25), over(kFirstOf3001 - 0.1, kFirstOf3001 + 0.05)},
+         0,
+         1,
+         {}},
+        {"a span from 1/10/4000",
+         {at(kOctober4000), over(kOctober4000 + 0.3, kOctober4000 + 0.4)},
+         0,
+         2,
+         {}},
+        {"before year 1", {at(kFirstOfYear1 - 0.5)}, 0, 1, {}},
+        {"year 10000", {at(5373484.5)}, 0, 1, {}},
+        {"one entry beyond among held ones", {at(2457395.5), at(kOctober4000)}, 0, 1, {}},
+        {"an entry with no time is left out, the rest written",
+         {at(kNaN), at(2457395.5)},
+         1,
+         0,
+         {"20160108T000000Z"}},
+    };
+    const UtcInstant stamp = utcOfJulianDay(2460431.9166667);  // 2024-05-01 10:00:00
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto calendar = calendarText(c.entries, stamp, kProductId);
+        EXPECT_EQ(calendar.events, c.events);
+        EXPECT_EQ(calendar.beyondCalendarYears, c.beyond);
+        EXPECT_EQ(calendar.text.find("00000000"), std::string::npos) << "a null time";
+        if (c.events == 0) {
+            EXPECT_TRUE(calendar.text.empty());
+            continue;
+        }
+        const ParsedCalendar parsed = parse(calendar.text);
+        ASSERT_TRUE(parsed.wellFormed);
+        std::vector<std::string> starts;
+        for (const Properties& event : parsed.events) starts.push_back(event.at("DTSTART"));
+        EXPECT_EQ(starts, c.starts);
+    }
+    // An export stamped after 3000 takes each event's start as its stamp.
+    UtcInstant late = stamp;
+    late.year = 3001;
+    const ParsedCalendar parsed = parse(calendarText({at(2457395.5)}, late, kProductId).text);
+    ASSERT_EQ(parsed.events.size(), 1U);
+    EXPECT_EQ(parsed.events[0].at("DTSTAMP"), "20160108T000000Z");
+}
+
+// The years said to the user are the ones libical really writes: its last
+// year whole, the next one its null time.
+TEST(CalendarFile, TheLastCalendarYearIsLibicalsOwn) {
+    for (const int year :
+         {tavrel::calendar::kLastCalendarYear, tavrel::calendar::kLastCalendarYear + 1}) {
+        SCOPED_TRACE(year);
+        UtcInstant t{year, 12, 31, 23, 59, 59, true};
+        // Past the check of calendarHolds: libical's own answer.
+        icaltimetype time = icaltime_null_time();
+        time.year = t.year;
+        time.month = t.month;
+        time.day = t.day;
+        time.hour = t.hour;
+        time.minute = t.minute;
+        time.second = t.second;
+        time.zone = icaltimezone_get_utc_timezone();
+        icalproperty* property = icalproperty_new_dtstart(time);
+        const icaltimetype kept = icalproperty_get_dtstart(property);
+        icalproperty_free(property);
+        EXPECT_EQ(kept.year == year, year <= tavrel::calendar::kLastCalendarYear);
+        EXPECT_EQ(tavrel::calendar::calendarHolds(t), year <= tavrel::calendar::kLastCalendarYear);
     }
 }
 

@@ -70,9 +70,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
     const auto imp = folder.readImpostazioni();
     const auto& i = imp.value;
-    checkRead<6>(imp.status, imp.message,
-                 {i.orvenna, i.longGradi, i.longPrimi, i.latGradi, i.latPrimi, i.deltaT}, content,
-                 kImpostazioniName);
+    std::array<double, 6> asRead{};
+    const ItemsFound impFound = readItemsInto(content.left(kReadLimit), asRead);
+    const bool impWhole = impFound.count == 6 && impFound.firstNotNumber == 0;
+    if (impWhole && !(std::fabs(asRead[5]) <= kMaxDeltaTSeconds)) {
+        // A Delta T no instant can have: Damaged, told as a Delta T, read 0.
+        if (imp.status != ReadStatus::Damaged || i.deltaT != 0.0) std::abort();
+        if (!imp.message.contains(QStringLiteral("Delta T"))) std::abort();
+        tavrel::fuzz::checkShownText(imp.message.toStdString(), 160);
+        checkRead<5>(ReadStatus::Ok, QString(),
+                     {i.orvenna, i.longGradi, i.longPrimi, i.latGradi, i.latPrimi}, content,
+                     kImpostazioniName);
+    } else {
+        checkRead<6>(imp.status, imp.message,
+                     {i.orvenna, i.longGradi, i.longPrimi, i.latGradi, i.latPrimi, i.deltaT},
+                     content, kImpostazioniName);
+    }
     const auto colore = folder.readColore();
     const auto& c = colore.value;
     checkRead<4>(colore.status, colore.message, {c.r, c.g, c.b, c.opzione}, content, kColoreName);
@@ -95,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (derivaOk &&
         (!std::isfinite(deriva.value->longitudine) || !std::isfinite(deriva.value->deriva)))
         std::abort();
+    if (derivaOk && !(std::fabs(deriva.value->deriva) <= kMaxDriftDegreesPerMonth)) std::abort();
     if (!derivaOk) tavrel::fuzz::checkShownText(deriva.message.toStdString(), 200);
     return 0;
 }

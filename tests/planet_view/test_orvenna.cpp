@@ -385,7 +385,7 @@ TEST_F(OrvennaTest, StoredReferenceIsSelectedAtLoadWithTheEffectOfAClick) {
         QByteArray storedAfter;
     } cases[] = {
         {"1 selects Ora Estiva", "1\r\n", "OE", 1, "1\r\n"},
-        {"0 selects Tempo Medio, whose click writes 0 again", "0", "TM", 0, "0\r\n"},
+        {"0 selects Tempo Medio, whose click finds the record there", "0", "TM", 0, "0"},
         {"2 selects nothing and leaves the file", "2\r\n", "TM", 0, "2\r\n"},
     };
     for (const auto& c : cases) {

@@ -51,7 +51,7 @@ inline const std::vector<HostileText>& hostileTexts() {
         {"twenty nines", QStringLiteral("99999999999999999999"), 1e20, 1e20},
         {"hexadecimal", QStringLiteral("0x1A"), 0, 0},
         {"comma decimal", QStringLiteral("1,5"), 1, 1.5},
-        {"Arabic-Indic three", QString(QChar(0x0663)), 0, 0},
+        {"Arabic-Indic three", QString(QChar(0x0663)), 3, 3},
         // Beyond the double range: the largest finite double.
         {"10,000 digits", QString(10000, QLatin1Char('7')), kLargest, kLargest},
         {"NUL inside", QStringLiteral("12") + QChar(0) + QStringLiteral("34"), 12, 12},

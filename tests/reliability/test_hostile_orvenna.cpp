@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/reliability/orvenna_fixture.h"
 #include "tests/reliability/reliability_support.h"
@@ -135,6 +137,7 @@ TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {
     const char* values[] = {"1.79769313486232E+308", "-1.79769313486232E+308", "1E+20",
                             "9.99988671826831E-321", "-0.000001"};
     const Normal normal = normalComputation();
+    std::vector<QString> told;  // a Delta T no instant can have, told as such
     for (int item = 0; item < 6; ++item) {
         for (const char* value : values) {
             SCOPED_TRACE(std::string("item ") + std::to_string(item + 1) + " = " + value);
@@ -147,11 +150,57 @@ TEST_F(HostileOrvennaTest, HostileNumbersSavedInImpAreComputedWithoutNanOrInf) {
             setNormalInstant();
             click("Calcola");
             expectSoundTexts();
+            if (item == 5 && !(std::fabs(texts::leadingNumber(value)) <= 1e6)) {
+                told.push_back(QStringLiteral("Il file Imp.txt è danneggiato: il Delta T di ") +
+                               QString::fromLatin1(value) +
+                               QStringLiteral(" secondi non è possibile (al più 1000000 in valore "
+                                              "assoluto); il Delta T vale 0."));
+            }
         }
     }
-    EXPECT_TRUE(messages_.messages.empty());
+    ASSERT_EQ(told.size(), 3U);
+    std::vector<QString> messages;
+    for (const auto& message : messages_.messages) messages.push_back(message.text);
+    EXPECT_EQ(messages, told);
     folder_.put("Imp.txt", kImp);
     expectNormal(normal);
+}
+
+// The date and time typed in the digits of another script compute what the
+// same numbers in ASCII compute, in every locale: every text, the boxes
+// written back in ASCII, and the picture are the normal ones.
+TEST_F(HostileOrvennaTest, DigitsOfEveryScriptComputeTheInstantTheyShow) {
+    struct Case {
+        const char* name;
+        QLocale locale;
+        std::array<QString, 5> boxes;  // Giorno, Mese, Anno, Ore, Minuti
+    };
+    const Case cases[] = {
+        {"Arabic-Indic digits in an Italian locale",
+         QLocale(QLocale::Italian, QLocale::Italy),
+         {QStringLiteral("١٦"), QStringLiteral("١٢"), QStringLiteral("١٩٩٢"), QStringLiteral("١"),
+          QStringLiteral("٠")}},
+        {"Persian digits in the C locale",
+         QLocale::c(),
+         {QStringLiteral("۱۶"), QStringLiteral("۱۲"), QStringLiteral("۱۹۹۲"), QStringLiteral("۱"),
+          QStringLiteral("۰")}},
+        {"full-width digits in an Arabic locale",
+         QLocale(QLocale::Arabic, QLocale::Egypt),
+         {QStringLiteral("１６"), QStringLiteral("１２"), QStringLiteral("１９９２"),
+          QStringLiteral("１"), QStringLiteral("０")}},
+    };
+    constexpr std::array<const char*, 5> kDateBoxes = {"Giorno", "Mese", "Anno", "Ore", "Minuti"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocaleGuard locale(c.locale);
+        const Normal normal = normalComputation();  // in ASCII digits, in this locale
+        for (std::size_t k = 0; k < kDateBoxes.size(); ++k) setBox(kDateBoxes[k], c.boxes[k]);
+        click("Calcola");
+        // The boxes too: the computation writes back the numbers it read.
+        EXPECT_EQ(snapshot(), normal.texts);
+        EXPECT_TRUE(window_->picture().picture() == normal.planet) << "the planet view differs";
+        EXPECT_TRUE(messages_.messages.empty());
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QByteArray>
 #include <QFile>
 #include <QFileDevice>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "planet_view/vista_menu.h"
 #include "runtime_surface/drawing_surface.h"
 #include "settings/colore.h"
 #include "settings/coordinate.h"
@@ -288,6 +290,43 @@ TEST_F(WindowFaultTest, APrinterThatRefusesIsToldAndChangesNothingElse) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(WindowFaultTest, APrintoutToAFullDiskKeepsTheOldFileWholeAndSaysSo) {
+    const Normal normal = normalComputation();
+    const QByteArray old = "%PDF-1.4 the printout of last night, whole\n";
+    const QString file = folder_.path(QStringLiteral("Tavrel.pdf"));
+    printers_.make = [file] {
+        auto pdf = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        pdf->setOutputFormat(QPrinter::PdfFormat);
+        pdf->setOutputFileName(file);
+        return pdf;
+    };
+    for (const bool existing : {true, false}) {
+        for (const char* item : {"mStampa", "mSatelliti2"}) {
+            SCOPED_TRACE(std::string(item) + (existing ? " over an old file" : " to a new file"));
+            QFile::remove(file);
+            if (existing) folder_.put("Tavrel.pdf", old);
+            const auto before = test::folderContents(folder_.dir());
+            messages_.messages.clear();
+            {
+                const FileSizeLimit full(64);
+                trigger(item);
+            }
+            ASSERT_EQ(messages_.messages.size(), 1U);
+            EXPECT_EQ(messages_.messages[0].text.toStdString(),
+                      "Impossibile stampare sul file Tavrel.pdf: disco pieno.");
+            // The old file whole, or no file at all; no temporary left.
+            EXPECT_EQ(test::folderContents(folder_.dir()), before);
+            expectNormal(normal);
+        }
+    }
+    // With room, the printout replaces the old file whole.
+    messages_.messages.clear();
+    trigger("mStampa");
+    EXPECT_TRUE(messages_.messages.empty());
+    EXPECT_TRUE(folder_.get("Tavrel.pdf").startsWith("%PDF-"));
+    EXPECT_TRUE(folder_.get("Tavrel.pdf").endsWith("%%EOF\n"));
+}
+
 TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) {
     const Normal normal = normalComputation();
     printers_.make = [] { return nullptr; };
@@ -302,37 +341,101 @@ TEST_F(WindowFaultTest, NoPrinterOrACancelledChoicePrintsNothingAndSaysNothing) 
     EXPECT_EQ(folder_.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
 }
 
+// Two programs on one folder: B chose a view after A read "Vista.txt"; A's
+// next choice asks before it writes over B's, and does what the answer says.
+TEST_F(WindowFaultTest, AViewChosenOverAnotherProgramsIsAskedFirst) {
+    struct Case {
+        const char* name;
+        bool otherChose;
+        ui::SaveAnswer answer;
+        QByteArray after;     // Vista.txt afterwards
+        const char* checked;  // the orientation ticked afterwards
+        bool night;           // night vision afterwards
+    };
+    const Case cases[] = {
+        {"nobody else chose", false, ui::SaveAnswer::Cancel, "1,0\r\n", "mCapovolta", false},
+        {"A writes its own", true, ui::SaveAnswer::Save, "1,0\r\n", "mCapovolta", false},
+        {"B's view kept and taken", true, ui::SaveAnswer::Discard, "2,1\r\n", "mSpeculare", true},
+        {"cancelled: the choice taken back", true, ui::SaveAnswer::Cancel, "2,1\r\n", "mDiritta",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(folder_.path(QStringLiteral("Vista.txt")));
+        window_.reset();
+        window_ = std::make_unique<planet::Orvenna>(
+            planet::OrvennaServices{settings_.get(), &clock_, &messages_, &printers_});
+        window_->load();
+        test::ScriptedQuestion asked;
+        asked.answer = c.answer;
+        window_->vista().setQuestion(asked);
+        if (c.otherChose) {
+            // Program B, with its own view of the folder.
+            ASSERT_TRUE(settings::SettingsFolder(folder_.dir()).writeVista({2, true}).ok);
+        }
+        trigger("mCapovolta");
+        EXPECT_EQ(asked.asked, c.otherChose ? 1 : 0);
+        if (c.otherChose) {
+            EXPECT_EQ(asked.text.toStdString(),
+                      "Il file Vista.txt è stato cambiato da un altro programma dopo che questa "
+                      "finestra lo ha letto: sovrascriverlo con i valori di questa finestra?");
+        }
+        EXPECT_EQ(folder_.get("Vista.txt").toStdString(), c.after.toStdString());
+        for (const char* item : {"mDiritta", "mCapovolta", "mSpeculare"}) {
+            EXPECT_EQ(test::control<QAction>(*window_, item)->isChecked(),
+                      std::string(item) == c.checked)
+                << item;
+        }
+        EXPECT_EQ(window_->vista().nightVision(), c.night);
+        EXPECT_TRUE(messages_.messages.empty());
+        // A's own choice is not another program's: the next asks nothing.
+        asked.asked = 0;
+        trigger("mDiritta");
+        EXPECT_EQ(asked.asked, 0);
+    }
+}
+
 // A settings folder that can be read but not written: what the windows store
 // again right after reading it (the start its time reference, the colour
-// dialog its option, "Salva" the boxes as loaded) is already in the file, so
-// nothing is written and nothing is told; a change still is told.
+// dialog its option, "Salva" the boxes as loaded) is already in the file, by
+// its record whatever its line ends, so nothing is written and nothing is
+// told; a change still is told.
 TEST(ReadOnlySettingsFolder, StoringAgainWhatTheFileHoldsWritesNothingAndSaysNothing) {
     guiApplication();
     enum class Action { Start, ColourDialog, SalvaAsLoaded };
     struct Case {
         const char* name;
-        QByteArray iora, colore;
+        QByteArray imp, iora, colore;
         Action action;
         const char* toldFile;  // the file a message names, or nullptr for none
     };
+    // The designed files as an editor on Unix saves them: LF line ends.
+    const QByteArray impLf = QByteArray(kImp).replace("\r\n", "\n");
     const Case cases[] = {
-        {"the start with summer time stored", "1\r\n", kColore, Action::Start, nullptr},
-        {"the start with mean time stored", "0\r\n", kColore, Action::Start, nullptr},
-        {"the colour dialog marking the stored option", kIOra, "255,160,100,10\r\n",
+        {"the start with summer time stored", kImp, "1\r\n", kColore, Action::Start, nullptr},
+        {"the start with mean time stored", kImp, "0\r\n", kColore, Action::Start, nullptr},
+        {"the colour dialog marking the stored option", kImp, kIOra, "255,160,100,10\r\n",
          Action::ColourDialog, nullptr},
-        {"Salva of the boxes as loaded", kIOra, kColore, Action::SalvaAsLoaded, nullptr},
-        // Not the bytes the option writes: the dialog brings the shade back,
+        {"Salva of the boxes as loaded", kImp, kIOra, kColore, Action::SalvaAsLoaded, nullptr},
+        // The same records with other line ends, or none: unchanged records.
+        {"the start with a time reference ended by LF", impLf, "1\n", "255,160,100,10\n",
+         Action::Start, nullptr},
+        {"the start with a time reference without a line end", kImp, "1", kColore, Action::Start,
+         nullptr},
+        {"the colour dialog with the option ended by LF", impLf, "1\n", "255,160,100,10\n",
+         Action::ColourDialog, nullptr},
+        {"Salva of the boxes as loaded from a file ended by LF", impLf, kIOra, kColore,
+         Action::SalvaAsLoaded, nullptr},
+        // Not the record the option writes: the dialog brings the shade back,
         // which a read-only folder refuses.
-        {"a colour to bring back to its option's shade", kIOra, "10,20,30,3\r\n",
+        {"a colour to bring back to its option's shade", kImp, kIOra, "10,20,30,3\r\n",
          Action::ColourDialog, "Colore.txt"},
-        {"a time reference in another form than the one written", "1", kColore, Action::Start,
-         "IOra.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings::test::TempFolder folder;
         ASSERT_TRUE(folder.valid());
-        folder.put("Imp.txt", kImp);
+        folder.put("Imp.txt", c.imp);
         folder.put("Colore.txt", c.colore);
         folder.put("IOra.txt", c.iora);
         const auto before = test::folderContents(folder.dir());

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -309,6 +310,58 @@ TEST(FileProblem, AFailedCallIsToldByItsCause) {
         EXPECT_EQ(problem.fault, c.fault);
         EXPECT_EQ(problem.cause.toStdString(), c.cause);
         EXPECT_EQ(problem.reason.toStdString(), c.cause);  // the folder is not the cause
+    }
+}
+
+// What would refuse a write, found before anything is written: what stands
+// there, a folder that refuses the temporary, too little room.
+TEST(WriteProblem, FindsWhatWouldRefuseAWriteBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const Folders&)> arrange;
+        bool asUser;
+        qint64 size;
+        FileFault fault;
+    };
+    const Case cases[] = {
+        {"a new file in a writable folder", [](const Folders&) {}, false, 20, FileFault::None},
+        {"an existing file", [](const Folders& f) { f.put("set/Imp.txt", kOld); }, false, 20,
+         FileFault::None},
+        {"a read-only folder, even to replace a file",
+         [](const Folders& f) {
+             f.put("set/Imp.txt", kOld);
+             QFile::setPermissions(f.path("set"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         },
+         true, 20, FileFault::FolderDenied},
+        {"a link into a read-only folder",
+         [](const Folders& f) {
+             f.put("other/real.txt", kOld);
+             f.link("../other/real.txt", "set/Imp.txt");
+             QFile::setPermissions(f.path("other"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+         },
+         true, 20, FileFault::FolderDenied},
+        {"a link to nothing", [](const Folders& f) { f.link("nowhere.txt", "set/Imp.txt"); }, false,
+         20, FileFault::DanglingLink},
+        {"more than any disk holds", [](const Folders&) {}, false,
+         std::numeric_limits<qint64>::max(), FileFault::DiskFull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Folders folders;
+        ASSERT_TRUE(folders.valid());
+        c.arrange(folders);
+        const auto before = test::folderContents(folders.root());
+        FileProblem problem;
+        {
+            std::optional<test::UnprivilegedScope> user;
+            if (c.asUser) user.emplace(folders.root());
+            ASSERT_TRUE(!user || user->active()) << "could not take a user's identity";
+            problem = writeProblem(folders.path("set/Imp.txt"), c.size);
+        }
+        QFile::setPermissions(folders.path("set"), kOwnerAll);
+        QFile::setPermissions(folders.path("other"), kOwnerAll);
+        EXPECT_EQ(problem.fault, c.fault) << problem.reason.toStdString();
+        EXPECT_EQ(test::folderContents(folders.root()), before) << "nothing written";
     }
 }
 

@@ -568,6 +568,12 @@ TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
         "La data della misura va scritta come giorno/mese/anno, per esempio 15/3/2024.";
     const QString drift =
         "La deriva della Orvenna va scritta in gradi al mese, per esempio 1.5 o -0.8.";
+    const QString beyond10_5 =
+        "Una deriva della Orvenna di 10.5 gradi al mese non è plausibile: va scritta tra -10 e 10 "
+        "gradi al mese.";
+    const QString beyond1e308 =
+        "Una deriva della Orvenna di 1E+308 gradi al mese non è plausibile: va scritta tra -10 e "
+        "10 gradi al mese.";
     struct Row {
         const char* name;
         const char* date;
@@ -582,6 +588,9 @@ TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
         {"letters for a drift", "15/3/2024", "abc", drift},
         {"a number and more", "15/3/2024", "1.5 gradi", drift},
         {"a date without its drift", "15/3/2024", "", drift},
+        {"a blank inside the drift", "15/3/2024", "1 5", drift},
+        {"a drift beyond the plausible", "15/3/2024", "10.5", beyond10_5},
+        {"a drift of 1e308", "15/3/2024", "1e308", beyond1e308},
     };
     const QByteArray imp = "105,12,30,45,0,64\r\n", deriva = "15,3,2024,105.5,1.25\r\n";
     folder.put("Imp.txt", imp);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -168,6 +169,71 @@ TEST(SettingsFolderWrite, WritesTheRecordBytesAndReplacesTheWholeFile) {
     ASSERT_TRUE(settings.writeSceltaOra(1).ok);
     EXPECT_EQ(folder.get("IOra.txt"), QByteArray("1\r\n"));
     EXPECT_EQ(folder.entries(), QStringList({"Colore.txt", "IOra.txt", "Imp.txt"}));
+}
+
+// A file whose record is the one a writer would write is left as it is,
+// whatever its line ends; a file whose record differs in any item is
+// replaced by the record's bytes.
+TEST(SettingsFolderWrite, AFileHoldingTheRecordIsLeftAloneWhateverItsLineEnds) {
+    struct Case {
+        const char* name;
+        const char* file;
+        QByteArray held;
+        std::function<WriteResult(const SettingsFolder&)> write;
+        bool kept;  // the file left byte for byte; else it holds `written`
+        QByteArray written;
+    };
+    const auto imp = [](const SettingsFolder& s) {
+        return s.writeImpostazioni({65, 12, 30, 45, 0, 64});
+    };
+    const auto colore = [](const SettingsFolder& s) { return s.writeColore({255, 160, 100, 10}); };
+    const auto iora = [](const SettingsFolder& s) { return s.writeSceltaOra(1); };
+    const auto vista = [](const SettingsFolder& s) { return s.writeVista({2, true}); };
+    const auto deriva = [](const SettingsFolder& s) {
+        return s.writeDeriva({15, 3, 2024, 105.5, 1.25});
+    };
+    const Case cases[] = {
+        {"Imp.txt ended by LF", "Imp.txt", "65,12,30,45,0,64\n", imp, true, {}},
+        {"Imp.txt ended by CR", "Imp.txt", "65,12,30,45,0,64\r", imp, true, {}},
+        {"Imp.txt without a line end", "Imp.txt", "65,12,30,45,0,64", imp, true, {}},
+        {"Imp.txt with a byte order mark and blanks",
+         "Imp.txt",
+         "\xEF\xBB\xBF"
+         "65, 12, 30, 45, 0, 64\n",
+         imp,
+         true,
+         {}},
+        {"Imp.txt with the same numbers written otherwise",
+         "Imp.txt",
+         "65.0,12,30,4.5e1,0,64\n",
+         imp,
+         true,
+         {}},
+        {"Colore.txt ended by LF", "Colore.txt", "255,160,100,10\n", colore, true, {}},
+        {"IOra.txt ended by LF", "IOra.txt", "1\n", iora, true, {}},
+        {"Vista.txt ended by LF", "Vista.txt", "2,1\n", vista, true, {}},
+        {"Deriva.txt ended by LF", "Deriva.txt", "15,3,2024,105.5,1.25\n", deriva, true, {}},
+        // A record that differs is written whole.
+        {"Imp.txt with another Delta T", "Imp.txt", "65,12,30,45,0,65\n", imp, false,
+         "65,12,30,45,0,64\r\n"},
+        {"Imp.txt short of an item", "Imp.txt", "65,12,30,45,0\n", imp, false,
+         "65,12,30,45,0,64\r\n"},
+        {"Imp.txt with an item that is not a number", "Imp.txt", "65,12,30,45,x,64\n", imp, false,
+         "65,12,30,45,0,64\r\n"},
+        {"IOra.txt with mean time", "IOra.txt", "0\n", iora, false, "1\r\n"},
+        {"Vista.txt without night vision", "Vista.txt", "2,0\n", vista, false, "2,1\r\n"},
+        {"Deriva.txt with another drift", "Deriva.txt", "15,3,2024,105.5,1.2\n", deriva, false,
+         "15,3,2024,105.5,1.25\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        folder.put(c.file, c.held);
+        const WriteResult written = c.write(folder.settings());
+        EXPECT_TRUE(written.ok) << written.message.toStdString();
+        EXPECT_EQ(folder.get(c.file).toStdString(), (c.kept ? c.held : c.written).toStdString());
+        EXPECT_EQ(folder.entries(), QStringList({QString::fromLatin1(c.file)}));
+    }
 }
 
 TEST(SettingsFolderWrite, ADifferentlySpelledFileIsReplacedByTheExactName) {

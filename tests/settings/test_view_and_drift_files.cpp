@@ -112,6 +112,10 @@ TEST(ViewAndDriftFiles, ADamagedDerivaGivesNoMeasurementWithOneMessage) {
          "la data 29/2/2023 non esiste"},
         {"month 13", "15,13,2024,100,1\r\n", "la data 15/13/2024 non esiste"},
         {"a fraction of a day", "1.5,3,2024,100,1\r\n", "la data 1.5/3/2024 non esiste"},
+        {"a drift of 1e308", "15,3,2024,100,1e308\r\n",
+         "la deriva di 1E+308 gradi al mese non è plausibile (al più 10 in valore assoluto)"},
+        {"a drift just beyond 10 a month", "15,3,2024,100,-10.01\r\n",
+         "la deriva di -10.01 gradi al mese non è plausibile (al più 10 in valore assoluto)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +129,40 @@ TEST(ViewAndDriftFiles, ADamagedDerivaGivesNoMeasurementWithOneMessage) {
                                  "della Orvenna non è usata.")
                       .arg(QString::fromUtf8(c.reason)));
         EXPECT_EQ(folder.get("Deriva.txt"), QByteArray(c.bytes));
+    }
+}
+
+TEST(ViewAndDriftFiles, TheDriftsPlausibleLimitIsReadAndAnImpossibleDeltaTIsToldAsOne) {
+    const TempFolder folder;
+    folder.put("Deriva.txt", "15,3,2024,100,-10\r\n");
+    const auto deriva = folder.settings().readDeriva();
+    EXPECT_EQ(deriva.status, ReadStatus::Ok);
+    ASSERT_TRUE(deriva.value.has_value());
+    EXPECT_EQ(deriva.value->deriva, -10);
+
+    const struct {
+        const char* name;
+        const char* bytes;
+        double deltaT;
+        const char* message;  // empty: none
+    } cases[] = {
+        {"the largest possible", "65,12,30,45,0,1000000\r\n", 1e6, ""},
+        {"1e308", "65,12,30,45,0,1e308\r\n", 0,
+         "Il file Imp.txt è danneggiato: il Delta T di 1E+308 secondi non è possibile (al più "
+         "1000000 in valore assoluto); il Delta T vale 0."},
+        {"just beyond, negative", "65,12,30,45,0,-1000001\r\n", 0,
+         "Il file Imp.txt è danneggiato: il Delta T di -1000001 secondi non è possibile (al più "
+         "1000000 in valore assoluto); il Delta T vale 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.put("Imp.txt", c.bytes);
+        const auto imp = folder.settings().readImpostazioni();
+        EXPECT_EQ(imp.status, c.message[0] == '\0' ? ReadStatus::Ok : ReadStatus::Damaged);
+        EXPECT_EQ(imp.message.toStdString(), c.message);
+        EXPECT_EQ(imp.value.deltaT, c.deltaT);
+        EXPECT_EQ(imp.value.latGradi, 45) << "the other items as read";
+        EXPECT_EQ(folder.get("Imp.txt"), QByteArray(c.bytes));
     }
 }
 
