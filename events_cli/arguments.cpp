@@ -44,7 +44,8 @@ constexpr std::array<OptionName, 10> kOptions = {{
 constexpr std::array<std::string_view, 5> kRareKindNames = {
     "double-shadow", "triple-shadow", "no-satellites", "mutual", "shadow-on-spot"};
 
-/// The kinds whose search is built; the others are refused by name.
+/// The kinds whose search is built (run.cpp's rarePhenomena calls it); the
+/// others are refused by name.
 constexpr bool rareKindAvailable(RareKind kind) {
     return kind == RareKind::Mutual;
 }
@@ -414,7 +415,12 @@ Parsed parseArguments(const std::vector<std::string>& arguments) {
     }
     Parsed parsed;
     parsed.options.subcommand = *subcommand;
-    parsed.options.kinds = {RareKind::Mutual};
+    // Without --kinds: every kind that is searched.
+    for (std::size_t k = 0; k < kRareKindNames.size(); ++k) {
+        if (rareKindAvailable(static_cast<RareKind>(k))) {
+            parsed.options.kinds.push_back(static_cast<RareKind>(k));
+        }
+    }
     std::array<bool, kOptions.size()> given{};
     std::string message = readOptions(arguments, parsed.options, given);
     if (message.empty()) message = checkComplete(parsed.options, given);

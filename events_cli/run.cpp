@@ -1,5 +1,7 @@
 #include "events_cli/run.h"
 
+#include <algorithm>
+
 #include "events_cli/arguments.h"
 #include "events_cli/output.h"
 #include "events_cli/phenomena.h"
@@ -81,6 +83,10 @@ PhenomenaResult rarePhenomena(const Options& options, const SpanRequest& span) {
         if (!found.error.empty()) return found;
         all.rows.insert(all.rows.end(), found.rows.begin(), found.rows.end());
     }
+    std::stable_sort(all.rows.begin(), all.rows.end(),
+                     [](const Phenomenon& a, const Phenomenon& b) {
+                         return a.firstInstant() < b.firstInstant();
+                     });
     return all;
 }
 

@@ -325,6 +325,13 @@ TEST_F(EventsCli, SaysWhichDeltaTTheMutualEventsTake) {
         runOn({"rare", "--from", "2026", "--to", "2026", "--kinds", "mutual", "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.standardError;
     EXPECT_NE(json.standardOutput.find("\"delta_t\": 75."), std::string::npos);
+    // The rare sights of a year without --kinds: every kind searched, for
+    // now the mutual events, the year's own.
+    const Outcome rare = runOn({"rare", "--from", "2026", "--to", "2026", "--format", "json"});
+    const Outcome year =
+        runOn({"mutual", "--from", "2026-01-01", "--to", "2026-12-31", "--format", "json"});
+    EXPECT_EQ(rare.standardOutput, json.standardOutput);
+    EXPECT_EQ(rare.standardOutput, year.standardOutput);
 }
 
 }  // namespace
