@@ -153,7 +153,11 @@ PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanReques
         const double deltaT = span.deltaTSource == DeltaTSource::Model
                                   ? eph::espenakMeeusDeltaTForJulianDay(0.5 * (from + to))
                                   : span.deltaT;
-        const eph::MutualEvents events = eph::mutualEvents(from, to, deltaT);
+        // Each stretch looks a little beyond its ends: with the model, the
+        // next stretch's Delta T moves an event at the seam by a fraction
+        // of a second, which must neither list it twice nor lose it.
+        const eph::MutualEvents events =
+            eph::mutualEvents(from - kMutualSeamDays, to + kMutualSeamDays, deltaT);
         if (events.status == eph::MutualStatus::OutOfRange) {
             return {"la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)", {}};
         }
@@ -161,6 +165,21 @@ PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanReques
             return {"gli eventi mutui di queste date non si possono calcolare", {}};
         }
         for (const eph::MutualEvent& e : events.events) {
+            if (e.maximum <= jdUTFrom || e.maximum > jdUTTo) continue;
+            const auto same = [&e](const Phenomenon& p) {
+                return p.satellites == std::vector<int>{e.actor, e.target} &&
+                       (p.kind == PhenomenonKind::MutualOccultation) ==
+                           (e.kind == eph::MutualKind::Occultation) &&
+                       std::fabs(*p.peak - e.maximum) < kMutualSeamDays;
+            };
+            // Listed by the stretch before, at the seam: among the last
+            // rows, those within the seam's reach.
+            bool listed = false;
+            for (auto r = result.rows.rbegin();
+                 r != result.rows.rend() && *r->peak > from - 2 * kMutualSeamDays; ++r) {
+                listed = listed || same(*r);
+            }
+            if (listed) continue;
             result.rows.push_back(phenomenonOf(e, deltaT, site));
         }
     }

@@ -87,12 +87,18 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
 /// The mutual events whose maximum lies after jdUTFrom up to jdUTTo, Julian
 /// Days UT, any length: computed a stretch of kMutualStretchDays at a time,
 /// with Delta T given, or with the model's (ephemeris/delta_t.h) at the
-/// middle of each stretch.
+/// middle of each stretch; each stretch looks kMutualSeamDays beyond its
+/// ends, and an event at a seam is listed once, by the first stretch that
+/// finds it.
 PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanRequest& span);
 
 /// The stretch the mutual events are computed in, days: Delta T changes
 /// by far less than its own uncertainty over it.
 inline constexpr double kMutualStretchDays = 30;
+/// How far each stretch looks beyond its ends, days (an hour): far more
+/// than Delta T changes over a stretch, far less than the time between two
+/// events of the same pair.
+inline constexpr double kMutualSeamDays = 1.0 / 24;
 
 /// The Julian Day of 0h UT of a civil date (Gregorian).
 double julianDayOf(int year, int month, int day);

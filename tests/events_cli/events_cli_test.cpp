@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/mutual_events.h"
+#include "events_cli/phenomena.h"
 #include "events_cli/run.h"
 
 namespace {
@@ -335,3 +337,32 @@ TEST_F(EventsCli, SaysWhichDeltaTTheMutualEventsTake) {
 }
 
 }  // namespace
+
+TEST(MutualPhenomena, StretchesJoinWithoutLosingOrRepeatingAnEvent) {
+    // The season of 2026-2027, a stretch of 30 days at a time with each
+    // stretch looking an hour past its ends, against one computation of
+    // the whole span with the same Delta T: the same events, once each.
+    // The maximum of 31 October 2026, 00:40 UT, lies 40 minutes past the
+    // seam of 31 October, 0h: both stretches find it.
+    constexpr double kFrom = 2461284.5;  // 2026 September 1, 0h UT
+    constexpr double kTo = 2461710.5;    // 2027 November 1, 0h UT
+    tavrel::cli::SpanRequest span;
+    span.longitude = 12.5;
+    span.latitude = 41.9;
+    span.deltaT = 69;
+    span.deltaTSource = tavrel::cli::DeltaTSource::Given;
+    const tavrel::cli::PhenomenaResult stretched = tavrel::cli::mutualPhenomena(kFrom, kTo, span);
+    const tavrel::eph::MutualEvents whole = tavrel::eph::mutualEvents(kFrom, kTo, 69);
+    ASSERT_EQ(whole.status, tavrel::eph::MutualStatus::Ok);
+    ASSERT_TRUE(stretched.error.empty());
+    ASSERT_GT(whole.events.size(), 100U);
+    ASSERT_EQ(stretched.rows.size(), whole.events.size());
+    for (std::size_t i = 0; i < whole.events.size(); ++i) {
+        SCOPED_TRACE(i);
+        const tavrel::eph::MutualEvent& e = whole.events[i];
+        const tavrel::cli::Phenomenon& p = stretched.rows[i];
+        EXPECT_EQ(p.satellites, (std::vector<int>{e.actor, e.target}));
+        EXPECT_NEAR(*p.peak, e.maximum, 1.0 / 86400);
+        EXPECT_NEAR(*p.start, e.firstContact, 1.0 / 86400);
+    }
+}
