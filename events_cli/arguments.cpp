@@ -441,7 +441,8 @@ std::string helpText(std::optional<Subcommand> subcommand) {
         "  --delta-t SECONDI   Delta T, TT - UT\n"
         "  --spot LONGITUDINE  la longitudine della Orvenna nel sistema II\n"
         "                      (di norma quella di Imp.txt)\n"
-        "  --theory precise|views  la teoria dei satelliti (di norma precise)\n"
+        "  --theory precise|views  la teoria dei satelliti (di norma precise;\n"
+        "                      views soltanto per nights)\n"
         "  --format text|csv|json|ics  la forma della risposta (di norma text)\n"
         "  --data-folder       Imp.txt nella cartella dei dati dell'utente\n"
         "                      ($XDG_DATA_HOME/Tavrel), non in quella di lavoro\n"
@@ -479,7 +480,7 @@ std::string helpText(std::optional<Subcommand> subcommand) {
             return "Uso: tavrel-events rare --from AAAA --to AAAA [--kinds TIPI] [opzioni]\n"
                    "I fenomeni rari dal primo gennaio di --from alla fine di --to.\n"
                    "--kinds: tipi separati da virgole fra double-shadow, triple-shadow,\n"
-                   "no-satellites, mutual e shadow-on-spot; per ora e' disponibile\n"
+                   "no-satellites, mutual e shadow-on-spot; per ora è disponibile\n"
                    "soltanto mutual (di norma tutti quelli disponibili). Delta T dal\n"
                    "modello di Espenak e Meeus (2006) per ogni data se non dato.\n" +
                    common;

@@ -139,7 +139,7 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
             return {"la teoria precisa non arriva a questa notte (anni dal 1000 al 3000 circa)",
                     {}};
         }
-        if (table.status != eph::NightStatus::Ok) return {"la notte non si puo' calcolare", {}};
+        if (table.status != eph::NightStatus::Ok) return {"la notte non si può calcolare", {}};
         rows.insert(rows.end(), table.rows.begin(), table.rows.end());
     }
     return {{}, joined(rows, span.deltaT)};
