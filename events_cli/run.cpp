@@ -27,6 +27,9 @@ struct Settings {
 };
 
 Settings readSettings(const Options& options, const Environment& environment) {
+    if (options.dataFolder && environment.dataFolder.isEmpty()) {
+        return {{}, programError("--data-folder: il sistema non indica una cartella dei dati")};
+    }
     const QDir folder =
         options.dataFolder ? QDir(environment.dataFolder) : environment.workingFolder;
     const settings::SettingsFolder files(folder);
@@ -35,8 +38,8 @@ Settings readSettings(const Options& options, const Environment& environment) {
         case settings::ReadStatus::Ok:
             return {read.value, {}};
         case settings::ReadStatus::Missing:
-        case settings::ReadStatus::Unreadable:
             return {settings::defaultImpostazioni(), {}};
+        case settings::ReadStatus::Unreadable:
         case settings::ReadStatus::Damaged:
             break;
     }

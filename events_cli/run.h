@@ -34,9 +34,10 @@ struct Outcome {
 inline constexpr int kExitUsage = 2;
 
 /// Runs the arguments after the program's name. Imp.txt is only read,
-/// never created: where the folder has none (or an unreadable one), the
-/// values the program's first start writes stand in, and a damaged one is
-/// refused with its message (exit 2).
+/// never created: where the folder has none, the values the program's
+/// first start writes stand in; one that cannot be read or is damaged is
+/// refused with its message (exit 2), and so is --data-folder where the
+/// system names no data folder.
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment);
 
 }  // namespace tavrel::cli

@@ -216,12 +216,21 @@ TEST_F(EventsCli, TakesItsDefaultsFromTheSettingsFolder) {
     EXPECT_EQ(missing.standardOutput, kRomeNight);
     EXPECT_TRUE(environment_.workingFolder.entryList(QDir::Files).isEmpty());
 
-    // A damaged Imp.txt is said, not guessed around.
+    // An Imp.txt that is damaged or cannot be read is said, not guessed
+    // around; so is a data folder the system does not name.
+    const auto refused = [this](const std::vector<std::string>& arguments, const char* named) {
+        const Outcome outcome = runOn(arguments);
+        EXPECT_EQ(outcome.exitCode, tavrel::cli::kExitUsage);
+        EXPECT_EQ(outcome.standardOutput, "");
+        EXPECT_NE(outcome.standardError.find(named), std::string::npos) << outcome.standardError;
+    };
     writeFile(environment_.workingFolder.filePath(QStringLiteral("Imp.txt")), "105,12\r\n");
-    const Outcome damaged = runOn({"nights", "--date", "2016-01-07"});
-    EXPECT_EQ(damaged.exitCode, tavrel::cli::kExitUsage);
-    EXPECT_EQ(damaged.standardOutput, "");
-    EXPECT_NE(damaged.standardError.find("Imp.txt"), std::string::npos);
+    refused({"nights", "--date", "2016-01-07"}, "Imp.txt");
+    QFile::remove(environment_.workingFolder.filePath(QStringLiteral("Imp.txt")));
+    ASSERT_TRUE(environment_.workingFolder.mkdir(QStringLiteral("Imp.txt")));
+    refused({"nights", "--date", "2016-01-07"}, "Imp.txt");
+    environment_.dataFolder.clear();
+    refused({"nights", "--date", "2016-01-07", "--data-folder"}, "--data-folder");
 }
 
 TEST_F(EventsCli, CutsAPhenomenonAtTheSpansEdgesAndJoinsItAcrossNights) {
