@@ -290,6 +290,10 @@ double sunAltitudeAt(double jdUT, const Site& site) {
     return std::isfinite(h) ? h : kNaN;
 }
 
+bool observableAltitudes(double jupiterAltitude, double sunAltitude) {
+    return jupiterAltitude > kObservableJupiterAbove && sunAltitude < kObservableSunBelow;
+}
+
 namespace {
 
 /// The rows of the changes found, sorted: at the same second by satellite
@@ -318,8 +322,7 @@ std::vector<EventRow> rowsOf(const Night& night, std::vector<Found> found,
         row.jupiterAltitude = jupiterAltitudeAt(row.jdUT, site);
         row.sunAltitude = sunAltitudeAt(row.jdUT, site);
         row.band = twilightBand(row.sunAltitude);
-        row.observable =
-            row.jupiterAltitude > kObservableJupiterAbove && row.sunAltitude < kObservableSunBelow;
+        row.observable = observableAltitudes(row.jupiterAltitude, row.sunAltitude);
         row.combination = combination(shadowsAt(f), spotNearMeridian(night.theta(f.second)));
         rows.push_back(row);
     }

@@ -68,6 +68,12 @@ inline constexpr int kNoSatellite = -1;
 inline constexpr double kObservableJupiterAbove = 0;
 inline constexpr double kObservableSunBelow = -6;
 
+/// The table's observability at an instant from the two altitudes (degrees,
+/// jupiterAltitudeAt and sunAltitudeAt): Jupiter above
+/// kObservableJupiterAbove and the Sun below kObservableSunBelow; false
+/// when either is not a number.
+bool observableAltitudes(double jupiterAltitude, double sunAltitude);
+
 /// One row of the table, as numbers (its texts: texts/event_texts.h).
 struct EventRow {
     /// The event's instant, Julian Day in Universal Time (a whole second

@@ -1,0 +1,47 @@
+#pragma once
+// The four forms of the answer: text (one line a phenomenon, times to the
+// minute), csv (a header line and RFC 4180 records), json (an array of
+// objects, one a phenomenon, times to the second) and ics (an iCalendar
+// file through calendar/, every entry with an end). All times in UTC.
+
+#include <string>
+#include <vector>
+
+#include "calendar/calendar_file.h"
+#include "events_cli/arguments.h"
+#include "events_cli/phenomena.h"
+
+namespace tavrel::cli {
+
+/// What the answer says besides its rows.
+struct OutputContext {
+    SpanRequest span;
+    /// The moment of the export (the calendar's DTSTAMP); not valid: each
+    /// entry's own start stands in.
+    calendar::UtcInstant stamp;
+};
+
+/// The English name of a satellite: "Io", "Europa", "Ganymede",
+/// "Callisto"; "" outside 0..3.
+std::string englishSatelliteName(int satellite);
+
+/// The kind as the JSON and CSV name it: "transit", "shadow-transit",
+/// "occultation", "eclipse", "spot-transit", "mutual-occultation",
+/// "mutual-eclipse".
+std::string kindName(PhenomenonKind kind);
+
+/// ISO 8601 UTC to the second, "2016-01-07T20:25:13Z" (rounded to the
+/// nearest second); "" where the instant has no calendar form.
+std::string isoInstant(double jdUT);
+
+/// The phenomenon as the table writes it (texts/): "Ombra di Io:
+/// transito", "Io: fine transito" (a phenomenon cut by the span's edge),
+/// "Orvenna al meridiano centrale", "Io occulta Europa: massimo, calo del
+/// 38 %".
+std::string phenomenonText(const Phenomenon& p);
+
+/// The answer in `format`, ready for standard output.
+std::string formatted(const std::vector<Phenomenon>& rows, OutputFormat format,
+                      const OutputContext& context);
+
+}  // namespace tavrel::cli

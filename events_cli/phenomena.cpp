@@ -1,0 +1,189 @@
+#include "events_cli/phenomena.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "calendar/calendar_file.h"
+#include "ephemeris/delta_t.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/mutual_events.h"
+
+namespace tavrel::cli {
+
+namespace {
+
+/// The reference of the nights: Universal Time (fuso -1).
+constexpr float kUniversalTime = -1.0F;
+
+PhenomenonKind phenomenonKindOf(eph::EventKind kind) {
+    switch (kind) {
+        case eph::EventKind::Transit:
+            return PhenomenonKind::Transit;
+        case eph::EventKind::ShadowTransit:
+            return PhenomenonKind::ShadowTransit;
+        case eph::EventKind::Eclipse:
+            return PhenomenonKind::Eclipse;
+        case eph::EventKind::Occultation:
+            return PhenomenonKind::Occultation;
+        case eph::EventKind::SpotOnMeridian:
+            return PhenomenonKind::SpotTransit;
+    }
+    return PhenomenonKind::SpotTransit;
+}
+
+/// The table's rows joined into phenomena, in the order of their first
+/// instant.
+std::vector<Phenomenon> joined(const std::vector<eph::EventRow>& rows, double deltaT) {
+    std::vector<Phenomenon> out;
+    // The open starts, by satellite and kind: the index of their phenomenon.
+    std::map<std::pair<int, eph::EventKind>, std::size_t> open;
+    for (const eph::EventRow& row : rows) {
+        if (row.kind == eph::EventKind::SpotOnMeridian) {
+            Phenomenon p;
+            p.kind = PhenomenonKind::SpotTransit;
+            p.instant = row.jdUT;
+            p.deltaT = deltaT;
+            p.observable = row.observable;
+            out.push_back(std::move(p));
+            continue;
+        }
+        const auto key = std::make_pair(row.satellite, row.kind);
+        const auto started = open.find(key);
+        if (!row.begins && started != open.end()) {
+            Phenomenon& p = out.at(started->second);
+            p.end = row.jdUT;
+            p.observable = p.observable || row.observable;
+            open.erase(started);
+            continue;
+        }
+        Phenomenon p;
+        p.kind = phenomenonKindOf(row.kind);
+        p.satellites = {row.satellite};
+        (row.begins ? p.start : p.end) = row.jdUT;
+        p.deltaT = deltaT;
+        p.observable = row.observable;
+        if (row.begins) open[key] = out.size();
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+bool observableAt(double jdUT, const eph::Site& site) {
+    return eph::observableAltitudes(eph::jupiterAltitudeAt(jdUT, site),
+                                    eph::sunAltitudeAt(jdUT, site));
+}
+
+Phenomenon phenomenonOf(const eph::MutualEvent& e, double deltaT, const eph::Site& site) {
+    Phenomenon p;
+    p.kind = e.kind == eph::MutualKind::Occultation ? PhenomenonKind::MutualOccultation
+                                                    : PhenomenonKind::MutualEclipse;
+    p.satellites = {e.actor, e.target};
+    p.start = e.firstContact;
+    p.end = e.lastContact;
+    if (e.hasUmbra) {
+        p.umbraStart = e.umbraFirstContact;
+        p.umbraEnd = e.umbraLastContact;
+    }
+    p.peak = e.maximum;
+    p.deltaT = deltaT;
+    p.drop = e.drop;
+    p.observable = observableAt(e.firstContact, site) || observableAt(e.maximum, site) ||
+                   observableAt(e.lastContact, site);
+    return p;
+}
+
+}  // namespace
+
+double Phenomenon::firstInstant() const {
+    for (const std::optional<double>& t : {start, instant, peak, end}) {
+        if (t) return *t;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+eph::Site siteOf(double longitude, double latitude) {
+    eph::Site site;
+    site.longGradi = longitude;
+    site.latGradi = latitude;
+    return site;
+}
+
+double julianDayOf(int year, int month, int day) {
+    return eph::GiornoGiuliano(day, month, year);
+}
+
+PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const SpanRequest& span) {
+    const eph::Site site = siteOf(span.longitude, span.latitude);
+    const double firstDay = julianDayOf(year, month, day);
+    std::vector<eph::EventRow> rows;
+    for (int n = 0; n < nights; ++n) {
+        // The date of the n-th night, read at its noon so that the rounding
+        // to the second never moves it.
+        constexpr double kHalfDay = 0.5;
+        const calendar::UtcInstant date = calendar::utcOfJulianDay(firstDay + n + kHalfDay);
+        eph::NightRequest request;
+        request.day = date.day;
+        request.month = date.month;
+        request.year = date.year;
+        request.fuso = kUniversalTime;
+        request.noonMinute = eph::nightStartMinute(site, kUniversalTime);
+        request.site = site;
+        request.spotLongitude = span.spotLongitude;
+        request.deltaT = span.deltaT;
+        eph::NightTable table = eph::nightEvents(request, span.theory);
+        if (table.status == eph::NightStatus::OutOfRange) {
+            return {"la teoria precisa non arriva a questa notte (anni dal 1000 al 3000 circa)",
+                    {}};
+        }
+        if (table.status != eph::NightStatus::Ok) return {"la notte non si può calcolare", {}};
+        rows.insert(rows.end(), table.rows.begin(), table.rows.end());
+    }
+    return {{}, joined(rows, span.deltaT)};
+}
+
+PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanRequest& span) {
+    const eph::Site site = siteOf(span.longitude, span.latitude);
+    PhenomenaResult result;
+    for (double from = jdUTFrom; from < jdUTTo; from += kMutualStretchDays) {
+        const double to = std::min(from + kMutualStretchDays, jdUTTo);
+        const double deltaT = span.deltaTSource == DeltaTSource::Model
+                                  ? eph::espenakMeeusDeltaTForJulianDay(0.5 * (from + to))
+                                  : span.deltaT;
+        // Each stretch looks a little beyond its ends: with the model, the
+        // next stretch's Delta T moves an event at the seam by a fraction
+        // of a second, which must neither list it twice nor lose it.
+        const eph::MutualEvents events =
+            eph::mutualEvents(from - kMutualSeamDays, to + kMutualSeamDays, deltaT);
+        if (events.status == eph::MutualStatus::OutOfRange) {
+            return {"la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)", {}};
+        }
+        if (events.status != eph::MutualStatus::Ok) {
+            return {"gli eventi mutui di queste date non si possono calcolare", {}};
+        }
+        for (const eph::MutualEvent& e : events.events) {
+            if (e.maximum <= jdUTFrom || e.maximum > jdUTTo) continue;
+            const auto same = [&e](const Phenomenon& p) {
+                return p.satellites == std::vector<int>{e.actor, e.target} &&
+                       (p.kind == PhenomenonKind::MutualOccultation) ==
+                           (e.kind == eph::MutualKind::Occultation) &&
+                       std::fabs(*p.peak - e.maximum) < kMutualSeamDays;
+            };
+            // Listed by the stretch before, at the seam: among the last
+            // rows, those within the seam's reach.
+            bool listed = false;
+            for (auto r = result.rows.rbegin();
+                 r != result.rows.rend() && *r->peak > from - 2 * kMutualSeamDays; ++r) {
+                listed = listed || same(*r);
+            }
+            if (listed) continue;
+            result.rows.push_back(phenomenonOf(e, deltaT, site));
+        }
+    }
+    return result;
+}
+
+}  // namespace tavrel::cli

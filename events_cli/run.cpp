@@ -1,0 +1,134 @@
+#include "events_cli/run.h"
+
+#include <algorithm>
+
+#include "events_cli/arguments.h"
+#include "events_cli/output.h"
+#include "events_cli/phenomena.h"
+#include "settings/settings_defaults.h"
+#include "settings/settings_files.h"
+
+namespace tavrel::cli {
+
+namespace {
+
+Outcome usage(std::string message) {
+    return {kExitUsage, {}, std::move(message)};
+}
+
+std::string programError(const std::string& what) {
+    return "tavrel-events: " + what + "\n";
+}
+
+/// The settings' values, or the message of a damaged Imp.txt.
+struct Settings {
+    settings::Impostazioni values;
+    std::string error;
+};
+
+Settings readSettings(const Options& options, const Environment& environment) {
+    if (options.dataFolder && environment.dataFolder.isEmpty()) {
+        return {{}, programError("--data-folder: il sistema non indica una cartella dei dati")};
+    }
+    const QDir folder =
+        options.dataFolder ? QDir(environment.dataFolder) : environment.workingFolder;
+    const settings::SettingsFolder files(folder);
+    const settings::ReadResult<settings::Impostazioni> read = files.readImpostazioni();
+    switch (read.status) {
+        case settings::ReadStatus::Ok:
+            return {read.value, {}};
+        case settings::ReadStatus::Missing:
+            return {settings::defaultImpostazioni(), {}};
+        case settings::ReadStatus::Unreadable:
+        case settings::ReadStatus::Damaged:
+            break;
+    }
+    return {{}, programError(read.message.toStdString())};
+}
+
+SpanRequest spanOf(const Options& options, const settings::Impostazioni& imp) {
+    SpanRequest span;
+    span.longitude = options.longitude.value_or(imp.longGradi + imp.longPrimi / 60);
+    span.latitude = options.latitude.value_or(imp.latGradi + imp.latPrimi / 60);
+    span.spotLongitude = options.spotLongitude.value_or(imp.orvenna);
+    span.theory = options.theory;
+    if (options.deltaT) {
+        span.deltaT = *options.deltaT;
+        span.deltaTSource = DeltaTSource::Given;
+    } else if (options.subcommand == Subcommand::Nights) {
+        span.deltaT = imp.deltaT;
+        span.deltaTSource = DeltaTSource::Settings;
+    } else {
+        span.deltaTSource = DeltaTSource::Model;
+    }
+    return span;
+}
+
+/// The rare sights of the kinds asked for over the years: the one place
+/// where each kind's search is called.
+PhenomenaResult rarePhenomena(const Options& options, const SpanRequest& span) {
+    PhenomenaResult all;
+    const double from = julianDayOf(options.fromYear, 1, 1);
+    const double to = julianDayOf(options.toYear + 1, 1, 1);
+    for (const RareKind kind : options.kinds) {
+        PhenomenaResult found;
+        switch (kind) {
+            case RareKind::Mutual:
+                found = mutualPhenomena(from, to, span);
+                break;
+            case RareKind::DoubleShadow:
+            case RareKind::TripleShadow:
+            case RareKind::NoSatellites:
+            case RareKind::ShadowOnSpot:
+                // Not yet searched: the command line refuses these kinds.
+                break;
+        }
+        if (!found.error.empty()) return found;
+        all.rows.insert(all.rows.end(), found.rows.begin(), found.rows.end());
+    }
+    std::stable_sort(all.rows.begin(), all.rows.end(),
+                     [](const Phenomenon& a, const Phenomenon& b) {
+                         return a.firstInstant() < b.firstInstant();
+                     });
+    return all;
+}
+
+PhenomenaResult phenomenaOf(const Options& options, const SpanRequest& span) {
+    switch (options.subcommand) {
+        case Subcommand::Nights:
+            return nightPhenomena(options.date.year, options.date.month, options.date.day,
+                                  options.nights, span);
+        case Subcommand::Mutual:
+            return mutualPhenomena(
+                julianDayOf(options.from.year, options.from.month, options.from.day),
+                julianDayOf(options.to.year, options.to.month, options.to.day) + 1, span);
+        case Subcommand::Rare:
+            return rarePhenomena(options, span);
+    }
+    return {};
+}
+
+}  // namespace
+
+Outcome run(const std::vector<std::string>& arguments, const Environment& environment) {
+    const Parsed parsed = parseArguments(arguments);
+    switch (parsed.request) {
+        case Request::Help:
+            return {0, helpText(parsed.helpOf), {}};
+        case Request::Version:
+            return {0, versionLine(), {}};
+        case Request::UsageError:
+            return usage(parsed.error);
+        case Request::Run:
+            break;
+    }
+    const Options& options = parsed.options;
+    const Settings settings = readSettings(options, environment);
+    if (!settings.error.empty()) return usage(settings.error);
+    const SpanRequest span = spanOf(options, settings.values);
+    const PhenomenaResult result = phenomenaOf(options, span);
+    if (!result.error.empty()) return usage(programError(result.error));
+    return {0, formatted(result.rows, options.format, OutputContext{span, environment.now}), {}};
+}
+
+}  // namespace tavrel::cli
