@@ -183,6 +183,12 @@ struct SatelliteView {
     /// ray seen from the Sun (Xs, Ys: a shadow transit) and the satellite in
     /// Jupiter's shadow seen from the Sun (an eclipse).
     std::array<double, 2> onDisk{}, shadowOnDisk{}, inShadow{};
+    /// The centre of the shadow on the planet (shadowPoint) as the Earth
+    /// sees it: its offset from Jupiter's centre (X west, Y north along the
+    /// axis), Jupiter radii; hasShadowPoint false (and the two NaN) when the
+    /// Sun's ray through the satellite misses the planet.
+    bool hasShadowPoint = false;
+    double shadowSeenX = 0, shadowSeenY = 0;
 };
 
 /// The four satellites at the dynamical instant jdTT (an observer's time)
