@@ -163,7 +163,8 @@ class Sky {
                                      : 10.0;
             const double fromCircle = apart - kShadowOverSpotRadii;
             holds[OverSpot] = v.shadowTransit && spot.facing > 0 && fromCircle < 0;
-            margin[OverSpot] = std::fmax(std::fmax(v.shadowTransitMargin, -spot.facing), fromCircle);
+            margin[OverSpot] =
+                std::fmax(std::fmax(v.shadowTransitMargin, -spot.facing), fromCircle);
             // Off the disk, the shadow is at least as far from the spot
             // as from the disk.
             distance[OverSpot] =
@@ -476,7 +477,8 @@ RareStatus findRareSights(const RareSearch& search, const RareCallbacks& callbac
 }
 
 YearSpan spanOfYears(int firstYear, int lastYear) {
-    return {GiornoGiuliano(1, 1, firstYear), GiornoGiuliano(1, 1, static_cast<double>(lastYear) + 1)};
+    return {GiornoGiuliano(1, 1, firstYear),
+            GiornoGiuliano(1, 1, static_cast<double>(lastYear) + 1)};
 }
 
 }  // namespace tavrel::eph

@@ -33,7 +33,8 @@ constexpr double kMinutesPerDay = 1440;
 struct Published {
     int year, month, day, hour, minute;
     double jdTT() const {
-        return tavrel::eph::GiornoGiuliano(day, month, year) + (hour * 60.0 + minute) / kMinutesPerDay;
+        return tavrel::eph::GiornoGiuliano(day, month, year) +
+               (hour * 60.0 + minute) / kMinutesPerDay;
     }
 };
 
@@ -83,17 +84,17 @@ constexpr std::array<bool, 4> kIEC = {true, true, false, true};
 constexpr std::array<bool, 4> kIGC = {true, false, true, true};
 constexpr std::array<bool, 4> kEGC = {false, true, true, true};
 const std::vector<TripleRow> kMeeusTriples = {
-    {{1901, 12, 30, 6, 12}, kIGC},  {{1908, 5, 16, 11, 2}, kIGC},   {{1909, 7, 25, 20, 29}, kIEC},
-    {{1915, 7, 29, 10, 23}, kIGC},  {{1919, 3, 14, 8, 40}, kIEC},   {{1938, 6, 1, 14, 6}, kIEC},
-    {{1949, 2, 23, 19, 38}, kIEC},  {{1949, 12, 5, 17, 37}, kIGC},  {{1956, 4, 21, 22, 0}, kIGC},
-    {{1966, 6, 28, 7, 16}, kEGC},   {{1967, 2, 17, 19, 39}, kIEC},  {{1974, 5, 1, 18, 10}, kIEC},
-    {{1985, 1, 23, 23, 3}, kIEC},   {{1997, 1, 30, 6, 16}, kIEC},   {{1997, 11, 11, 4, 42}, kIGC},
-    {{2004, 3, 28, 8, 10}, kIGC},   {{2013, 10, 12, 5, 5}, kIEC},   {{2014, 6, 3, 18, 57}, kEGC},
-    {{2015, 1, 24, 6, 41}, kIEC},   {{2032, 3, 20, 12, 0}, kIGC},   {{2032, 12, 30, 10, 29}, kIEC},
-    {{2038, 8, 5, 17, 46}, kIGC},   {{2045, 1, 5, 17, 29}, kIEC},   {{2045, 10, 17, 15, 57}, kIGC},
-    {{2061, 9, 17, 16, 32}, kIEC},  {{2062, 5, 10, 5, 53}, kEGC},   {{2062, 12, 30, 17, 42}, kIEC},
-    {{2073, 9, 23, 23, 45}, kIEC},  {{2080, 2, 24, 23, 14}, kIGC},  {{2080, 12, 5, 21, 49}, kIEC},
-    {{2091, 8, 31, 2, 29}, kIEC},   {{2092, 12, 12, 5, 9}, kIEC},
+    {{1901, 12, 30, 6, 12}, kIGC}, {{1908, 5, 16, 11, 2}, kIGC},  {{1909, 7, 25, 20, 29}, kIEC},
+    {{1915, 7, 29, 10, 23}, kIGC}, {{1919, 3, 14, 8, 40}, kIEC},  {{1938, 6, 1, 14, 6}, kIEC},
+    {{1949, 2, 23, 19, 38}, kIEC}, {{1949, 12, 5, 17, 37}, kIGC}, {{1956, 4, 21, 22, 0}, kIGC},
+    {{1966, 6, 28, 7, 16}, kEGC},  {{1967, 2, 17, 19, 39}, kIEC}, {{1974, 5, 1, 18, 10}, kIEC},
+    {{1985, 1, 23, 23, 3}, kIEC},  {{1997, 1, 30, 6, 16}, kIEC},  {{1997, 11, 11, 4, 42}, kIGC},
+    {{2004, 3, 28, 8, 10}, kIGC},  {{2013, 10, 12, 5, 5}, kIEC},  {{2014, 6, 3, 18, 57}, kEGC},
+    {{2015, 1, 24, 6, 41}, kIEC},  {{2032, 3, 20, 12, 0}, kIGC},  {{2032, 12, 30, 10, 29}, kIEC},
+    {{2038, 8, 5, 17, 46}, kIGC},  {{2045, 1, 5, 17, 29}, kIEC},  {{2045, 10, 17, 15, 57}, kIGC},
+    {{2061, 9, 17, 16, 32}, kIEC}, {{2062, 5, 10, 5, 53}, kEGC},  {{2062, 12, 30, 17, 42}, kIEC},
+    {{2073, 9, 23, 23, 45}, kIEC}, {{2080, 2, 24, 23, 14}, kIGC}, {{2080, 12, 5, 21, 49}, kIEC},
+    {{2091, 8, 31, 2, 29}, kIEC},  {{2092, 12, 12, 5, 9}, kIEC},
 };
 
 TEST(RareSights, FindEveryTripleShadowTransitOfMeeusListWithinAMinute) {
@@ -129,30 +130,29 @@ struct IntervalRow {
     double startTolerance = 2, endTolerance = 2;
 };
 const std::vector<IntervalRow> kMeeusIntervals = {
-    {{1907, 10, 3, 19, 49}, 19, 59},   {{1913, 10, 22, 5, 0}, 5, 29},
-    {{1914, 5, 11, 5, 41}, 6, 58},     {{1919, 3, 5, 9, 58}, 10, 59},
-    {{1931, 2, 14, 20, 51}, 23, 5},    {{1932, 5, 4, 3, 25}, 4, 20},
-    {{1932, 11, 21, 2, 13}, 2, 51},    {{1939, 7, 17, 4, 11}, 5, 2},
-    {{1942, 7, 10, 13, 45}, 14, 31, 5, 5},
-    {{1943, 9, 27, 20, 13}, 20, 59},   {{1949, 3, 4, 17, 11}, 17, 20},
-    {{1949, 9, 21, 9, 53}, 9, 53},     {{1961, 9, 27, 15, 59}, 17, 30},
-    {{1962, 4, 16, 17, 52}, 17, 53},   {{1966, 6, 28, 6, 10}, 6, 41},
-    {{1980, 4, 9, 13, 12}, 14, 16},    {{1980, 4, 9, 14, 36}, 15, 28},
-    {{1990, 6, 15, 22, 48}, 24, 22},   {{1991, 1, 2, 20, 44}, 21, 54},
-    {{1997, 8, 27, 21, 38}, 21, 55},   {{2001, 11, 8, 16, 28}, 16, 43},
-    {{2008, 5, 22, 3, 51}, 4, 10},     {{2009, 9, 3, 4, 44}, 6, 30},
-    {{2019, 11, 9, 12, 17}, 12, 56, 2, 5},
-    {{2020, 5, 28, 11, 18}, 13, 12},   {{2021, 8, 15, 15, 40}, 15, 48},
-    {{2033, 7, 28, 3, 8}, 5, 1},       {{2038, 5, 22, 9, 10}, 10, 49},
-    {{2038, 12, 9, 8, 20}, 10, 36},    {{2049, 10, 15, 3, 47}, 4, 1},
-    {{2050, 5, 28, 17, 23}, 18, 34},   {{2056, 4, 27, 15, 21}, 16, 22},
-    {{2057, 7, 15, 22, 55}, 24, 6},    {{2061, 3, 16, 18, 48}, 18, 56},
-    {{2067, 10, 15, 22, 45}, 24, 34},  {{2068, 5, 3, 23, 31}, 24, 41},
-    {{2073, 2, 26, 3, 3}, 3, 57, 2, 5},
-    {{2080, 11, 26, 23, 12}, 24, 12},  {{2082, 2, 14, 6, 32}, 8, 0},
-    {{2085, 2, 7, 14, 36}, 15, 24},    {{2086, 4, 27, 19, 49}, 21, 12},
-    {{2086, 11, 14, 19, 18}, 21, 22},  {{2097, 1, 20, 2, 29}, 2, 56},
-    {{2097, 2, 13, 22, 21}, 23, 42},   {{2098, 5, 4, 3, 27}, 5, 10},
+    {{1907, 10, 3, 19, 49}, 19, 59},       {{1913, 10, 22, 5, 0}, 5, 29},
+    {{1914, 5, 11, 5, 41}, 6, 58},         {{1919, 3, 5, 9, 58}, 10, 59},
+    {{1931, 2, 14, 20, 51}, 23, 5},        {{1932, 5, 4, 3, 25}, 4, 20},
+    {{1932, 11, 21, 2, 13}, 2, 51},        {{1939, 7, 17, 4, 11}, 5, 2},
+    {{1942, 7, 10, 13, 45}, 14, 31, 5, 5}, {{1943, 9, 27, 20, 13}, 20, 59},
+    {{1949, 3, 4, 17, 11}, 17, 20},        {{1949, 9, 21, 9, 53}, 9, 53},
+    {{1961, 9, 27, 15, 59}, 17, 30},       {{1962, 4, 16, 17, 52}, 17, 53},
+    {{1966, 6, 28, 6, 10}, 6, 41},         {{1980, 4, 9, 13, 12}, 14, 16},
+    {{1980, 4, 9, 14, 36}, 15, 28},        {{1990, 6, 15, 22, 48}, 24, 22},
+    {{1991, 1, 2, 20, 44}, 21, 54},        {{1997, 8, 27, 21, 38}, 21, 55},
+    {{2001, 11, 8, 16, 28}, 16, 43},       {{2008, 5, 22, 3, 51}, 4, 10},
+    {{2009, 9, 3, 4, 44}, 6, 30},          {{2019, 11, 9, 12, 17}, 12, 56, 2, 5},
+    {{2020, 5, 28, 11, 18}, 13, 12},       {{2021, 8, 15, 15, 40}, 15, 48},
+    {{2033, 7, 28, 3, 8}, 5, 1},           {{2038, 5, 22, 9, 10}, 10, 49},
+    {{2038, 12, 9, 8, 20}, 10, 36},        {{2049, 10, 15, 3, 47}, 4, 1},
+    {{2050, 5, 28, 17, 23}, 18, 34},       {{2056, 4, 27, 15, 21}, 16, 22},
+    {{2057, 7, 15, 22, 55}, 24, 6},        {{2061, 3, 16, 18, 48}, 18, 56},
+    {{2067, 10, 15, 22, 45}, 24, 34},      {{2068, 5, 3, 23, 31}, 24, 41},
+    {{2073, 2, 26, 3, 3}, 3, 57, 2, 5},    {{2080, 11, 26, 23, 12}, 24, 12},
+    {{2082, 2, 14, 6, 32}, 8, 0},          {{2085, 2, 7, 14, 36}, 15, 24},
+    {{2086, 4, 27, 19, 49}, 21, 12},       {{2086, 11, 14, 19, 18}, 21, 22},
+    {{2097, 1, 20, 2, 29}, 2, 56},         {{2097, 2, 13, 22, 21}, 23, 42},
+    {{2098, 5, 4, 3, 27}, 5, 10},
 };
 
 TEST(RareSights, FindEveryIntervalWithoutSatellitesOfMeeusList) {
@@ -160,13 +160,14 @@ TEST(RareSights, FindEveryIntervalWithoutSatellitesOfMeeusList) {
     for (const IntervalRow& row : kMeeusIntervals) {
         SCOPED_TRACE(nameOf(row.start));
         const double start = row.start.jdTT();
-        const double end = tavrel::eph::GiornoGiuliano(row.start.day, row.start.month,
-                                                       row.start.year) +
-                           (row.endHour * 60.0 + row.endMinute) / kMinutesPerDay;
-        const auto nearest = std::min_element(
-            intervals.begin(), intervals.end(), [&](const RareSight& a, const RareSight& b) {
-                return std::fabs(ttOf(a, a.startUT) - start) < std::fabs(ttOf(b, b.startUT) - start);
-            });
+        const double end =
+            tavrel::eph::GiornoGiuliano(row.start.day, row.start.month, row.start.year) +
+            (row.endHour * 60.0 + row.endMinute) / kMinutesPerDay;
+        const auto nearest = std::min_element(intervals.begin(), intervals.end(),
+                                              [&](const RareSight& a, const RareSight& b) {
+                                                  return std::fabs(ttOf(a, a.startUT) - start) <
+                                                         std::fabs(ttOf(b, b.startUT) - start);
+                                              });
         ASSERT_NE(nearest, intervals.end());
         EXPECT_NEAR((ttOf(*nearest, nearest->startUT) - start) * kMinutesPerDay, 0,
                     row.startTolerance);
@@ -203,13 +204,15 @@ std::vector<Plain> minuteByMinute(double fromTT, double toTT, Holds holds) {
     const int minutes = static_cast<int>((toTT - fromTT) * kMinutesPerDay);
     for (int m = 0; m <= minutes; ++m) {
         const double tt = fromTT + m / kMinutesPerDay;
-        const auto scene = tavrel::eph::satelliteScene(tt, tavrel::eph::interpolatePlaces(*table, tt));
+        const auto scene =
+            tavrel::eph::satelliteScene(tt, tavrel::eph::interpolatePlaces(*table, tt));
         const std::array<bool, 4> on = holds(tt, scene);
         const bool any = std::any_of(on.begin(), on.end(), [](bool b) { return b; });
         if (any && !open) current = {tt, tt, {}};
         if (any) {
             current.last = tt;
-            for (std::size_t i = 0; i < 4; ++i) current.satellites[i] = current.satellites[i] || on[i];
+            for (std::size_t i = 0; i < 4; ++i)
+                current.satellites[i] = current.satellites[i] || on[i];
         }
         if (!any && open && current.first > fromTT) out.push_back(current);
         open = any;
@@ -273,20 +276,22 @@ TEST(RareSights, ShadowsOverTheSpotAreThoseOfAMinuteByMinuteTest) {
     // System II longitude 50.
     constexpr double kLongitude = 50;
     const double from = tavrel::eph::GiornoGiuliano(10, 1, 1990), to = from + 50;
-    const auto plain = minuteByMinute(from, to, [](double tt, const tavrel::eph::SatelliteScene& s) {
-        const double d = tt - tavrel::eph::kJ2000;
-        const auto g = tavrel::eph::spotGeometry(
-            tavrel::eph::centralMeridian(d, tavrel::eph::jupiterPlace(d)), kLongitude);
-        // Where the views draw the spot, in equatorial radii.
-        const double x = (g.xs - 1) / 126, y = -46.0 / 126;
-        std::array<bool, 4> on{};
-        for (std::size_t i = 0; i < 4; ++i) {
-            const auto& v = s.satellite[i];
-            on[i] = v.shadowTransit && std::sin(g.theta * tavrel::eph::kPi / 180) > 0 &&
-                    std::hypot(v.shadowSeenX - x, v.shadowSeenY - y) < tavrel::eph::kShadowOverSpotRadii;
-        }
-        return on;
-    });
+    const auto plain =
+        minuteByMinute(from, to, [](double tt, const tavrel::eph::SatelliteScene& s) {
+            const double d = tt - tavrel::eph::kJ2000;
+            const auto g = tavrel::eph::spotGeometry(
+                tavrel::eph::centralMeridian(d, tavrel::eph::jupiterPlace(d)), kLongitude);
+            // Where the views draw the spot, in equatorial radii.
+            const double x = (g.xs - 1) / 126, y = -46.0 / 126;
+            std::array<bool, 4> on{};
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto& v = s.satellite[i];
+                on[i] = v.shadowTransit && std::sin(g.theta * tavrel::eph::kPi / 180) > 0 &&
+                        std::hypot(v.shadowSeenX - x, v.shadowSeenY - y) <
+                            tavrel::eph::kShadowOverSpotRadii;
+            }
+            return on;
+        });
     EXPECT_GE(plain.size(), 3u);
     expectSameSights(plain, search(from, to, RareKind::ShadowOverSpot, kLongitude));
 }
@@ -309,6 +314,32 @@ TEST(RareSights, ShadowOverTheSpotFollowsTheMeasuredDrift) {
     ASSERT_FALSE(fixed.empty());
     // Days after the measurement the spot has moved: other sights.
     EXPECT_NE(fixed, drifting);
+}
+
+TEST(RareSights, ASightBelongsToTheSpanItStartsIn) {
+    // The triple of 2015 January 24 (about 06:26-06:51 UT): a span that
+    // ends a minute after it starts has it whole, ending past the span; a
+    // span that starts a minute after it has begun has none of it.
+    const double day = tavrel::eph::GiornoGiuliano(24, 1, 2015);
+    const auto triples = [](double fromUT, double toUT) {
+        tavrel::eph::RareSearch s;
+        s.fromUT = fromUT;
+        s.toUT = toUT;
+        s.kinds[static_cast<std::size_t>(RareKind::TripleShadowTransit)] = true;
+        std::vector<RareSight> out;
+        tavrel::eph::RareCallbacks callbacks;
+        callbacks.sight = [&](const RareSight& r) { out.push_back(r); };
+        EXPECT_EQ(tavrel::eph::findRareSights(s, callbacks), RareStatus::Ok);
+        return out;
+    };
+    const std::vector<RareSight> whole = triples(day - 2, day + 2);
+    ASSERT_EQ(whole.size(), 1u);
+    const RareSight& t = whole[0];
+    const std::vector<RareSight> endingSoon = triples(day - 2, t.startUT + 1 / kMinutesPerDay);
+    ASSERT_EQ(endingSoon.size(), 1u);
+    EXPECT_NEAR((endingSoon[0].endUT - t.endUT) * 86400, 0, 1);
+    EXPECT_GT(endingSoon[0].endUT, t.startUT + 1 / kMinutesPerDay);
+    EXPECT_TRUE(triples(t.startUT + 1 / kMinutesPerDay, day + 2).empty());
 }
 
 TEST(RareSights, InputsThatGiveNoSights) {
