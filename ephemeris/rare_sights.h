@@ -56,8 +56,10 @@
 // Accuracy against J. Meeus's lists for 1900-2100 (tests/ephemeris/data/
 // rare/README.md): every triple shadow transit found, its middle within
 // 0.9 minutes; every interval without satellites found, its limits within
-// 2 minutes but for three contacts of Callisto (within 4.1), which the
-// list times on the satellite's whole disk and this search on its centre.
+// 2 minutes but for three contacts of Callisto (within 4.1), the theory's
+// own error for Callisto (up to 4.3 minutes against a high-precision
+// model, tests/ephemeris/data/precise/README.md); one interval more, of
+// four minutes (2085 February 7).
 //
 // Memory: a sight is handed to the caller's callback as soon as it ends;
 // the search keeps one table of places (two days) and a few samples, the

@@ -120,10 +120,10 @@ TEST(RareSights, FindEveryTripleShadowTransitOfMeeusListWithinAMinute) {
 }
 
 /// Meeus's intervals of Jupiter without satellites (TT), with the
-/// tolerance of each limit, minutes: 2, and 5 where a limit is Callisto's
-/// occultation or eclipse, which the list times when the whole disk of
-/// the satellite is hidden and this search when its centre is (Callisto
-/// crosses its own radius in about five minutes; README).
+/// tolerance of each limit, minutes: 2, and 5 where a limit is one of
+/// Callisto's contacts that the precise theory puts 2.6 to 4 minutes from
+/// the list, within its own error for Callisto (up to 4.3 minutes against
+/// a high-precision model; README).
 struct IntervalRow {
     Published start;
     int endHour, endMinute;  // the same day; 24:22 is 0:22 of the next
@@ -176,8 +176,8 @@ TEST(RareSights, FindEveryIntervalWithoutSatellitesOfMeeusList) {
         intervals.erase(nearest);
     }
     // One more than the list: 2085 February 7, 15:41-15:45 TT, four
-    // minutes from Ganymede's eclipse (its centre in the shadow) to the end
-    // of Callisto's transit, which the list's whole-disk timing closes.
+    // minutes from Ganymede's eclipse to the end of Callisto's transit,
+    // within the theory's error for the two.
     ASSERT_EQ(intervals.size(), 1u);
     const Published extra{2085, 2, 7, 15, 41};
     EXPECT_NEAR((ttOf(intervals[0], intervals[0].startUT) - extra.jdTT()) * kMinutesPerDay, 0, 1);
