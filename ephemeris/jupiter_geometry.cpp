@@ -316,7 +316,7 @@ bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
     return elevationCosine(surface, viewer, pole) > 0;
 }
 
-SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
+SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places, bool withShadowsSeen) {
     const GalileanPositions e5 = galileanE5(jdTT - places.lightTime);
     const Viewpoint earth = viewpointOf(places.geocentric);
     const Viewpoint sun = viewpointOf(places.heliocentric);
@@ -353,12 +353,13 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
     // satellites are (in E5's radii for projectToSky).
     std::array<EclipticVector, 4> shadowPoints{};
     std::array<bool, 4> hasPoint{};
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4 && withShadowsSeen; ++i) {
         const auto point = shadowPoint(sunFromJupiter, kE5ToIauRadii * casting[i], e5.pole);
         hasPoint[i] = point.has_value();
         if (point) shadowPoints[i] = (1 / kE5ToIauRadii) * *point;
     }
-    const SkyOffsets shadowsSeen = projectToSky(shadowPoints, e5.pole, earth);
+    const SkyOffsets shadowsSeen =
+        withShadowsSeen ? projectToSky(shadowPoints, e5.pole, earth) : SkyOffsets{};
 
     SatelliteScene out;
     out.earthDeclination = fromEarth.declination;

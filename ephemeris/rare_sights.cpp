@@ -137,7 +137,7 @@ class Sky {
 
     void fill(double tt, const JupiterPlaces& places, Sample& out) const {
         out.tt = tt;
-        out.scene = satelliteScene(tt, places);
+        out.scene = satelliteScene(tt, places, withSpot_);
         const SpotPlace spot = withSpot_ ? spotAt(tt) : SpotPlace{};
         for (std::size_t i = 0; i < 4; ++i) {
             const SatelliteView& v = out.scene.satellite[i];

@@ -205,7 +205,7 @@ std::vector<Plain> minuteByMinute(double fromTT, double toTT, Holds holds) {
     for (int m = 0; m <= minutes; ++m) {
         const double tt = fromTT + m / kMinutesPerDay;
         const auto scene =
-            tavrel::eph::satelliteScene(tt, tavrel::eph::interpolatePlaces(*table, tt));
+            tavrel::eph::satelliteScene(tt, tavrel::eph::interpolatePlaces(*table, tt), true);
         const std::array<bool, 4> on = holds(tt, scene);
         const bool any = std::any_of(on.begin(), on.end(), [](bool b) { return b; });
         if (any && !open) current = {tt, tt, {}};
