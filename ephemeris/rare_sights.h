@@ -22,7 +22,9 @@
 // on the disk of centre (134, 129) and equatorial radius 126: X = (xs - 1)
 // / 126 radii west, Y = -46 / 126 radii (south). The spot's longitude is
 // given, or carried from a measured position by its drift (spot_drift.h) to
-// each instant.
+// each instant. The views' series for Jupiter's place is made for a few
+// centuries about 1900; far from them the spot's place is as uncertain as
+// its longitude, which no one can foretell years ahead anyway.
 //
 // "Over the spot": kShadowOverSpotRadii, 0.07 equatorial radii (5000 km),
 // is half the north-south extent of the Great Red Spot over the last
