@@ -316,7 +316,7 @@ bool facesViewer(const EclipticVector& surface, const EclipticVector& viewer,
     return elevationCosine(surface, viewer, pole) > 0;
 }
 
-SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
+SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places, bool withShadowsSeen) {
     const GalileanPositions e5 = galileanE5(jdTT - places.lightTime);
     const Viewpoint earth = viewpointOf(places.geocentric);
     const Viewpoint sun = viewpointOf(places.heliocentric);
@@ -348,6 +348,18 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
     const SkyOffsets fromEarth = projectToSky(seen, e5.pole, earth);
     const SkyOffsets shadows = projectToSky(casting, e5.pole, sun);
     const SkyOffsets eclipsed = projectToSky(inShadow, e5.pole, sun);
+
+    // The shadows' points on the planet, seen from the Earth as the
+    // satellites are (in E5's radii for projectToSky).
+    std::array<EclipticVector, 4> shadowPoints{};
+    std::array<bool, 4> hasPoint{};
+    for (std::size_t i = 0; i < 4 && withShadowsSeen; ++i) {
+        const auto point = shadowPoint(sunFromJupiter, kE5ToIauRadii * casting[i], e5.pole);
+        hasPoint[i] = point.has_value();
+        if (point) shadowPoints[i] = (1 / kE5ToIauRadii) * *point;
+    }
+    const SkyOffsets shadowsSeen =
+        withShadowsSeen ? projectToSky(shadowPoints, e5.pole, earth) : SkyOffsets{};
 
     SatelliteScene out;
     out.earthDeclination = fromEarth.declination;
@@ -383,6 +395,10 @@ SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places) {
         v.onDisk = {v.X, v.Y / earthPolar};
         v.shadowOnDisk = {v.Xs, v.Ys / sunPolar};
         v.inShadow = {xe, ye / sunPolar};
+        v.hasShadowPoint = hasPoint[i];
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        v.shadowSeenX = hasPoint[i] ? shadowsSeen.X[i] * kE5ToIauRadii : nan;
+        v.shadowSeenY = hasPoint[i] ? shadowsSeen.Y[i] * kE5ToIauRadii : nan;
     }
     return out;
 }

@@ -183,15 +183,26 @@ struct SatelliteView {
     /// ray seen from the Sun (Xs, Ys: a shadow transit) and the satellite in
     /// Jupiter's shadow seen from the Sun (an eclipse).
     std::array<double, 2> onDisk{}, shadowOnDisk{}, inShadow{};
+    /// The centre of the shadow on the planet (shadowPoint) as the Earth
+    /// sees it: its offset from Jupiter's centre (X west, Y north along the
+    /// axis), Jupiter radii; hasShadowPoint false (and the two NaN) when the
+    /// Sun's ray through the satellite misses the planet (or they were not
+    /// asked for: satelliteScene).
+    bool hasShadowPoint = false;
+    double shadowSeenX = 0, shadowSeenY = 0;
 };
 
 /// The four satellites at the dynamical instant jdTT (an observer's time)
-/// with Jupiter's places for that instant.
+/// with Jupiter's places for that instant; the shadows' points as the Earth
+/// sees them (hasShadowPoint, shadowSeenX, shadowSeenY) only when asked for
+/// (withShadowsSeen), at some four per cent more of the scene's cost.
+/// Without them hasShadowPoint is false and the two are NaN.
 struct SatelliteScene {
     std::array<SatelliteView, 4> satellite{};
     double earthDeclination = 0;  ///< De: the Earth's jovicentric declination, degrees
     double sunDeclination = 0;    ///< Ds, degrees
 };
-SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places);
+SatelliteScene satelliteScene(double jdTT, const JupiterPlaces& places,
+                              bool withShadowsSeen = false);
 
 }  // namespace tavrel::eph
