@@ -42,10 +42,12 @@ double speedRadiiPerDay(std::size_t sat) {
 /// radius times System II's rotation (870.27 degrees a day), doubled for
 /// the shadow's foreshortened motion near the limb.
 constexpr double kSpotSpeedRadiiPerDay = 2 * (121.0 / 126) * 870.27 * kPi / 180;
-/// Where the views draw the spot (central_meridian.h, the planet view's
-/// frame): the ellipse's centre 133 + xs across and 175 down, the disk's
-/// centre (134, 129), its equatorial radius 126.
+/// Where the views draw the spot, taken to equatorial radii: the planet
+/// view puts the ellipse's centre 133 + 121 cos(theta) across and 175 down
+/// (cos theta is SpotGeometry::offset), the disk's centre at (134, 129),
+/// its equatorial radius 126.
 constexpr double kViewRadius = 126;
+constexpr double kViewSpotTrackHalfWidth = 121;
 constexpr double kViewSpotDown = 175 - 129;
 constexpr double kViewSpotLeft = 134 - 133;
 /// Each test holds inside the outline of its offsets (in units of the
@@ -131,7 +133,7 @@ class Sky {
         }
         const double d = tt - kJ2000;
         const SpotGeometry g = spotGeometry(centralMeridian(d, jupiterPlace(d)), longitude);
-        return {(g.xs - kViewSpotLeft) / kViewRadius, -kViewSpotDown / kViewRadius,
+        return {(kViewSpotTrackHalfWidth * g.offset - kViewSpotLeft) / kViewRadius, -kViewSpotDown / kViewRadius,
                 std::sin(g.theta * kPi / 180)};
     }
 

@@ -282,7 +282,7 @@ TEST(RareSights, ShadowsOverTheSpotAreThoseOfAMinuteByMinuteTest) {
             const auto g = tavrel::eph::spotGeometry(
                 tavrel::eph::centralMeridian(d, tavrel::eph::jupiterPlace(d)), kLongitude);
             // Where the views draw the spot, in equatorial radii.
-            const double x = (g.xs - 1) / 126, y = -46.0 / 126;
+            const double x = (121 * g.offset - 1) / 126, y = -46.0 / 126;
             std::array<bool, 4> on{};
             for (std::size_t i = 0; i < 4; ++i) {
                 const auto& v = s.satellite[i];
