@@ -51,12 +51,14 @@ format-check: setup
 format: setup
 	@bash scripts/format_check.sh --fix
 
-# Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus.
+# Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus. The
+# targets link the project's libraries, all built instrumented with clang;
+# only what the targets need is built.
 fuzz: setup
 	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF \
-	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=OFF >/dev/null
-	@cmake --build $(FUZZBUILD) -j $(JOBS)
+	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=ON -DTAVREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh $(FUZZBUILD) $(FUZZSECONDS)
 
 # Every benchmark program BENCHROUNDS times, round after round, against the
