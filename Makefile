@@ -6,12 +6,14 @@ BENCHBUILD ?= build-bench
 BENCHROUNDS ?= 5
 ASANBUILD  ?= build-asan
 FUZZBUILD  ?= build-fuzz
+CLANGBUILD ?= build-clang
 FUZZSECONDS ?= 60
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test install test-sanitize fuzz bench format-check format clean
+.PHONY: setup configure build run test install test-sanitize fuzz clang-build tidy bench format-check \
+  format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -61,6 +63,21 @@ fuzz: setup
 	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh $(FUZZBUILD) $(FUZZSECONDS)
 
+# Everything (the windows, the tests and the benchmarks) built with clang 14,
+# the project's warning options and WERROR, in its own folder.
+clang-build: setup
+	@cmake -S . -B $(CLANGBUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DTAVREL_BUILD_GUI=ON -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_BENCH=ON \
+	  -DTAVREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(CLANGBUILD) -j $(JOBS)
+
+# clang-tidy as .clang-tidy says over every C++ source file, from the clang
+# build's compile database (and the fuzz build's for the fuzz targets, when
+# FUZZBUILD holds one); any finding fails.
+tidy: clang-build
+	@JOBS=$(JOBS) bash scripts/tidy.sh $(CLANGBUILD) \
+	  $(if $(wildcard $(FUZZBUILD)/compile_commands.json),$(FUZZBUILD))
+
 # Every benchmark program BENCHROUNDS times, round after round, against the
 # ratios of bench/budgets.txt.
 bench: setup
@@ -69,4 +86,4 @@ bench: setup
 	@bash scripts/bench.sh $(BENCHBUILD) $(BENCHROUNDS)
 
 clean:
-	@rm -rf $(BUILD) $(BENCHBUILD) $(ASANBUILD) $(FUZZBUILD)
+	@rm -rf $(BUILD) $(BENCHBUILD) $(ASANBUILD) $(FUZZBUILD) $(CLANGBUILD)
