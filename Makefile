@@ -12,8 +12,8 @@ WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test install test-sanitize fuzz clang-build tidy bench format-check \
-  format clean
+.PHONY: setup configure build run test install test-sanitize fuzz fuzz-configure clang-build tidy \
+  bench format-check format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -56,12 +56,14 @@ format: setup
 # Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus. The
 # targets link the project's libraries, all built instrumented with clang;
 # only what the targets need is built.
-fuzz: setup
-	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF \
-	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=ON -DTAVREL_WERROR=$(WERROR) >/dev/null
+fuzz: fuzz-configure
 	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh $(FUZZBUILD) $(FUZZSECONDS)
+
+fuzz-configure: setup
+	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF \
+	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=ON -DTAVREL_WERROR=$(WERROR) >/dev/null
 
 # Everything (the windows, the tests and the benchmarks) built with clang 14,
 # the project's warning options and WERROR, in its own folder.
@@ -71,12 +73,11 @@ clang-build: setup
 	  -DTAVREL_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(CLANGBUILD) -j $(JOBS)
 
-# clang-tidy as .clang-tidy says over every C++ source file, from the clang
-# build's compile database (and the fuzz build's for the fuzz targets, when
-# FUZZBUILD holds one); any finding fails.
-tidy: clang-build
-	@JOBS=$(JOBS) bash scripts/tidy.sh $(CLANGBUILD) \
-	  $(if $(wildcard $(FUZZBUILD)/compile_commands.json),$(FUZZBUILD))
+# clang-tidy as .clang-tidy says over every C++ source file git tracks, from
+# the clang build's compile database and, for the fuzz targets, the fuzz
+# build's (configured only); any finding fails.
+tidy: clang-build fuzz-configure
+	@JOBS=$(JOBS) bash scripts/tidy.sh $(CLANGBUILD) $(FUZZBUILD)
 
 # Every benchmark program BENCHROUNDS times, round after round, against the
 # ratios of bench/budgets.txt.

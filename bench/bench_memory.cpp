@@ -95,6 +95,37 @@ void BM_Reference_MinimalWindowMemory(benchmark::State& state) {
         state.counters["peak_bytes"] = words->front().toDouble();
     }
 }
+/// The resident sizes the animation leaves: at kSettledFrame, at kHalfFrame
+/// and after the last frame, with the frames drawn.
+struct RunResidents {
+    std::optional<double> settled, half, last;
+    int frames = 0;
+};
+
+/// Runs the animation, starting it again where it stops, until kFrames
+/// frames are drawn (each frame writes `mc`), reading the resident size on
+/// the way.
+RunResidents animateAllFrames(planet::Orvenna& window, QLineEdit* mc) {
+    RunResidents run;
+    bool animating = false;
+    const QMetaObject::Connection counting = QObject::connect(mc, &QLineEdit::textChanged, mc, [&] {
+        if (!animating) return;
+        ++run.frames;
+        if (run.frames == kSettledFrame) run.settled = resident();
+        if (run.frames == kHalfFrame) run.half = resident();
+        if (run.frames == kFrames) window.setEclisse(1);  // ends the run after this frame
+    });
+    // Each run draws at least one frame, so this ends.
+    while (run.frames < kFrames) {
+        animating = true;
+        window.MeridianoA();
+        animating = false;
+    }
+    QObject::disconnect(counting);  // the counts live in this call
+    run.last = resident();
+    return run;
+}
+
 void BM_Memory(benchmark::State& state) {
     bench::application();
     startup::setUpApplication();
@@ -114,33 +145,17 @@ void BM_Memory(benchmark::State& state) {
             return;
         }
 
-        int frames = 0;
-        bool animating = false;
-        std::optional<double> settled, half, last;
-        QObject::connect(mc, &QLineEdit::textChanged, mc, [&] {
-            if (!animating) return;
-            ++frames;
-            if (frames == kSettledFrame) settled = resident();
-            if (frames == kHalfFrame) half = resident();
-            if (frames == kFrames) window.setEclisse(1);  // ends the run after this frame
-        });
-        // Each run draws at least one frame, so this ends.
-        while (frames < kFrames) {
-            animating = true;
-            window.MeridianoA();
-            animating = false;
-        }
-        last = resident();
+        const RunResidents run = animateAllFrames(window, mc);
         const std::optional<double> afterRun = peakResident();
-        if (!settled || !half || !last || !afterRun) {
+        if (!run.settled || !run.half || !run.last || !afterRun) {
             state.SkipWithError("the resident size could not be read");
             return;
         }
         state.counters["peak_after_start_bytes"] = *afterStart;
         state.counters["peak_after_run_bytes"] = *afterRun;
-        state.counters["growth_bytes"] = *last - *settled;
-        state.counters["late_growth_bytes"] = *last - *half;
-        state.counters["frames"] = frames;
+        state.counters["growth_bytes"] = *run.last - *run.settled;
+        state.counters["late_growth_bytes"] = *run.last - *run.half;
+        state.counters["frames"] = run.frames;
     }
 }
 BENCHMARK(BM_Memory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);

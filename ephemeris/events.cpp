@@ -323,7 +323,7 @@ std::vector<EventRow> rowsOf(const Night& night, std::vector<Found> found,
         row.observable =
             row.jupiterAltitude > kObservableJupiterAbove && row.sunAltitude < kObservableSunBelow;
         row.combination = combination(shadowsAt(f), spotNearMeridian(night.theta(f.second)));
-        rows.push_back(std::move(row));
+        rows.push_back(row);
     }
     return rows;
 }

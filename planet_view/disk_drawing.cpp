@@ -49,7 +49,8 @@ const std::array<LimbRow, kSkyRows>& skyRows() {
     static const std::array<LimbRow, kSkyRows> rows = [] {
         std::array<LimbRow, kSkyRows> table{};
         for (int i = -90; i <= 90; ++i) {
-            table[static_cast<std::size_t>(i + 90)] = limbRow(static_cast<double>(i));
+            const int slot = i + 90;
+            table[static_cast<std::size_t>(slot)] = limbRow(static_cast<double>(i));
         }
         return table;
     }();
@@ -62,7 +63,8 @@ const std::array<LimbRow, kParallels>& parallelRows() {
     static const std::array<LimbRow, kParallels> rows = [] {
         std::array<LimbRow, kParallels> table{};
         for (int i = -7; i <= 7; ++i) {
-            table[static_cast<std::size_t>(i + 7)] = limbRow(static_cast<double>(10 * i));
+            const int slot = i + 7;
+            table[static_cast<std::size_t>(slot)] = limbRow(static_cast<double>(10 * i));
         }
         return table;
     }();
@@ -105,7 +107,8 @@ void drawLatitudeGrid(ui::DrawingSurface& surface, char decimalSeparator) {
     surface.arc(kCentreX, kCentreY, kEquatorialRadius, kLightCyan, 0, 6.27, 0.935);
     // 3. The parallels, each with its label at the left: +70 at the top.
     for (int i = -7; i <= 7; ++i) {
-        const LimbRow& row = parallelRows()[static_cast<std::size_t>(i + 7)];
+        const int slot = i + 7;
+        const LimbRow& row = parallelRows()[static_cast<std::size_t>(slot)];
         const double y = kCentreY + row.y;
         surface.line(kCentreX - row.w, y, kCentreX + row.w, y,
                      i == 0 ? kEquatorBlue : kParallelBlue);

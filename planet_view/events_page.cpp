@@ -118,7 +118,7 @@ class EventsPages::Layout {
         }
         cells(p, y, headers, bold_, Qt::black);
         y += rowHeight_;
-        p.setPen(QPen(Qt::black, k / 2));
+        p.setPen(QPen(Qt::black, k / 2.0));
         p.drawLine(margin_, y, margin_ + tableWidth_, y);
         const QString& status = status_;
         if (lines.empty()) {
@@ -194,7 +194,7 @@ class EventsPages::Layout {
         for (int c = 0; c < kEventsColumns; ++c) {
             const auto slot = static_cast<std::size_t>(c);
             text(p, QRect(x + pad_, top, widths_[slot] - 2 * pad_, rowHeight_),
-                 eventsCellAlignment(c), font, colour, texts[slot]);
+                 static_cast<int>(eventsCellAlignment(c).toInt()), font, colour, texts[slot]);
             x += widths_[slot];
         }
     }

@@ -119,7 +119,7 @@ FileProblem standing(const QString& path, FileAccess access, QString& target) {
 FileProblem fileProblem(const QString& path, FileAccess access, QFileDevice::FileError error,
                         int systemError) {
     QString target;
-    const FileProblem seen = standing(path, access, target);
+    FileProblem seen = standing(path, access, target);
     if (seen.fault != FileFault::None || error == QFileDevice::NoError) return seen;
 
     // The operation failed although nothing stood in the way: its own error.

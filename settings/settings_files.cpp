@@ -157,7 +157,7 @@ WriteResult writeFile(const QDir& folder, std::map<QString, QByteArray>& held, c
 
 }  // namespace
 
-SettingsFolder::SettingsFolder(QDir folder) : folder_(std::move(folder)) {}
+SettingsFolder::SettingsFolder(const QDir& folder) : folder_(folder) {}
 
 ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
     return readFile<Impostazioni>(folder_, *held_, QString::fromLatin1(kImpostazioniName),

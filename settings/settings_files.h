@@ -80,7 +80,7 @@ class SettingsFolder {
   public:
     /// `folder`: where the three files live (the program passes its working
     /// directory, tests a temporary folder).
-    explicit SettingsFolder(QDir folder);
+    explicit SettingsFolder(const QDir& folder);
 
     /// All six items of "Imp.txt". The main window at load uses items 1-5.
     ReadResult<Impostazioni> readImpostazioni() const;

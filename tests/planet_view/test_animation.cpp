@@ -75,7 +75,7 @@ QString afterFrames(const QDateTime& start, int frames) {
         exact.time().minute() + exact.time().second() / 60.0 + exact.time().msec() / 60000.0;
     QDateTime shown = exact.addSecs(-exact.time().second()).addMSecs(-exact.time().msec());
     if (minuteOfHour >= 59.5) {
-        shown = shown.addSecs(60 * (59 - shown.time().minute()));
+        shown = shown.addSecs(qint64{60} * (59 - shown.time().minute()));
     } else if (minuteOfHour - std::floor(minuteOfHour) > 0.5) {
         shown = shown.addSecs(60);
     }
@@ -107,7 +107,7 @@ double spotLongitudeFor(const QDateTime& start, double theta) {
 /// stop on the window's very edge is tested as such.
 QDateTime quarterDegreeStart(const QDateTime& from) {
     for (int minute = 0; minute < 600; ++minute) {
-        const QDateTime start = from.addSecs(60 * minute);
+        QDateTime start = from.addSecs(qint64{60} * minute);
         if (std::fmod(centralMeridianAt(start) * 4, 1) == 0) return start;
     }
     ADD_FAILURE() << "no quarter-degree central meridian in ten hours";
@@ -552,7 +552,7 @@ TEST_F(AnimationTest, BoxesShowEachFramesDateFromJanuaryAndFebruary) {
         const int hoursAheadOfUt = std::string(c.reference) == "TU"   ? 0
                                    : std::string(c.reference) == "TM" ? 1
                                                                       : 2;
-        writeSpotLongitude(spotLongitudeFor(c.start.addSecs(-3600 * hoursAheadOfUt), 88));
+        writeSpotLongitude(spotLongitudeFor(c.start.addSecs(qint64{-3600} * hoursAheadOfUt), 88));
         setStart(c.start);
         window_->MeridianoA();
         EXPECT_EQ(framesOfAnImmediateStop(), 72);
@@ -572,7 +572,7 @@ TEST_F(AnimationTest, TransitoSeesThePreviousFramesTime) {
     const QDateTime start = at(8, 3, 2003, 20, 0);
     runFrom(start, 97.75);  // stops at frame 2
     ASSERT_EQ(framesOfAnImmediateStop(), 2);
-    const QDateTime previous = start.addSecs(8 * 60);  // frame 1 shows 20:08
+    const QDateTime previous = start.addSecs(qint64{8} * 60);  // frame 1 shows 20:08
     ASSERT_EQ(frame1, afterFrames(start, 1));
     const eph::Site site{12, 30, 45, 0};
     const texts::TransitoTexts seen = texts::transitoTexts(

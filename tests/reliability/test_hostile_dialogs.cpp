@@ -54,6 +54,20 @@ QLineEdit& box(const QWidget& window, const char* name) {
     return ::testing::AssertionFailure() << "read " << read << ", expected " << expected;
 }
 
+// A dialog opened on a saved file: every box short and finite, and each one
+// reads back the item the file holds.
+void expectBoxesReadBack(const QWidget& dialog, const std::array<double, 6>& items,
+                         char separator) {
+    for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+        const QString shown = box(dialog, kBoxes[i]).text();
+        EXPECT_EQ(textFault(shown), QString()) << kBoxes[i] << " " << shown.size();
+        // Text4 shows item 4 as its default text; the others read it back as
+        // their leading number first (see the dialog).
+        const double back = texts::leadingNumber(shown.toStdString(), separator);
+        EXPECT_TRUE(sameTo15Digits(back, items[i])) << kBoxes[i];
+    }
+}
+
 class HostileDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -105,16 +119,8 @@ TEST_F(HostileDialogTest, CoordinateSavesFiniteNumbersForAnyTextInAnyBox) {
 
                 // Opened again: every box short and finite, and it reads back
                 // what the file holds.
-                settings::Coordinate again(folder.settings(), {&messages, &question});
-                const char separator = l.comma ? ',' : '.';
-                for (std::size_t i = 0; i < kBoxes.size(); ++i) {
-                    const QString shown = box(again, kBoxes[i]).text();
-                    EXPECT_EQ(textFault(shown), QString()) << kBoxes[i] << " " << shown.size();
-                    // Text4 shows item 4 as its default text; the others read
-                    // it back as their leading number first (see the dialog).
-                    const double back = texts::leadingNumber(shown.toStdString(), separator);
-                    EXPECT_TRUE(sameTo15Digits(back, items[i])) << kBoxes[i];
-                }
+                const settings::Coordinate again(folder.settings(), {&messages, &question});
+                expectBoxesReadBack(again, items, l.comma ? ',' : '.');
                 EXPECT_TRUE(messages.messages.empty());
                 ++cases;
             }
