@@ -12,8 +12,8 @@ WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test install test-sanitize fuzz fuzz-configure clang-build tidy \
-  bench format-check format clean
+.PHONY: setup configure build run test install test-sanitize fuzz fuzz-configure clang-build \
+  test-clang tidy commit-check bench format-check format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -73,11 +73,21 @@ clang-build: setup
 	  -DTAVREL_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(CLANGBUILD) -j $(JOBS)
 
+# The whole suite again on the clang build: every text, pixel and bit the
+# tests hold is what either compiler gives.
+test-clang: clang-build
+	@cd $(CLANGBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
 # clang-tidy as .clang-tidy says over every C++ source file git tracks, from
 # the clang build's compile database and, for the fuzz targets, the fuzz
 # build's (configured only); any finding fails.
 tidy: clang-build fuzz-configure
 	@JOBS=$(JOBS) bash scripts/tidy.sh $(CLANGBUILD) $(FUZZBUILD)
+
+# The messages of the commits since .ci/commit-base: subjects of at most 72
+# characters, a blank line, then a body wrapped at 72.
+commit-check:
+	@python3 scripts/commit_check.py
 
 # Every benchmark program BENCHROUNDS times, round after round, against the
 # ratios of bench/budgets.txt.
