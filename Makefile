@@ -6,12 +6,14 @@ BENCHBUILD ?= build-bench
 BENCHROUNDS ?= 5
 ASANBUILD  ?= build-asan
 FUZZBUILD  ?= build-fuzz
+CLANGBUILD ?= build-clang
 FUZZSECONDS ?= 60
 WERROR     ?= OFF
 JOBS       ?= $(shell nproc)
 PREFIX     ?= /usr/local
 
-.PHONY: setup configure build run test install test-sanitize fuzz bench format-check format clean
+.PHONY: setup configure build run test install test-sanitize fuzz fuzz-configure clang-build \
+  test-clang tidy commit-check bench format-check format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -57,13 +59,41 @@ format-check: setup
 format: setup
 	@bash scripts/format_check.sh --fix
 
-# Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus.
-fuzz: setup
-	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF \
-	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=OFF >/dev/null
-	@cmake --build $(FUZZBUILD) -j $(JOBS)
+# Every libFuzzer target for FUZZSECONDS seconds, from its seed corpus. The
+# targets link the project's libraries, all built instrumented with clang;
+# only what the targets need is built.
+fuzz: fuzz-configure
+	@cmake --build $(FUZZBUILD) -j $(JOBS) --target fuzzers
 	@bash scripts/fuzz.sh $(FUZZBUILD) $(FUZZSECONDS)
+
+fuzz-configure: setup
+	@cmake -S . -B $(FUZZBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DTAVREL_FUZZ=ON -DTAVREL_BUILD_TESTS=OFF \
+	  -DTAVREL_BUILD_BENCH=OFF -DTAVREL_BUILD_GUI=ON -DTAVREL_WERROR=$(WERROR) >/dev/null
+
+# Everything (the windows, the tests and the benchmarks) built with clang 14,
+# the project's warning options and WERROR, in its own folder.
+clang-build: setup
+	@cmake -S . -B $(CLANGBUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+	  -DTAVREL_BUILD_GUI=ON -DTAVREL_BUILD_TESTS=ON -DTAVREL_BUILD_BENCH=ON \
+	  -DTAVREL_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(CLANGBUILD) -j $(JOBS)
+
+# The whole suite again on the clang build: every text, pixel and bit the
+# tests hold is what either compiler gives.
+test-clang: clang-build
+	@cd $(CLANGBUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy as .clang-tidy says over every C++ source file git tracks, from
+# the clang build's compile database and, for the fuzz targets, the fuzz
+# build's (configured only); any finding fails.
+tidy: clang-build fuzz-configure
+	@JOBS=$(JOBS) bash scripts/tidy.sh $(CLANGBUILD) $(FUZZBUILD)
+
+# The messages of the commits since .ci/commit-base: subjects of at most 72
+# characters, a blank line, then a body wrapped at 72.
+commit-check:
+	@python3 scripts/commit_check.py
 
 # Every benchmark program BENCHROUNDS times, round after round, against the
 # ratios of bench/budgets.txt.
@@ -73,4 +103,4 @@ bench: setup
 	@bash scripts/bench.sh $(BENCHBUILD) $(BENCHROUNDS)
 
 clean:
-	@rm -rf $(BUILD) $(BENCHBUILD) $(ASANBUILD) $(FUZZBUILD)
+	@rm -rf $(BUILD) $(BENCHBUILD) $(ASANBUILD) $(FUZZBUILD) $(CLANGBUILD)

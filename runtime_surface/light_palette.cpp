@@ -43,7 +43,7 @@ bool isDarkPalette(const QPalette& palette) {
 }
 
 QPalette lightPalette() {
-    const QPalette standard = QApplication::style()->standardPalette();
+    QPalette standard = QApplication::style()->standardPalette();
     if (!isDarkPalette(standard)) return standard;
     return QPalette(QColor(240, 240, 240));
 }

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 pids=()
 names=()
 for exe in "$build"/tests/fuzz/fuzz_*; do
-  [ -x "$exe" ] || continue
+  [ -f "$exe" ] && [ -x "$exe" ] || continue
   name=$(basename "$exe")
   seeds="$here/tests/fuzz/corpus/${name#fuzz_}"
   mkdir -p "$work/$name" "$work/$name.artifacts"

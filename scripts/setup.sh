@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
   liberfa-dev libical-dev python3-icalendar python3-vobject
-  clang libclang-rt-14-dev clang-format-14 python3
+  clang clang-14 libclang-rt-14-dev clang-format-14 clang-tidy clang-tidy-14 python3
   dpkg-dev file lintian appstream groff-base man-db
 )
 

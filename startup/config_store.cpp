@@ -101,7 +101,7 @@ QString StandInStore::systemInformationProgram() const {
         QStringLiteral("gnome-system-monitor"),
     };
     for (const QString& tool : tools) {
-        const QString program = QStandardPaths::findExecutable(tool, searchFolders_);
+        QString program = QStandardPaths::findExecutable(tool, searchFolders_);
         if (!program.isEmpty()) return program;
     }
     return {};

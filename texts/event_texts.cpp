@@ -136,7 +136,7 @@ std::string spotDriftText(const eph::SpotMeasurement& measurement, double first,
 
 std::string nightSystemsText(double systemI, double systemIII, const eph::EventClock& at,
                              char decimalSeparator) {
-    const std::string systems = systemsIAndIIIText(systemI, systemIII, decimalSeparator);
+    std::string systems = systemsIAndIIIText(systemI, systemIII, decimalSeparator);
     if (systems.empty()) return systems;
     const std::string minutes = std::to_string(at.minute);
     return systems + " alle ore " + std::to_string(at.hour) + ":" +

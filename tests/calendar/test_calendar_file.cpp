@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,23 +103,35 @@ struct ParsedCalendar {
     bool wellFormed = false;  // CR LF, at most 75 octets a line, BEGIN/END nested and closed
 };
 
-/// The calendar as RFC 5545 3.1 reads it: a line that begins with a blank
-/// continues the one before.
-ParsedCalendar parse(const std::string& text) {
-    ParsedCalendar out;
+/// The content lines of a calendar as RFC 5545 3.1 reads them: a line that
+/// begins with a blank continues the one before. Nothing when a line is over
+/// 75 octets, a continuation begins inside a UTF-8 character, or a line does
+/// not end in CR LF.
+std::optional<std::vector<std::string>> unfoldedLines(const std::string& text) {
     int bare = 0;
     std::vector<std::string> lines;
     for (const std::string& line : physicalLines(text, bare)) {
-        if (line.size() > 75) return out;
+        if (line.size() > 75) return std::nullopt;
         // A continuation never begins inside a UTF-8 character.
         if (!line.empty() && line[0] == ' ' && !lines.empty()) {
-            if (line.size() > 1 && (static_cast<unsigned char>(line[1]) & 0xC0) == 0x80) return out;
+            if (line.size() > 1 && (static_cast<unsigned char>(line[1]) & 0xC0) == 0x80)
+                return std::nullopt;
             lines.back() += line.substr(1);
         } else {
             lines.push_back(line);
         }
     }
-    if (bare > 0 || text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return out;
+    if (bare > 0 || text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return std::nullopt;
+    return lines;
+}
+
+/// The calendar as RFC 5545 3.1 reads it: its unfolded lines, one VCALENDAR
+/// holding its own properties and VEVENTs, each event's properties by name.
+ParsedCalendar parse(const std::string& text) {
+    ParsedCalendar out;
+    const std::optional<std::vector<std::string>> unfolded = unfoldedLines(text);
+    if (!unfolded) return out;
+    const std::vector<std::string>& lines = *unfolded;
     if (lines.empty() || lines.front() != "BEGIN:VCALENDAR" || lines.back() != "END:VCALENDAR") {
         return out;
     }

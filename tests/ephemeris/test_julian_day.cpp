@@ -105,7 +105,8 @@ TEST(GiornoGiulianoJ2000, J2000ExampleAndTheFractionEdges) {
 
     // The same instant in Tempo Medio (13h) and in Ora Estiva (14h).
     for (float fuso : {0.0f, 1.0f}) {
-        const auto j = GiornoGiulianoJ2000(1, 1, 2000, 13 + fuso, 0, fuso, 0);
+        const auto j =
+            GiornoGiulianoJ2000(1, 1, 2000, 13.0 + static_cast<double>(fuso), 0, fuso, 0);
         EXPECT_EQ(j.J, 2451545);
         EXPECT_EQ(j.F, 0);
     }

@@ -135,6 +135,30 @@ struct Comparison {
 constexpr double kEdgeMinutes = 20;
 constexpr double kMatchMinutes = 20;
 
+/// The theory's nearest counterpart of a reference contact (the same
+/// satellite, kind and end), minutes from it; infinite when there is none.
+double nearestCounterpartMinutes(const std::vector<Contact>& found, const Contact& ref) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const Contact& c : found) {
+        if (c.satellite != ref.satellite || c.kind != ref.kind || c.begins != ref.begins) continue;
+        const double d = (c.jdTT - ref.jdTT) * 1440;
+        if (std::fabs(d) < std::fabs(best)) best = d;
+    }
+    return best;
+}
+
+/// How long the reference's phenomenon lasts, minutes, where both its
+/// contacts fall in the night; infinite otherwise.
+double durationMinutes(const std::vector<Contact>& contacts, const Contact& ref) {
+    double duration = std::numeric_limits<double>::infinity();
+    for (const Contact& other : contacts) {
+        if (other.satellite == ref.satellite && other.kind == ref.kind &&
+            other.begins != ref.begins)
+            duration = std::min(duration, std::fabs(other.jdTT - ref.jdTT) * 1440);
+    }
+    return duration;
+}
+
 template <typename Theory>
 Comparison compare(const std::vector<ReferenceNight>& nights, Theory theory) {
     Comparison out;
@@ -145,27 +169,13 @@ Comparison compare(const std::vector<ReferenceNight>& nights, Theory theory) {
             if (fromStart < kEdgeMinutes || fromStart > 1440 - kEdgeMinutes) continue;
             const auto s = static_cast<std::size_t>(ref.satellite);
             ++out.compared[s];
-            double best = std::numeric_limits<double>::infinity();
-            for (const Contact& c : found) {
-                if (c.satellite != ref.satellite || c.kind != ref.kind || c.begins != ref.begins)
-                    continue;
-                const double d = (c.jdTT - ref.jdTT) * 1440;
-                if (std::fabs(d) < std::fabs(best)) best = d;
-            }
+            const double best = nearestCounterpartMinutes(found, ref);
             if (std::fabs(best) <= kMatchMinutes) {
                 out.minutes[s][static_cast<std::size_t>(ref.kind)].push_back(best);
                 continue;
             }
             ++out.unmatched[s];
-            // How long the reference's phenomenon lasts, where both its
-            // contacts fall in the night.
-            double duration = std::numeric_limits<double>::infinity();
-            for (const Contact& other : night.contacts) {
-                if (other.satellite == ref.satellite && other.kind == ref.kind &&
-                    other.begins != ref.begins)
-                    duration = std::min(duration, std::fabs(other.jdTT - ref.jdTT) * 1440);
-            }
-            if (duration > 10) ++out.unmatchedLong[s];
+            if (durationMinutes(night.contacts, ref) > 10) ++out.unmatchedLong[s];
         }
     }
     return out;

@@ -887,7 +887,7 @@ TEST_F(OrvennaTest, AnEventChosenInTheEventsWindowIsDrawnAtItsMinute) {
     };
     /// The main window's MC at the boxes' instant, computed afresh.
     const auto meridianNow = [this] {
-        const QString mc = text("MC");
+        QString mc = text("MC");
         click("Calcola");
         EXPECT_EQ(text("MC"), mc);
         return mc;

@@ -196,6 +196,7 @@ TEST(LazyIcon, ReadsAFileOnlyWhenItsSizeIsAskedForAndThenOnceForEveryCopy) {
 
     // Once read, a file is not read again, by a copy of the icon either.
     ASSERT_TRUE(QFile::remove(files[0].path));
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const QIcon copy = icon;
     EXPECT_EQ(copy.pixmap(32).toImage(), small);
 

@@ -135,7 +135,7 @@ TEST(SaveDialog, ThePdfFileOfAPrintoutIsAskedAboutToo) {
     // "Tavrel.pdf" in the working folder, so the test offers it here.
     class InFolder final : public FileChooser {
       public:
-        explicit InFolder(QDir where) : where_(std::move(where)) {}
+        explicit InFolder(const QDir& where) : where_(where) {}
         QString saveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
                              const QString& filter, const QString& suffix) override {
             return dialog_.saveFileName(parent, title, where_.filePath(suggestedName), filter,

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 
@@ -40,7 +41,7 @@ QImage patterned(int width, int height, QImage::Format format) {
 
 /// Writes `bytes` to `name` in `dir`; the file's path.
 QString written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-    const QString path = dir.filePath(QString::fromLatin1(name));
+    QString path = dir.filePath(QString::fromLatin1(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     EXPECT_EQ(file.write(bytes), bytes.size());
@@ -154,7 +155,7 @@ TEST(ReadPicture, ADamagedPixelFileIsNoImageAndAnyOtherFileIsDecoded) {
     // The header as written: an 8-byte mark, then 32-bit words: the byte
     // order, width, height, bytes per line, format, dots per metre.
     const auto withWord = [](QByteArray bytes, int index, quint32 value) {
-        std::memcpy(bytes.data() + 8 + 4 * index, &value, sizeof value);
+        std::memcpy(bytes.data() + 8 + std::ptrdiff_t{4} * index, &value, sizeof value);
         return bytes;
     };
     quint32 byteOrder = 0;

@@ -78,7 +78,9 @@ TEST(SettingsFirstRun, RecordsThatCannotBeStoredServeTheRunFromMemory) {
                   "Impossibile creare i file Imp.txt e Colore.txt nella cartella " +
                       QDir::toNativeSeparators(folder.dir().absolutePath()).toStdString() +
                       ": disco pieno.");
-        // Every copy reads the records quietly: the dialogs get one.
+        // Every copy reads the records quietly: the dialogs get one (the
+        // copy is what is tested).
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const SettingsFolder copy = settings;
         const auto imp = copy.readImpostazioni();
         EXPECT_EQ(imp.status, ReadStatus::Ok);
