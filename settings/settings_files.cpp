@@ -380,7 +380,7 @@ WriteResult SettingsFolder::writeObserver(const Impostazioni& site,
                !QFileInfo(folder_.absolutePath()).isWritable()) {
         // A name is removed from its folder, which must allow it.
         refuse(
-            "eliminare", derivaName,
+            true, derivaName,
             ui::fileProblem(derivaPath(), ui::FileAccess::Write, QFileDevice::RemoveError, EACCES));
     }
     if (!refused.isEmpty())

@@ -58,16 +58,9 @@ const QDir& settingsDir() {
     return folder;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QDir& dir = settingsDir();
-    const SettingsFolder folder{dir};
-    const QByteArray content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QFile file(dir.filePath(QStringLiteral("content")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-    if (file.write(content) != content.size()) std::abort();
-    file.close();
+/// Imp.txt: its six items as read, or, for a Delta T no instant can have, a
+/// Delta T fault with the other five items read and Delta T 0.
+void checkImpostazioni(const SettingsFolder& folder, const QByteArray& content) {
     const auto imp = folder.readImpostazioni();
     const auto& i = imp.value;
     std::array<double, 6> asRead{};
@@ -86,12 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      {i.orvenna, i.longGradi, i.longPrimi, i.latGradi, i.latPrimi, i.deltaT},
                      content, kImpostazioniName);
     }
-    const auto colore = folder.readColore();
-    const auto& c = colore.value;
-    checkRead<4>(colore.status, colore.message, {c.r, c.g, c.b, c.opzione}, content, kColoreName);
-    const auto ora = folder.readSceltaOra();
-    checkRead<1>(ora.status, ora.message, {ora.value}, content, kSceltaOraName);
+}
 
+/// Vista.txt: a known orientation, or the defaults with a short message.
+void checkVista(const SettingsFolder& folder) {
     const auto vista = folder.readVista();
     const bool vistaOk = vista.status == ReadStatus::Ok;
     if (!vistaOk && vista.status != ReadStatus::Damaged) std::abort();
@@ -101,6 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (vista.value.orientamento != 0 || vista.value.notte) std::abort();
         tavrel::fuzz::checkShownText(vista.message.toStdString(), 160);
     }
+}
+
+/// Deriva.txt: a finite measurement with a plausible drift, or none with a
+/// short message.
+void checkDeriva(const SettingsFolder& folder) {
     const auto deriva = folder.readDeriva();
     const bool derivaOk = deriva.status == ReadStatus::Ok;
     if (!derivaOk && deriva.status != ReadStatus::Damaged) std::abort();
@@ -110,5 +106,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (derivaOk && !(std::fabs(deriva.value->deriva) <= kMaxDriftDegreesPerMonth)) std::abort();
     if (!derivaOk) tavrel::fuzz::checkShownText(deriva.message.toStdString(), 200);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QDir& dir = settingsDir();
+    const SettingsFolder folder{dir};
+    const QByteArray content(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QFile file(dir.filePath(QStringLiteral("content")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    if (file.write(content) != content.size()) std::abort();
+    file.close();
+    checkImpostazioni(folder, content);
+    const auto colore = folder.readColore();
+    const auto& c = colore.value;
+    checkRead<4>(colore.status, colore.message, {c.r, c.g, c.b, c.opzione}, content, kColoreName);
+    const auto ora = folder.readSceltaOra();
+    checkRead<1>(ora.status, ora.message, {ora.value}, content, kSceltaOraName);
+    checkVista(folder);
+    checkDeriva(folder);
     return 0;
 }
