@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -38,6 +39,7 @@
 #include "runtime_surface/keys.h"
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
@@ -173,12 +175,7 @@ void frmEventi::build() {
 
     Legenda = label("Legenda");
     Legenda->setTextFormat(Qt::RichText);
-    const char separator = ui::userDecimalSeparator();
-    Legenda->setText(QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span><br>"
-                                    "<span style=\"background-color:%3\">%4</span>")
-                         .arg(kObservableText.name(), observableLegend(separator).toHtmlEscaped(),
-                              kCombinationBackground.name(),
-                              combinationLegend(separator).toHtmlEscaped()));
+    showLegend();
     Stato = label("Stato");
     Avanzamento = new QProgressBar(this);
     Avanzamento->setObjectName(QStringLiteral("Avanzamento"));
@@ -399,6 +396,12 @@ void frmEventi::fillTable() {
     const QFont normal = Eventi->font();
     QFont bold = normal;
     bold.setBold(true);
+    const QBrush heading(
+        ui::NightVision::markColour(*this, ui::NightMark::HeadingGround, kHeadingBackground));
+    const QBrush strong(
+        ui::NightVision::markColour(*this, ui::NightMark::StrongText, kObservableText));
+    const QBrush marked(
+        ui::NightVision::markColour(*this, ui::NightMark::MarkedGround, kCombinationBackground));
     Eventi->clearContents();
     Eventi->clearSpans();
     Eventi->setRowCount(static_cast<int>(shown_.size()));
@@ -408,7 +411,7 @@ void frmEventi::fillTable() {
         if (line.heading) {
             auto* item = new QTableWidgetItem(line.cells[0]);
             item->setFont(bold);
-            item->setBackground(QBrush(kHeadingBackground));
+            item->setBackground(heading);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             Eventi->setItem(row, 0, item);
             Eventi->setSpan(row, 0, 1, kEventsColumns);
@@ -418,12 +421,33 @@ void frmEventi::fillTable() {
             auto* item = new QTableWidgetItem(line.cells[static_cast<std::size_t>(c)]);
             item->setTextAlignment(eventsCellAlignment(c));
             item->setFont(line.observable ? bold : normal);
-            if (line.observable) item->setForeground(QBrush(kObservableText));
-            if (line.combination) item->setBackground(QBrush(kCombinationBackground));
+            if (line.observable) item->setForeground(strong);
+            if (line.combination) item->setBackground(marked);
             Eventi->setItem(row, c, item);
         }
     }
     sizeColumns(shown_);
+}
+
+void frmEventi::showLegend() {
+    const char separator = ui::userDecimalSeparator();
+    const QColor strong =
+        ui::NightVision::markColour(*this, ui::NightMark::StrongText, kObservableText);
+    const QColor marked =
+        ui::NightVision::markColour(*this, ui::NightMark::MarkedGround, kCombinationBackground);
+    Legenda->setText(QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span><br>"
+                                    "<span style=\"background-color:%3\">%4</span>")
+                         .arg(strong.name(), observableLegend(separator).toHtmlEscaped(),
+                              marked.name(), combinationLegend(separator).toHtmlEscaped()));
+}
+
+void frmEventi::changeEvent(QEvent* event) {
+    // Night vision switching: the marks in the colours of the hour.
+    if (event->type() == QEvent::PaletteChange && Legenda != nullptr) {
+        showLegend();
+        if (!computing()) fillTable();
+    }
+    QWidget::changeEvent(event);
 }
 
 QString frmEventi::dateText() const {

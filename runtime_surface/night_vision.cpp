@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -43,6 +44,19 @@ class RedFilter final : public QGraphicsEffect {
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
                                             QPalette::Disabled};
 
+/// The property a caption keeps its designed colour in, to show it again by
+/// day and at night.
+constexpr char kDesignedCaption[] = "tavrelDesignedCaption";
+
+void paintCaption(QWidget& control, const QColor& colour) {
+    // Only these two roles are the control's own: the others still follow
+    // its window's palette when that changes.
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control.setPalette(palette);
+}
+
 }  // namespace
 
 NightVision::NightVision(QObject* parent) : QObject(parent) {}
@@ -58,27 +72,69 @@ QRgb NightVision::nightColour(QRgb pixel) {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
     const int brightest = 1000 * std::max({r, g, b});
     const int luminance = 299 * r + 587 * g + 114 * b;
-    return qRgb((brightest + luminance) * 3 / 8000, 0, 0);
+    return qRgb((brightest + luminance) / 2000, 0, 0);
+}
+
+bool NightVision::isNight(const QWidget& control) {
+    const QWidget* window = control.window();
+    return window != nullptr && dynamic_cast<RedFilter*>(window->graphicsEffect()) != nullptr;
+}
+
+QColor NightVision::nightMark(NightMark mark) {
+    // Grey levels, which the red filter keeps: white text is red 255; the
+    // grounds stay dark enough for 3:1 under the dimmest night text (216).
+    switch (mark) {
+        case NightMark::Caption:
+        case NightMark::StrongText:
+            return {255, 255, 255};
+        case NightMark::MarkedGround:
+            return {64, 64, 64};
+        case NightMark::HeadingGround:
+            return {40, 40, 40};
+        case NightMark::Frame:
+            return {96, 96, 96};
+    }
+    return {255, 255, 255};
+}
+
+QColor NightVision::markColour(const QWidget& control, NightMark mark, const QColor& designed) {
+    return isNight(control) ? nightMark(mark) : designed;
+}
+
+void NightVision::showCaption(QWidget& control, const QColor& designed) {
+    control.setProperty(kDesignedCaption, designed);
+    paintCaption(control, markColour(control, NightMark::Caption, designed));
+}
+
+void NightVision::showCaptions(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QVariant designed = control->property(kDesignedCaption);
+        if (designed.isValid()) showCaption(*control, designed.value<QColor>());
+    }
 }
 
 QPalette NightVision::nightPalette() {
+    // Grey levels, which the red filter keeps. White text is red 255 and
+    // the dimmed text 216, at least 3:1 on every ground (button 40, box 24,
+    // selection 72).
     const QColor ground(0, 0, 0);
     const QColor text(255, 255, 255);
-    const QColor button(56, 56, 56);
-    const QColor box(28, 28, 28);
-    QPalette night(text, button, QColor(96, 96, 96), QColor(24, 24, 24), QColor(40, 40, 40), text,
+    const QColor dimmed(216, 216, 216);
+    const QColor button(40, 40, 40);
+    const QColor box(24, 24, 24);
+    QPalette night(text, button, QColor(96, 96, 96), QColor(16, 16, 16), QColor(32, 32, 32), text,
                    text, box, ground);
     night.setColor(QPalette::AlternateBase, box);
     night.setColor(QPalette::ToolTipBase, ground);
     night.setColor(QPalette::ToolTipText, text);
-    night.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
-    night.setColor(QPalette::Highlight, QColor(128, 128, 128));
-    night.setColor(QPalette::HighlightedText, ground);
+    night.setColor(QPalette::PlaceholderText, dimmed);
+    night.setColor(QPalette::Highlight, QColor(72, 72, 72));
+    night.setColor(QPalette::HighlightedText, text);
     night.setColor(QPalette::Link, text);
     night.setColor(QPalette::LinkVisited, text);
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        night.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+        night.setColor(QPalette::Disabled, role, dimmed);
     }
     return night;
 }
@@ -119,6 +175,7 @@ void NightVision::dress(QWidget* window) {
     dressed_.push_back(Dressed{window, window->palette()});
     window->setPalette(nightPalette());
     window->setGraphicsEffect(new RedFilter(window));
+    showCaptions(*window);
 }
 
 void NightVision::undress(Dressed& dressed) {
@@ -127,6 +184,7 @@ void NightVision::undress(Dressed& dressed) {
     if (dynamic_cast<RedFilter*>(window->graphicsEffect()) != nullptr) {
         window->setGraphicsEffect(nullptr);  // deletes it
     }
+    showCaptions(*window);
     // The palette as it was, but for the colours the window has set itself
     // since (a sky colour, say), which it keeps.
     const QPalette night = nightPalette();
