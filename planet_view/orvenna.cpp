@@ -449,6 +449,8 @@ void Orvenna::mSatelliti2_Click() {
         image = window.clientImage();
     }
     printImageOf(image);
+    // At night the printout's white ground would stay on the screen.
+    if (vista_->nightVision()) satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
 }
 
 void Orvenna::mCoordinate_Click() {
@@ -778,10 +780,9 @@ void Orvenna::showMeasurementAge() {
     const bool stale = !note.isEmpty();
     if (stale == staleMarked_) return;
     staleMarked_ = stale;
-    // An orange frame, which night vision keeps visible (a colour alone
-    // would turn as red as the rest).
-    Longitudine->setStyleSheet(
-        stale ? QStringLiteral("QLineEdit { border: 2px solid rgb(230, 120, 0); }") : QString());
+    // An orange frame, at night a thin dim one (a colour alone would turn as
+    // red as the rest).
+    ui::NightVision::showFrame(*Longitudine, stale ? QColor(230, 120, 0) : QColor(), 2);
 }
 
 void Orvenna::turnViews(ui::ViewOrientation orientation) {

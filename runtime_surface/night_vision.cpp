@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QString>
 #include <QToolTip>
 #include <QVariant>
 #include <QWidget>
@@ -47,6 +49,29 @@ constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive
 /// The property a caption keeps its designed colour in, to show it again by
 /// day and at night.
 constexpr char kDesignedCaption[] = "tavrelDesignedCaption";
+/// The properties a framed box keeps its designed frame in.
+constexpr char kDesignedFrame[] = "tavrelDesignedFrame";
+constexpr char kDesignedFrameWidth[] = "tavrelDesignedFrameWidth";
+/// The night's frame: one pixel.
+constexpr int kNightFrameWidth = 1;
+/// The property a colour sample keeps its designed colour in.
+constexpr char kDesignedSwatch[] = "tavrelDesignedSwatch";
+/// The band a colour sample shows its colour in at night, in pixels.
+constexpr int kNightSwatchBand = 12;
+
+/// Sets `sheet` on `control`, keeping the font it has: a style sheet set
+/// again gives the control the application's font in place of the one its
+/// window passed on.
+void setSheet(QWidget& control, const QString& sheet) {
+    const QFont font = control.font();
+    control.setStyleSheet(sheet);
+    if (control.font() != font) control.setFont(font);
+}
+
+/// A colour as a style sheet writes it, "rgb(230, 120, 0)".
+QString sheetColour(const QColor& c) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 void paintCaption(QWidget& control, const QColor& colour) {
     // Only these two roles are the control's own: the others still follow
@@ -90,6 +115,7 @@ QColor NightVision::nightMark(NightMark mark) {
         case NightMark::MarkedGround:
             return {64, 64, 64};
         case NightMark::HeadingGround:
+        case NightMark::Face:
             return {40, 40, 40};
         case NightMark::Frame:
             return {96, 96, 96};
@@ -106,10 +132,64 @@ void NightVision::showCaption(QWidget& control, const QColor& designed) {
     paintCaption(control, markColour(control, NightMark::Caption, designed));
 }
 
-void NightVision::showCaptions(QWidget& window) {
+void NightVision::showFrame(QWidget& box, const QColor& designed, int width) {
+    box.setProperty(kDesignedFrame, designed);
+    box.setProperty(kDesignedFrameWidth, width);
+    if (!designed.isValid()) {
+        setSheet(box, QString());
+        return;
+    }
+    const QString kind = QString::fromLatin1(box.metaObject()->className());
+    if (!isNight(box)) {
+        setSheet(box, QStringLiteral("%1 { border: %2px solid %3; }")
+                          .arg(kind)
+                          .arg(width)
+                          .arg(sheetColour(designed)));
+        return;
+    }
+    // A style sheet's box takes no ground from a palette set later: the
+    // night's, stated.
+    const QPalette night = nightPalette();
+    setSheet(box, QStringLiteral("%1 { border: %2px solid %3; background-color: %4; color: %5; }")
+                      .arg(kind)
+                      .arg(kNightFrameWidth)
+                      .arg(sheetColour(nightMark(NightMark::Frame)),
+                           sheetColour(night.color(QPalette::Base)),
+                           sheetColour(night.color(QPalette::Text))));
+}
+
+void NightVision::showSwatch(QWidget& control, const QColor& designed) {
+    control.setProperty(kDesignedSwatch, designed);
+    const QString kind = QString::fromLatin1(control.metaObject()->className());
+    if (!isNight(control)) {
+        setSheet(control,
+                 QStringLiteral("%1 { background-color: %2; }").arg(kind, sheetColour(designed)));
+        return;
+    }
+    // At night the colour in a band at the left, the caption bright on the
+    // night's ground beside it.
+    const QPalette night = nightPalette();
+    setSheet(control,
+             QStringLiteral("%1 { background-color: %2; color: %3; border-left: %4px solid %5; }")
+                 .arg(kind, sheetColour(night.color(QPalette::Window)),
+                      sheetColour(night.color(QPalette::WindowText)))
+                 .arg(kNightSwatchBand)
+                 .arg(sheetColour(designed)));
+}
+
+void NightVision::showMarks(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        const QVariant designed = control->property(kDesignedCaption);
-        if (designed.isValid()) showCaption(*control, designed.value<QColor>());
+        const QVariant caption = control->property(kDesignedCaption);
+        if (caption.isValid()) showCaption(*control, caption.value<QColor>());
+        const QVariant swatch = control->property(kDesignedSwatch);
+        if (swatch.isValid()) showSwatch(*control, swatch.value<QColor>());
+        const QVariant frame = control->property(kDesignedFrame);
+        if (frame.isValid()) {
+            // Set again, the style sheet also takes the window's palette of
+            // the hour for the box's ground.
+            showFrame(*control, frame.value<QColor>(),
+                      control->property(kDesignedFrameWidth).toInt());
+        }
     }
 }
 
@@ -173,9 +253,11 @@ void NightVision::dress(QWidget* window) {
     }
     if (window->graphicsEffect() != nullptr) return;  // a window with an effect of its own
     dressed_.push_back(Dressed{window, window->palette()});
-    window->setPalette(nightPalette());
+    // The filter first: a window that asks for its marks' colours as its
+    // palette changes finds itself at night.
     window->setGraphicsEffect(new RedFilter(window));
-    showCaptions(*window);
+    window->setPalette(nightPalette());
+    showMarks(*window);
 }
 
 void NightVision::undress(Dressed& dressed) {
@@ -184,7 +266,6 @@ void NightVision::undress(Dressed& dressed) {
     if (dynamic_cast<RedFilter*>(window->graphicsEffect()) != nullptr) {
         window->setGraphicsEffect(nullptr);  // deletes it
     }
-    showCaptions(*window);
     // The palette as it was, but for the colours the window has set itself
     // since (a sky colour, say), which it keeps.
     const QPalette night = nightPalette();
@@ -199,6 +280,8 @@ void NightVision::undress(Dressed& dressed) {
         }
     }
     window->setPalette(restored);
+    // Last: a style sheet takes the palette the window has when it is set.
+    showMarks(*window);
 }
 
 }  // namespace tavrel::ui

@@ -41,6 +41,7 @@ enum class NightMark {
     MarkedGround,   ///< a ground that marks a row (a combination): dark red
     HeadingGround,  ///< the ground of a heading row: dark red
     Frame,          ///< a thin frame that marks a box (a stale value): dim
+    Face,           ///< a window's plain face behind a drawing: dark red
 };
 
 class NightVision final : public QObject {
@@ -101,6 +102,21 @@ class NightVision final : public QObject {
     /// filtered).
     static QPalette nightPalette();
 
+    /// Frames the box `box` in `designed`, `width` pixels wide (a style
+    /// sheet "QLineEdit { border: 2px solid rgb(230, 120, 0); }" for a line
+    /// edit), or in the night's thin dim frame while its window is in night
+    /// vision; an invalid `designed` takes the frame away. Night vision
+    /// switching gives each frame the look of the hour and the box the
+    /// ground of its window's palette.
+    static void showFrame(QWidget& box, const QColor& designed, int width);
+
+    /// Shows the colour sample `control` (an option of the colour dialog)
+    /// on the ground `designed` (a style sheet "QRadioButton {
+    /// background-color: rgb(255, 0, 0); }"), or at night on the night's
+    /// ground with `designed` in a band at its left, so that its caption
+    /// stays legible.
+    static void showSwatch(QWidget& control, const QColor& designed);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -112,7 +128,8 @@ class NightVision final : public QObject {
     };
 
     void dress(QWidget* window);
-    static void showCaptions(QWidget& window);
+    /// The captions' and frames' colours of the hour in `window`.
+    static void showMarks(QWidget& window);
     void undress(Dressed& dressed);
 
     bool enabled_ = false;

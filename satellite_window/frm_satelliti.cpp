@@ -11,6 +11,7 @@
 
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/light_palette.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
@@ -44,6 +45,7 @@ class SatelliteFrame : public QWidget {
         : QWidget(parent), caption_(caption), colour_(colour), onClick_(std::move(onClick)) {
         setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
+        setAccessibleName(caption);
     }
 
   protected:
@@ -60,7 +62,7 @@ class SatelliteFrame : public QWidget {
         const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2,
                                 metrics.height());
         painter.fillRect(captionRect, palette().color(QPalette::Button));
-        painter.setPen(colour_);
+        painter.setPen(ui::NightVision::markColour(*this, ui::NightMark::Caption, colour_));
         painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
     }
 
@@ -168,7 +170,8 @@ void frmSatelliti::changeEvent(QEvent* event) {
 }
 
 void frmSatelliti::setButtonFaceColour() {
-    setSkyColour(buttonFace_);
+    // At night the face of the hour: the light one would outshine the texts.
+    setSkyColour(ui::NightVision::markColour(*this, ui::NightMark::Face, buttonFace_));
 }
 
 void frmSatelliti::setVisibilita(const QString& text) {

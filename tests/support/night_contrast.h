@@ -5,8 +5,9 @@
 // luminances (L1 + 0.05) / (L2 + 0.05); pure red on black is 5.25:1.
 //
 // Where the texts are: every visible label, button, check box, option
-// button, box and combo box that shows a text, and every row of a table in
-// view, each as its rectangle in the window. Its ground is the most common
+// button, box and combo box that shows a text, every row of a table in
+// view, the page of a text view and any control with an accessible name
+// (a caption it paints itself), each as its rectangle in the window. Its ground is the most common
 // colour in that rectangle, its text the colour there of the greatest
 // contrast with the ground (the core of the glyphs, not their smoothed
 // edges).
@@ -20,6 +21,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,12 @@ namespace tavrel::test {
 
 /// The least text-to-ground luminance ratio night vision gives.
 inline constexpr double kNightContrastRatio = 3.0;
+
+/// How far below its colour a text's brightest pixel may stay: the glyphs
+/// of a small font are smoothed and their cores rarely reach the text's
+/// full colour (white text at night measures 253 of 255 in red). A pixel
+/// brighter than the brightest text by more than this is a fault.
+inline constexpr double kGlyphLuminanceTolerance = 0.025;
 
 /// WCAG 2 relative luminance of an sRGB pixel, 0 (black) to 1 (white).
 inline double relativeLuminance(QRgb pixel) {
@@ -70,7 +78,8 @@ inline AreaColours coloursOf(const QImage& image, const QRect& area) {
     const QRect inside = device & image.rect();
     std::unordered_map<QRgb, int> counts;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000U];
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000U];
     }
     AreaColours colours;
     int most = 0;
@@ -93,8 +102,8 @@ inline AreaColours coloursOf(const QImage& image, const QRect& area) {
 inline std::vector<TextArea> textAreas(const QWidget& window) {
     std::vector<TextArea> areas;
     const auto add = [&](const QWidget& control, const QRect& local, std::string name) {
-        const QRect rect = QRect(control.mapTo(&window, local.topLeft()), local.size()) &
-                           window.rect();
+        const QRect rect =
+            QRect(control.mapTo(&window, local.topLeft()), local.size()) & window.rect();
         if (!rect.isEmpty()) areas.push_back({std::move(name), rect});
     };
     const auto nameOf = [](const QWidget& control) {
@@ -103,7 +112,8 @@ inline std::vector<TextArea> textAreas(const QWidget& window) {
             .toStdString();
     };
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window)) continue;
+        // A window's own controls: not those of a dialog it owns.
+        if (control->window() != &window || !control->isVisibleTo(&window)) continue;
         bool shows = false;
         if (const auto* label = qobject_cast<const QLabel*>(control)) {
             shows = !label->text().trimmed().isEmpty();
@@ -113,8 +123,15 @@ inline std::vector<TextArea> textAreas(const QWidget& window) {
             shows = !box->text().trimmed().isEmpty();
         } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
             shows = !combo->currentText().trimmed().isEmpty();
+        } else {
+            shows = !control->accessibleName().trimmed().isEmpty();  // a caption of its own
         }
         if (shows) add(*control, control->rect(), nameOf(*control));
+        if (const auto* page = qobject_cast<const QTextEdit*>(control)) {
+            if (!page->toPlainText().trimmed().isEmpty()) {
+                add(*page->viewport(), page->viewport()->rect(), nameOf(*control));
+            }
+        }
         const auto* view = qobject_cast<const QAbstractItemView*>(control);
         if (view == nullptr || view->model() == nullptr) continue;
         const QWidget& port = *view->viewport();
@@ -157,12 +174,14 @@ inline std::vector<std::string> nightContrastFaults(const QWidget& window, const
         const AreaColours c = coloursOf(image, area.rect);
         brightest = std::max(brightest, c.text | 0xff000000U);
         const double ratio = contrastRatio(c.text, c.ground);
-        if (ratio < kNightContrastRatio || relativeLuminance(c.text) < relativeLuminance(c.ground)) {
+        if (ratio < kNightContrastRatio ||
+            relativeLuminance(c.text) < relativeLuminance(c.ground)) {
             faults.push_back(area.name + ": text " + hex(c.text) + " on " + hex(c.ground) +
                              ", ratio " + std::to_string(ratio));
         }
     }
-    if (relativeLuminance(brightestPixel) > relativeLuminance(brightest)) {
+    if (relativeLuminance(brightestPixel) >
+        relativeLuminance(brightest) * (1.0 + kGlyphLuminanceTolerance)) {
         faults.push_back("a pixel " + hex(brightestPixel) + " brighter than the brightest text " +
                          hex(brightest));
     }

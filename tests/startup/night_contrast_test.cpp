@@ -1,0 +1,139 @@
+// Night vision at the eyepiece: every window of the program, as the user
+// opens it from the start, legible in the dark. Each is grabbed with night
+// vision on; on each label, button, box and table row the text must stand
+// at least 3:1 above its ground (WCAG 2 relative luminance), nothing in the
+// window may be brighter than its brightest text, and no pixel has green or
+// blue (tests/support/night_contrast.h says how text and ground are found).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakes.h"
+#include "planet_view/orvenna.h"
+#include "satellite_window/frm_satelliti.h"
+#include "settings/settings_files.h"
+#include "startup/frm_splash.h"
+#include "startup/program.h"
+#include "tests/support/doubles.h"
+#include "tests/support/night_contrast.h"
+#include "tests/support/orvenna_harness.h"
+
+namespace tavrel::startup {
+namespace {
+
+class NightContrastTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        write(settings::kImpostazioniName, "65,12,30,45,0,64\r\n");
+        write(settings::kColoreName, "255,0,0,1\r\n");
+        write(settings::kSceltaOraName, "1\r\n");
+        write("Vista.txt", "0,1\r\n");  // night vision on from the start
+        // A measurement years from the clock's date: `Longitudine` marked
+        // stale.
+        write("Deriva.txt", "1,1,2024,70.5,1.5\r\n");
+        folder_ = std::make_unique<settings::SettingsFolder>(QDir(dir_.path()));
+        factory_ = std::make_unique<MainWindowFactory>(
+            planet::OrvennaServices{folder_.get(), &clock_, &messages_, &printers_},
+            InformazioniServices{&store_, &launcher_, &messages_});
+    }
+
+    void write(const char* name, const QByteArray& bytes) {
+        QFile file(QDir(dir_.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    /// Every fault of every window shown now, each named by its window.
+    static std::vector<std::string> faultsOfShownWindows(int* windows = nullptr) {
+        std::vector<std::string> all;
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            ++count;
+            const QImage shown = window->grab().toImage();
+            for (const std::string& fault : test::nightContrastFaults(*window, shown)) {
+                all.push_back(window->objectName().toStdString() + ": " + fault);
+            }
+        }
+        if (windows != nullptr) *windows = count;
+        return all;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<settings::SettingsFolder> folder_;
+    test::FixedClock clock_;
+    testing::RecordingSink messages_;
+    test::NoPrinters printers_;
+    testing::FakeStore store_;
+    testing::FakeLauncher launcher_;
+    std::unique_ptr<MainWindowFactory> factory_;
+};
+
+TEST_F(NightContrastTest, EveryWindowIsLegibleInTheDark) {
+    frmSplash splash([this] { return factory_->showOrvenna(); });
+    splash.show();
+    splash.load();
+    planet::Orvenna* orvenna = factory_->orvenna();
+    ASSERT_NE(orvenna, nullptr);
+    ASSERT_NE(orvenna->satelliteWindow(), nullptr);
+    emit orvenna->informazioniRequested();
+    test::trigger(*orvenna, "mCoordinate");
+    test::trigger(*orvenna, "mColori");
+    test::trigger(*orvenna, "mEventi");
+    auto* guide = orvenna->findChild<QShortcut*>(QStringLiteral("tastoAiuto"));
+    ASSERT_NE(guide, nullptr);
+    emit guide->activated();
+    // The stale mark is shown, the events table has rows.
+    EXPECT_FALSE(test::control<QLineEdit>(*orvenna, "Longitudine")->styleSheet().isEmpty());
+
+    int windows = 0;
+    for (const std::string& fault : faultsOfShownWindows(&windows)) ADD_FAILURE() << fault;
+    // Splash, main, satellites, About, observer, colours, events, guide.
+    EXPECT_GE(windows, 8);
+}
+
+TEST_F(NightContrastTest, TheStripStaysDarkWithoutSkyColourAndAfterAPrintout) {
+    factory_->showOrvenna();
+    planet::Orvenna* orvenna = factory_->orvenna();
+    ASSERT_NE(orvenna, nullptr);
+    const auto stripFaults = [orvenna] {
+        QWidget* strip = orvenna->satelliteWindow();
+        strip->show();
+        return test::nightContrastFaults(*strip, strip->grab().toImage());
+    };
+    const struct {
+        const char* name;
+        const char* menuItemOrButton;
+        bool menu;
+    } steps[] = {
+        {"without the sky's colour", "Cielo", false},
+        {"after a printout, cancelled", "mSatelliti2", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.menu) {
+            test::trigger(*orvenna, step.menuItemOrButton);
+        } else {
+            test::click(*orvenna, step.menuItemOrButton);
+            test::click(*orvenna, "Calcola");
+        }
+        for (const std::string& fault : stripFaults()) ADD_FAILURE() << fault;
+    }
+}
+
+}  // namespace
+}  // namespace tavrel::startup
