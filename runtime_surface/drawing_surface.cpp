@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/window_font.h"
 #include "texts/number_texts.h"
 
@@ -312,6 +313,7 @@ void DrawingSurface::clear() {
     curX_ = 0.0;
     curY_ = 0.0;
     takeScreenRatio(false);
+    nightRims_.clear();
     // A shared copy of the blank image: the first drawing copies it.
     canvas_ = blank();
     requestUpdate();
@@ -354,8 +356,10 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     const QImage* frame = border_ ? &borderImage() : nullptr;
+    const bool rims = !nightRims_.empty() && !canvas_.isNull() && NightVision::isNight(*this);
     const QImage turned =
-        orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas();
+        rims ? shownImage(withNightRims(canvas_))
+             : (orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas());
     const QImage& shown = turned.isNull() ? canvas_ : turned;
     const int w = width();
     const int h = height();
@@ -473,6 +477,31 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     p.setBrush(fillColour_);
     p.drawEllipse(c, axes.width(), axes.height());
     requestUpdate();
+}
+
+void DrawingSurface::nightRim(double x, double y, double r, double aspect) {
+    if (!finite(x) || !finite(y) || !finite(r) || !finite(aspect)) return;
+    nightRims_.push_back(NightRim{x, y, r, aspect});
+    requestUpdate();
+}
+
+QImage DrawingSurface::withNightRims(const QImage& drawn) const {
+    constexpr int kRimPixels = 2;
+    QImage night = drawn.copy();
+    QPainter p(&night);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(NightVision::nightMark(NightMark::Rim), kRimPixels * ratio_));
+    p.setBrush(Qt::NoBrush);
+    for (const NightRim& rim : nightRims_) {
+        const QPointF c = toDevice(rim.x, rim.y);
+        const QSizeF axes = semiAxes(rim.r, rim.aspect);
+        if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
+            !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
+            continue;
+        }
+        p.drawEllipse(c, axes.width(), axes.height());
+    }
+    return night;
 }
 
 void DrawingSurface::arc(double x, double y, double r, const QColor& colour, double start,

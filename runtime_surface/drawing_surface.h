@@ -31,6 +31,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QWidget>
+#include <vector>
 
 #include "runtime_surface/view_orientation.h"
 
@@ -142,6 +143,13 @@ class DrawingSurface : public QWidget {
              double aspect = 1.0);
     /// One point, a pen-width dot; current position (x, y).
     void point(double x, double y, const QColor& colour);
+    /// A rim shown over the drawing only while the surface's window is in
+    /// night vision (NightVision::isNight): the outline of the ellipse
+    /// circle(x, y, r, ..., aspect) draws, two pixels wide in the night's
+    /// rim colour (NightMark::Rim). It is no part of picture() nor of the
+    /// day's pixels, and goes with the drawing at clear(). The current
+    /// position does not move.
+    void nightRim(double x, double y, double r, double aspect = 1.0);
 
     /// Print a number: its default text with a blank before it unless
     /// negative and one after it, from the current position (the text's
@@ -230,6 +238,13 @@ class DrawingSurface : public QWidget {
     qreal ratio_ = 1;  // device pixels per pixel of canvas_ and blank_
     ViewOrientation orientation_ = ViewOrientation::Diritta;
     QMargins markInsets_;
+    /// The rims nightRim() asked for, in user units.
+    struct NightRim {
+        double x, y, r, aspect;
+    };
+    std::vector<NightRim> nightRims_;
+    /// `drawn` (the canvas) with the night rims over it.
+    QImage withNightRims(const QImage& drawn) const;
     UserScale scale_;
     double curX_ = 0;
     double curY_ = 0;

@@ -111,6 +111,7 @@ QColor NightVision::nightMark(NightMark mark) {
     switch (mark) {
         case NightMark::Caption:
         case NightMark::StrongText:
+        case NightMark::Rim:
             return {255, 255, 255};
         case NightMark::MarkedGround:
             return {64, 64, 64};

@@ -42,6 +42,7 @@ enum class NightMark {
     HeadingGround,  ///< the ground of a heading row: dark red
     Frame,          ///< a thin frame that marks a box (a stale value): dim
     Face,           ///< a window's plain face behind a drawing: dark red
+    Rim,            ///< the rim of a mark drawn on a photograph (the spot): bright
 };
 
 class NightVision final : public QObject {
