@@ -449,8 +449,12 @@ void Orvenna::mSatelliti2_Click() {
         image = window.clientImage();
     }
     printImageOf(image);
-    // At night the printout's white ground would stay on the screen.
-    if (vista_->nightVision()) satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
+    // At night the paper's white ground would stay lit on the screen: the
+    // strip again as the screen shows it, on the window's face.
+    if (vista_->nightVision()) {
+        window.setButtonFaceColour();
+        satelliteDiagramDrawn(&satellites::drawSatelliteDiagram);
+    }
 }
 
 void Orvenna::mCoordinate_Click() {

@@ -101,6 +101,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
 void DrawingSurface::setBackgroundPicture(const QImage& picture) {
     background_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
     blank_ = QImage();
+    nightFace_ = false;
     clear();
 }
 
@@ -110,6 +111,7 @@ void DrawingSurface::setBackgroundColour(const QColor& colour) {
         backgroundColour_ = rgb;
         blank_ = QImage();
     }
+    nightFace_ = false;
     clear();
 }
 
@@ -356,10 +358,12 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     const QImage* frame = border_ ? &borderImage() : nullptr;
-    const bool rims = !nightRims_.empty() && !canvas_.isNull() && NightVision::isNight(*this);
+    const bool night =
+        (!nightRims_.empty() || nightFace_) && !canvas_.isNull() && NightVision::isNight(*this);
     const QImage turned =
-        rims ? shownImage(withNightRims(canvas_))
-             : (orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas());
+        night
+            ? shownImage(atNight(canvas_))
+            : (orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas());
     const QImage& shown = turned.isNull() ? canvas_ : turned;
     const int w = width();
     const int h = height();
@@ -485,9 +489,22 @@ void DrawingSurface::nightRim(double x, double y, double r, double aspect) {
     requestUpdate();
 }
 
-QImage DrawingSurface::withNightRims(const QImage& drawn) const {
+void DrawingSurface::setNightFace(bool on) {
+    nightFace_ = on;
+    requestUpdate();
+}
+
+QImage DrawingSurface::atNight(const QImage& drawn) const {
     constexpr int kRimPixels = 2;
     QImage night = drawn.copy();
+    if (nightFace_) {
+        const QRgb day = backgroundColour_.rgb();
+        const QRgb face = NightVision::nightMark(NightMark::Face).rgb();
+        for (int y = 0; y < night.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(night.scanLine(y));
+            std::replace(row, row + night.width(), day, face);
+        }
+    }
     QPainter p(&night);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(NightVision::nightMark(NightMark::Rim), kRimPixels * ratio_));

@@ -150,6 +150,11 @@ class DrawingSurface : public QWidget {
     /// day's pixels, and goes with the drawing at clear(). The current
     /// position does not move.
     void nightRim(double x, double y, double r, double aspect = 1.0);
+    /// Whether the background colour is the window's face (a strip without
+    /// the sky's colour): while the window is in night vision the pixels
+    /// of that colour show the night's face (NightMark::Face), which no
+    /// light face outshines the texts with. Off at every background change.
+    void setNightFace(bool on);
 
     /// Print a number: its default text with a blank before it unless
     /// negative and one after it, from the current position (the text's
@@ -243,8 +248,10 @@ class DrawingSurface : public QWidget {
         double x, y, r, aspect;
     };
     std::vector<NightRim> nightRims_;
-    /// `drawn` (the canvas) with the night rims over it.
-    QImage withNightRims(const QImage& drawn) const;
+    bool nightFace_ = false;
+    /// `drawn` (the canvas) as the night shows it: the night's face for the
+    /// background's pixels when asked, the night rims over it.
+    QImage atNight(const QImage& drawn) const;
     UserScale scale_;
     double curX_ = 0;
     double curY_ = 0;

@@ -151,15 +151,20 @@ void frmSatelliti::setSkyColour(const QColor& colour) {
     // The drawing is cleared on every call. The palettes are set only where
     // they differ: an animation sets the same band colour frame after frame.
     drawing_->setBackgroundColour(colour);
+    // At night the face of the hour: the light one would outshine the texts.
+    drawing_->setNightFace(colour == buttonFace_);
     ground_ = colour;
     showGround();
     // The frames keep the button face (their ground's role).
 }
 
 void frmSatelliti::showGround() {
-    setBackground(this, ground_);
-    setBackground(visibilita_, ground_);
-    setBackground(elevazione_, ground_);
+    const QColor shown = ground_ == buttonFace_
+                             ? ui::NightVision::markColour(*this, ui::NightMark::Face, ground_)
+                             : ground_;
+    setBackground(this, shown);
+    setBackground(visibilita_, shown);
+    setBackground(elevazione_, shown);
 }
 
 void frmSatelliti::changeEvent(QEvent* event) {
@@ -170,8 +175,7 @@ void frmSatelliti::changeEvent(QEvent* event) {
 }
 
 void frmSatelliti::setButtonFaceColour() {
-    // At night the face of the hour: the light one would outshine the texts.
-    setSkyColour(ui::NightVision::markColour(*this, ui::NightMark::Face, buttonFace_));
+    setSkyColour(buttonFace_);
 }
 
 void frmSatelliti::setVisibilita(const QString& text) {

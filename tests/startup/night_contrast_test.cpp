@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,28 +111,28 @@ TEST_F(NightContrastTest, TheStripStaysDarkWithoutSkyColourAndAfterAPrintout) {
     factory_->showOrvenna();
     planet::Orvenna* orvenna = factory_->orvenna();
     ASSERT_NE(orvenna, nullptr);
-    const auto stripFaults = [orvenna] {
-        QWidget* strip = orvenna->satelliteWindow();
-        strip->show();
-        return test::nightContrastFaults(*strip, strip->grab().toImage());
-    };
+    const auto nightVision = [orvenna] { test::trigger(*orvenna, "mNotte"); };
+    const auto calcola = [orvenna] { test::click(*orvenna, "Calcola"); };
     const struct {
         const char* name;
-        const char* menuItemOrButton;
-        bool menu;
-    } steps[] = {
-        {"without the sky's colour", "Cielo", false},
-        {"after a printout, cancelled", "mSatelliti2", true},
+        std::vector<std::function<void()>> steps;
+    } cases[] = {
+        {"without the sky's colour", {[orvenna] { test::click(*orvenna, "Cielo"); }, calcola}},
+        {"after a printout, cancelled", {[orvenna] { test::trigger(*orvenna, "mSatelliti2"); }}},
+        // Drawn by day, then night vision switched on: the face turns at once.
+        {"switched on over a strip without the sky's colour", {nightVision, calcola, nightVision}},
     };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        if (step.menu) {
-            test::trigger(*orvenna, step.menuItemOrButton);
-        } else {
-            test::click(*orvenna, step.menuItemOrButton);
-            test::click(*orvenna, "Calcola");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& step : c.steps) step();
+        QWidget* strip = orvenna->satelliteWindow();
+        ASSERT_NE(strip, nullptr);
+        strip->show();
+        ASSERT_FALSE(test::control<QCheckBox>(*orvenna, "Cielo")->isChecked());
+        for (const std::string& fault :
+             test::nightContrastFaults(*strip, strip->grab().toImage())) {
+            ADD_FAILURE() << fault;
         }
-        for (const std::string& fault : stripFaults()) ADD_FAILURE() << fault;
     }
 }
 

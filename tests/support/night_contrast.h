@@ -149,7 +149,8 @@ inline std::vector<TextArea> textAreas(const QWidget& window) {
 
 /// What is wrong with `image`, the grab of `window` at night: a pixel with
 /// green or blue, a text under 3:1 on its ground or darker than it, a
-/// pixel anywhere brighter than the brightest text. Empty when it is
+/// pixel anywhere brighter than the brightest text, a window's ground (its
+/// most common colour) under 3:1 below that text. Empty when it is
 /// legible in the dark. `brightestText`, when given, receives the brightest
 /// text colour found.
 inline std::vector<std::string> nightContrastFaults(const QWidget& window, const QImage& image,
@@ -183,6 +184,14 @@ inline std::vector<std::string> nightContrastFaults(const QWidget& window, const
     if (relativeLuminance(brightestPixel) >
         relativeLuminance(brightest) * (1.0 + kGlyphLuminanceTolerance)) {
         faults.push_back("a pixel " + hex(brightestPixel) + " brighter than the brightest text " +
+                         hex(brightest));
+    }
+    // The window's own ground, its most common colour, as dark under the
+    // brightest text as a text's ground must be: no light face at night.
+    const QRgb ground = coloursOf(image, window.rect()).ground;
+    if (relativeLuminance(ground) > relativeLuminance(brightest) ||
+        contrastRatio(ground, brightest) < kNightContrastRatio) {
+        faults.push_back("the window's ground " + hex(ground) + " under the brightest text " +
                          hex(brightest));
     }
     if (brightestText != nullptr) *brightestText = brightest;
