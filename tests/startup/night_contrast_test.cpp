@@ -14,9 +14,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPoint>
+#include <QRect>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +108,33 @@ TEST_F(NightContrastTest, EveryWindowIsLegibleInTheDark) {
     for (const std::string& fault : faultsOfShownWindows(&windows)) ADD_FAILURE() << fault;
     // Splash, main, satellites, About, observer, colours, events, guide.
     EXPECT_GE(windows, 8);
+
+    // The stale box stands on the ground of every box, not in a block.
+    const QImage main = orvenna->grab().toImage();
+    const auto groundOf = [&](const char* name) {
+        const auto* box = test::control<QLineEdit>(*orvenna, name);
+        return test::coloursOf(main, QRect(box->mapTo(orvenna, QPoint()), box->size())).ground;
+    };
+    EXPECT_EQ(groundOf("Longitudine"), groundOf("MC"));
+
+    // The observable rows (bold, not a heading) at least as bright as any.
+    auto* events = orvenna->findChild<QWidget*>(QStringLiteral("frmEventi"));
+    ASSERT_NE(events, nullptr);
+    auto* table = test::control<QTableWidget>(*events, "Eventi");
+    const QImage shown = events->grab().toImage();
+    QRgb observable = 0, other = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QRect line = table->visualRect(table->model()->index(row, 0));
+        line |= table->visualRect(table->model()->index(row, table->columnCount() - 1));
+        const QRgb text =
+            test::coloursOf(shown,
+                            QRect(table->viewport()->mapTo(events, line.topLeft()), line.size()))
+                .text;
+        const bool strong = table->item(row, 0)->font().bold() && table->columnSpan(row, 0) == 1;
+        (strong ? observable : other) = std::max(strong ? observable : other, text);
+    }
+    ASSERT_NE(observable, 0U);  // the night has an observable row
+    EXPECT_GE(qRed(observable), qRed(other));
 }
 
 TEST_F(NightContrastTest, TheStripStaysDarkWithoutSkyColourAndAfterAPrintout) {
