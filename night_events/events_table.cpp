@@ -2,15 +2,15 @@
 
 #include <QBrush>
 
-#include "night_events/events_page.h"
-
 namespace tavrel::planet {
 
 EventsTable::EventsTable(QObject* parent) : QAbstractTableModel(parent) {}
 
-void EventsTable::setLines(std::vector<EventsLine> lines, const QFont& font) {
+void EventsTable::setLines(std::vector<EventsLine> lines, const QFont& font,
+                           const EventsMarks& marks) {
     beginResetModel();
     lines_ = std::move(lines);
+    marks_ = marks;
     normal_ = font;
     bold_ = font;
     bold_.setBold(true);
@@ -36,7 +36,7 @@ QVariant EventsTable::headingData(const QModelIndex& index, int role,
         case Qt::FontRole:
             return bold_;
         case Qt::BackgroundRole:
-            return QBrush(kHeadingBackground);
+            return QBrush(marks_.heading);
         case Qt::TextAlignmentRole:
             return static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter);
         default:
@@ -56,9 +56,9 @@ QVariant EventsTable::data(const QModelIndex& index, int role) const {
         case Qt::FontRole:
             return line.observable ? bold_ : normal_;
         case Qt::ForegroundRole:
-            return line.observable ? QVariant(QBrush(kObservableText)) : QVariant();
+            return line.observable ? QVariant(QBrush(marks_.strong)) : QVariant();
         case Qt::BackgroundRole:
-            return line.combination ? QVariant(QBrush(kCombinationBackground)) : QVariant();
+            return line.combination ? QVariant(QBrush(marks_.marked)) : QVariant();
         case Qt::TextAlignmentRole:
             return static_cast<int>(eventsCellAlignment(index.column()));
         default:

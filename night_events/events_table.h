@@ -7,13 +7,23 @@
 // column; the view spans it across the line.
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QFont>
 #include <QVariant>
 #include <vector>
 
 #include "night_events/events_model.h"
+#include "night_events/events_page.h"
 
 namespace tavrel::planet {
+
+/// The colours that mark the table's lines: by day the designed ones
+/// (events_page.h); at night those night vision gives for each mark.
+struct EventsMarks {
+    QColor heading = kHeadingBackground;     ///< a night's heading, ground
+    QColor strong = kObservableText;         ///< an observable row, text
+    QColor marked = kCombinationBackground;  ///< a combination's row, ground
+};
 
 class EventsTable : public QAbstractTableModel {
     Q_OBJECT
@@ -21,8 +31,9 @@ class EventsTable : public QAbstractTableModel {
     explicit EventsTable(QObject* parent = nullptr);
 
     /// The lines to show and the view's font: their texts in `font`, the
-    /// observable rows and the headings in its bold face.
-    void setLines(std::vector<EventsLine> lines, const QFont& font);
+    /// observable rows and the headings in its bold face, marked in `marks`.
+    void setLines(std::vector<EventsLine> lines, const QFont& font,
+                  const EventsMarks& marks = EventsMarks{});
     /// The lines shown, in their order.
     const std::vector<EventsLine>& lines() const { return lines_; }
 
@@ -39,6 +50,7 @@ class EventsTable : public QAbstractTableModel {
 
     std::vector<EventsLine> lines_;
     QFont normal_, bold_;
+    EventsMarks marks_;
 };
 
 }  // namespace tavrel::planet

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -37,6 +38,7 @@
 #include "runtime_surface/keys.h"
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/reference_time.h"
 #include "runtime_surface/window_style.h"
@@ -193,12 +195,7 @@ void frmEventi::build() {
 
     Legenda = label("Legenda");
     Legenda->setTextFormat(Qt::RichText);
-    const char separator = ui::userDecimalSeparator();
-    Legenda->setText(QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span><br>"
-                                    "<span style=\"background-color:%3\">%4</span>")
-                         .arg(kObservableText.name(), observableLegend(separator).toHtmlEscaped(),
-                              kCombinationBackground.name(),
-                              combinationLegend(separator).toHtmlEscaped()));
+    showLegend();
     Stato = label("Stato");
     Avanzamento = new QProgressBar(this);
     Avanzamento->setObjectName(QStringLiteral("Avanzamento"));
@@ -453,13 +450,38 @@ void frmEventi::showHeader() {
 
 void frmEventi::fillTable() {
     Eventi->clearSpans();
-    shown_.setLines(model_.lines(SoloOsservabili->isChecked()), Eventi->font());
+    const EventsMarks marks{
+        ui::NightVision::markColour(*this, ui::NightMark::HeadingGround, kHeadingBackground),
+        ui::NightVision::markColour(*this, ui::NightMark::StrongText, kObservableText),
+        ui::NightVision::markColour(*this, ui::NightMark::MarkedGround, kCombinationBackground)};
+    shown_.setLines(model_.lines(SoloOsservabili->isChecked()), Eventi->font(), marks);
     const std::vector<EventsLine>& lines = shown_.lines();
     for (std::size_t r = 0; r < lines.size(); ++r) {
         // A night's heading across the whole line.
         if (lines[r].heading) Eventi->setSpan(static_cast<int>(r), 0, 1, kEventsColumns);
     }
     sizeColumns(lines);
+}
+
+void frmEventi::showLegend() {
+    const char separator = ui::userDecimalSeparator();
+    const QColor strong =
+        ui::NightVision::markColour(*this, ui::NightMark::StrongText, kObservableText);
+    const QColor marked =
+        ui::NightVision::markColour(*this, ui::NightMark::MarkedGround, kCombinationBackground);
+    Legenda->setText(QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span><br>"
+                                    "<span style=\"background-color:%3\">%4</span>")
+                         .arg(strong.name(), observableLegend(separator).toHtmlEscaped(),
+                              marked.name(), combinationLegend(separator).toHtmlEscaped()));
+}
+
+void frmEventi::changeEvent(QEvent* event) {
+    // Night vision switching: the marks in the colours of the hour.
+    if (event->type() == QEvent::PaletteChange && Legenda != nullptr) {
+        showLegend();
+        if (!computing()) fillTable();
+    }
+    QWidget::changeEvent(event);
 }
 
 QString frmEventi::dateText() const {

@@ -166,7 +166,12 @@ class frmEventi : public QWidget {
     /// values.
     void istanteScelto(double giorno, double mese, double anno, int ore, int minuti);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    /// The legend of the rows' marks, in the colours of the hour.
+    void showLegend();
     /// The controls and the layout; the columns are sized by the first
     /// `Calcola`, which the constructor runs next.
     void build();

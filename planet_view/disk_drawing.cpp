@@ -123,6 +123,9 @@ void drawSpot(ui::DrawingSurface& surface, const eph::SpotGeometry& spot, const 
     }
     surface.setFillColour(colour);
     surface.circle(133 + xs, 175, radius, kLightGrey, spot.asp);
+    // At night the red spot on the red disk would differ by a few levels:
+    // a wide bright rim sets it apart.
+    surface.nightRim(133 + xs, 175, radius, spot.asp);
 }
 
 void drawSpotMark(ui::DrawingSurface& strip, double xd, const QColor& colour) {

@@ -465,6 +465,12 @@ void Orvenna::mSatelliti2_Click() {
         image = window->clientImage();
     }
     printImageOf(image);
+    // At night the paper's white ground would stay lit on the screen: the
+    // strip again as the screen shows it, on the window's face.
+    if (vista_->nightVision()) {
+        window->setButtonFaceColour();
+        diagramOfTheBoxes(&satellites::drawSatelliteDiagram);
+    }
 }
 
 void Orvenna::mCoordinate_Click() {
@@ -766,10 +772,9 @@ void Orvenna::showMeasurementAge(const instant::DateTime& shown) {
     const bool stale = !note.isEmpty();
     if (stale == staleMarked_) return;
     staleMarked_ = stale;
-    // An orange frame, which night vision keeps visible (a colour alone
-    // would turn as red as the rest).
-    Longitudine->setStyleSheet(
-        stale ? QStringLiteral("QLineEdit { border: 2px solid rgb(230, 120, 0); }") : QString());
+    // An orange frame, at night a thin dim one (a colour alone would turn as
+    // red as the rest).
+    ui::NightVision::showFrame(*Longitudine, stale ? QColor(230, 120, 0) : QColor(), 2);
 }
 
 void Orvenna::turnViews(ui::ViewOrientation orientation) {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/window_font.h"
 #include "texts/number_texts.h"
 
@@ -100,6 +101,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
 void DrawingSurface::setBackgroundPicture(const QImage& picture) {
     background_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
     blank_ = QImage();
+    nightFace_ = false;
     clear();
 }
 
@@ -109,6 +111,7 @@ void DrawingSurface::setBackgroundColour(const QColor& colour) {
         backgroundColour_ = rgb;
         blank_ = QImage();
     }
+    nightFace_ = false;
     clear();
 }
 
@@ -312,6 +315,7 @@ void DrawingSurface::clear() {
     curX_ = 0.0;
     curY_ = 0.0;
     takeScreenRatio(false);
+    nightRims_.clear();
     // A shared copy of the blank image: the first drawing copies it.
     canvas_ = blank();
     requestUpdate();
@@ -354,8 +358,12 @@ void DrawingSurface::paintEvent(QPaintEvent* event) {
     const int b = border_ ? kBorderPixels : 0;
     const QRect inner = rect().adjusted(b, b, -b, -b);
     const QImage* frame = border_ ? &borderImage() : nullptr;
+    const bool night =
+        (!nightRims_.empty() || nightFace_) && !canvas_.isNull() && NightVision::isNight(*this);
     const QImage turned =
-        orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas();
+        night
+            ? shownImage(atNight(canvas_))
+            : (orientation_ == ViewOrientation::Diritta && ratio_ == 1 ? QImage() : shownCanvas());
     const QImage& shown = turned.isNull() ? canvas_ : turned;
     const int w = width();
     const int h = height();
@@ -473,6 +481,44 @@ void DrawingSurface::circle(double x, double y, double r, const QColor& colour, 
     p.setBrush(fillColour_);
     p.drawEllipse(c, axes.width(), axes.height());
     requestUpdate();
+}
+
+void DrawingSurface::nightRim(double x, double y, double r, double aspect) {
+    if (!finite(x) || !finite(y) || !finite(r) || !finite(aspect)) return;
+    nightRims_.push_back(NightRim{x, y, r, aspect});
+    requestUpdate();
+}
+
+void DrawingSurface::setNightFace(bool on) {
+    nightFace_ = on;
+    requestUpdate();
+}
+
+QImage DrawingSurface::atNight(const QImage& drawn) const {
+    constexpr int kRimPixels = 2;
+    QImage night = drawn.copy();
+    if (nightFace_) {
+        const QRgb day = backgroundColour_.rgb();
+        const QRgb face = NightVision::nightMark(NightMark::Face).rgb();
+        for (int y = 0; y < night.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(night.scanLine(y));
+            std::replace(row, row + night.width(), day, face);
+        }
+    }
+    QPainter p(&night);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(NightVision::nightMark(NightMark::Rim), kRimPixels * ratio_));
+    p.setBrush(Qt::NoBrush);
+    for (const NightRim& rim : nightRims_) {
+        const QPointF c = toDevice(rim.x, rim.y);
+        const QSizeF axes = semiAxes(rim.r, rim.aspect);
+        if (!finite(c) || std::abs(c.x()) > kReachPixels || std::abs(c.y()) > kReachPixels ||
+            !(axes.width() <= kReachPixels) || !(axes.height() <= kReachPixels)) {
+            continue;
+        }
+        p.drawEllipse(c, axes.width(), axes.height());
+    }
+    return night;
 }
 
 void DrawingSurface::arc(double x, double y, double r, const QColor& colour, double start,

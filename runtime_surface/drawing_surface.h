@@ -31,6 +31,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QWidget>
+#include <vector>
 
 #include "runtime_surface/view_orientation.h"
 
@@ -142,6 +143,18 @@ class DrawingSurface : public QWidget {
              double aspect = 1.0);
     /// One point, a pen-width dot; current position (x, y).
     void point(double x, double y, const QColor& colour);
+    /// A rim shown over the drawing only while the surface's window is in
+    /// night vision (NightVision::isNight): the outline of the ellipse
+    /// circle(x, y, r, ..., aspect) draws, two pixels wide in the night's
+    /// rim colour (NightMark::Rim). It is no part of picture() nor of the
+    /// day's pixels, and goes with the drawing at clear(). The current
+    /// position does not move.
+    void nightRim(double x, double y, double r, double aspect = 1.0);
+    /// Whether the background colour is the window's face (a strip without
+    /// the sky's colour): while the window is in night vision the pixels
+    /// of that colour show the night's face (NightMark::Face), which no
+    /// light face outshines the texts with. Off at every background change.
+    void setNightFace(bool on);
 
     /// Print a number: its default text with a blank before it unless
     /// negative and one after it, from the current position (the text's
@@ -230,6 +243,15 @@ class DrawingSurface : public QWidget {
     qreal ratio_ = 1;  // device pixels per pixel of canvas_ and blank_
     ViewOrientation orientation_ = ViewOrientation::Diritta;
     QMargins markInsets_;
+    /// The rims nightRim() asked for, in user units.
+    struct NightRim {
+        double x, y, r, aspect;
+    };
+    std::vector<NightRim> nightRims_;
+    bool nightFace_ = false;
+    /// `drawn` (the canvas) as the night shows it: the night's face for the
+    /// background's pixels when asked, the night rims over it.
+    QImage atNight(const QImage& drawn) const;
     UserScale scale_;
     double curX_ = 0;
     double curY_ = 0;

@@ -1,5 +1,7 @@
 #include "runtime_surface/window_style.h"
 
+#include "runtime_surface/night_vision.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,12 +16,8 @@
 namespace tavrel::ui {
 
 void setCaptionColour(QWidget& control, const QColor& colour) {
-    // Only these two roles are the control's own: the others still follow
-    // its window's palette when that changes.
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    control.setPalette(palette);
+    // By day the colour itself, at night the night's caption colour.
+    NightVision::showCaption(control, colour);
 }
 
 void centreOnScreen(QWidget& window) {

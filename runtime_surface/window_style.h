@@ -9,7 +9,8 @@ class QWidget;
 namespace tavrel::ui {
 
 /// The colour of a label's or button's caption (its window text and button
-/// text roles).
+/// text roles); at night the night's caption colour, the designed one again
+/// by day (NightVision::showCaption).
 void setCaptionColour(QWidget& control, const QColor& colour);
 
 /// Centres a top-level window on the available area of its screen (the

@@ -12,6 +12,7 @@
 
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/light_palette.h"
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
@@ -46,6 +47,7 @@ class SatelliteFrame : public QWidget {
         : QWidget(parent), caption_(caption), colour_(colour), onClick_(std::move(onClick)) {
         setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
+        setAccessibleName(caption);
     }
 
   protected:
@@ -62,7 +64,7 @@ class SatelliteFrame : public QWidget {
         const QRect captionRect(captionLeft, 0, metrics.horizontalAdvance(caption_) + 2,
                                 metrics.height());
         painter.fillRect(captionRect, palette().color(QPalette::Button));
-        painter.setPen(colour_);
+        painter.setPen(ui::NightVision::markColour(*this, ui::NightMark::Caption, colour_));
         painter.drawText(captionRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
     }
 
@@ -153,15 +155,20 @@ void frmSatelliti::setSkyColour(const QColor& colour) {
     // The drawing is cleared on every call. The palettes are set only where
     // they differ: an animation sets the same band colour frame after frame.
     drawing_->setBackgroundColour(colour);
+    // At night the face of the hour: the light one would outshine the texts.
+    drawing_->setNightFace(colour == buttonFace_);
     ground_ = colour;
     showGround();
     // The frames keep the button face (their ground's role).
 }
 
 void frmSatelliti::showGround() {
-    setBackground(this, ground_);
-    setBackground(visibilita_, ground_);
-    setBackground(elevazione_, ground_);
+    const QColor shown = ground_ == buttonFace_
+                             ? ui::NightVision::markColour(*this, ui::NightMark::Face, ground_)
+                             : ground_;
+    setBackground(this, shown);
+    setBackground(visibilita_, shown);
+    setBackground(elevazione_, shown);
 }
 
 void frmSatelliti::changeEvent(QEvent* event) {

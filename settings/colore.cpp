@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "runtime_surface/night_vision.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
@@ -61,10 +62,7 @@ void Colore::build() {
         ui::placeTwips(option, kColumns[index % 3], kRows[index / 3], 1215, 495);
         // The swatch: a style sheet shows the background under every style.
         const Tinta& t = kTinteOrvenna[index];
-        option->setStyleSheet(QStringLiteral("QRadioButton { background-color: rgb(%1, %2, %3); }")
-                                  .arg(t.r)
-                                  .arg(t.g)
-                                  .arg(t.b));
+        ui::NightVision::showSwatch(*option, QColor(t.r, t.g, t.b));
         group_->addButton(option, n);
         Option[index] = option;
     }

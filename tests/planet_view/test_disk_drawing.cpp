@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -22,6 +24,8 @@
 #include "ephemeris/satellites.h"
 #include "planet_view/disk_drawing.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/night_vision.h"
+#include "tests/support/night_contrast.h"
 #include "tests/support/test_application.h"
 
 namespace tavrel::planet {
@@ -237,6 +241,44 @@ TEST(Spot, EllipseWithoutAPositiveFiniteRadiusDrawsNothing) {
         drawSpot(*view, c.spot, kSpot);
         EXPECT_EQ(view->picture(), before);
     }
+}
+
+TEST(Spot, AtNightARimSetsItApartFromTheRedDisk) {
+    // The spot's brick red and the photograph's brown turn nearly the same
+    // red at night (143 and 134): the filter alone would hide the spot.
+    ASSERT_LT(test::contrastRatio(ui::NightVision::nightColour(kSpot.rgb()),
+                                  ui::NightVision::nightColour(kPhoto.rgb())),
+              1.2);
+    test::application();
+    QWidget window;
+    auto view = planetView();
+    view->setParent(&window);
+    window.resize(view->size());
+    window.show();
+    const eph::SpotGeometry spot = spotAt(90);  // centre (133, 175), 17.5 across
+    drawSpot(*view, spot, kSpot);
+    const QImage designed = window.grab().toImage();
+
+    // Switched on after the drawing, as the user does at the telescope.
+    ui::NightVision night;
+    night.setEnabled(true);
+    const QImage shown = window.grab().toImage();
+    const auto at = [&](double x, double y) {
+        const QPointF p = view->toPixels(x, y);
+        return shown.pixel(static_cast<int>(std::floor(p.x())),
+                           static_cast<int>(std::floor(p.y())));
+    };
+    // The rim's brightest pixel across the right end of the ellipse.
+    QRgb rim = 0;
+    for (double x = 133 + 17.5 - 2; x <= 133 + 17.5 + 2; x += 0.25) rim = std::max(rim, at(x, 175));
+    const QRgb fill = at(133, 175), disk = at(133 + 17.5 + 6, 175);
+    EXPECT_GE(test::contrastRatio(rim, disk), 2.0);
+    EXPECT_GE(test::contrastRatio(rim, fill), 2.0);
+
+    // The drawing itself is the day's: every designed pixel once it ends.
+    night.setEnabled(false);
+    EXPECT_EQ(window.grab().toImage(), designed);
+    EXPECT_TRUE(outlinedNear(*view, 133 + 17.5, 175, QColor(192, 192, 192), {kSpot, kPhoto}));
 }
 
 TEST(Spot, MarkOnTheStripIsASmallCircleInTheSpotColour) {
