@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/mutual_events.h"
 #include "ephemeris/spot_drift.h"
+#include "texts/mutual_event_texts.h"
 
 namespace tavrel::planet {
 
@@ -34,6 +36,24 @@ QString combinationNote();
 QString observableLegend(char separator);
 QString combinationLegend(char separator);
 
+/// A mutual event of the satellites at one of its moments in a night: the
+/// moment's instant and marks as the night's other rows have them (`at`:
+/// jdUT, secondsAfterNoon, the altitudes, the sky and observable; its
+/// satellite the actor, never a combination), the event and the moment.
+struct MutualRow {
+    eph::EventRow at;
+    eph::MutualEvent event;
+    texts::MutualPhase phase = texts::MutualPhase::Start;
+};
+
+/// The moments of the satellites' mutual events (ephemeris/mutual_events.h,
+/// the request's Delta T) that fall in the night of `request`: first
+/// contact, maximum and last contact (an eclipse's by the penumbra), each
+/// at the first whole second at or after it, as the precise theory's
+/// contacts are listed; in time order, an event's moments in their own.
+/// Empty where the theory gives none or cannot reach the night.
+std::vector<MutualRow> nightMutualRows(const eph::NightRequest& request);
+
 /// One night of the model.
 struct EventsNight {
     eph::NightRequest request;
@@ -42,6 +62,8 @@ struct EventsNight {
     /// outside the window's, the precise theory's years, a value that is
     /// not finite); empty when it was computed.
     QString note;
+    /// Its mutual events' moments (precise theory only), in time order.
+    std::vector<MutualRow> mutual{};
 };
 
 /// Days from an instant's date to the date of the night that contains it,
@@ -63,7 +85,8 @@ QString interruptedNote();
 /// The night `request` computed by `theory`, or its note: a night whose
 /// date falls outside the years the computations accept (eph::yearInRange,
 /// the main window's) is not computed; a
-/// night the theory cannot reach (eph::NightStatus) says so.
+/// night the theory cannot reach (eph::NightStatus) says so. The precise
+/// theory adds the night's mutual events (nightMutualRows).
 EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory);
 
 /// One line of the table and of the printout: its texts and its marks.
@@ -76,8 +99,11 @@ struct EventsLine {
     /// evento" when it lists nothing).
     bool heading = false;
     /// The night (index in nights()) and its row (index in its rows; -1 for
-    /// a heading).
+    /// a heading and a mutual event's line).
     int night = 0, row = -1;
+    /// A mutual event's line: the index in its night's mutual rows; -1
+    /// otherwise.
+    int mutual = -1;
 };
 
 /// How the settings were read for the computation.
@@ -143,11 +169,15 @@ class EventsModel {
     /// reference and the night's noon of every night).
     const eph::NightRequest& request() const { return first_; }
 
-    /// Every night's rows, in the table's order.
+    /// Every night's rows, in the table's order (without the mutual events).
     const std::vector<eph::EventRow>& rows() const { return rows_; }
+    /// The row a line shows (its instant and marks; a mutual event's
+    /// `at`); null for a heading or a line not of this model.
+    const eph::EventRow* rowOf(const EventsLine& line) const;
     /// The table's lines: a span's nights each under its heading, one line
-    /// for each row; `onlyObservable` leaves out the rows that are not
-    /// observable.
+    /// for each row, the mutual events' moments among them in time order
+    /// (after the other rows of the same second); `onlyObservable` leaves
+    /// out the rows that are not observable.
     std::vector<EventsLine> lines(bool onlyObservable = false) const;
 
     /// The first night's date, "d/m/yyyy" (the date of its noon on the
@@ -192,8 +222,10 @@ class EventsModel {
     /// "... in 7 notti."), "Nessun evento in queste 24 ore." ("... in
     /// queste 7 notti."), a night's note, or the settings' fault.
     QString statusText() const;
-    /// How many rows are observable.
+    /// How many rows are observable, the mutual events' moments counted.
     int observableCount() const;
+    /// How many mutual events' moments the nights list.
+    int mutualCount() const;
     /// The decimal separator of the texts.
     char separator() const { return separator_; }
 

@@ -30,11 +30,24 @@ std::string phaseText(MutualPhase phase, double drop) {
 
 std::string mutualEventText(eph::MutualKind kind, int actor, int target, MutualPhase phase,
                             double drop) {
+    const std::string who = mutualStretchText(kind, actor, target);
+    return who.empty() ? who : who + ": " + phaseText(phase, drop);
+}
+
+std::string mutualStretchText(eph::MutualKind kind, int actor, int target) {
     const std::string a(satelliteName(actor)), t(satelliteName(target));
     if (a.empty() || t.empty() || actor == target) return {};
-    const std::string who =
-        kind == eph::MutualKind::Occultation ? a + " occulta " + t : "Ombra di " + a + " su " + t;
-    return who + ": " + phaseText(phase, drop);
+    return kind == eph::MutualKind::Occultation ? a + " occulta " + t
+                                                : "Ombra di " + a + " su " + t;
+}
+
+std::string mutualCalendarDescription(double drop, const std::string& maximumTime,
+                                      const std::string& reference, const std::string& contacts) {
+    // "massimo, calo del 38 %" after the time: the phase's own words.
+    std::string maximum = phaseText(MutualPhase::Maximum, drop);
+    const std::string::size_type comma = maximum.find(',');
+    const std::string drops = comma == std::string::npos ? std::string() : maximum.substr(comma);
+    return "Massimo alle ore " + maximumTime + " (" + reference + ")" + drops + ". " + contacts;
 }
 
 }  // namespace tavrel::texts
