@@ -216,6 +216,10 @@ void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEn
 
 }  // namespace
 
+std::string calendarSiteKey(const QString& siteInWords) {
+    return siteKey(siteInWords.toStdString());
+}
+
 std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
     const std::vector<Item> items = itemsOf(model);
     const std::string location = model.siteText().toStdString();
@@ -251,7 +255,7 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
     return entries;
 }
 
-calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
+calendar::UtcInstant calendarStamp(const QDateTime& now) {
     const QDateTime utc = now.toUTC();
     calendar::UtcInstant stamp;
     if (utc.isValid() && utc.date().year() >= 1 && utc.date().year() <= 9999) {
@@ -263,7 +267,11 @@ calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime&
                                      utc.time().second(),
                                      true};
     }
-    return calendar::calendarText(calendarEntries(model), stamp, kCalendarProductId);
+    return stamp;
+}
+
+calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
+    return calendar::calendarText(calendarEntries(model), calendarStamp(now), kCalendarProductId);
 }
 
 }  // namespace tavrel::planet

@@ -320,10 +320,13 @@ QString EventsModel::intervalText() const {
                                          texts::night::referenceName(first_.fuso, separator_)));
 }
 
+QString siteInWords(const eph::Site& site, char separator) {
+    return angleText(eph::siteLongitude(site), "E", "O", separator) + QStringLiteral(", ") +
+           angleText(eph::siteLatitude(site), "N", "S", separator);
+}
+
 QString EventsModel::siteText() const {
-    const eph::Site& site = first_.site;
-    return angleText(eph::siteLongitude(site), "E", "O", separator_) + QStringLiteral(", ") +
-           angleText(eph::siteLatitude(site), "N", "S", separator_);
+    return siteInWords(first_.site, separator_);
 }
 
 QString EventsModel::observerText() const {

@@ -120,6 +120,9 @@ struct EventsSettingsRead {
     std::optional<eph::SpotMeasurement> measurement;
 };
 
+/// A site in words, whole degrees and minutes: "12° 30' E, 45° 0' N".
+QString siteInWords(const eph::Site& site, char separator);
+
 /// The spot's longitude as the planet view has it: written into its box
 /// and read back (15 significant digits), so that a longitude gives the
 /// same passages whether it was typed or carried by the drift.

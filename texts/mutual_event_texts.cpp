@@ -26,6 +26,13 @@ std::string phaseText(MutualPhase phase, double drop) {
     return "fine";
 }
 
+/// ", calo del 38 %" after the maximum's words: the phase's own clause.
+std::string dropClause(double drop) {
+    const std::string maximum = phaseText(MutualPhase::Maximum, drop);
+    const std::string::size_type comma = maximum.find(',');
+    return comma == std::string::npos ? std::string() : maximum.substr(comma);
+}
+
 }  // namespace
 
 std::string mutualEventText(eph::MutualKind kind, int actor, int target, MutualPhase phase,
@@ -41,13 +48,15 @@ std::string mutualStretchText(eph::MutualKind kind, int actor, int target) {
                                                 : "Ombra di " + a + " su " + t;
 }
 
+std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop) {
+    const std::string who = mutualStretchText(kind, actor, target);
+    return who.empty() ? who : who + dropClause(drop);
+}
+
 std::string mutualCalendarDescription(double drop, const std::string& maximumTime,
                                       const std::string& reference, const std::string& contacts) {
-    // "massimo, calo del 38 %" after the time: the phase's own words.
-    std::string maximum = phaseText(MutualPhase::Maximum, drop);
-    const std::string::size_type comma = maximum.find(',');
-    const std::string drops = comma == std::string::npos ? std::string() : maximum.substr(comma);
-    return "Massimo alle ore " + maximumTime + " (" + reference + ")" + drops + ". " + contacts;
+    return "Massimo alle ore " + maximumTime + " (" + reference + ")" + dropClause(drop) + ". " +
+           contacts;
 }
 
 }  // namespace tavrel::texts

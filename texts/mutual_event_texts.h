@@ -25,6 +25,12 @@ std::string mutualEventText(eph::MutualKind kind, int actor, int target, MutualP
 /// "Ombra di Io su Europa"; "" where mutualEventText gives "".
 std::string mutualStretchText(eph::MutualKind kind, int actor, int target);
 
+/// A whole event with the light lost at its maximum, as a list of the
+/// season's events names it: "Europa occulta Ganimede, calo del 32 %"
+/// (without the drop where it is not finite); "" where mutualEventText
+/// gives "".
+std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop);
+
 /// A calendar entry's description of a mutual event: its maximum and the
 /// light lost then, at the clock time `maximumTime` ("h:mm") of the
 /// reference `reference`, before the start's and end's description

@@ -146,7 +146,9 @@ TEST(EventsMutual, TheCalendarHasOneEntryForEachObservableEvent) {
     const std::vector<calendar::CalendarEntry> entries = calendarEntries(model);
     std::vector<calendar::CalendarEntry> mutual;
     std::copy_if(entries.begin(), entries.end(), std::back_inserter(mutual),
-                 [](const calendar::CalendarEntry& e) { return e.uid.find("-mutuo-") != std::string::npos; });
+                 [](const calendar::CalendarEntry& e) {
+                     return e.uid.find("-mutuo-") != std::string::npos;
+                 });
     // The daylight eclipses are left out; each occultation from its first
     // contact to its last.
     ASSERT_EQ(mutual.size(), 2U);
@@ -169,9 +171,11 @@ TEST(EventsMutual, TheCalendarHasOneEntryForEachObservableEvent) {
               "di Tavrel 51.1°, cielo Crepuscolo nautico.");
     EXPECT_EQ(mutual[0].location, "12° 30' E, 45° 0' N");
     // Every entry in the order of its start.
-    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
-                               [](const calendar::CalendarEntry& a,
-                                  const calendar::CalendarEntry& b) { return a.startJD < b.startJD; }));
+    EXPECT_TRUE(
+        std::is_sorted(entries.begin(), entries.end(),
+                       [](const calendar::CalendarEntry& a, const calendar::CalendarEntry& b) {
+                           return a.startJD < b.startJD;
+                       }));
 }
 
 }  // namespace
