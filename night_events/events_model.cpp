@@ -12,6 +12,7 @@
 #include "ephemeris/site.h"
 #include "ephemeris/year_range.h"
 #include "texts/event_texts.h"
+#include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/number_texts.h"
 
@@ -182,7 +183,11 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
     switch (table.status) {
         case eph::NightStatus::Ok:
             night.rows = std::move(table.rows);
-            if (theory == eph::SatelliteTheory::Precise) night.mutual = nightMutualRows(request);
+            if (theory == eph::SatelliteTheory::Precise) {
+                night.mutual = nightMutualRows(request);
+            } else {
+                night.mutualOnlyPrecise = static_cast<int>(nightMutualRows(request).size());
+            }
             break;
         case eph::NightStatus::OutOfRange:
             night.note = qs(texts::night::outsidePreciseYearsNote());
@@ -361,7 +366,10 @@ QString EventsModel::systemsText() const {
 }
 
 QString EventsModel::theoryText() const {
-    return qs(texts::theoryText(theory_, separator_));
+    const bool leftOut = std::any_of(nights_.begin(), nights_.end(),
+                                     [](const EventsNight& n) { return n.mutualOnlyPrecise > 0; });
+    return qs(texts::theoryText(theory_, separator_) +
+              (leftOut ? texts::mutualOnlyPreciseNote() : std::string()));
 }
 
 int EventsModel::observableCount() const {

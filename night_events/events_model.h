@@ -64,6 +64,9 @@ struct EventsNight {
     QString note;
     /// Its mutual events' moments (precise theory only), in time order.
     std::vector<MutualRow> mutual{};
+    /// With the views' theory, how many moments of mutual events the
+    /// precise theory lists in the night (the views' theory has none).
+    int mutualOnlyPrecise = 0;
 };
 
 /// Days from an instant's date to the date of the night that contains it,
@@ -219,7 +222,10 @@ class EventsModel {
     QString systemsText() const;
     /// The site in words, "12° 30' E, 45° 0' N".
     QString siteText() const;
-    /// The theory the times come from and its accuracy (texts::theoryText).
+    /// The theory the times come from and its accuracy (texts::theoryText);
+    /// with the views' theory over nights that have mutual events by the
+    /// precise one, followed by "; fenomeni mutui dei satelliti solo con la
+    /// teoria precisa".
     QString theoryText() const;
     /// The counts ("11 eventi, 4 osservabili, 1 combinazione."; a span's
     /// "... in 7 notti."), "Nessun evento in queste 24 ore." ("... in

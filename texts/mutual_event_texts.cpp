@@ -53,6 +53,10 @@ std::string mutualSightText(eph::MutualKind kind, int actor, int target, double 
     return who.empty() ? who : who + dropClause(drop);
 }
 
+std::string mutualOnlyPreciseNote() {
+    return "; fenomeni mutui dei satelliti solo con la teoria precisa";
+}
+
 std::string mutualCalendarDescription(double drop, const std::string& maximumTime,
                                       const std::string& reference, const std::string& contacts) {
     return "Massimo alle ore " + maximumTime + " (" + reference + ")" + dropClause(drop) + ". " +

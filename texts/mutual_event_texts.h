@@ -31,6 +31,11 @@ std::string mutualStretchText(eph::MutualKind kind, int actor, int target);
 /// gives "".
 std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop);
 
+/// What the night's theory line adds where the views' theory leaves out
+/// the mutual events the precise one lists: "; fenomeni mutui dei satelliti
+/// solo con la teoria precisa".
+std::string mutualOnlyPreciseNote();
+
 /// A calendar entry's description of a mutual event: its maximum and the
 /// light lost then, at the clock time `maximumTime` ("h:mm") of the
 /// reference `reference`, before the start's and end's description

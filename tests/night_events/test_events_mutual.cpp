@@ -17,6 +17,7 @@
 
 #include "night_events/events_export.h"
 #include "night_events/events_model.h"
+#include "texts/event_texts.h"
 
 namespace tavrel::planet {
 namespace {
@@ -127,18 +128,30 @@ TEST(EventsMutual, EachMomentIsARowOfTheNightInTimeOrder) {
                             [](const EventsLine& l) { return l.observable; }));
 }
 
-TEST(EventsMutual, TheViewsTheoryListsNone) {
+TEST(EventsMutual, TheViewsTheoryListsNoneAndSaysSo) {
     const EventsModel views = computed(eph::SatelliteTheory::Views);
     EXPECT_TRUE(views.nights()[0].mutual.empty());
     EXPECT_TRUE(mutualLines(views.lines()).empty());
     EXPECT_EQ(views.lines().size(), views.rows().size());
     EXPECT_EQ(views.mutualCount(), 0);
+    EXPECT_EQ(views.nights()[0].mutualOnlyPrecise, 12);
+    EXPECT_TRUE(views.theoryText().endsWith(
+        QStringLiteral("; fenomeni mutui dei satelliti solo con la teoria precisa")));
+    // The precise theory lists them: its line is as it always was.
+    const EventsModel precise = computed(eph::SatelliteTheory::Precise);
+    EXPECT_FALSE(precise.theoryText().contains(QStringLiteral("fenomeni mutui")));
+    EXPECT_EQ(precise.nights()[0].mutualOnlyPrecise, 0);
 }
 
-TEST(EventsMutual, ANightOutsideTheSeasonListsNone) {
+TEST(EventsMutual, ANightOutsideTheSeasonListsNoneAndItsTheoryLineIsAsBefore) {
     eph::NightRequest r = december6Night();
     r.year = 2024;  // Jupiter far from its equinox: no mutual events
     EXPECT_TRUE(computeNight(r, eph::SatelliteTheory::Precise).mutual.empty());
+    EventsModel views(r, 1, eph::SatelliteTheory::Views, {}, '.');
+    views.setNight(0, computeNight(r, eph::SatelliteTheory::Views));
+    EXPECT_EQ(views.nights()[0].mutualOnlyPrecise, 0);
+    EXPECT_EQ(views.theoryText().toStdString(),
+              texts::theoryText(eph::SatelliteTheory::Views, '.'));
 }
 
 TEST(EventsMutual, TheCalendarHasOneEntryForEachObservableEvent) {
