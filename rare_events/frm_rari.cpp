@@ -67,8 +67,7 @@ constexpr std::array<KindBox, kRareKinds> kKindBoxes = {{
 
 }  // namespace
 
-frmRari::frmRari(const planet::EventiServices& services, planet::FusoSource fuso,
-                 QWidget* parent)
+frmRari::frmRari(const planet::EventiServices& services, planet::FusoSource fuso, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services), fuso_(std::move(fuso)) {
     if (services_.files == nullptr) {
         ownFiles_ = std::make_unique<ui::DialogFileChooser>();
@@ -153,6 +152,8 @@ void frmRari::build() {
     Eventi->setObjectName(QStringLiteral("Eventi"));
     Eventi->setModel(&shown_);
     Eventi->verticalHeader()->hide();
+    Eventi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Eventi->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Eventi->horizontalHeader()->setStretchLastSection(true);
     Eventi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Eventi->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -222,8 +223,8 @@ void frmRari::Cerca_Click() {
         warn(imp.message);
         return;
     }
-    site_ = eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi,
-                      imp.value.latPrimi};
+    site_ =
+        eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi, imp.value.latPrimi};
     fuso0_ = fuso_ ? fuso_() : -1.0F;
     firstYear_ = DalAnno->value();
     lastYear_ = AlAnno->value();
@@ -348,9 +349,10 @@ void frmRari::Esporta_Click() {
         warn(qs(texts::rare::nothingToExportText()));
         return;
     }
-    const QString file = services_.files->saveFileName(
-        this, qs(texts::rare::kExportDialog), qs(texts::rare::exportFileName(firstYear_, lastYear_)),
-        qs(texts::night::kExportFilter), QStringLiteral("ics"));
+    const QString file =
+        services_.files->saveFileName(this, qs(texts::rare::kExportDialog),
+                                      qs(texts::rare::exportFileName(firstYear_, lastYear_)),
+                                      qs(texts::night::kExportFilter), QStringLiteral("ics"));
     if (file.isEmpty()) return;  // the user cancelled
     // Whole or not at all.
     const ui::FileWriteResult written =

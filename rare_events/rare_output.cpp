@@ -33,7 +33,7 @@ constexpr std::array<double, kRareColumns> kColumnStart = {0.0, 0.2, 0.4, 0.88};
 
 double aspectOf(double pageAspect) {
     return std::isfinite(pageAspect) && pageAspect >= kSmallestAspect ? pageAspect
-                                                                       : planet::kA4Aspect;
+                                                                      : planet::kA4Aspect;
 }
 
 int pageHeight(double pageAspect) {
@@ -46,8 +46,8 @@ int linesPerPage(double pageAspect) {
 }
 
 const char* satelliteSlug(int satellite) {
-    static constexpr std::array<const char*, eph::kEventSatellites> kSlugs = {"io", "europa",
-                                                                              "ganimede", "callisto"};
+    static constexpr std::array<const char*, eph::kEventSatellites> kSlugs = {
+        "io", "europa", "ganimede", "callisto"};
     return satellite >= 0 && satellite < eph::kEventSatellites
                ? kSlugs[static_cast<std::size_t>(satellite)]
                : "";
@@ -131,12 +131,12 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
         const eph::MutualEvent& e = s.mutual;
         const calendar::UtcInstant peak = calendar::utcOfJulianDay(s.peakJD);
         if (!peak.valid) continue;
-        const std::string uid =
-            std::string("mutuo-") +
-            (e.kind == eph::MutualKind::Occultation ? "occulta-" : "ombra-") +
-            satelliteSlug(e.actor) + "-" + satelliteSlug(e.target) + "-" + std::to_string(peak.year) +
-            twoDigits(peak.month) + twoDigits(peak.day) + twoDigits(peak.hour) +
-            twoDigits(peak.minute) + "-" + siteKey + "@tavrel";
+        const std::string uid = std::string("mutuo-") +
+                                (e.kind == eph::MutualKind::Occultation ? "occulta-" : "ombra-") +
+                                satelliteSlug(e.actor) + "-" + satelliteSlug(e.target) + "-" +
+                                std::to_string(peak.year) + twoDigits(peak.month) +
+                                twoDigits(peak.day) + twoDigits(peak.hour) +
+                                twoDigits(peak.minute) + "-" + siteKey + "@tavrel";
         const std::string description = texts::mutualCalendarDescription(
             e.drop, texts::eventClockTexts(clockOf(s.peakJD, fuso)).ora, reference,
             texts::calendarStretchDescription(s.start, s.end, separator));

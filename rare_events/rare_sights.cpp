@@ -54,12 +54,13 @@ std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareK
         // with their maximum in the month.
         for (int m = 1; m <= kMonths; ++m) {
             const double from = eph::GiornoGiuliano(1, m, year);
-            const double to =
-                m == kMonths ? eph::GiornoGiuliano(1, 1, year + 1) : eph::GiornoGiuliano(1, m + 1, year);
+            const double to = m == kMonths ? eph::GiornoGiuliano(1, 1, year + 1)
+                                           : eph::GiornoGiuliano(1, m + 1, year);
             const double deltaT = eph::espenakMeeusDeltaT(year + (m - 0.5) / kMonths);
             const eph::MutualEvents found = eph::mutualEvents(from, to, deltaT);
             if (found.status != eph::MutualStatus::Ok) continue;
-            for (const eph::MutualEvent& e : found.events) out.push_back(mutualSight(e, deltaT, site));
+            for (const eph::MutualEvent& e : found.events)
+                out.push_back(mutualSight(e, deltaT, site));
         }
     }
     const std::vector<RareSight> others = otherSightsOfYear(year, site, kinds);
@@ -95,7 +96,8 @@ eph::EventClock clockOf(double jdUT, float fuso) {
     const double days = std::ceil(jdUT - eph::nightJulianDay(r, 0)) - 1;
     r.day += days;
     const double seconds = (jdUT - eph::nightJulianDay(r, 0)) * kSecondsPerDay;
-    return eph::eventClock(r, static_cast<int>(std::clamp(std::lround(seconds), 0L, static_cast<long>(kSecondsPerDay))));
+    return eph::eventClock(r, static_cast<int>(std::clamp(std::lround(seconds), 0L,
+                                                          static_cast<long>(kSecondsPerDay))));
 }
 
 }  // namespace tavrel::rare

@@ -77,8 +77,8 @@ QVariant RareTable::data(const QModelIndex& index, int role) const {
         case Qt::ForegroundRole:
             return line.observable ? QVariant(QBrush(planet::kObservableText)) : QVariant();
         case Qt::TextAlignmentRole:
-            return static_cast<int>(
-                (index.column() == kDurata ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            return static_cast<int>((index.column() == kDurata ? Qt::AlignRight : Qt::AlignLeft) |
+                                    Qt::AlignVCenter);
         default:
             return {};
     }

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -99,7 +100,8 @@ TEST_F(RariTest, OpensOnTheClocksYearAndTheNextTenWithTheKindsOfNow) {
     EXPECT_EQ(control<QSpinBox>("AlAnno")->maximum(), 3000);
     const auto* mutui = control<QCheckBox>("Mutui");
     EXPECT_TRUE(mutui->isChecked() && mutui->isEnabled());
-    for (const char* later : {"DoppieOmbre", "TripleOmbre", "SenzaSatelliti", "OmbraSullaOrvenna"}) {
+    for (const char* later :
+         {"DoppieOmbre", "TripleOmbre", "SenzaSatelliti", "OmbraSullaOrvenna"}) {
         const auto* box = control<QCheckBox>(later);
         EXPECT_FALSE(box->isEnabled()) << later;
         EXPECT_FALSE(box->isChecked()) << later;
@@ -119,9 +121,9 @@ TEST_F(RariTest, AYearsSightsWithTheirDeltaTAndCounts) {
     EXPECT_EQ(control<QTableView>("Eventi")->model()->rowCount(), static_cast<int>(sights.size()));
     const long long observable = std::count_if(sights.begin(), sights.end(),
                                                [](const RareSight& s) { return s.observable; });
-    EXPECT_EQ(label("Stato").toStdString(),
-              std::to_string(sights.size()) + " eventi, " + std::to_string(observable) +
-                  " osservabili, nel 2026.");
+    EXPECT_EQ(label("Stato").toStdString(), std::to_string(sights.size()) + " eventi, " +
+                                                std::to_string(observable) +
+                                                " osservabili, nel 2026.");
     EXPECT_EQ(label("DeltaT"),
               QStringLiteral("Delta T per ogni data dal modello di Espenak e Meeus (2006): %1 s "
                              "nel 2026")
@@ -192,6 +194,21 @@ TEST_F(RariTest, ExportsTheObservableSightsAndShowsAChosenOneInTheMainWindow) {
     EXPECT_EQ(at(1), QStringLiteral("6/12/2026 23:31"));
 }
 
+TEST_F(RariTest, PrintsTheTableOnNumberedPages) {
+    make();
+    search(2026, 2026);
+    control<QPushButton>("Stampa")->click();
+    QFile file(printers_.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString pdf = QString::fromLatin1(file.readAll());
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)")).globalMatch(pdf);
+    int pages = 0;
+    for (; it.hasNext(); it.next()) ++pages;
+    // A year of the season: some 270 sights, more than a page holds.
+    EXPECT_GT(pages, 1);
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
 class RariMenuTest : public test::OrvennaWindowTest {};
 
 TEST_F(RariMenuTest, TheMenuItemOpensTheWindowAndAChosenSightSetsTheBoxes) {
@@ -214,11 +231,13 @@ TEST_F(RariMenuTest, TheMenuItemOpensTheWindowAndAChosenSightSetsTheBoxes) {
     clock.start();
     while (rari->searching() && clock.elapsed() < 60000) QApplication::processEvents();
     ASSERT_FALSE(rari->searching());
-    const QAbstractItemModel* model = rari->findChild<QTableView*>(QStringLiteral("Eventi"))->model();
+    const QAbstractItemModel* model =
+        rari->findChild<QTableView*>(QStringLiteral("Eventi"))->model();
     int row = -1;
     for (int r = 0; r < model->rowCount() && row < 0; ++r) {
         // Mean time: the evening's occultation starts at 22:55.
-        if (model->index(r, kInizio).data().toString() == QStringLiteral("6/12/2026 22:55")) row = r;
+        if (model->index(r, kInizio).data().toString() == QStringLiteral("6/12/2026 22:55"))
+            row = r;
     }
     ASSERT_GE(row, 0);
     rari->Eventi_Activated(model->index(row, 0));

@@ -46,10 +46,9 @@ const RareSight* sightStarting(const char* start) {
 TEST(RareSights, AYearsMutualEventsAgreeWithTheNightsTable) {
     const std::vector<RareSight>& sights = year2026();
     ASSERT_FALSE(sights.empty());
-    EXPECT_TRUE(std::is_sorted(sights.begin(), sights.end(),
-                               [](const RareSight& a, const RareSight& b) {
-                                   return a.startJD < b.startJD;
-                               }));
+    EXPECT_TRUE(std::is_sorted(
+        sights.begin(), sights.end(),
+        [](const RareSight& a, const RareSight& b) { return a.startJD < b.startJD; }));
     const RareSight* s = sightStarting("6/12/2026 21:55");
     ASSERT_NE(s, nullptr);
     // December's Delta T, from the model: not Imp.txt's number.
