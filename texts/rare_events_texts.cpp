@@ -39,9 +39,11 @@ std::string durationText(double minutes) {
 }
 
 std::string deltaTText(int firstYear, double firstSeconds, int lastYear, double lastSeconds) {
-    std::string text = "Delta T per ogni data dal modello di Espenak e Meeus (2006): " +
-                       seconds(firstSeconds) + " " + years(firstYear, firstYear);
-    if (lastYear != firstYear) text += ", " + seconds(lastSeconds) + " " + years(lastYear, lastYear);
+    std::string text =
+        "Delta T per ogni data dal modello di Espenak e Meeus (2006): " + seconds(firstSeconds) +
+        " " + years(firstYear, firstYear);
+    if (lastYear != firstYear)
+        text += ", " + seconds(lastSeconds) + " " + years(lastYear, lastYear);
     return text;
 }
 

@@ -20,11 +20,16 @@ TEST(RareEventsTexts, Durations) {
         double minutes;
         const char* text;
     } cases[] = {
-        {"under a minute", 0.4, "0 min"},   {"half a minute up", 0.5, "1 min"},
-        {"minutes", 17.2, "17 min"},        {"just under an hour", 59.4, "59 min"},
-        {"an hour", 59.5, "1 h 00 min"},    {"hours and minutes", 77.3, "1 h 17 min"},
-        {"a long stretch", 725, "12 h 05 min"}, {"negative", -1, "--"},
-        {"not a number", kNaN, "--"},       {"absurdly long", 1e300, "--"},
+        {"under a minute", 0.4, "0 min"},
+        {"half a minute up", 0.5, "1 min"},
+        {"minutes", 17.2, "17 min"},
+        {"just under an hour", 59.4, "59 min"},
+        {"an hour", 59.5, "1 h 00 min"},
+        {"hours and minutes", 77.3, "1 h 17 min"},
+        {"a long stretch", 725, "12 h 05 min"},
+        {"negative", -1, "--"},
+        {"not a number", kNaN, "--"},
+        {"absurdly long", 1e300, "--"},
     };
     for (const auto& c : cases) EXPECT_EQ(durationText(c.minutes), c.text) << c.name;
 }
@@ -42,12 +47,18 @@ TEST(RareEventsTexts, DeltaTAndCounts) {
         RareCount count;
         const char* text;
     } cases[] = {
-        {"a span", {269, 120, 2026, 2036, false, 11}, "269 eventi, 120 osservabili, dal 2026 al 2036."},
-        {"one of each in a year", {1, 1, 2026, 2026, false, 1}, "1 evento, 1 osservabile, nel 2026."},
+        {"a span",
+         {269, 120, 2026, 2036, false, 11},
+         "269 eventi, 120 osservabili, dal 2026 al 2036."},
+        {"one of each in a year",
+         {1, 1, 2026, 2026, false, 1},
+         "1 evento, 1 osservabile, nel 2026."},
         {"none", {0, 0, 2022, 2024, false, 3}, "Nessun evento dal 2022 al 2024."},
-        {"interrupted", {12, 3, 1000, 3000, true, 4},
+        {"interrupted",
+         {12, 3, 1000, 3000, true, 4},
          "Ricerca interrotta: 12 eventi, 3 osservabili, dal 1000 al 3000, 4 anni su 2001."},
-        {"interrupted before any", {0, 0, 1000, 3000, true, 0},
+        {"interrupted before any",
+         {0, 0, 1000, 3000, true, 0},
          "Ricerca interrotta: nessun evento dal 1000 al 3000, 0 anni su 2001."},
     };
     for (const auto& c : cases) EXPECT_EQ(statusText(c.count), c.text) << c.name;
