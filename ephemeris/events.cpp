@@ -94,10 +94,7 @@ class Night {
 
     /// The UT Julian Day of s seconds after noon, as the satellite theory
     /// forms it.
-    double jdAt(int s) const {
-        return GiornoGiuliano(r_.day, r_.month, r_.year, universalHour(kNoonHour, r_.fuso),
-                              minutesAfterCivilNoon(s));
-    }
+    double jdAt(int s) const { return nightJulianDay(r_, s); }
 
   private:
     /// The clock's minutes from the date's civil noon to s seconds after the
@@ -294,6 +291,20 @@ bool observableAltitudes(double jupiterAltitude, double sunAltitude) {
     return jupiterAltitude > kObservableJupiterAbove && sunAltitude < kObservableSunBelow;
 }
 
+double nightJulianDay(const NightRequest& request, int secondsAfterNoon) {
+    const double minutesAfterCivilNoon =
+        (request.noonMinute - kCivilNoonMinute) + secondsAfterNoon / 60.0;
+    return GiornoGiuliano(request.day, request.month, request.year,
+                          universalHour(kNoonHour, request.fuso), minutesAfterCivilNoon);
+}
+
+void markRowAt(EventRow& row, double jdUT, const Site& site) {
+    row.jupiterAltitude = jupiterAltitudeAt(jdUT, site);
+    row.sunAltitude = sunAltitudeAt(jdUT, site);
+    row.band = twilightBand(row.sunAltitude);
+    row.observable = observableAltitudes(row.jupiterAltitude, row.sunAltitude);
+}
+
 namespace {
 
 /// The rows of the changes found, sorted: at the same second by satellite
@@ -319,10 +330,7 @@ std::vector<EventRow> rowsOf(const Night& night, std::vector<Found> found,
         row.kind = f.kind;
         row.satellite = f.satellite;
         row.begins = f.begins;
-        row.jupiterAltitude = jupiterAltitudeAt(row.jdUT, site);
-        row.sunAltitude = sunAltitudeAt(row.jdUT, site);
-        row.band = twilightBand(row.sunAltitude);
-        row.observable = observableAltitudes(row.jupiterAltitude, row.sunAltitude);
+        markRowAt(row, row.jdUT, site);
         row.combination = combination(shadowsAt(f), spotNearMeridian(night.theta(f.second)));
         rows.push_back(row);
     }

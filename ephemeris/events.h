@@ -197,6 +197,17 @@ struct EventClock {
 };
 EventClock eventClock(const NightRequest& request, int secondsAfterNoon);
 
+/// The Universal Time Julian Day of secondsAfterNoon after the night's noon
+/// (noonMinute), as the satellite theory forms it from the request's date
+/// and reference; NaN where the calendar has no value.
+double nightJulianDay(const NightRequest& request, int secondsAfterNoon);
+
+/// The marks of a row at its instant jdUT at the site: Jupiter's and the
+/// Sun's altitudes, the twilight band and whether it is observable (Jupiter
+/// above kObservableJupiterAbove, the Sun below kObservableSunBelow), as
+/// every row of the night takes them; the other fields left as they are.
+void markRowAt(EventRow& row, double jdUT, const Site& site);
+
 /// Jupiter's geometric altitude above the horizon of the site, degrees, at
 /// the UT instant jdUT: its right ascension and declination by the rising
 /// routine's low-precision model (horizon.h) for the instant itself, the

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -9,6 +10,8 @@
 #include <utility>
 
 #include "texts/event_texts.h"
+#include "texts/mutual_event_texts.h"
+#include "texts/night_events_texts.h"
 
 namespace tavrel::planet {
 
@@ -128,7 +131,94 @@ int endOf(const std::vector<Item>& items, std::size_t start) {
     return -1;
 }
 
+/// An event's identity among the nights: its kind, its pair and its
+/// maximum (the same event seen from two nights is one).
+using MutualIdentity = std::tuple<eph::MutualKind, int, int, double>;
+MutualIdentity identityOf(const eph::MutualEvent& e) {
+    return {e.kind, e.actor, e.target, e.maximum};
+}
+
+/// The moment `phase` of `event` as a row of the night `request`: from the
+/// model where the night lists it, otherwise marked at its own instant.
+eph::EventRow momentRow(const EventsNight& night, const eph::MutualEvent& event,
+                        texts::MutualPhase phase, double jdUT) {
+    for (const MutualRow& m : night.mutual) {
+        if (m.phase == phase && identityOf(m.event) == identityOf(event)) return m.at;
+    }
+    eph::EventRow row;
+    row.jdUT = jdUT;
+    row.satellite = event.actor;
+    row.secondsAfterNoon = static_cast<int>(
+        std::lround((jdUT - eph::nightJulianDay(night.request, 0)) * kMinutesPerDay * 60));
+    eph::markRowAt(row, jdUT, night.request.site);
+    return row;
+}
+
+/// The clock time ("h:mm") of secondsAfterNoon after the night's noon of
+/// `request`, also before or after the night (a maximum beyond its edge):
+/// on the clock of the night it falls in.
+std::string maximumTime(eph::NightRequest request, int secondsAfterNoon) {
+    constexpr int kNightSeconds = 86400;
+    constexpr int kFarthestNights = 2;  // a maximum lies within a day of the night
+    for (int k = 0; k < kFarthestNights && secondsAfterNoon > kNightSeconds; ++k) {
+        secondsAfterNoon -= kNightSeconds;
+        request.day += 1;
+    }
+    for (int k = 0; k < kFarthestNights && secondsAfterNoon < 0; ++k) {
+        secondsAfterNoon += kNightSeconds;
+        request.day -= 1;
+    }
+    return texts::eventClockTexts(request, secondsAfterNoon).ora;
+}
+
+/// One entry for each mutual event of the nights, from its first contact to
+/// its last, when any of its moments the nights list is observable; its
+/// maximum and the light lost in its description. The UID names the night
+/// of its first listed moment, the pair and its order among that night's
+/// events of the same pair and kind: "20270103-mutuo-occulta-io-europa-1-
+/// 12e30-45n0@tavrel", "...-mutuo-ombra-io-europa-1-...".
+void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEntry>& entries) {
+    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string location = model.siteText().toStdString();
+    const char separator = model.separator();
+    std::map<MutualIdentity, bool> observable;
+    for (const EventsNight& night : model.nights()) {
+        for (const MutualRow& m : night.mutual) observable[identityOf(m.event)] |= m.at.observable;
+    }
+    std::map<MutualIdentity, bool> done;
+    for (const EventsNight& night : model.nights()) {
+        std::map<std::tuple<eph::MutualKind, int, int>, int> order;
+        for (const MutualRow& m : night.mutual) {
+            const eph::MutualEvent& e = m.event;
+            if (done[identityOf(e)]) continue;
+            done[identityOf(e)] = true;
+            const int n = ++order[{e.kind, e.actor, e.target}];
+            if (!observable[identityOf(e)]) continue;
+            const std::string uid =
+                nightKey(night.request) + "-mutuo-" +
+                (e.kind == eph::MutualKind::Occultation ? "occulta-" : "ombra-") +
+                satelliteSlug(e.actor) + "-" + satelliteSlug(e.target) + "-" + std::to_string(n) +
+                "-" + site + "@tavrel";
+            const eph::EventRow start =
+                momentRow(night, e, texts::MutualPhase::Start, e.firstContact);
+            const eph::EventRow end = momentRow(night, e, texts::MutualPhase::End, e.lastContact);
+            const eph::EventRow peak = momentRow(night, e, texts::MutualPhase::Maximum, e.maximum);
+            const std::string description = texts::mutualCalendarDescription(
+                e.drop, maximumTime(night.request, peak.secondsAfterNoon),
+                texts::night::referenceName(night.request.fuso, separator),
+                texts::calendarStretchDescription(start, end, separator));
+            entries.push_back({e.firstContact, e.lastContact, uid,
+                               texts::mutualStretchText(e.kind, e.actor, e.target), description,
+                               location});
+        }
+    }
+}
+
 }  // namespace
+
+std::string calendarSiteKey(const QString& siteInWords) {
+    return siteKey(siteInWords.toStdString());
+}
 
 std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
     const std::vector<Item> items = itemsOf(model);
@@ -156,10 +246,16 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
                            texts::eventText(row.kind, row.satellite, row.begins),
                            texts::calendarDescription(row, separator), location});
     }
+    addMutualEntries(model, entries);
+    // In the order of their starts; the night's own already are.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const calendar::CalendarEntry& a, const calendar::CalendarEntry& b) {
+                         return a.startJD < b.startJD;
+                     });
     return entries;
 }
 
-calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
+calendar::UtcInstant calendarStamp(const QDateTime& now) {
     const QDateTime utc = now.toUTC();
     calendar::UtcInstant stamp;
     if (utc.isValid() && utc.date().year() >= 1 && utc.date().year() <= 9999) {
@@ -171,7 +267,11 @@ calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime&
                                      utc.time().second(),
                                      true};
     }
-    return calendar::calendarText(calendarEntries(model), stamp, kCalendarProductId);
+    return stamp;
+}
+
+calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
+    return calendar::calendarText(calendarEntries(model), calendarStamp(now), kCalendarProductId);
 }
 
 }  // namespace tavrel::planet

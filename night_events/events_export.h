@@ -20,6 +20,8 @@
 //    exports of two sites coexist in one calendar.
 
 #include <QDateTime>
+#include <QString>
+#include <string>
 #include <vector>
 
 #include "calendar/calendar_file.h"
@@ -34,9 +36,17 @@ inline constexpr double kInstantEntryMinutes = 1;
 /// The calendar's product identifier.
 inline constexpr const char* kCalendarProductId = "-//Tavrel//Eventi della notte//IT";
 
+/// The site as a calendar entry's UID ends: "12e30-45n0" for "12° 30' E,
+/// 45° 0' N" (siteInWords).
+std::string calendarSiteKey(const QString& siteInWords);
+
 /// The entries of the model's observable events, in the order of their
 /// starts.
 std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model);
+
+/// The moment of an export as a calendar's stamp: `now` (any time zone) in
+/// UTC; not valid when `now` is not, or outside the years 1 to 9999.
+calendar::UtcInstant calendarStamp(const QDateTime& now);
 
 /// The calendar of calendarEntries; `now` is the moment of the export (any
 /// time zone; written in UTC, and left to each event's own start when it is

@@ -12,6 +12,7 @@
 #include "ephemeris/site.h"
 #include "ephemeris/year_range.h"
 #include "texts/event_texts.h"
+#include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/number_texts.h"
 
@@ -45,7 +46,96 @@ bool inWindowYears(const eph::NightRequest& request) {
     return eph::yearInRange(year);
 }
 
+/// How far outside the night a mutual event's maximum is looked for, days:
+/// longer than any event lasts (the slowest, of Callisto, a few hours), so
+/// that the moments of an event whose maximum lies beyond the night's
+/// edges are found too.
+constexpr double kMutualSearchMarginDays = 0.5;
+/// Seconds by which a moment's instant, recovered from its Julian Day, may
+/// fall short of the instant found (as the precise contacts take it).
+constexpr double kMomentSlackSeconds = 1e-3;
+
+/// Whether a night shows any line: one of its rows or mutual events'
+/// moments, observable where only those are shown.
+bool anyShown(const EventsNight& night, bool onlyObservable) {
+    return std::any_of(night.rows.begin(), night.rows.end(),
+                       [&](const eph::EventRow& e) { return e.observable || !onlyObservable; }) ||
+           std::any_of(night.mutual.begin(), night.mutual.end(),
+                       [&](const MutualRow& e) { return e.at.observable || !onlyObservable; });
+}
+
+/// The line of the row r of night k.
+EventsLine eventLine(const EventsNight& night, int k, std::size_t r, char separator) {
+    const eph::EventRow& row = night.rows[r];
+    const texts::EventClockTexts clock =
+        texts::eventClockTexts(night.request, row.secondsAfterNoon);
+    EventsLine line;
+    line.cells = {qs(clock.data),
+                  qs(clock.ora),
+                  qs(texts::eventText(row.kind, row.satellite, row.begins)),
+                  qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
+                  qs(texts::skyText(row.band)),
+                  row.combination ? combinationNote() : QString()};
+    line.observable = row.observable;
+    line.combination = row.combination;
+    line.night = k;
+    line.row = static_cast<int>(r);
+    return line;
+}
+
+/// The line of a mutual event's moment.
+EventsLine mutualLine(const EventsNight& night, int k, std::size_t m, char separator) {
+    const MutualRow& mutual = night.mutual[m];
+    const eph::EventRow& row = mutual.at;
+    const texts::EventClockTexts clock =
+        texts::eventClockTexts(night.request, row.secondsAfterNoon);
+    EventsLine line;
+    line.cells = {qs(clock.data),
+                  qs(clock.ora),
+                  qs(texts::mutualEventText(mutual.event.kind, mutual.event.actor,
+                                            mutual.event.target, mutual.phase, mutual.event.drop)),
+                  qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
+                  qs(texts::skyText(row.band)),
+                  QString()};
+    line.observable = row.observable;
+    line.night = k;
+    line.mutual = static_cast<int>(m);
+    return line;
+}
+
 }  // namespace
+
+std::vector<MutualRow> nightMutualRows(const eph::NightRequest& request) {
+    std::vector<MutualRow> out;
+    const double jd0 = eph::nightJulianDay(request, 0);
+    const double jd1 = eph::nightJulianDay(request, kNightSeconds);
+    if (!std::isfinite(jd0) || !std::isfinite(jd1) || !std::isfinite(request.deltaT)) return out;
+    const eph::MutualEvents found = eph::mutualEvents(
+        jd0 - kMutualSearchMarginDays, jd1 + kMutualSearchMarginDays, request.deltaT);
+    if (found.status != eph::MutualStatus::Ok) return out;
+    for (const eph::MutualEvent& e : found.events) {
+        const std::array<std::pair<double, texts::MutualPhase>, 3> moments = {
+            {{e.firstContact, texts::MutualPhase::Start},
+             {e.maximum, texts::MutualPhase::Maximum},
+             {e.lastContact, texts::MutualPhase::End}}};
+        for (const auto& [jd, phase] : moments) {
+            if (!std::isfinite(jd) || jd <= jd0 || jd > jd1) continue;
+            const double seconds = (jd - jd0) * kNightSeconds;
+            MutualRow row;
+            row.at.secondsAfterNoon = std::clamp(
+                static_cast<int>(std::ceil(seconds - kMomentSlackSeconds)), 1, kNightSeconds);
+            row.at.jdUT = jd;
+            row.at.satellite = e.actor;
+            eph::markRowAt(row.at, jd, request.site);
+            row.event = e;
+            row.phase = phase;
+            out.push_back(row);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const MutualRow& a, const MutualRow& b) { return a.at.jdUT < b.at.jdUT; });
+    return out;
+}
 
 double spotLongitudeAsShown(double degrees) {
     return texts::leadingNumber(texts::textOfDouble(degrees, '.'));
@@ -93,6 +183,11 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
     switch (table.status) {
         case eph::NightStatus::Ok:
             night.rows = std::move(table.rows);
+            if (theory == eph::SatelliteTheory::Precise) {
+                night.mutual = nightMutualRows(request);
+            } else {
+                night.mutualOnlyPrecise = static_cast<int>(nightMutualRows(request).size());
+            }
             break;
         case eph::NightStatus::OutOfRange:
             night.note = qs(texts::night::outsidePreciseYearsNote());
@@ -146,7 +241,10 @@ void EventsModel::setNight(int k, EventsNight night) {
         given_[slot] = true;
         ++givenCount_;
     }
-    if (!settings_.read) night.rows.clear();
+    if (!settings_.read) {
+        night.rows.clear();
+        night.mutual.clear();
+    }
     nights_[slot] = std::move(night);
     rows_.clear();
     for (const EventsNight& each : nights_)
@@ -160,38 +258,43 @@ std::vector<EventsLine> EventsModel::lines(bool onlyObservable) const {
     for (int k = 0; k < nightCount(); ++k) {
         const EventsNight& night = nights_[static_cast<std::size_t>(k)];
         if (span) {
-            const bool anyShown = std::any_of(
-                night.rows.begin(), night.rows.end(),
-                [&](const eph::EventRow& e) { return e.observable || !onlyObservable; });
             EventsLine heading;
             heading.heading = true;
             heading.night = k;
             const std::string note = !night.note.isEmpty() ? night.note.toStdString()
-                                     : anyShown            ? std::string()
-                                                : texts::night::noEventNote(onlyObservable);
+                                     : anyShown(night, onlyObservable)
+                                         ? std::string()
+                                         : texts::night::noEventNote(onlyObservable);
             heading.cells[0] = qs(texts::night::nightHeading(nightDateText(k).toStdString(), note));
             out.push_back(std::move(heading));
         }
+        // The mutual events' moments before each row of a later second.
+        std::size_t m = 0;
+        const auto mutualUpTo = [&](int second) {
+            for (; m < night.mutual.size() && night.mutual[m].at.secondsAfterNoon < second; ++m) {
+                if (!onlyObservable || night.mutual[m].at.observable)
+                    out.push_back(mutualLine(night, k, m, separator_));
+            }
+        };
         for (std::size_t r = 0; r < night.rows.size(); ++r) {
-            const eph::EventRow& row = night.rows[r];
-            if (onlyObservable && !row.observable) continue;
-            const texts::EventClockTexts clock =
-                texts::eventClockTexts(night.request, row.secondsAfterNoon);
-            EventsLine line;
-            line.cells = {qs(clock.data),
-                          qs(clock.ora),
-                          qs(texts::eventText(row.kind, row.satellite, row.begins)),
-                          qs(texts::eventAltitudeText(row.jupiterAltitude, separator_)),
-                          qs(texts::skyText(row.band)),
-                          row.combination ? combinationNote() : QString()};
-            line.observable = row.observable;
-            line.combination = row.combination;
-            line.night = k;
-            line.row = static_cast<int>(r);
-            out.push_back(std::move(line));
+            mutualUpTo(night.rows[r].secondsAfterNoon);
+            if (!onlyObservable || night.rows[r].observable)
+                out.push_back(eventLine(night, k, r, separator_));
         }
+        mutualUpTo(kNightSeconds + 1);
     }
     return out;
+}
+
+const eph::EventRow* EventsModel::rowOf(const EventsLine& line) const {
+    if (line.heading || line.night < 0 || line.night >= nightCount()) return nullptr;
+    const EventsNight& night = nights_[static_cast<std::size_t>(line.night)];
+    if (line.mutual >= 0) {
+        const auto m = static_cast<std::size_t>(line.mutual);
+        return m < night.mutual.size() ? &night.mutual[m].at : nullptr;
+    }
+    const auto r = static_cast<std::size_t>(line.row);
+    return line.row >= 0 && r < night.rows.size() ? &night.rows[r] : nullptr;
 }
 
 QString EventsModel::dateText() const {
@@ -222,10 +325,13 @@ QString EventsModel::intervalText() const {
                                          texts::night::referenceName(first_.fuso, separator_)));
 }
 
+QString siteInWords(const eph::Site& site, char separator) {
+    return angleText(eph::siteLongitude(site), "E", "O", separator) + QStringLiteral(", ") +
+           angleText(eph::siteLatitude(site), "N", "S", separator);
+}
+
 QString EventsModel::siteText() const {
-    const eph::Site& site = first_.site;
-    return angleText(eph::siteLongitude(site), "E", "O", separator_) + QStringLiteral(", ") +
-           angleText(eph::siteLatitude(site), "N", "S", separator_);
+    return siteInWords(first_.site, separator_);
 }
 
 QString EventsModel::observerText() const {
@@ -260,12 +366,27 @@ QString EventsModel::systemsText() const {
 }
 
 QString EventsModel::theoryText() const {
-    return qs(texts::theoryText(theory_, separator_));
+    const bool leftOut = std::any_of(nights_.begin(), nights_.end(),
+                                     [](const EventsNight& n) { return n.mutualOnlyPrecise > 0; });
+    return qs(texts::theoryText(theory_, separator_) +
+              (leftOut ? texts::mutualOnlyPreciseNote() : std::string()));
 }
 
 int EventsModel::observableCount() const {
-    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(),
-                                          [](const eph::EventRow& e) { return e.observable; }));
+    int count = static_cast<int>(std::count_if(
+        rows_.begin(), rows_.end(), [](const eph::EventRow& e) { return e.observable; }));
+    for (const EventsNight& night : nights_) {
+        count +=
+            static_cast<int>(std::count_if(night.mutual.begin(), night.mutual.end(),
+                                           [](const MutualRow& e) { return e.at.observable; }));
+    }
+    return count;
+}
+
+int EventsModel::mutualCount() const {
+    std::size_t count = 0;
+    for (const EventsNight& night : nights_) count += night.mutual.size();
+    return static_cast<int>(count);
 }
 
 QString EventsModel::statusText() const {
@@ -273,7 +394,7 @@ QString EventsModel::statusText() const {
     texts::night::NightsCount count;
     count.nights = nightCount();
     count.given = givenCount_;
-    count.events = static_cast<long long>(rows_.size());
+    count.events = static_cast<long long>(rows_.size()) + mutualCount();
     count.observable = observableCount();
     count.combinations = std::count_if(rows_.begin(), rows_.end(),
                                        [](const eph::EventRow& e) { return e.combination; });

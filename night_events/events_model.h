@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/mutual_events.h"
 #include "ephemeris/spot_drift.h"
+#include "texts/mutual_event_texts.h"
 
 namespace tavrel::planet {
 
@@ -34,6 +36,24 @@ QString combinationNote();
 QString observableLegend(char separator);
 QString combinationLegend(char separator);
 
+/// A mutual event of the satellites at one of its moments in a night: the
+/// moment's instant and marks as the night's other rows have them (`at`:
+/// jdUT, secondsAfterNoon, the altitudes, the sky and observable; its
+/// satellite the actor, never a combination), the event and the moment.
+struct MutualRow {
+    eph::EventRow at;
+    eph::MutualEvent event;
+    texts::MutualPhase phase = texts::MutualPhase::Start;
+};
+
+/// The moments of the satellites' mutual events (ephemeris/mutual_events.h,
+/// the request's Delta T) that fall in the night of `request`: first
+/// contact, maximum and last contact (an eclipse's by the penumbra), each
+/// at the first whole second at or after it, as the precise theory's
+/// contacts are listed; in time order, an event's moments in their own.
+/// Empty where the theory gives none or cannot reach the night.
+std::vector<MutualRow> nightMutualRows(const eph::NightRequest& request);
+
 /// One night of the model.
 struct EventsNight {
     eph::NightRequest request;
@@ -42,6 +62,11 @@ struct EventsNight {
     /// outside the window's, the precise theory's years, a value that is
     /// not finite); empty when it was computed.
     QString note;
+    /// Its mutual events' moments (precise theory only), in time order.
+    std::vector<MutualRow> mutual{};
+    /// With the views' theory, how many moments of mutual events the
+    /// precise theory lists in the night (the views' theory has none).
+    int mutualOnlyPrecise = 0;
 };
 
 /// Days from an instant's date to the date of the night that contains it,
@@ -63,7 +88,8 @@ QString interruptedNote();
 /// The night `request` computed by `theory`, or its note: a night whose
 /// date falls outside the years the computations accept (eph::yearInRange,
 /// the main window's) is not computed; a
-/// night the theory cannot reach (eph::NightStatus) says so.
+/// night the theory cannot reach (eph::NightStatus) says so. The precise
+/// theory adds the night's mutual events (nightMutualRows).
 EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory);
 
 /// One line of the table and of the printout: its texts and its marks.
@@ -76,8 +102,11 @@ struct EventsLine {
     /// evento" when it lists nothing).
     bool heading = false;
     /// The night (index in nights()) and its row (index in its rows; -1 for
-    /// a heading).
+    /// a heading and a mutual event's line).
     int night = 0, row = -1;
+    /// A mutual event's line: the index in its night's mutual rows; -1
+    /// otherwise.
+    int mutual = -1;
 };
 
 /// How the settings were read for the computation.
@@ -93,6 +122,9 @@ struct EventsSettingsRead {
     /// request's longitude, as it has always been.
     std::optional<eph::SpotMeasurement> measurement;
 };
+
+/// A site in words, whole degrees and minutes: "12° 30' E, 45° 0' N".
+QString siteInWords(const eph::Site& site, char separator);
 
 /// The spot's longitude as the planet view has it: written into its box
 /// and read back (15 significant digits), so that a longitude gives the
@@ -143,11 +175,15 @@ class EventsModel {
     /// reference and the night's noon of every night).
     const eph::NightRequest& request() const { return first_; }
 
-    /// Every night's rows, in the table's order.
+    /// Every night's rows, in the table's order (without the mutual events).
     const std::vector<eph::EventRow>& rows() const { return rows_; }
+    /// The row a line shows (its instant and marks; a mutual event's
+    /// `at`); null for a heading or a line not of this model.
+    const eph::EventRow* rowOf(const EventsLine& line) const;
     /// The table's lines: a span's nights each under its heading, one line
-    /// for each row; `onlyObservable` leaves out the rows that are not
-    /// observable.
+    /// for each row, the mutual events' moments among them in time order
+    /// (after the other rows of the same second); `onlyObservable` leaves
+    /// out the rows that are not observable.
     std::vector<EventsLine> lines(bool onlyObservable = false) const;
 
     /// The first night's date, "d/m/yyyy" (the date of its noon on the
@@ -186,14 +222,19 @@ class EventsModel {
     QString systemsText() const;
     /// The site in words, "12° 30' E, 45° 0' N".
     QString siteText() const;
-    /// The theory the times come from and its accuracy (texts::theoryText).
+    /// The theory the times come from and its accuracy (texts::theoryText);
+    /// with the views' theory over nights that have mutual events by the
+    /// precise one, followed by "; fenomeni mutui dei satelliti solo con la
+    /// teoria precisa".
     QString theoryText() const;
     /// The counts ("11 eventi, 4 osservabili, 1 combinazione."; a span's
     /// "... in 7 notti."), "Nessun evento in queste 24 ore." ("... in
     /// queste 7 notti."), a night's note, or the settings' fault.
     QString statusText() const;
-    /// How many rows are observable.
+    /// How many rows are observable, the mutual events' moments counted.
     int observableCount() const;
+    /// How many mutual events' moments the nights list.
+    int mutualCount() const;
     /// The decimal separator of the texts.
     char separator() const { return separator_; }
 

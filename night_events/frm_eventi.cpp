@@ -530,7 +530,9 @@ void frmEventi::Eventi_Activated(const QModelIndex& index) {
     const EventsLine& line = lines[static_cast<std::size_t>(index.row())];
     if (line.heading) return;
     const EventsNight& night = model_.nights()[static_cast<std::size_t>(line.night)];
-    const eph::EventRow& event = night.rows[static_cast<std::size_t>(line.row)];
+    const eph::EventRow* shown = model_.rowOf(line);
+    if (!shown) return;
+    const eph::EventRow& event = *shown;
     // The event's minute on the main window's clock as it is now: its
     // reference may have changed since the table was computed. The same
     // night seen from the other reference begins as many minutes later.

@@ -44,6 +44,7 @@
 #include "planet_view/frm_aiuto.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
+#include "rare_events/frm_rari.h"
 #include "runtime_surface/box_reading.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
@@ -285,6 +286,8 @@ void Orvenna::buildMenus() {
     mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
     mEventi = bar->addAction(QString::fromUtf8(texts::kMenuEventi));
     mEventi->setObjectName(QStringLiteral("mEventi"));
+    mRari = bar->addAction(QString::fromUtf8(texts::kMenuRari));
+    mRari->setObjectName(QStringLiteral("mRari"));
 
     // The shortcuts show beside the captions, which stay as they are.
     mStampa->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -298,6 +301,7 @@ void Orvenna::buildMenus() {
     connect(mSatelliti, &QAction::triggered, this, &Orvenna::mSatelliti_Click);
     connect(mInformazioni, &QAction::triggered, this, &Orvenna::informazioniRequested);
     connect(mEventi, &QAction::triggered, this, &Orvenna::mEventi_Click);
+    connect(mRari, &QAction::triggered, this, &Orvenna::mRari_Click);
 
     // Last, so that the items before it keep their places.
     vista_ = new VistaMenu(*bar, *services_.settings);
@@ -505,6 +509,17 @@ void Orvenna::mEventi_Click() {
         eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, boxes.ore,
         boxes.minuti, this);
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
+}
+
+void Orvenna::mRari_Click() {
+    // The window reads the site and this window's time reference afresh at
+    // each search; parented here, so the getter never outlives this window.
+    const EventiServices services{services_.settings, services_.messages, services_.printers,
+                                  services_.clock, nullptr};
+    rare::frmRari* window = rare::frmRari::open(
+        rari_, services, [this] { return Fuso; }, this);
+    connect(window, &rare::frmRari::istanteScelto, this, &Orvenna::Eventi_Scelto,
+            Qt::UniqueConnection);
 }
 
 void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {

@@ -48,6 +48,10 @@ class frmEventi;
 class VistaMenu;
 }  // namespace tavrel::planet
 
+namespace tavrel::rare {
+class frmRari;
+}  // namespace tavrel::rare
+
 namespace tavrel::ui {
 class Clock;
 class DrawingSurface;
@@ -284,6 +288,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mCoordinate_Click();
     void mColori_Click();
     void mEventi_Click();
+    /// The rare sights' window; a sight chosen there goes to Eventi_Scelto.
+    void mRari_Click();
     void mAiuto_Click();
     /// An event chosen in the night's events window: its minute into the
     /// date and time boxes (in the window's reference), then `Meridiano`.
@@ -384,6 +390,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QAction* mSatelliti = nullptr;
     QAction* mInformazioni = nullptr;
     QAction* mEventi = nullptr;
+    QAction* mRari = nullptr;
 
     VistaMenu* vista_ = nullptr;
     /// The tooltips the layout gives `MC` and `Longitudine`.
@@ -397,6 +404,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QPointer<settings::Coordinate> coordinate_;
     QPointer<settings::Colore> colore_;
     QPointer<frmEventi> eventi_;
+    QPointer<rare::frmRari> rari_;
     QPointer<frmAiuto> aiuto_;
 
     /// Settings faults already reported, by file and operation.

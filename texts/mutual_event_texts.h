@@ -21,4 +21,27 @@ enum class MutualPhase { Start, Maximum, End };
 std::string mutualEventText(eph::MutualKind kind, int actor, int target, MutualPhase phase,
                             double drop);
 
+/// The whole event as a calendar's entry names it: "Io occulta Europa",
+/// "Ombra di Io su Europa"; "" where mutualEventText gives "".
+std::string mutualStretchText(eph::MutualKind kind, int actor, int target);
+
+/// A whole event with the light lost at its maximum, as a list of the
+/// season's events names it: "Europa occulta Ganimede, calo del 32 %"
+/// (without the drop where it is not finite); "" where mutualEventText
+/// gives "".
+std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop);
+
+/// What the night's theory line adds where the views' theory leaves out
+/// the mutual events the precise one lists: "; fenomeni mutui dei satelliti
+/// solo con la teoria precisa".
+std::string mutualOnlyPreciseNote();
+
+/// A calendar entry's description of a mutual event: its maximum and the
+/// light lost then, at the clock time `maximumTime` ("h:mm") of the
+/// reference `reference`, before the start's and end's description
+/// (`contacts`): "Massimo alle ore 21:03 (Tempo Universale), calo del 38
+/// %. Inizio (osservabile): ...". A drop that is not finite is left out.
+std::string mutualCalendarDescription(double drop, const std::string& maximumTime,
+                                      const std::string& reference, const std::string& contacts);
+
 }  // namespace tavrel::texts

@@ -114,5 +114,6 @@ inline constexpr const char kMenuColori[] = "Colore della Orvenna";
 inline constexpr const char kMenuSatelliti[] = "&Satelliti";
 inline constexpr const char kMenuInformazioni[] = "I&nformazioni";
 inline constexpr const char kMenuEventi[] = "&Eventi";
+inline constexpr const char kMenuRari[] = "Eventi rari...";
 
 }  // namespace tavrel::texts

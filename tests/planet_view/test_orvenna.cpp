@@ -275,10 +275,10 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(names(settingsMenu->actions()),
               QStringLiteral("mCoordinate=Osservatore - Orvenna - Delta T S2(-) "
                              "mColori=Colore della Orvenna"));
-    // The menu bar: two menus, then three items that act when clicked, then
+    // The menu bar: two menus, then four items that act when clicked, then
     // the menu of the view.
     const QList<QAction*> top = window_->menuBar()->actions();
-    ASSERT_EQ(top.size(), 6);
+    ASSERT_EQ(top.size(), 7);
     EXPECT_EQ(top[0]->menu(), file);
     EXPECT_EQ(top[1]->menu(), settingsMenu);
     EXPECT_EQ(top[2]->objectName() + u'=' + top[2]->text(),
@@ -289,9 +289,11 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(top[3]->menu(), nullptr);
     EXPECT_EQ(top[4]->objectName() + u'=' + top[4]->text(), QStringLiteral("mEventi=&Eventi"));
     EXPECT_EQ(top[4]->menu(), nullptr);
+    EXPECT_EQ(top[5]->objectName() + u'=' + top[5]->text(), QStringLiteral("mRari=Eventi rari..."));
+    EXPECT_EQ(top[5]->menu(), nullptr);
     auto* view = control<QMenu>("mVista");
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(top[5]->menu(), view);
+    EXPECT_EQ(top[6]->menu(), view);
     EXPECT_EQ(view->title(), QStringLiteral("&Vista"));
     EXPECT_EQ(names(view->actions()),
               QStringLiteral("mDiritta=Diritta (nord in alto) "

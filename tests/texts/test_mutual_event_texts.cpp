@@ -72,4 +72,19 @@ TEST(MutualEventText, NoTextForAnIndexOutsideTheFourOrASatelliteWithItself) {
     }
 }
 
+// The calendar's entry of a whole event: its name, and its maximum with the
+// light lost before the contacts' description.
+TEST(MutualEventText, CalendarEntriesNameTheEventAndItsMaximum) {
+    using tavrel::texts::mutualCalendarDescription;
+    using tavrel::texts::mutualStretchText;
+    EXPECT_EQ(mutualStretchText(MutualKind::Occultation, 1, 2), "Europa occulta Ganimede");
+    EXPECT_EQ(mutualStretchText(MutualKind::Eclipse, 0, 1), "Ombra di Io su Europa");
+    EXPECT_EQ(mutualStretchText(MutualKind::Eclipse, 1, 1), "");
+    EXPECT_EQ(mutualStretchText(MutualKind::Occultation, 4, 1), "");
+    EXPECT_EQ(mutualCalendarDescription(0.38, "21:03", "Tempo Universale", "Inizio: x."),
+              "Massimo alle ore 21:03 (Tempo Universale), calo del 38 %. Inizio: x.");
+    EXPECT_EQ(mutualCalendarDescription(kNaN, "0:05", "Tempo Medio", "Inizio: x."),
+              "Massimo alle ore 0:05 (Tempo Medio). Inizio: x.");
+}
+
 }  // namespace

@@ -1,0 +1,388 @@
+#include "rare_events/frm_rari.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QModelIndex>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRectF>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "night_events/events_page.h"
+#include "runtime_surface/atomic_write.h"
+#include "runtime_surface/clock.h"
+#include "runtime_surface/file_chooser.h"
+#include "runtime_surface/keys.h"
+#include "runtime_surface/light_palette.h"
+#include "runtime_surface/message_sink.h"
+#include "runtime_surface/printing.h"
+#include "runtime_surface/window_style.h"
+#include "settings/dialog_support.h"
+#include "settings/settings_files.h"
+#include "texts/night_events_texts.h"
+#include "texts/rare_events_texts.h"
+
+namespace tavrel::rare {
+
+namespace {
+
+/// Rows the table shows without scrolling.
+constexpr int kVisibleRows = 16;
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString qs(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+/// The kinds' check boxes: object name, caption, tooltip when searched.
+struct KindBox {
+    const char* name;
+    const char* caption;
+    const char* tip;
+};
+constexpr std::array<KindBox, kRareKinds> kKindBoxes = {{
+    {"Mutui", texts::rare::kMutual, texts::rare::kMutualTip},
+    {"DoppieOmbre", texts::rare::kDoubleShadow, nullptr},
+    {"TripleOmbre", texts::rare::kTripleShadow, nullptr},
+    {"SenzaSatelliti", texts::rare::kNoSatellites, nullptr},
+    {"OmbraSullaOrvenna", texts::rare::kShadowOnSpot, nullptr},
+}};
+
+}  // namespace
+
+frmRari::frmRari(const planet::EventiServices& services, planet::FusoSource fuso, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services), fuso_(std::move(fuso)) {
+    if (services_.files == nullptr) {
+        ownFiles_ = std::make_unique<ui::DialogFileChooser>();
+        services_.files = ownFiles_.get();
+    }
+    build();
+    Cerca_Click();
+}
+
+frmRari::~frmRari() {
+    // Nothing of a search runs after the window: the years in hand finish.
+    if (running_ != nullptr) {
+        running_->cancel();
+        running_->waitForFinished();
+    }
+}
+
+frmRari* frmRari::open(QPointer<frmRari>& window, const planet::EventiServices& services,
+                       planet::FusoSource fuso, QWidget* parent) {
+    if (!window) window = new frmRari(services, std::move(fuso), parent);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void frmRari::build() {
+    ui::keepLightPalette(*this);  // first: the marks' colours need a light face
+    ui::closeOnEscape(*this);
+    setObjectName(QStringLiteral("frmRari"));
+    setWindowTitle(qs(texts::rare::kTitle));
+    ui::centreWhenFirstShown(*this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(settings::dialogFont());
+
+    using namespace texts::rare;
+    const auto button = [this](const char* name, const char* caption, const char* tip) {
+        auto* b = new QPushButton(qs(caption), this);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setAutoDefault(false);
+        if (tip != nullptr) b->setToolTip(qs(tip));
+        return b;
+    };
+    const auto year = [this](const char* name) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QString::fromUtf8(name));
+        box->setRange(kRareFirstYear, kRareLastYear);
+        box->setKeyboardTracking(false);
+        box->setToolTip(qs(kYearsTip));
+        return box;
+    };
+    // The span: this year by the clock and the next ten.
+    const int thisYear =
+        std::clamp(services_.clock->utcNow().date().year(), kRareFirstYear, kRareLastYear);
+    DalAnno = year("DalAnno");
+    DalAnno->setValue(thisYear);
+    AlAnno = year("AlAnno");
+    AlAnno->setValue(std::min(thisYear + kDefaultFollowingYears, kRareLastYear));
+    // The last year never before the first.
+    connect(DalAnno, &QSpinBox::valueChanged, this,
+            [this](int first) { AlAnno->setValue(std::max(AlAnno->value(), first)); });
+    connect(AlAnno, &QSpinBox::valueChanged, this,
+            [this](int last) { DalAnno->setValue(std::min(DalAnno->value(), last)); });
+    for (std::size_t k = 0; k < Tipi.size(); ++k) {
+        const KindBox& kind = kKindBoxes[k];
+        auto* box = new QCheckBox(qs(kind.caption), this);
+        box->setObjectName(QString::fromUtf8(kind.name));
+        const bool now = searchable(static_cast<RareKind>(k));
+        box->setChecked(now);
+        box->setEnabled(now);
+        box->setToolTip(qs(now && kind.tip != nullptr ? kind.tip : kLaterTip));
+        Tipi[k] = box;
+    }
+    Cerca = button("Cerca", kSearch, kSearchTip);
+    Cerca->setDefault(true);
+    Osservatore = new QLabel(this);
+    Osservatore->setObjectName(QStringLiteral("Osservatore"));
+    DeltaT = new QLabel(this);
+    DeltaT->setObjectName(QStringLiteral("DeltaT"));
+
+    Eventi = new QTableView(this);
+    Eventi->setObjectName(QStringLiteral("Eventi"));
+    Eventi->setModel(&shown_);
+    Eventi->verticalHeader()->hide();
+    Eventi->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Eventi->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Eventi->horizontalHeader()->setStretchLastSection(true);
+    Eventi->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Eventi->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Eventi->setSelectionMode(QAbstractItemView::SingleSelection);
+    Eventi->setWordWrap(false);
+    Eventi->setToolTip(qs(kTableTip));
+    Eventi->setMinimumHeight(kVisibleRows * (fontMetrics().height() + 6));
+
+    Stato = new QLabel(this);
+    Stato->setObjectName(QStringLiteral("Stato"));
+    Avanzamento = new QProgressBar(this);
+    Avanzamento->setObjectName(QStringLiteral("Avanzamento"));
+    Avanzamento->hide();
+    Interrompi = button("Interrompi", kInterrupt, kInterruptTip);
+    Interrompi->hide();
+    Stampa = button("Stampa", kPrint, nullptr);
+    Esporta = button("Esporta", kExport, kExportTip);
+    Chiudi = button("Chiudi", kClose, nullptr);
+
+    auto* span = new QHBoxLayout;
+    span->addWidget(new QLabel(qs(kFromYear), this));
+    span->addWidget(DalAnno);
+    span->addWidget(new QLabel(qs(kToYear), this));
+    span->addWidget(AlAnno);
+    span->addStretch(1);
+    span->addWidget(Cerca);
+    auto* kinds = new QHBoxLayout;
+    for (QCheckBox* box : Tipi) kinds->addWidget(box);
+    kinds->addStretch(1);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(Stato, 1);
+    progress->addWidget(Avanzamento);
+    progress->addWidget(Interrompi);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Stampa);
+    buttons->addWidget(Esporta);
+    buttons->addWidget(Chiudi);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(span);
+    layout->addLayout(kinds);
+    layout->addWidget(Osservatore);
+    layout->addWidget(DeltaT);
+    layout->addWidget(Eventi, 1);
+    layout->addLayout(progress);
+    layout->addLayout(buttons);
+
+    connect(Cerca, &QPushButton::clicked, this, &frmRari::Cerca_Click);
+    connect(Interrompi, &QPushButton::clicked, this, &frmRari::Interrompi_Click);
+    connect(Stampa, &QPushButton::clicked, this, &frmRari::Stampa_Click);
+    connect(Esporta, &QPushButton::clicked, this, &frmRari::Esporta_Click);
+    connect(Chiudi, &QPushButton::clicked, this, &frmRari::Chiudi_Click);
+    connect(Eventi, &QTableView::activated, this, &frmRari::Eventi_Activated);
+}
+
+RareKinds frmRari::kindsTicked() const {
+    RareKinds kinds{};
+    for (std::size_t k = 0; k < Tipi.size(); ++k)
+        kinds[k] = Tipi[k]->isChecked() && Tipi[k]->isEnabled();
+    return kinds;
+}
+
+void frmRari::Cerca_Click() {
+    dropSearch();
+    const auto imp = services_.settings->readImpostazioni();
+    if (imp.status != settings::ReadStatus::Ok && imp.status != settings::ReadStatus::Damaged) {
+        warn(imp.message);
+        return;
+    }
+    site_ =
+        eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi, imp.value.latPrimi};
+    fuso0_ = fuso_ ? fuso_() : -1.0F;
+    firstYear_ = DalAnno->value();
+    lastYear_ = AlAnno->value();
+    const int years = lastYear_ - firstYear_ + 1;
+    byYear_.assign(static_cast<std::size_t>(years), {});
+    found_.assign(static_cast<std::size_t>(years), false);
+    foundCount_ = 0;
+    sights_.clear();
+    shown_.setLines({}, Eventi->font());
+    Osservatore->setText(qs(texts::rare::observerText(
+        planet::siteInWords(site_, ui::userDecimalSeparator()).toStdString())));
+    DeltaT->setText(qs(texts::rare::deltaTText(firstYear_, deltaTOfYear(firstYear_), lastYear_,
+                                               deltaTOfYear(lastYear_))));
+    Stampa->setEnabled(false);
+    Esporta->setEnabled(false);
+    Avanzamento->setRange(0, years);
+    Avanzamento->setValue(0);
+    Avanzamento->show();
+    Interrompi->show();
+    Stato->setText(qs(texts::rare::searchingText(0, years)));
+    // Each year a pure function of its number, the site and the kinds.
+    std::vector<int> span(static_cast<std::size_t>(years));
+    for (int k = 0; k < years; ++k) span[static_cast<std::size_t>(k)] = firstYear_ + k;
+    const eph::Site site = site_;
+    const RareKinds kinds = kindsTicked();
+    running_ = new QFutureWatcher<std::vector<RareSight>>(this);
+    connect(running_, &QFutureWatcher<std::vector<RareSight>>::resultReadyAt, this,
+            &frmRari::yearFound);
+    connect(running_, &QFutureWatcher<std::vector<RareSight>>::finished, this,
+            [this] { finish(false); });
+    running_->setFuture(QtConcurrent::mapped(
+        std::move(span), [site, kinds](int y) { return sightsOfYear(y, site, kinds); }));
+}
+
+void frmRari::yearFound(int k) {
+    if (running_ == nullptr || k < 0 || k >= static_cast<int>(found_.size())) return;
+    const auto slot = static_cast<std::size_t>(k);
+    byYear_[slot] = running_->resultAt(k);
+    if (!found_[slot]) {
+        found_[slot] = true;
+        ++foundCount_;
+    }
+    Avanzamento->setValue(foundCount_);
+    Stato->setText(qs(texts::rare::searchingText(foundCount_, static_cast<int>(found_.size()))));
+}
+
+void frmRari::dropSearch() {
+    if (running_ == nullptr) return;
+    running_->disconnect(this);
+    running_->cancel();
+    // The watcher goes once its years in hand are done; they are not read.
+    connect(running_, &QFutureWatcher<std::vector<RareSight>>::finished, running_,
+            &QObject::deleteLater);
+    if (running_->isFinished()) running_->deleteLater();
+    running_ = nullptr;
+}
+
+void frmRari::Interrompi_Click() {
+    if (!searching()) return;
+    finish(true);
+}
+
+void frmRari::finish(bool interrupted) {
+    // The years whose results the watcher holds but has not yet told.
+    if (running_ != nullptr) {
+        const QFuture<std::vector<RareSight>> future = running_->future();
+        for (int k = 0; k < static_cast<int>(found_.size()); ++k) {
+            if (!found_[static_cast<std::size_t>(k)] && future.isResultReadyAt(k)) yearFound(k);
+        }
+    }
+    dropSearch();
+    Avanzamento->hide();
+    Interrompi->hide();
+    sights_.clear();
+    for (const std::vector<RareSight>& year : byYear_)
+        sights_.insert(sights_.end(), year.begin(), year.end());
+    std::stable_sort(sights_.begin(), sights_.end(),
+                     [](const RareSight& a, const RareSight& b) { return a.startJD < b.startJD; });
+    shown_.setLines(rareLines(sights_, fuso0_), Eventi->font());
+    Eventi->resizeColumnsToContents();
+    texts::rare::RareCount count;
+    count.events = static_cast<long long>(sights_.size());
+    count.observable = std::count_if(sights_.begin(), sights_.end(),
+                                     [](const RareSight& s) { return s.observable; });
+    count.firstYear = firstYear_;
+    count.lastYear = lastYear_;
+    count.interrupted = interrupted;
+    count.yearsDone = foundCount_;
+    Stato->setText(qs(texts::rare::statusText(count)));
+    Stampa->setEnabled(true);
+    Esporta->setEnabled(true);
+}
+
+RarePrintout frmRari::printout() const {
+    RarePrintout p;
+    p.title = qs(texts::rare::titleText(firstYear_, lastYear_));
+    p.site = Osservatore->text();
+    p.deltaT = DeltaT->text();
+    p.status = Stato->text();
+    p.lines = shown_.lines();
+    return p;
+}
+
+void frmRari::Stampa_Click() {
+    if (searching()) return;
+    std::unique_ptr<QPrinter> printer = services_.printers->printer(this);
+    if (!printer) return;  // the user cancelled
+    const QRectF area = printer->pageLayout().paintRectPixels(printer->resolution());
+    const double aspect = area.width() > 0 ? area.height() / area.width() : planet::kA4Aspect;
+    const RarePrintout pages = printout();
+    const QString fault = ui::printPages(
+        rarePageCount(pages, aspect), [&](int n) { return rarePage(pages, n, aspect); }, *printer);
+    if (!fault.isEmpty()) warn(fault);
+}
+
+void frmRari::Esporta_Click() {
+    if (searching()) return;
+    const char separator = ui::userDecimalSeparator();
+    const calendar::CalendarText calendar =
+        rareCalendar(sights_, site_, fuso0_, separator, services_.clock->localNow());
+    if (calendar.events == 0) {
+        warn(qs(texts::rare::nothingToExportText()));
+        return;
+    }
+    const QString file =
+        services_.files->saveFileName(this, qs(texts::rare::kExportDialog),
+                                      qs(texts::rare::exportFileName(firstYear_, lastYear_)),
+                                      qs(texts::night::kExportFilter), QStringLiteral("ics"));
+    if (file.isEmpty()) return;  // the user cancelled
+    // Whole or not at all.
+    const ui::FileWriteResult written =
+        ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
+    if (!written.ok) {
+        warn(qs(texts::night::exportFailedText(QDir::toNativeSeparators(file).toStdString(),
+                                               written.problem.reason.toStdString())));
+        return;
+    }
+    Stato->setText(
+        qs(texts::night::exportedText(calendar.events, QFileInfo(file).fileName().toStdString())));
+}
+
+void frmRari::Chiudi_Click() {
+    close();
+}
+
+void frmRari::Eventi_Activated(const QModelIndex& index) {
+    const std::vector<RareLine>& lines = shown_.lines();
+    if (searching() || index.row() < 0 || index.row() >= static_cast<int>(lines.size())) return;
+    const auto k = static_cast<std::size_t>(lines[static_cast<std::size_t>(index.row())].sight);
+    if (k >= sights_.size()) return;
+    // The maximum's minute on the main window's clock as it is now.
+    const float now = fuso_ ? fuso_() : fuso0_;
+    const eph::EventClock clock = clockOf(sights_[k].peakJD, std::isfinite(now) ? now : fuso0_);
+    emit istanteScelto(clock.day, clock.month, clock.year, clock.hour, clock.minute);
+}
+
+void frmRari::warn(const QString& message) {
+    services_.messages->warn(this, qs(texts::rare::kTitle), message);
+}
+
+}  // namespace tavrel::rare

@@ -1,0 +1,69 @@
+#pragma once
+// The rare sights of a span of years at the observer's site, as the window
+// "Eventi rari" lists them: for now the satellites' mutual events
+// (ephemeris/mutual_events.h); the double and triple shadow transits,
+// Jupiter without satellites and a shadow over the spot are to come from
+// their own search (otherSightsOfYear, the one place it is called).
+//
+// Time scales: every instant a Julian Day in Universal Time; the theory
+// runs in Dynamical Time with Delta T from the model of Espenak and Meeus
+// (ephemeris/delta_t.h) at the middle of each month searched, never
+// Imp.txt's one number, which holds for the years around it alone.
+// Range: the years kRareFirstYear to kRareLastYear (the precise theory's).
+
+#include <array>
+#include <vector>
+
+#include "ephemeris/events.h"
+#include "ephemeris/mutual_events.h"
+
+namespace tavrel::rare {
+
+inline constexpr int kRareFirstYear = 1000;
+inline constexpr int kRareLastYear = 3000;
+/// The span a window opens with: this year and the next ten.
+inline constexpr int kDefaultFollowingYears = 10;
+
+/// The kinds of sight, in the order the window lists them.
+enum class RareKind { Mutual, DoubleShadow, TripleShadow, NoSatellites, ShadowOnSpot };
+inline constexpr int kRareKinds = 5;
+
+/// Which kinds to look for, by RareKind.
+using RareKinds = std::array<bool, kRareKinds>;
+
+/// One sight: its interval, its maximum (a mutual event's least separation)
+/// and the marks of each at the site as the night's table marks its rows
+/// (eph::markRowAt: Jupiter's and the Sun's altitudes, the sky, observable).
+struct RareSight {
+    RareKind kind = RareKind::Mutual;
+    eph::MutualEvent mutual;  ///< for RareKind::Mutual
+    double startJD = 0, peakJD = 0, endJD = 0;
+    eph::EventRow start, peak, end;
+    /// Delta T used, seconds (TT - UT).
+    double deltaT = 0;
+    /// Observable at the site at its start, its maximum or its end.
+    bool observable = false;
+};
+
+/// Whether a kind is searched now (only the mutual events, for the time
+/// being).
+bool searchable(RareKind kind);
+
+/// The sights of the year (UT, 1 January 0h to the next) of the kinds ticked,
+/// sorted by their start; none for a year outside the range or not reached
+/// by the theory (the first days of 1000).
+std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareKinds& kinds);
+
+/// The sights of the kinds other than the mutual events in the year: the
+/// place the rare sights' search is called from; none until it comes.
+std::vector<RareSight> otherSightsOfYear(int year, const eph::Site& site, const RareKinds& kinds);
+
+/// Delta T in seconds the search takes for the middle of the year.
+double deltaTOfYear(int year);
+
+/// The civil date and clock time, to the minute, of the UT instant jdUT on
+/// the clock of the reference `fuso` (-1 UT, 0 mean time, +1 summer time),
+/// the calendar the date boxes use.
+eph::EventClock clockOf(double jdUT, float fuso);
+
+}  // namespace tavrel::rare

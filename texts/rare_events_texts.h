@@ -1,0 +1,78 @@
+#pragma once
+// The texts of the window "Eventi rari" (rare_events/frm_rari.h): its
+// controls, the kinds of sight it looks for, its table's columns, the
+// durations, the Delta T it used and its status line.
+
+#include <string>
+
+namespace tavrel::texts::rare {
+
+inline constexpr const char* kTitle = "Eventi rari";
+inline constexpr const char* kFromYear = "Dall'anno";
+inline constexpr const char* kToYear = "all'anno";
+inline constexpr const char* kYearsTip =
+    "Gli anni in cui cercare, dal primo all'ultimo compresi (dal 1000 al 3000)";
+inline constexpr const char* kMutual = "Fenomeni mutui dei satelliti";
+inline constexpr const char* kDoubleShadow = "Doppi transiti d'ombra";
+inline constexpr const char* kTripleShadow = "Tripli transiti d'ombra";
+inline constexpr const char* kNoSatellites = "Giove senza satelliti";
+inline constexpr const char* kShadowOnSpot = "Ombra di un satellite sulla Orvenna";
+inline constexpr const char* kMutualTip =
+    "Occultazioni ed eclissi di un satellite da parte di un altro (teoria precisa)";
+/// The tooltip of the kinds whose search is not yet in the program.
+inline constexpr const char* kLaterTip = "Ricerca non ancora disponibile: arriverà in seguito";
+inline constexpr const char* kSearch = "Cerca";
+inline constexpr const char* kSearchTip = "Cerca gli eventi degli anni scelti";
+inline constexpr const char* kInterrupt = "Interrompi";
+inline constexpr const char* kInterruptTip = "Ferma la ricerca: restano gli anni già calcolati";
+inline constexpr const char* kPrint = "Stampa";
+inline constexpr const char* kExport = "Esporta";
+inline constexpr const char* kExportTip =
+    "Salva gli eventi osservabili in un file di calendario (iCalendar, .ics)";
+inline constexpr const char* kClose = "Chiudi";
+inline constexpr const char* kTableTip =
+    "Doppio clic su un evento per vederne il massimo nella finestra principale";
+inline constexpr const char* kExportDialog = "Esporta gli eventi rari";
+
+/// A column's header: "Inizio", "Fine", "Evento", "Durata"; "" outside.
+std::string columnHeader(int column);
+
+/// A duration in whole minutes (rounded, halves up) as "12 min", from an
+/// hour "1 h 05 min"; "--" for one not finite or negative.
+std::string durationText(double minutes);
+
+/// The Delta T a search used, by the model of Espenak and Meeus (2006) for
+/// each date: "Delta T per ogni data dal modello di Espenak e Meeus (2006):
+/// 69 s nel 2026, 75 s nel 2036" (one year: "... 69 s nel 2026"), the
+/// seconds rounded to the whole ("--" where not finite).
+std::string deltaTText(int firstYear, double firstSeconds, int lastYear, double lastSeconds);
+
+/// The status after a search: "269 eventi, 120 osservabili, dal 2026 al
+/// 2036."; "Nessun evento dal 2026 al 2036."; one year "... nel 2026.";
+/// `interrupted` prefixes "Ricerca interrotta: " and counts the years done
+/// ("..., 4 anni su 11.").
+struct RareCount {
+    long long events = 0, observable = 0;
+    int firstYear = 0, lastYear = 0;
+    bool interrupted = false;
+    int yearsDone = 0;
+};
+std::string statusText(const RareCount& count);
+/// While a search runs: "Ricerca in corso: 4 anni su 11".
+std::string searchingText(int done, int years);
+
+/// The file "Esporta" suggests: "Eventi rari 2026-2036.ics" ("... 2026.ics").
+std::string exportFileName(int firstYear, int lastYear);
+/// Nothing observable to export.
+std::string nothingToExportText();
+
+}  // namespace tavrel::texts::rare
+
+namespace tavrel::texts::rare {
+/// The printout's title: "Eventi rari dal 2026 al 2036" ("... nel 2026").
+std::string titleText(int firstYear, int lastYear);
+/// The site searched for: "Osservatore: 12° 30' E, 45° 0' N".
+std::string observerText(const std::string& site);
+/// A page's number at its foot: "Pagina 1 di 3".
+std::string pageText(int page, int pages);
+}  // namespace tavrel::texts::rare
