@@ -213,12 +213,16 @@ std::optional<double> Animation::frame() {
     steps_.Transito(r.shown);
 
     // `MC` and the spot's place, from the stepped central meridian.
-    const eph::SpotGeometry spot =
-        steps_.showCentralMeridian(r.course.CM, r.start.instant.spotLongitude);
+    // With a measured position, the spot's longitude is the drift's for
+    // the frame's date.
+    const eph::SpotGeometry spot = steps_.showCentralMeridian(
+        r.course.CM,
+        instant::spotLongitudeOn(r.start.instant, boxes.giorno, boxes.mese, boxes.anno));
 
-    // The boxes, and the instant they show.
-    const instant::Instant at{steps_.TEMPOM(boxes), fuso, r.start.instant.site,
-                              r.start.instant.deltaT, r.start.instant.spotLongitude};
+    // The boxes, the instant they show and its spot's longitude.
+    instant::Instant at = r.start.instant;
+    at.boxes = steps_.TEMPOM(boxes);
+    steps_.showSpotLongitude(at);
     r.shown = instant::skyOf(at);
 
     // Twilight and the satellite diagram for the new instant.

@@ -105,6 +105,8 @@ class AnimationSteps {
     virtual eph::SpotGeometry showCentralMeridian(double CM, double L) = 0;
     /// The five boxes written in normal form; the numbers they read back.
     virtual instant::DateTime TEMPOM(const eph::DateTimeBoxes& boxes) = 0;
+    /// The spot's longitude of an instant shown (the drift's for its date).
+    virtual void showSpotLongitude(const instant::Instant& shown) = 0;
     /// Twilight and the satellite diagram of an instant; the sky colour.
     virtual QColor twilightAndDiagram(const instant::Instant& at, const instant::Sky& sky) = 0;
     virtual void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) = 0;
@@ -165,8 +167,10 @@ class Animation {
     ///  3. shows the horizon of the previous frame's instant;
     ///  4. steps the instant's course: CM by 5 degrees (less 360 above 360)
     ///     and the fractional UT day by 0.005745343 days;
-    ///  5. writes `MC` and finds the spot;
-    ///  6. writes the boxes for frame n, which give the frame's instant;
+    ///  5. writes `MC` and finds the spot (of the drift's longitude for the
+    ///     frame's date, with a measured position);
+    ///  6. writes the boxes for frame n, which give the frame's instant, and
+    ///     the spot's longitude of that instant;
     ///  7. twilight and the satellite diagram of that instant;
     ///  8. the spot's mark on the strip; 9. the sky and the grid; 10. the
     ///     spot;

@@ -228,10 +228,8 @@ void Orvenna::connectControls() {
     }
     animation_.stopOnClickOf(*Rotazione);
     // The tooltips for the instant the boxes show at the end of a run.
-    animation_.whenEnded([this] {
-        showSystemsIAndIIIOfTheBoxes();
-        showMeasurementAge(boxesRead());
-    });
+    // (The frames have shown the spot's longitude of each.)
+    animation_.whenEnded([this] { showSystemsIAndIIIOfTheBoxes(); });
 
     // Enter in a date or time box computes, as "Calcola" does.
     for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
@@ -390,7 +388,7 @@ void Orvenna::stepMinutes(double delta) {
     Minuti->setEditText(qs(texts::textOfDouble(boxes.minuti, '.')));
     const instant::DateTime shown = computeView(boxes);
     if (Rivoluzione->isChecked()) {
-        const instant::Instant at{shown, Fuso, {}, 0, 0};
+        const instant::Instant at{shown, Fuso, {}, 0, 0, std::nullopt};
         satelliteDiagramDrawn(&satellites::drawSatelliteDiagram, at, instant::jupiterOf(at));
     }
     computeView(shown);
@@ -448,7 +446,7 @@ satellites::frmSatelliti* Orvenna::diagramOfTheBoxes(DiagramDrawing draw) {
     const instant::DateTime boxes = boxesRead();
     if (!computableOrTold(boxes)) return nullptr;
     // The diagram takes the date, the time and the reference alone.
-    const instant::Instant at{boxes, Fuso, {}, 0, 0};
+    const instant::Instant at{boxes, Fuso, {}, 0, 0, std::nullopt};
     return &satelliteDiagramDrawn(draw, at, instant::jupiterOf(at));
 }
 
@@ -474,9 +472,20 @@ void Orvenna::mCoordinate_Click() {
     const auto shownDate = [this] {
         return settings::ShownDate{boxValue(Giorno), boxValue(Mese), boxValue(Anno)};
     };
-    settings::Coordinate::open(
+    settings::Coordinate* window = settings::Coordinate::open(
         coordinate_, *services_.settings,
         settings::CoordinateServices{services_.messages, question, shownDate}, this);
+    connect(window, &settings::Coordinate::salvato, this, &Orvenna::Coordinate_Salvato,
+            Qt::UniqueConnection);
+}
+
+void Orvenna::Coordinate_Salvato() {
+    const instant::DateTime boxes = boxesRead();
+    if (animation_.running() ||
+        !instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0, std::nullopt})) {
+        return;
+    }
+    computeView(boxes);
 }
 
 void Orvenna::mColori_Click() {
@@ -589,7 +598,8 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     paintSkyAndGrid(coloreCielo);
 
     // `MC` and the spot's geometry; Systems I and III in its tooltip.
-    const eph::SpotGeometry spot = showCentralMeridian(sky.centralMeridian.CM, at.spotLongitude);
+    const eph::SpotGeometry spot =
+        showCentralMeridian(sky.centralMeridian.CM, instant::spotLongitudeOf(at));
     showSystemsIAndIII(sky.centralMeridian);
 
     // The spot's mark on the satellite strip and its ellipse.
@@ -599,11 +609,12 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     // Satellites and shadows.
     Ombre(sky);
 
-    // The five boxes in normal form, and the age of the spot's measured
-    // position at the date they show.
-    const instant::DateTime shown = TEMPOM(sky.normalForm);
-    showMeasurementAge(shown);
-    return shown;
+    // The five boxes in normal form, and the spot's longitude (with its
+    // measured position's age) at the date they show.
+    instant::Instant shown = at;
+    shown.boxes = TEMPOM(sky.normalForm);
+    showSpotLongitude(shown);
+    return shown.boxes;
 }
 
 void Orvenna::MeridianoA() {
@@ -660,7 +671,7 @@ OmbreOutputs Orvenna::Ombre(const instant::Sky& sky) {
 }
 
 OmbreOutputs Orvenna::Ombre() {
-    return Ombre(instant::skyOf(instant::Instant{boxesRead(), Fuso, {}, 0, 0}));
+    return Ombre(instant::skyOf(instant::Instant{boxesRead(), Fuso, {}, 0, 0, std::nullopt}));
 }
 
 // ---------------------------------------------------------------------------
@@ -717,14 +728,22 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
     const auto colore = services_.settings->readColore();
     reportFault(QStringLiteral("Colore.txt lettura"),
                 colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
+
+    // The spot's measured position, "Deriva.txt".
+    const auto deriva = services_.settings->readDeriva();
+    reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
+    std::optional<eph::SpotMeasurement> drift;
+    if (deriva.value) drift = settings::spotMeasurement(*deriva.value);
+
     return RunSettings{eph::Site{LongGradi, LongPrimi, LatGradi, LatPrimi}, imp.deltaT,
                        instant::spotLongitudeAsShown(imp.orvenna, ui::userDecimalSeparator()),
                        QColor(colourComponent(colore.value.r), colourComponent(colore.value.g),
-                              colourComponent(colore.value.b))};
+                              colourComponent(colore.value.b)),
+                       drift};
 }
 
 instant::Instant Orvenna::instantOf(const instant::DateTime& boxes, const RunSettings& run) const {
-    return instant::Instant{boxes, Fuso, run.site, run.deltaT, run.spotLongitude};
+    return instant::Instant{boxes, Fuso, run.site, run.deltaT, run.spotLongitude, run.drift};
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -746,23 +765,28 @@ void Orvenna::showSystemsIAndIII(const instant::CentralMeridian& cm) {
 
 void Orvenna::showSystemsIAndIIIOfTheBoxes() {
     const auto imp = services_.settings->readImpostazioni();
-    showSystemsIAndIII(
-        instant::centralMeridianOf(instant::Instant{boxesRead(), Fuso, {}, imp.value.deltaT, 0}));
+    showSystemsIAndIII(instant::centralMeridianOf(
+        instant::Instant{boxesRead(), Fuso, {}, imp.value.deltaT, 0, std::nullopt}));
 }
 
-void Orvenna::showMeasurementAge(const instant::DateTime& shown) {
-    const auto deriva = services_.settings->readDeriva();
-    reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
+void Orvenna::showSpotLongitude(const instant::Instant& shown) {
     QString note;
-    if (deriva.value) {
-        const eph::SpotMeasurement measured = settings::spotMeasurement(*deriva.value);
+    bool stale = false;
+    if (shown.drift) {
+        const char separator = ui::userDecimalSeparator();
+        const instant::DateTime& date = shown.boxes;
+        Longitudine->setText(qs(texts::textOfDouble(
+            instant::spotLongitudeOn(shown, date.giorno, date.mese, date.anno), separator)));
+        note = qs(texts::driftLongitudeNote(*shown.drift, separator));
         const std::optional<double> age =
-            eph::measurementAgeDays(measured, shown.giorno, shown.mese, shown.anno);
-        if (age) note = qs(texts::staleMeasurementNote(measured, *age));
+            eph::measurementAgeDays(*shown.drift, date.giorno, date.mese, date.anno);
+        const QString staleNote =
+            age ? qs(texts::staleMeasurementNote(*shown.drift, *age)) : QString();
+        stale = !staleNote.isEmpty();
+        if (stale) note += QLatin1Char('\n') + staleNote;
     }
     Longitudine->setToolTip(note.isEmpty() ? longitudineTip_
                                            : longitudineTip_ + QLatin1Char('\n') + note);
-    const bool stale = !note.isEmpty();
     if (stale == staleMarked_) return;
     staleMarked_ = stale;
     // An orange frame, which night vision keeps visible (a colour alone
@@ -854,7 +878,7 @@ instant::DateTime Orvenna::boxesRead() const {
 
 bool Orvenna::computableOrTold(const instant::DateTime& boxes) {
     // The year typed, and the year once the boxes' overflow is carried.
-    if (instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0})) return true;
+    if (instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0, std::nullopt})) return true;
     tellYearOutOfRange();
     return false;
 }

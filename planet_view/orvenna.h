@@ -216,6 +216,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
         double deltaT = 0;         ///< Delta T, seconds (item 6 of "Imp.txt")
         double spotLongitude = 0;  ///< item 1, as `Longitudine` shows it
         QColor spotColour;         ///< "Colore.txt" items 1-3
+        /// "Deriva.txt": the spot's measured position, none without one.
+        std::optional<eph::SpotMeasurement> drift;
     };
     /// With "Rivoluzione dei satelliti" ticked: the Sun's altitude, the
     /// satellite window's twilight colours and caption, and the satellite
@@ -226,7 +228,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// once; returns the record.
     settings::Impostazioni readImpostazioni();
     /// The border of `Tavrel` back on, "Imp.txt" (all six items: `Longitudine`
-    /// and the site) and "Colore.txt"; faults reported once.
+    /// and the site), "Colore.txt" and "Deriva.txt"; faults reported once.
     RunSettings readRunSettings();
     /// The instant of the boxes' numbers `boxes` in the window's reference,
     /// with the site, Delta T and the spot of `run`.
@@ -247,10 +249,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void showSystemsIAndIII(const instant::CentralMeridian& cm);
     /// Systems I and III for the boxes' instant, as `Meridiano` reads it.
     void showSystemsIAndIIIOfTheBoxes();
-    /// "Deriva.txt": when its measured position is more than 60 days from
-    /// the date `shown`, `Longitudine` has a mark (an orange frame) and its
-    /// tooltip says the measurement's date and age; otherwise neither.
-    void showMeasurementAge(const instant::DateTime& shown);
+    /// `Longitudine` for the instant `shown` (its boxes the date shown):
+    /// with a measured position ("Deriva.txt", the instant's drift) the
+    /// drift's longitude for that date, and a tooltip that says so; when the
+    /// measurement is more than 60 days from that date, a mark (an orange
+    /// frame) and the tooltip says its date and age. Without one, the box
+    /// keeps "Imp.txt"'s longitude and its designed tooltip, unmarked.
+    void showSpotLongitude(const instant::Instant& shown) override;
     /// The planet view and the satellite strip turned as chosen in "&Vista".
     void turnViews(ui::ViewOrientation orientation);
 
@@ -282,6 +287,11 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void Velocita_Change();
     void satelliteTick_Click(QCheckBox* box);
     void mCoordinate_Click();
+    /// The observer dialog saved: the view computed again from the files
+    /// (as `Meridiano`, when no animation runs and the boxes' year can be
+    /// computed; nothing is said otherwise), so that a saved measured
+    /// position shows at once.
+    void Coordinate_Salvato();
     void mColori_Click();
     void mEventi_Click();
     void mAiuto_Click();

@@ -379,6 +379,7 @@ bool Coordinate::save() {
     }
     if (measurement.record) measuredLongitude_ = measurement.record->longitudine;
     unchanged_ = saved();
+    emit salvato();
     return true;
 }
 
