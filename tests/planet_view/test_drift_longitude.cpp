@@ -117,10 +117,9 @@ TEST_F(DriftLongitudeTest, EachAnimationFrameTakesTheDriftForItsOwnDate) {
     setInstant("11", "1", "2024", "23", "55");
     click("Calcola");
     const double cm = number("MC");
-    writeFile(QStringLiteral("Deriva.txt"), "11,1,2024," + QByteArray::number(cm + 3, 'f', 1) +
-                                                "," +
-                                                QByteArray::number(10 * kDegreePerDay, 'f', 5) +
-                                                "\r\n");
+    writeFile(QStringLiteral("Deriva.txt"),
+              "11,1,2024," + QByteArray::number(cm + 3, 'f', 1) + "," +
+                  QByteArray::number(10 * kDegreePerDay, 'f', 5) + "\r\n");
     setInstant("11", "1", "2024", "23", "55");
     window_->MeridianoA();
 
@@ -140,7 +139,8 @@ TEST_F(DriftLongitudeTest, APositionSavedInTheObserverDialogShowsAtOnce) {
     auto* dialog = window_->findChild<settings::Coordinate*>();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("70.5"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("DataMisura"))->setText(QStringLiteral("1/1/2024"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("DataMisura"))
+        ->setText(QStringLiteral("1/1/2024"));
     dialog->findChild<QLineEdit*>(QStringLiteral("Deriva"))->setText(QStringLiteral("30.436875"));
     test::click(*dialog, "Salva");
 
