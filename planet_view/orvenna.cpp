@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -85,6 +86,17 @@ constexpr float kPictureHeight = 255;
 const QString& messageTitle() {
     static const QString title = QString::fromUtf8(texts::kMessageTitle);
     return title;
+}
+
+/// Writes a box's text and shows its beginning: a text longer than the box
+/// is not left scrolled to its end ("148417" of De's long printout text).
+void writeBox(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+void writeBox(QComboBox& box, const QString& text) {
+    box.setEditText(text);
+    if (QLineEdit* edit = box.lineEdit()) edit->setCursorPosition(0);
 }
 
 QString qs(const std::string& text) {
@@ -197,6 +209,7 @@ void Orvenna::buildControls() {
     Rotazione = laidOut<QPushButton>(client, "Rotazione");
     TReale = laidOut<QPushButton>(client, "TReale");
     Chiudi = laidOut<QPushButton>(client, "Chiudi");
+    Label7 = laidOut<QLabel>(client, "Label7");
     mcTip_ = MC->toolTip();
     longitudineTip_ = Longitudine->toolTip();
 }
@@ -319,7 +332,7 @@ void Orvenna::load() {
     Velocita->setSingleStep(1);
     Velocita->setPageStep(10);
     // Its box and its value.
-    Massimo->setText(QStringLiteral("100"));
+    writeBox(*Massimo, QStringLiteral("100"));
     Velocita->setValue(100);
     // "Imp.txt", items 1-5 (Delta T is read again by each run).
     readImpostazioni();
@@ -368,11 +381,11 @@ void Orvenna::TReale_Click() {
     const QDateTime now = ui::referenceClock(services_.clock->utcNow(), Fuso);
     const QDate date = now.date();
     const QTime time = now.time();
-    Mese->setEditText(digits(date.month(), 2));
-    Anno->setEditText(digits(date.year(), 4));
-    Giorno->setEditText(digits(date.day(), 2));
-    Ore->setEditText(digits(time.hour(), 2));
-    Minuti->setEditText(digits(time.minute(), 2));
+    writeBox(*Mese, digits(date.month(), 2));
+    writeBox(*Anno, digits(date.year(), 4));
+    writeBox(*Giorno, digits(date.day(), 2));
+    writeBox(*Ore, digits(time.hour(), 2));
+    writeBox(*Minuti, digits(time.minute(), 2));
     Meridiano();
 }
 
@@ -385,7 +398,7 @@ void Orvenna::stepMinutes(double delta) {
     // Nothing stepped, the boxes as typed, when the stepped instant lies
     // outside the years computed (31/12/9999 23:55 and "+10").
     if (!computableOrTold(boxes)) return;
-    Minuti->setEditText(qs(texts::textOfDouble(boxes.minuti, '.')));
+    writeBox(*Minuti, qs(texts::textOfDouble(boxes.minuti, '.')));
     const instant::DateTime shown = computeView(boxes);
     if (Rivoluzione->isChecked()) {
         const instant::Instant at{shown, Fuso, {}, 0, 0, std::nullopt};
@@ -411,7 +424,7 @@ void Orvenna::Rotazione_Click() {
 }
 
 void Orvenna::Velocita_Change() {
-    Massimo->setText(QString::number(Velocita->value()));
+    writeBox(*Massimo, QString::number(Velocita->value()));
 }
 
 void Orvenna::satelliteTick_Click(QCheckBox* box) {
@@ -437,7 +450,7 @@ satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw,
     window.show();
     const satellites::DiagramRequest request{at.boxes, jupiter, ui::userDecimalSeparator()};
     const satellites::DiagramOutcome outcome = draw(window, request);
-    De->setText(outcome.deText);
+    writeBox(*De, outcome.deText);
     if (outcome.eclisse) eclipseAnnounced_ = true;
     return window;
 }
@@ -510,12 +523,15 @@ void Orvenna::mEventi_Click() {
 }
 
 void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {
-    Giorno->setEditText(qs(texts::textOfDouble(giorno, '.')));
-    Mese->setEditText(qs(texts::textOfDouble(mese, '.')));
-    Anno->setEditText(qs(texts::textOfDouble(anno, '.')));
-    Ore->setEditText(QString::number(ore));
-    Minuti->setEditText(QString::number(minuti));
+    writeBox(*Giorno, qs(texts::textOfDouble(giorno, '.')));
+    writeBox(*Mese, qs(texts::textOfDouble(mese, '.')));
+    writeBox(*Anno, qs(texts::textOfDouble(anno, '.')));
+    writeBox(*Ore, QString::number(ore));
+    writeBox(*Minuti, QString::number(minuti));
     Meridiano();
+    // The chosen instant is seen here: this window comes in front.
+    raise();
+    activateWindow();
 }
 
 void Orvenna::endProgram() {
@@ -625,12 +641,12 @@ void Orvenna::MeridianoA() {
 double Orvenna::Intervallo() {
     if (spotTick->isChecked()) {
         const int speed = Velocita->value();
-        Massimo->setText(QString::number(speed));
+        writeBox(*Massimo, QString::number(speed));
         // The bar's minimum is 1 once the window is loaded; before that a
         // value of 0 or less counts as the slowest speed.
         return 1000000.0 / std::max(speed, 1);
     }
-    Massimo->setText(QStringLiteral("100"));
+    writeBox(*Massimo, QStringLiteral("100"));
     return 10000;
 }
 
@@ -642,15 +658,15 @@ instant::DateTime Orvenna::TEMPOM(const eph::DateTimeBoxes& boxes) {
 }
 
 void Orvenna::DIAMETRO(const instant::Sky& sky) {
-    DiametroA->setText(qs(texts::diameterText(sky.diameter, ui::userDecimalSeparator())));
+    writeBox(*DiametroA, qs(texts::diameterText(sky.diameter, ui::userDecimalSeparator())));
 }
 
 void Orvenna::Transito(const instant::Sky& sky) {
     const texts::TransitoTexts shown =
         texts::transitoTexts(sky.horizon, Cielo->isChecked(), ui::userDecimalSeparator());
-    Culmine->setText(qs(shown.culmine));
-    Sorgere->setText(qs(shown.sorgere));
-    Tramonto->setText(qs(shown.tramonto));
+    writeBox(*Culmine, qs(shown.culmine));
+    writeBox(*Sorgere, qs(shown.sorgere));
+    writeBox(*Tramonto, qs(shown.tramonto));
     satelliteWindowCreated().setElevazione(qs(shown.elevazione));
 }
 
@@ -666,7 +682,7 @@ OmbreOutputs Orvenna::Ombre(const instant::Sky& sky) {
     drawSatellitesOnDisk(*Tavrel, sky.jupiter, sky.planetView.sat, sky.planetView.inRadii,
                          sky.shadows, ticked);
     // De to two decimals, from the 15-digit value.
-    De->setText(qs(texts::deDisplayText(sky.planetView.deUsed, ui::userDecimalSeparator())));
+    writeBox(*De, qs(texts::deDisplayText(sky.planetView.deUsed, ui::userDecimalSeparator())));
     return OmbreOutputs{sky.shadows.Xs, sky.planetView.sat.u, sky.shadows.Ys};
 }
 
@@ -708,7 +724,7 @@ settings::Impostazioni Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(texts::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
+    writeBox(*Longitudine, qs(texts::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
@@ -753,7 +769,7 @@ void Orvenna::paintSkyAndGrid(const QColor& sky) {
 
 eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     const double folded = eph::foldCentralMeridian(CM);
-    MC->setText(qs(texts::mcText(folded, ui::userDecimalSeparator())));
+    writeBox(*MC, qs(texts::mcText(folded, ui::userDecimalSeparator())));
     return eph::spotGeometry(folded, L);
 }
 
@@ -775,8 +791,10 @@ void Orvenna::showSpotLongitude(const instant::Instant& shown) {
     if (shown.drift) {
         const char separator = ui::userDecimalSeparator();
         const instant::DateTime& date = shown.boxes;
-        Longitudine->setText(qs(texts::textOfDouble(
-            instant::spotLongitudeOn(shown, date.giorno, date.mese, date.anno), separator)));
+        writeBox(
+            *Longitudine,
+            qs(texts::textOfDouble(
+                instant::spotLongitudeOn(shown, date.giorno, date.mese, date.anno), separator)));
         note = qs(texts::driftLongitudeNote(*shown.drift, separator));
         const std::optional<double> age =
             eph::measurementAgeDays(*shown.drift, date.giorno, date.mese, date.anno);
@@ -796,6 +814,10 @@ void Orvenna::showSpotLongitude(const instant::Instant& shown) {
 }
 
 void Orvenna::turnViews(ui::ViewOrientation orientation) {
+    // The pole above the picture: south once the view is turned.
+    Label7->setText(QString::fromUtf8(orientation == ui::ViewOrientation::Capovolta
+                                          ? texts::kSouthPoleLabelCaption
+                                          : texts::kNorthPoleLabelCaption));
     Tavrel->setOrientation(orientation);
     if (satelliti_) satelliti_->drawing().setOrientation(orientation);
 }
@@ -889,11 +911,11 @@ void Orvenna::tellYearOutOfRange() {
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
                             const QString& ore, const QString& minuti) {
-    Giorno->setEditText(giorno);
-    Mese->setEditText(mese);
-    Anno->setEditText(anno);
-    Ore->setEditText(ore);
-    Minuti->setEditText(minuti);
+    writeBox(*Giorno, giorno);
+    writeBox(*Mese, mese);
+    writeBox(*Anno, anno);
+    writeBox(*Ore, ore);
+    writeBox(*Minuti, minuti);
 }
 
 void Orvenna::reportFault(const QString& key, const QString& message) {

@@ -23,6 +23,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -256,7 +257,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// frame) and the tooltip says its date and age. Without one, the box
     /// keeps "Imp.txt"'s longitude and its designed tooltip, unmarked.
     void showSpotLongitude(const instant::Instant& shown) override;
-    /// The planet view and the satellite strip turned as chosen in "&Vista".
+    /// The planet view and the satellite strip turned as chosen in "&Vista",
+    /// and `Label7` naming the pole at the top.
     void turnViews(ui::ViewOrientation orientation);
 
     // The animation's own steps (AnimationSteps).
@@ -296,7 +298,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mEventi_Click();
     void mAiuto_Click();
     /// An event chosen in the night's events window: its minute into the
-    /// date and time boxes (in the window's reference), then `Meridiano`.
+    /// date and time boxes (in the window's reference), then `Meridiano`;
+    /// this window is then raised and activated, in front of the events.
     void Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti);
     void endProgram();
 
@@ -385,6 +388,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QPushButton* Rotazione = nullptr;
     QPushButton* TReale = nullptr;
     QPushButton* Chiudi = nullptr;
+    /// "Polo   N" above the picture, "Polo   S" when the view is turned.
+    QLabel* Label7 = nullptr;
 
     QAction* mStampa = nullptr;
     QAction* mSatelliti2 = nullptr;

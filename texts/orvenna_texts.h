@@ -65,6 +65,8 @@ inline constexpr const char kCulminationLabelCaption[] = "Culmina (hh:mm)";
 inline constexpr const char kSettingLabelCaption[] = "Tramonta (hh:mm)";
 /// `Label7`'s caption.
 inline constexpr const char kNorthPoleLabelCaption[] = "Polo   N";
+/// `Label7`'s caption when the view is turned by 180 degrees ("Capovolta").
+inline constexpr const char kSouthPoleLabelCaption[] = "Polo   S";
 /// `Brisel`'s caption.
 inline constexpr const char kSpotTickCaption[] = "Orvenna";
 /// `Rivoluzione`'s caption.
