@@ -18,6 +18,7 @@
 
 #include "ephemeris/central_meridian.h"
 #include "instant/instant.h"
+#include "texts/animation_texts.h"
 
 class QWidget;
 
@@ -66,6 +67,9 @@ struct FrameStop {
     std::size_t satellite = 0;
     bool operator==(const FrameStop&) const = default;
 };
+
+/// Why a run ended (its line's text: texts/animation_texts.h).
+using RunEnd = texts::AnimationEnd;
 
 /// The stop rule of one frame, the first that holds in this order: a ticked
 /// satellite's shadow in the band across the middle of the disk with the
@@ -154,8 +158,9 @@ class Animation {
     /// run lasts ends the run. `button` must outlive the animation.
     void stopOnClickOf(const QWidget& button);
     /// Called when a run has ended, however it ended (not when the
-    /// animation is destroyed during a run).
-    void whenEnded(std::function<void()> ended);
+    /// animation is destroyed during a run), with why it ended (an
+    /// exception out of a frame: User).
+    void whenEnded(std::function<void(const RunEnd&)> ended);
 
     /// Starts a run from the boxes' instant: for n = 1 to 5222, each frame
     ///  1. ends the run when an eclipse was announced during the previous
@@ -200,7 +205,7 @@ class Animation {
     const QWidget& mainWindow_;
     const QWidget* stopButton_ = nullptr;
     FramePause pause_;
-    std::function<void()> ended_;
+    std::function<void(const RunEnd&)> ended_;
     /// The next frame's timer (the timer-driven runs).
     QTimer timer_;
     /// The run under way, none between runs.

@@ -63,6 +63,7 @@
 #include "settings/coordinate.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
+#include "texts/animation_texts.h"
 #include "texts/central_meridian_texts.h"
 #include "texts/diameter_texts.h"
 #include "texts/horizon_texts.h"
@@ -125,6 +126,8 @@ QString digits(int value, int width) {
 
 Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), animation_(*this, *this, services.pause) {
+    if (services.minutes == nullptr) ownMinutes_ = std::make_unique<QtMinuteTimer>();
+    minutes_ = services.minutes ? services.minutes : ownMinutes_.get();
     setUpWindow();
     buildControls();
     setUpPicture();
@@ -134,6 +137,8 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
 }
 
 Orvenna::~Orvenna() {
+    // No minute comes to a window that is gone.
+    minutes_->stop();
     // Night vision gives every window its palette back while this window is
     // still whole.
     vista_->night().setEnabled(false);
@@ -210,6 +215,8 @@ void Orvenna::buildControls() {
     TReale = laidOut<QPushButton>(client, "TReale");
     Chiudi = laidOut<QPushButton>(client, "Chiudi");
     Label7 = laidOut<QLabel>(client, "Label7");
+    Segui = laidOut<QCheckBox>(client, "Segui");
+    Fermata = laidOut<QLabel>(client, "Fermata");
     mcTip_ = MC->toolTip();
     longitudineTip_ = Longitudine->toolTip();
 }
@@ -242,7 +249,19 @@ void Orvenna::connectControls() {
     animation_.stopOnClickOf(*Rotazione);
     // The tooltips for the instant the boxes show at the end of a run.
     // (The frames have shown the spot's longitude of each.)
-    animation_.whenEnded([this] { showSystemsIAndIIIOfTheBoxes(); });
+    animation_.whenEnded([this](const RunEnd& end) {
+        showSystemsIAndIIIOfTheBoxes();
+        showRunEnd(end);
+    });
+    // "Segui l'orologio" until the user sets an instant of their own.
+    connect(Segui, &QCheckBox::toggled, this, &Orvenna::Segui_Click);
+    const auto userInstant = [this] { Segui->setChecked(false); };
+    for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, userInstant);
+    }
+    for (QPushButton* button : {Piu, Meno, Piu10, Meno10}) {
+        connect(button, &QPushButton::clicked, this, userInstant);
+    }
 
     // Enter in a date or time box computes, as "Calcola" does.
     for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
@@ -389,6 +408,29 @@ void Orvenna::TReale_Click() {
     Meridiano();
 }
 
+void Orvenna::Segui_Click(bool on) {
+    if (!on) {
+        minutes_->stop();
+        return;
+    }
+    TReale_Click();
+    awaitNextMinute();
+}
+
+void Orvenna::nextMinute() {
+    if (!Segui->isChecked()) return;
+    if (!animation_.running()) TReale_Click();
+    awaitNextMinute();
+}
+
+void Orvenna::awaitNextMinute() {
+    minutes_->start(untilNextMinute(services_.clock->utcNow()), [this] { nextMinute(); });
+}
+
+void Orvenna::showRunEnd(const RunEnd& end) {
+    Fermata->setText(qs(texts::animationEndText(end)));
+}
+
 void Orvenna::stepMinutes(double delta) {
     // The boxes read once; the step is made on the instant they give: the
     // minutes as every computation reads them (their leading number, "."
@@ -523,6 +565,7 @@ void Orvenna::mEventi_Click() {
 }
 
 void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {
+    Segui->setChecked(false);
     writeBox(*Giorno, qs(texts::textOfDouble(giorno, '.')));
     writeBox(*Mese, qs(texts::textOfDouble(mese, '.')));
     writeBox(*Anno, qs(texts::textOfDouble(anno, '.')));
@@ -598,6 +641,8 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     const RunSettings run = readRunSettings();
     const instant::Instant at = instantOf(boxes, run);
     const instant::Sky sky = instant::skyOf(at);
+    // The line of an animation's end speaks of the run, not of this view.
+    Fermata->clear();
 
     // Twilight, the satellite window's colours and the diagram.
     const QColor coloreCielo = twilightAndDiagram(at, sky);
@@ -837,8 +882,9 @@ void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour
 
 AnimationStart Orvenna::startRun() {
     // The stop flag cleared (the wait cursor and the block of input are the
-    // animation's).
+    // animation's), and the line of the previous run's end.
     eclipseAnnounced_ = false;
+    Fermata->clear();
 
     // The border, "Imp.txt" and "Colore.txt", once for the whole run.
     const RunSettings run = readRunSettings();

@@ -14,10 +14,12 @@
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "ephemeris/time_reference.h"
 #include "instant/instant.h"
 #include "planet_view/animation.h"
+#include "planet_view/minute_timer.h"
 #include "runtime_surface/view_orientation.h"
 
 class QAction;
@@ -77,6 +79,9 @@ struct OrvennaServices {
     /// The observer dialog's question about unsaved edits; none (the
     /// default): the toolkit's message box.
     ui::SaveQuestion* question = nullptr;
+    /// What brings "Segui l'orologio"'s minutes; none (the default): the
+    /// toolkit's timer.
+    MinuteTimer* minutes = nullptr;
 };
 
 /// The main window. It gives the animation (animation.h) the steps of each
@@ -282,6 +287,18 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void TM_Click();
     void TU_Click();
     void TReale_Click();
+    /// "Segui l'orologio" ticked: "Tempo reale" now and again at every
+    /// whole minute of the clock (a minute that comes during an animation
+    /// computes nothing); unticked, the minutes stop. Typing into a date or
+    /// time box, a minute button or an event chosen untick it: the instant
+    /// is then the user's.
+    void Segui_Click(bool on);
+    /// The minute come: "Tempo reale" and the next minute awaited.
+    void nextMinute();
+    /// The next whole minute of the clock awaited.
+    void awaitNextMinute();
+    /// The line under the buttons := why the run ended.
+    void showRunEnd(const RunEnd& end);
     void stepMinutes(double delta);
     void Calcola_Click();
     void Tavrel_DblClick();
@@ -390,6 +407,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QPushButton* Chiudi = nullptr;
     /// "Polo   N" above the picture, "Polo   S" when the view is turned.
     QLabel* Label7 = nullptr;
+    /// "Segui l'orologio", and the line that tells why an animation stopped.
+    QCheckBox* Segui = nullptr;
+    QLabel* Fermata = nullptr;
 
     QAction* mStampa = nullptr;
     QAction* mSatelliti2 = nullptr;
@@ -420,6 +440,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     bool swallowRelease_ = false;
     bool closing_ = false;
     Animation animation_;
+    /// The toolkit's timer, when the services give none.
+    std::unique_ptr<QtMinuteTimer> ownMinutes_;
+    MinuteTimer* minutes_ = nullptr;
 };
 
 }  // namespace tavrel::planet

@@ -74,8 +74,8 @@ TEST_F(EyepieceViewTest, EveryBoxWrittenShowsTheBeginningOfItsText) {
     start();
     computeAt("29", "2", "2024");
     ASSERT_EQ(text("Longitudine"), QStringLiteral("73.4076572414218"));
-    const char* const boxes[] = {"Longitudine", "MC", "DiametroA", "De", "Sorgere", "Culmine",
-                                 "Tramonto"};
+    const char* const boxes[] = {"Longitudine", "MC",      "DiametroA", "De",
+                                 "Sorgere",     "Culmine", "Tramonto"};
     for (const char* name : boxes) {
         SCOPED_TRACE(name);
         EXPECT_EQ(control<QLineEdit>(name)->cursorPosition(), 0);
