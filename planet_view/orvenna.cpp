@@ -45,6 +45,7 @@
 #include "planet_view/frm_eventi.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
+#include "planet_view/window_places.h"
 #include "runtime_surface/box_reading.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/drawing_surface.h"
@@ -345,6 +346,10 @@ void Orvenna::buildMenus() {
 // Load and the handlers.
 
 void Orvenna::load() {
+    // Where the user left the windows, "Finestre.txt": this one there now,
+    // the satellite window when it is made.
+    places_ = readWindowPlaces(services_.settings->folder());
+    placeWindow(*this, kMainWindowPlace);
     // The speed scroll bar.
     Velocita->setMinimum(1);
     Velocita->setMaximum(100);
@@ -597,12 +602,15 @@ void Orvenna::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     closing_ = true;
+    keepWindowPlaces();
     // An animation ends now, not after its pause.
     animation_.endPause();
     QCoreApplication::quit();
 }
 
 bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
+    // The satellite window hidden or closed: its place kept, if moved.
+    if (watched == satelliti_.data() && event->type() == QEvent::Hide) keepWindowPlaces();
     if (watched == Tavrel) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -931,6 +939,8 @@ satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
     if (!satelliti_) {
         satelliti_ = new satellites::frmSatelliti(this);
         satelliti_->drawing().setOrientation(vista_->orientation());
+        placeWindow(*satelliti_, kSatelliteWindowPlace);
+        satelliti_->installEventFilter(this);
     }
     return *satelliti_;
 }
@@ -962,6 +972,29 @@ void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QS
     writeBox(*Anno, anno);
     writeBox(*Ore, ore);
     writeBox(*Minuti, minuti);
+}
+
+void Orvenna::placeWindow(QWidget& window, const char* name) {
+    const QString key = QString::fromLatin1(name);
+    const auto kept = places_.find(key);
+    if (kept != places_.end() && onAScreen(kept->second)) window.move(kept->second);
+    placedAt_[key] = window.pos();
+}
+
+void Orvenna::keepWindowPlaces() {
+    bool moved = false;
+    const auto note = [&](const QWidget* window, const char* name) {
+        const QString key = QString::fromLatin1(name);
+        if (window == nullptr || placedAt_[key] == window->pos()) return;
+        places_[key] = window->pos();
+        placedAt_[key] = window->pos();
+        moved = true;
+    };
+    note(this, kMainWindowPlace);
+    note(satelliti_.data(), kSatelliteWindowPlace);
+    if (!moved) return;
+    const ui::FileWriteResult written = writeWindowPlaces(services_.settings->folder(), places_);
+    reportFault(QStringLiteral("Finestre.txt scrittura"), written.message);
 }
 
 void Orvenna::reportFault(const QString& key, const QString& message) {

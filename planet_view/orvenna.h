@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -353,6 +354,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// an empty message (the operation went fine) forgets an earlier fault, so
     /// that it is reported again when it comes back.
     void reportFault(const QString& key, const QString& message);
+    /// `window` moved to the place kept under `name` ("Finestre.txt"), when
+    /// one is kept and on a screen; where it then stands is noted.
+    void placeWindow(QWidget& window, const char* name);
+    /// The places of the windows moved since they were placed written to
+    /// "Finestre.txt" (nothing written when none moved); a fault reported
+    /// once.
+    void keepWindowPlaces();
     void printImageOf(const QImage& image);
 
     OrvennaServices services_;
@@ -440,6 +448,10 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     bool swallowRelease_ = false;
     bool closing_ = false;
     Animation animation_;
+    /// The windows' places read from "Finestre.txt" and kept since, and
+    /// where each window was placed or last kept, by name.
+    std::map<QString, QPoint> places_;
+    std::map<QString, QPoint> placedAt_;
     /// The toolkit's timer, when the services give none.
     std::unique_ptr<QtMinuteTimer> ownMinutes_;
     MinuteTimer* minutes_ = nullptr;

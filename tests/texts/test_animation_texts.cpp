@@ -17,13 +17,16 @@ TEST(AnimationEndText, EachEndSaysWhyTheRunStopped) {
         const char* text;
     } rows[] = {
         {"Io's shadow", {Cause::Shadow, 0, 11}, "Fermata: ombra di Io al centro del disco"},
-        {"Callisto's shadow", {Cause::Shadow, 3, 2}, "Fermata: ombra di Callisto al centro del disco"},
+        {"Callisto's shadow",
+         {Cause::Shadow, 3, 2},
+         "Fermata: ombra di Callisto al centro del disco"},
         {"a shadow of no satellite", {Cause::Shadow, 4, 2}, ""},
         {"the spot", {Cause::Spot, 0, 70}, "Fermata: la Orvenna al meridiano centrale"},
         {"an eclipse", {Cause::Eclipse, 0, 7}, "Fermata: eclisse annunciata"},
         {"the last frame", {Cause::LastFrame, 0, 5222}, "Fermata: 5222 fotogrammi"},
         {"the user", {Cause::User, 0, 3}, "Fermata dall'utente"},
-        {"the years' end", {Cause::OutOfYears, 0, 9},
+        {"the years' end",
+         {Cause::OutOfYears, 0, 9},
          "Fermata: anno fuori dall'intervallo calcolato"},
         {"the window closing", {Cause::Closing, 0, 9}, ""},
     };
