@@ -21,6 +21,20 @@ double spotLongitudeAsShown(double longitude, char decimalSeparator) {
     return texts::leadingNumber(texts::textOfDouble(longitude, decimalSeparator), decimalSeparator);
 }
 
+double spotLongitudeOn(const Instant& instant, double day, double month, double year) {
+    if (!instant.drift) return instant.spotLongitude;
+    const std::optional<double> drifted = eph::driftedLongitudeOn(*instant.drift, day, month, year);
+    // Written and read back with one separator: the number is the same for
+    // every separator.
+    return drifted ? spotLongitudeAsShown(*drifted, '.') : instant.spotLongitude;
+}
+
+double spotLongitudeOf(const Instant& instant) {
+    if (!instant.drift) return instant.spotLongitude;
+    const eph::DateTimeBoxes shown = normalForm(instant);
+    return spotLongitudeOn(instant, shown.giorno, shown.mese, shown.anno);
+}
+
 DateTime boxesAsShown(const texts::DateTimeTexts& written) {
     return DateTime{texts::leadingNumber(written.giorno), texts::leadingNumber(written.mese),
                     texts::leadingNumber(written.anno), texts::leadingNumber(written.ore),
@@ -48,7 +62,7 @@ CentralMeridian centralMeridianOf(const Instant& instant) {
     out.CM = eph::foldCentralMeridian(eph::centralMeridian(out.jd.d, out.place));
     out.systemI = eph::centralMeridianSystemI(out.jd.d, out.place);
     out.systemIII = eph::centralMeridianSystemIII(out.jd.d, out.place);
-    out.spot = eph::spotGeometry(out.CM, instant.spotLongitude);
+    out.spot = eph::spotGeometry(out.CM, spotLongitudeOf(instant));
     return out;
 }
 

@@ -32,6 +32,7 @@
 #include "ephemeris/julian_day.h"
 #include "ephemeris/satellites.h"
 #include "ephemeris/site.h"
+#include "ephemeris/spot_drift.h"
 #include "ephemeris/tempom.h"
 #include "ephemeris/twilight.h"
 #include "texts/horizon_texts.h"
@@ -56,8 +57,13 @@ struct Instant {
     float fuso = 0;
     eph::Site site;     ///< items 2-5 of "Imp.txt"
     double deltaT = 0;  ///< seconds, item 6 of "Imp.txt"
-    /// System II degrees, as `Longitudine` shows it (spotLongitudeAsShown).
+    /// System II degrees, as `Longitudine` shows it (spotLongitudeAsShown):
+    /// item 1 of "Imp.txt", the spot's longitude without a measured drift.
     double spotLongitude = 0;
+    /// The spot's measured position and drift ("Deriva.txt"), none without
+    /// one. When set, every computation takes the spot's longitude from the
+    /// drift for the date shown (spotLongitudeOn), not `spotLongitude`.
+    std::optional<eph::SpotMeasurement> drift;
 };
 
 // ---------------------------------------------------------------------------
@@ -67,6 +73,16 @@ struct Instant {
 /// user's decimal separator (its default text of at most 15 significant
 /// digits): 105.6 written "105,6" reads 105.6.
 double spotLongitudeAsShown(double longitude, char decimalSeparator);
+
+/// The spot's System II longitude an instant's computations take on the
+/// civil date day/month/year (the date its boxes show, in the instant's
+/// reference): with a drift, the longitude the drift gives for that date
+/// (eph::driftedLongitudeOn, the rule the night's events take too) as a box
+/// shows it; without one, or where the drift gives no value, the instant's
+/// `spotLongitude`.
+double spotLongitudeOn(const Instant& instant, double day, double month, double year);
+/// spotLongitudeOn at the date the instant's boxes show in normal form.
+double spotLongitudeOf(const Instant& instant);
 
 /// The five numbers that the boxes read back once `TEMPOM`'s texts are
 /// written into them (the animation's boxes each frame, and what the window
@@ -178,8 +194,8 @@ Course courseFrom(const Instant& instant, const CentralMeridian& start);
 /// The five boxes of that frame, in normal form, are returned; the course's
 /// month and year are left as `TEMPOM` leaves them.
 eph::DateTimeBoxes advance(Course& course, float fuso);
-/// The instant of a frame: the start's reference, site, Delta T and spot,
-/// the boxes as they read back once the frame's boxes are written.
+/// The instant of a frame: the start's reference, site, Delta T, spot and
+/// drift, the boxes as they read back once the frame's boxes are written.
 Instant frameInstant(const Instant& start, const texts::DateTimeTexts& written);
 
 }  // namespace tavrel::instant

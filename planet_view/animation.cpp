@@ -109,6 +109,8 @@ struct Animation::Run {
     /// next frame, as the boxes still show its instant then.
     instant::Sky shown;
     int frames = 0;
+    /// Why the run ends, set by the frame that ends it.
+    RunEnd end;
 
     Run(const QWidget& mainWindow, const QWidget* button, bool& asked,
         std::function<void()> onAsked)
@@ -132,7 +134,7 @@ void Animation::stopOnClickOf(const QWidget& button) {
     stopButton_ = &button;
 }
 
-void Animation::whenEnded(std::function<void()> ended) {
+void Animation::whenEnded(std::function<void(const RunEnd&)> ended) {
     ended_ = std::move(ended);
 }
 
@@ -191,6 +193,11 @@ std::optional<double> Animation::frame() {
     // Past the last frame; an eclipse announced during the previous frame,
     // the main window being closed, the user's Esc or click.
     if (r.frames >= kMaxFrames || steps_.eclipseAnnounced() || steps_.closing() || stopAsked_) {
+        using Cause = RunEnd::Cause;
+        r.end.cause = steps_.closing()            ? Cause::Closing
+                      : stopAsked_                ? Cause::User
+                      : steps_.eclipseAnnounced() ? Cause::Eclipse
+                                                  : Cause::LastFrame;
         return std::nullopt;
     }
 
@@ -200,6 +207,7 @@ std::optional<double> Animation::frame() {
     const eph::DateTimeBoxes boxes = instant::advance(next, fuso);
     if (!eph::yearInRange(boxes.anno)) {
         steps_.tellYearOutOfRange();
+        r.end.cause = RunEnd::Cause::OutOfYears;
         return std::nullopt;
     }
     r.course = next;
@@ -213,12 +221,16 @@ std::optional<double> Animation::frame() {
     steps_.Transito(r.shown);
 
     // `MC` and the spot's place, from the stepped central meridian.
-    const eph::SpotGeometry spot =
-        steps_.showCentralMeridian(r.course.CM, r.start.instant.spotLongitude);
+    // With a measured position, the spot's longitude is the drift's for
+    // the frame's date.
+    const eph::SpotGeometry spot = steps_.showCentralMeridian(
+        r.course.CM,
+        instant::spotLongitudeOn(r.start.instant, boxes.giorno, boxes.mese, boxes.anno));
 
-    // The boxes, and the instant they show.
-    const instant::Instant at{steps_.TEMPOM(boxes), fuso, r.start.instant.site,
-                              r.start.instant.deltaT, r.start.instant.spotLongitude};
+    // The boxes, the instant they show and its spot's longitude.
+    instant::Instant at = r.start.instant;
+    at.boxes = steps_.TEMPOM(boxes);
+    steps_.showSpotLongitude(at);
     r.shown = instant::skyOf(at);
 
     // Twilight and the satellite diagram for the new instant.
@@ -237,20 +249,28 @@ std::optional<double> Animation::frame() {
     if (const std::optional<FrameStop> stop =
             frameStop(FrameState{ombre, steps_.stopTicks(), spot.theta})) {
         steps_.showStop(*stop);
+        r.end.cause =
+            stop->cause == FrameStop::Cause::Shadow ? RunEnd::Cause::Shadow : RunEnd::Cause::Spot;
+        r.end.satellite = stop->satellite;
         return std::nullopt;
     }
 
     // The pause (and `Massimo` written).
     const double v = steps_.Intervallo();
-    if (steps_.closing() || stopAsked_) return std::nullopt;
+    if (steps_.closing() || stopAsked_) {
+        r.end.cause = steps_.closing() ? RunEnd::Cause::Closing : RunEnd::Cause::User;
+        return std::nullopt;
+    }
     return v;
 }
 
 void Animation::end() {
     timer_.stop();
+    RunEnd why = run_ ? run_->end : RunEnd{};
+    if (run_) why.frames = run_->frames;
     // The wait cursor goes and input comes back with the run.
     run_.reset();
-    if (ended_) ended_();
+    if (ended_) ended_(why);
 }
 
 }  // namespace tavrel::planet

@@ -18,6 +18,7 @@
 
 #include "ephemeris/central_meridian.h"
 #include "instant/instant.h"
+#include "texts/animation_texts.h"
 
 class QWidget;
 
@@ -67,6 +68,9 @@ struct FrameStop {
     bool operator==(const FrameStop&) const = default;
 };
 
+/// Why a run ended (its line's text: texts/animation_texts.h).
+using RunEnd = texts::AnimationEnd;
+
 /// The stop rule of one frame, the first that holds in this order: a ticked
 /// satellite's shadow in the band across the middle of the disk with the
 /// satellite on the first pass of the near half (0 <= u < 90), Io to
@@ -105,6 +109,8 @@ class AnimationSteps {
     virtual eph::SpotGeometry showCentralMeridian(double CM, double L) = 0;
     /// The five boxes written in normal form; the numbers they read back.
     virtual instant::DateTime TEMPOM(const eph::DateTimeBoxes& boxes) = 0;
+    /// The spot's longitude of an instant shown (the drift's for its date).
+    virtual void showSpotLongitude(const instant::Instant& shown) = 0;
     /// Twilight and the satellite diagram of an instant; the sky colour.
     virtual QColor twilightAndDiagram(const instant::Instant& at, const instant::Sky& sky) = 0;
     virtual void markSpotOnStrip(const eph::SpotGeometry& spot, const QColor& colour) = 0;
@@ -152,8 +158,9 @@ class Animation {
     /// run lasts ends the run. `button` must outlive the animation.
     void stopOnClickOf(const QWidget& button);
     /// Called when a run has ended, however it ended (not when the
-    /// animation is destroyed during a run).
-    void whenEnded(std::function<void()> ended);
+    /// animation is destroyed during a run), with why it ended (an
+    /// exception out of a frame: User).
+    void whenEnded(std::function<void(const RunEnd&)> ended);
 
     /// Starts a run from the boxes' instant: for n = 1 to 5222, each frame
     ///  1. ends the run when an eclipse was announced during the previous
@@ -165,8 +172,10 @@ class Animation {
     ///  3. shows the horizon of the previous frame's instant;
     ///  4. steps the instant's course: CM by 5 degrees (less 360 above 360)
     ///     and the fractional UT day by 0.005745343 days;
-    ///  5. writes `MC` and finds the spot;
-    ///  6. writes the boxes for frame n, which give the frame's instant;
+    ///  5. writes `MC` and finds the spot (of the drift's longitude for the
+    ///     frame's date, with a measured position);
+    ///  6. writes the boxes for frame n, which give the frame's instant, and
+    ///     the spot's longitude of that instant;
     ///  7. twilight and the satellite diagram of that instant;
     ///  8. the spot's mark on the strip; 9. the sky and the grid; 10. the
     ///     spot;
@@ -196,7 +205,7 @@ class Animation {
     const QWidget& mainWindow_;
     const QWidget* stopButton_ = nullptr;
     FramePause pause_;
-    std::function<void()> ended_;
+    std::function<void(const RunEnd&)> ended_;
     /// The next frame's timer (the timer-driven runs).
     QTimer timer_;
     /// The run under way, none between runs.

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +45,7 @@
 #include "planet_view/frm_aiuto.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
+#include "planet_view/window_places.h"
 #include "rare_events/frm_rari.h"
 #include "runtime_surface/box_reading.h"
 #include "runtime_surface/clock.h"
@@ -63,6 +65,7 @@
 #include "settings/coordinate.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
+#include "texts/animation_texts.h"
 #include "texts/central_meridian_texts.h"
 #include "texts/diameter_texts.h"
 #include "texts/horizon_texts.h"
@@ -86,6 +89,17 @@ constexpr float kPictureHeight = 255;
 const QString& messageTitle() {
     static const QString title = QString::fromUtf8(texts::kMessageTitle);
     return title;
+}
+
+/// Writes a box's text and shows its beginning: a text longer than the box
+/// is not left scrolled to its end ("148417" of De's long printout text).
+void writeBox(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+void writeBox(QComboBox& box, const QString& text) {
+    box.setEditText(text);
+    if (QLineEdit* edit = box.lineEdit()) edit->setCursorPosition(0);
 }
 
 QString qs(const std::string& text) {
@@ -114,6 +128,8 @@ QString digits(int value, int width) {
 
 Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), animation_(*this, *this, services.pause) {
+    if (services.minutes == nullptr) ownMinutes_ = std::make_unique<QtMinuteTimer>();
+    minutes_ = services.minutes ? services.minutes : ownMinutes_.get();
     setUpWindow();
     buildControls();
     setUpPicture();
@@ -123,6 +139,8 @@ Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
 }
 
 Orvenna::~Orvenna() {
+    // No minute comes to a window that is gone.
+    minutes_->stop();
     // Night vision gives every window its palette back while this window is
     // still whole.
     vista_->night().setEnabled(false);
@@ -198,6 +216,9 @@ void Orvenna::buildControls() {
     Rotazione = laidOut<QPushButton>(client, "Rotazione");
     TReale = laidOut<QPushButton>(client, "TReale");
     Chiudi = laidOut<QPushButton>(client, "Chiudi");
+    Label7 = laidOut<QLabel>(client, "Label7");
+    Segui = laidOut<QCheckBox>(client, "Segui");
+    Fermata = laidOut<QLabel>(client, "Fermata");
     mcTip_ = MC->toolTip();
     longitudineTip_ = Longitudine->toolTip();
 }
@@ -229,10 +250,20 @@ void Orvenna::connectControls() {
     }
     animation_.stopOnClickOf(*Rotazione);
     // The tooltips for the instant the boxes show at the end of a run.
-    animation_.whenEnded([this] {
+    // (The frames have shown the spot's longitude of each.)
+    animation_.whenEnded([this](const RunEnd& end) {
         showSystemsIAndIIIOfTheBoxes();
-        showMeasurementAge(boxesRead());
+        showRunEnd(end);
     });
+    // "Segui l'orologio" until the user sets an instant of their own.
+    connect(Segui, &QCheckBox::toggled, this, &Orvenna::Segui_Click);
+    const auto userInstant = [this] { Segui->setChecked(false); };
+    for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, userInstant);
+    }
+    for (QPushButton* button : {Piu, Meno, Piu10, Meno10}) {
+        connect(button, &QPushButton::clicked, this, userInstant);
+    }
 
     // Enter in a date or time box computes, as "Calcola" does.
     for (QComboBox* box : {Giorno, Mese, Anno, Ore, Minuti}) {
@@ -319,13 +350,17 @@ void Orvenna::buildMenus() {
 // Load and the handlers.
 
 void Orvenna::load() {
+    // Where the user left the windows, "Finestre.txt": this one there now,
+    // the satellite window when it is made.
+    places_ = readWindowPlaces(services_.settings->folder());
+    placeWindow(*this, kMainWindowPlace);
     // The speed scroll bar.
     Velocita->setMinimum(1);
     Velocita->setMaximum(100);
     Velocita->setSingleStep(1);
     Velocita->setPageStep(10);
     // Its box and its value.
-    Massimo->setText(QStringLiteral("100"));
+    writeBox(*Massimo, QStringLiteral("100"));
     Velocita->setValue(100);
     // "Imp.txt", items 1-5 (Delta T is read again by each run).
     readImpostazioni();
@@ -374,12 +409,35 @@ void Orvenna::TReale_Click() {
     const QDateTime now = ui::referenceClock(services_.clock->utcNow(), Fuso);
     const QDate date = now.date();
     const QTime time = now.time();
-    Mese->setEditText(digits(date.month(), 2));
-    Anno->setEditText(digits(date.year(), 4));
-    Giorno->setEditText(digits(date.day(), 2));
-    Ore->setEditText(digits(time.hour(), 2));
-    Minuti->setEditText(digits(time.minute(), 2));
+    writeBox(*Mese, digits(date.month(), 2));
+    writeBox(*Anno, digits(date.year(), 4));
+    writeBox(*Giorno, digits(date.day(), 2));
+    writeBox(*Ore, digits(time.hour(), 2));
+    writeBox(*Minuti, digits(time.minute(), 2));
     Meridiano();
+}
+
+void Orvenna::Segui_Click(bool on) {
+    if (!on) {
+        minutes_->stop();
+        return;
+    }
+    TReale_Click();
+    awaitNextMinute();
+}
+
+void Orvenna::nextMinute() {
+    if (!Segui->isChecked()) return;
+    if (!animation_.running()) TReale_Click();
+    awaitNextMinute();
+}
+
+void Orvenna::awaitNextMinute() {
+    minutes_->start(untilNextMinute(services_.clock->utcNow()), [this] { nextMinute(); });
+}
+
+void Orvenna::showRunEnd(const RunEnd& end) {
+    Fermata->setText(qs(texts::animationEndText(end)));
 }
 
 void Orvenna::stepMinutes(double delta) {
@@ -391,10 +449,10 @@ void Orvenna::stepMinutes(double delta) {
     // Nothing stepped, the boxes as typed, when the stepped instant lies
     // outside the years computed (31/12/9999 23:55 and "+10").
     if (!computableOrTold(boxes)) return;
-    Minuti->setEditText(qs(texts::textOfDouble(boxes.minuti, '.')));
+    writeBox(*Minuti, qs(texts::textOfDouble(boxes.minuti, '.')));
     const instant::DateTime shown = computeView(boxes);
     if (Rivoluzione->isChecked()) {
-        const instant::Instant at{shown, Fuso, {}, 0, 0};
+        const instant::Instant at{shown, Fuso, {}, 0, 0, std::nullopt};
         satelliteDiagramDrawn(&satellites::drawSatelliteDiagram, at, instant::jupiterOf(at));
     }
     computeView(shown);
@@ -417,7 +475,7 @@ void Orvenna::Rotazione_Click() {
 }
 
 void Orvenna::Velocita_Change() {
-    Massimo->setText(QString::number(Velocita->value()));
+    writeBox(*Massimo, QString::number(Velocita->value()));
 }
 
 void Orvenna::satelliteTick_Click(QCheckBox* box) {
@@ -443,7 +501,7 @@ satellites::frmSatelliti& Orvenna::satelliteDiagramDrawn(DiagramDrawing draw,
     window.show();
     const satellites::DiagramRequest request{at.boxes, jupiter, ui::userDecimalSeparator()};
     const satellites::DiagramOutcome outcome = draw(window, request);
-    De->setText(outcome.deText);
+    writeBox(*De, outcome.deText);
     if (outcome.eclisse) eclipseAnnounced_ = true;
     return window;
 }
@@ -452,7 +510,7 @@ satellites::frmSatelliti* Orvenna::diagramOfTheBoxes(DiagramDrawing draw) {
     const instant::DateTime boxes = boxesRead();
     if (!computableOrTold(boxes)) return nullptr;
     // The diagram takes the date, the time and the reference alone.
-    const instant::Instant at{boxes, Fuso, {}, 0, 0};
+    const instant::Instant at{boxes, Fuso, {}, 0, 0, std::nullopt};
     return &satelliteDiagramDrawn(draw, at, instant::jupiterOf(at));
 }
 
@@ -484,9 +542,20 @@ void Orvenna::mCoordinate_Click() {
     const auto shownDate = [this] {
         return settings::ShownDate{boxValue(Giorno), boxValue(Mese), boxValue(Anno)};
     };
-    settings::Coordinate::open(
+    settings::Coordinate* window = settings::Coordinate::open(
         coordinate_, *services_.settings,
         settings::CoordinateServices{services_.messages, question, shownDate}, this);
+    connect(window, &settings::Coordinate::salvato, this, &Orvenna::Coordinate_Salvato,
+            Qt::UniqueConnection);
+}
+
+void Orvenna::Coordinate_Salvato() {
+    const instant::DateTime boxes = boxesRead();
+    if (animation_.running() ||
+        !instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0, std::nullopt})) {
+        return;
+    }
+    computeView(boxes);
 }
 
 void Orvenna::mColori_Click() {
@@ -523,12 +592,16 @@ void Orvenna::mRari_Click() {
 }
 
 void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {
-    Giorno->setEditText(qs(texts::textOfDouble(giorno, '.')));
-    Mese->setEditText(qs(texts::textOfDouble(mese, '.')));
-    Anno->setEditText(qs(texts::textOfDouble(anno, '.')));
-    Ore->setEditText(QString::number(ore));
-    Minuti->setEditText(QString::number(minuti));
+    Segui->setChecked(false);
+    writeBox(*Giorno, qs(texts::textOfDouble(giorno, '.')));
+    writeBox(*Mese, qs(texts::textOfDouble(mese, '.')));
+    writeBox(*Anno, qs(texts::textOfDouble(anno, '.')));
+    writeBox(*Ore, QString::number(ore));
+    writeBox(*Minuti, QString::number(minuti));
     Meridiano();
+    // The chosen instant is seen here: this window comes in front.
+    raise();
+    activateWindow();
 }
 
 void Orvenna::endProgram() {
@@ -551,12 +624,15 @@ void Orvenna::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     closing_ = true;
+    keepWindowPlaces();
     // An animation ends now, not after its pause.
     animation_.endPause();
     QCoreApplication::quit();
 }
 
 bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
+    // The satellite window hidden or closed: its place kept, if moved.
+    if (watched == satelliti_.data() && event->type() == QEvent::Hide) keepWindowPlaces();
     if (watched == Tavrel) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -595,6 +671,8 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     const RunSettings run = readRunSettings();
     const instant::Instant at = instantOf(boxes, run);
     const instant::Sky sky = instant::skyOf(at);
+    // The line of an animation's end speaks of the run, not of this view.
+    Fermata->clear();
 
     // Twilight, the satellite window's colours and the diagram.
     const QColor coloreCielo = twilightAndDiagram(at, sky);
@@ -611,7 +689,8 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     paintSkyAndGrid(coloreCielo);
 
     // `MC` and the spot's geometry; Systems I and III in its tooltip.
-    const eph::SpotGeometry spot = showCentralMeridian(sky.centralMeridian.CM, at.spotLongitude);
+    const eph::SpotGeometry spot =
+        showCentralMeridian(sky.centralMeridian.CM, instant::spotLongitudeOf(at));
     showSystemsIAndIII(sky.centralMeridian);
 
     // The spot's mark on the satellite strip and its ellipse.
@@ -621,11 +700,12 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     // Satellites and shadows.
     Ombre(sky);
 
-    // The five boxes in normal form, and the age of the spot's measured
-    // position at the date they show.
-    const instant::DateTime shown = TEMPOM(sky.normalForm);
-    showMeasurementAge(shown);
-    return shown;
+    // The five boxes in normal form, and the spot's longitude (with its
+    // measured position's age) at the date they show.
+    instant::Instant shown = at;
+    shown.boxes = TEMPOM(sky.normalForm);
+    showSpotLongitude(shown);
+    return shown.boxes;
 }
 
 void Orvenna::MeridianoA() {
@@ -636,12 +716,12 @@ void Orvenna::MeridianoA() {
 double Orvenna::Intervallo() {
     if (spotTick->isChecked()) {
         const int speed = Velocita->value();
-        Massimo->setText(QString::number(speed));
+        writeBox(*Massimo, QString::number(speed));
         // The bar's minimum is 1 once the window is loaded; before that a
         // value of 0 or less counts as the slowest speed.
         return 1000000.0 / std::max(speed, 1);
     }
-    Massimo->setText(QStringLiteral("100"));
+    writeBox(*Massimo, QStringLiteral("100"));
     return 10000;
 }
 
@@ -653,15 +733,15 @@ instant::DateTime Orvenna::TEMPOM(const eph::DateTimeBoxes& boxes) {
 }
 
 void Orvenna::DIAMETRO(const instant::Sky& sky) {
-    DiametroA->setText(qs(texts::diameterText(sky.diameter, ui::userDecimalSeparator())));
+    writeBox(*DiametroA, qs(texts::diameterText(sky.diameter, ui::userDecimalSeparator())));
 }
 
 void Orvenna::Transito(const instant::Sky& sky) {
     const texts::TransitoTexts shown =
         texts::transitoTexts(sky.horizon, Cielo->isChecked(), ui::userDecimalSeparator());
-    Culmine->setText(qs(shown.culmine));
-    Sorgere->setText(qs(shown.sorgere));
-    Tramonto->setText(qs(shown.tramonto));
+    writeBox(*Culmine, qs(shown.culmine));
+    writeBox(*Sorgere, qs(shown.sorgere));
+    writeBox(*Tramonto, qs(shown.tramonto));
     satelliteWindowCreated().setElevazione(qs(shown.elevazione));
 }
 
@@ -677,12 +757,12 @@ OmbreOutputs Orvenna::Ombre(const instant::Sky& sky) {
     drawSatellitesOnDisk(*Tavrel, sky.jupiter, sky.planetView.sat, sky.planetView.inRadii,
                          sky.shadows, ticked);
     // De to two decimals, from the 15-digit value.
-    De->setText(qs(texts::deDisplayText(sky.planetView.deUsed, ui::userDecimalSeparator())));
+    writeBox(*De, qs(texts::deDisplayText(sky.planetView.deUsed, ui::userDecimalSeparator())));
     return OmbreOutputs{sky.shadows.Xs, sky.planetView.sat.u, sky.shadows.Ys};
 }
 
 OmbreOutputs Orvenna::Ombre() {
-    return Ombre(instant::skyOf(instant::Instant{boxesRead(), Fuso, {}, 0, 0}));
+    return Ombre(instant::skyOf(instant::Instant{boxesRead(), Fuso, {}, 0, 0, std::nullopt}));
 }
 
 // ---------------------------------------------------------------------------
@@ -719,7 +799,7 @@ settings::Impostazioni Orvenna::readImpostazioni() {
     const auto imp = services_.settings->readImpostazioni();
     reportFault(QStringLiteral("Imp.txt lettura"),
                 imp.status == settings::ReadStatus::Ok ? QString() : imp.message);
-    Longitudine->setText(qs(texts::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
+    writeBox(*Longitudine, qs(texts::textOfDouble(imp.value.orvenna, ui::userDecimalSeparator())));
     LongGradi = imp.value.longGradi;
     LongPrimi = imp.value.longPrimi;
     LatGradi = imp.value.latGradi;
@@ -739,14 +819,22 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
     const auto colore = services_.settings->readColore();
     reportFault(QStringLiteral("Colore.txt lettura"),
                 colore.status == settings::ReadStatus::Ok ? QString() : colore.message);
+
+    // The spot's measured position, "Deriva.txt".
+    const auto deriva = services_.settings->readDeriva();
+    reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
+    std::optional<eph::SpotMeasurement> drift;
+    if (deriva.value) drift = settings::spotMeasurement(*deriva.value);
+
     return RunSettings{eph::Site{LongGradi, LongPrimi, LatGradi, LatPrimi}, imp.deltaT,
                        instant::spotLongitudeAsShown(imp.orvenna, ui::userDecimalSeparator()),
                        QColor(colourComponent(colore.value.r), colourComponent(colore.value.g),
-                              colourComponent(colore.value.b))};
+                              colourComponent(colore.value.b)),
+                       drift};
 }
 
 instant::Instant Orvenna::instantOf(const instant::DateTime& boxes, const RunSettings& run) const {
-    return instant::Instant{boxes, Fuso, run.site, run.deltaT, run.spotLongitude};
+    return instant::Instant{boxes, Fuso, run.site, run.deltaT, run.spotLongitude, run.drift};
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -756,7 +844,7 @@ void Orvenna::paintSkyAndGrid(const QColor& sky) {
 
 eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
     const double folded = eph::foldCentralMeridian(CM);
-    MC->setText(qs(texts::mcText(folded, ui::userDecimalSeparator())));
+    writeBox(*MC, qs(texts::mcText(folded, ui::userDecimalSeparator())));
     return eph::spotGeometry(folded, L);
 }
 
@@ -768,23 +856,30 @@ void Orvenna::showSystemsIAndIII(const instant::CentralMeridian& cm) {
 
 void Orvenna::showSystemsIAndIIIOfTheBoxes() {
     const auto imp = services_.settings->readImpostazioni();
-    showSystemsIAndIII(
-        instant::centralMeridianOf(instant::Instant{boxesRead(), Fuso, {}, imp.value.deltaT, 0}));
+    showSystemsIAndIII(instant::centralMeridianOf(
+        instant::Instant{boxesRead(), Fuso, {}, imp.value.deltaT, 0, std::nullopt}));
 }
 
-void Orvenna::showMeasurementAge(const instant::DateTime& shown) {
-    const auto deriva = services_.settings->readDeriva();
-    reportFault(QStringLiteral("Deriva.txt lettura"), deriva.message);
+void Orvenna::showSpotLongitude(const instant::Instant& shown) {
     QString note;
-    if (deriva.value) {
-        const eph::SpotMeasurement measured = settings::spotMeasurement(*deriva.value);
+    bool stale = false;
+    if (shown.drift) {
+        const char separator = ui::userDecimalSeparator();
+        const instant::DateTime& date = shown.boxes;
+        writeBox(
+            *Longitudine,
+            qs(texts::textOfDouble(
+                instant::spotLongitudeOn(shown, date.giorno, date.mese, date.anno), separator)));
+        note = qs(texts::driftLongitudeNote(*shown.drift, separator));
         const std::optional<double> age =
-            eph::measurementAgeDays(measured, shown.giorno, shown.mese, shown.anno);
-        if (age) note = qs(texts::staleMeasurementNote(measured, *age));
+            eph::measurementAgeDays(*shown.drift, date.giorno, date.mese, date.anno);
+        const QString staleNote =
+            age ? qs(texts::staleMeasurementNote(*shown.drift, *age)) : QString();
+        stale = !staleNote.isEmpty();
+        if (stale) note += QLatin1Char('\n') + staleNote;
     }
     Longitudine->setToolTip(note.isEmpty() ? longitudineTip_
                                            : longitudineTip_ + QLatin1Char('\n') + note);
-    const bool stale = !note.isEmpty();
     if (stale == staleMarked_) return;
     staleMarked_ = stale;
     // An orange frame, at night a thin dim one (a colour alone would turn as
@@ -793,6 +888,10 @@ void Orvenna::showMeasurementAge(const instant::DateTime& shown) {
 }
 
 void Orvenna::turnViews(ui::ViewOrientation orientation) {
+    // The pole above the picture: south once the view is turned.
+    Label7->setText(QString::fromUtf8(orientation == ui::ViewOrientation::Capovolta
+                                          ? texts::kSouthPoleLabelCaption
+                                          : texts::kNorthPoleLabelCaption));
     Tavrel->setOrientation(orientation);
     if (satelliti_) satelliti_->drawing().setOrientation(orientation);
 }
@@ -812,8 +911,9 @@ void Orvenna::drawSpotOnDisk(const eph::SpotGeometry& spot, const QColor& colour
 
 AnimationStart Orvenna::startRun() {
     // The stop flag cleared (the wait cursor and the block of input are the
-    // animation's).
+    // animation's), and the line of the previous run's end.
     eclipseAnnounced_ = false;
+    Fermata->clear();
 
     // The border, "Imp.txt" and "Colore.txt", once for the whole run.
     const RunSettings run = readRunSettings();
@@ -860,6 +960,8 @@ satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
     if (!satelliti_) {
         satelliti_ = new satellites::frmSatelliti(this);
         satelliti_->drawing().setOrientation(vista_->orientation());
+        placeWindow(*satelliti_, kSatelliteWindowPlace);
+        satelliti_->installEventFilter(this);
     }
     return *satelliti_;
 }
@@ -875,7 +977,7 @@ instant::DateTime Orvenna::boxesRead() const {
 
 bool Orvenna::computableOrTold(const instant::DateTime& boxes) {
     // The year typed, and the year once the boxes' overflow is carried.
-    if (instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0})) return true;
+    if (instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0, std::nullopt})) return true;
     tellYearOutOfRange();
     return false;
 }
@@ -886,11 +988,34 @@ void Orvenna::tellYearOutOfRange() {
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,
                             const QString& ore, const QString& minuti) {
-    Giorno->setEditText(giorno);
-    Mese->setEditText(mese);
-    Anno->setEditText(anno);
-    Ore->setEditText(ore);
-    Minuti->setEditText(minuti);
+    writeBox(*Giorno, giorno);
+    writeBox(*Mese, mese);
+    writeBox(*Anno, anno);
+    writeBox(*Ore, ore);
+    writeBox(*Minuti, minuti);
+}
+
+void Orvenna::placeWindow(QWidget& window, const char* name) {
+    const QString key = QString::fromLatin1(name);
+    const auto kept = places_.find(key);
+    if (kept != places_.end() && onAScreen(kept->second)) window.move(kept->second);
+    placedAt_[key] = window.pos();
+}
+
+void Orvenna::keepWindowPlaces() {
+    bool moved = false;
+    const auto note = [&](const QWidget* window, const char* name) {
+        const QString key = QString::fromLatin1(name);
+        if (window == nullptr || placedAt_[key] == window->pos()) return;
+        places_[key] = window->pos();
+        placedAt_[key] = window->pos();
+        moved = true;
+    };
+    note(this, kMainWindowPlace);
+    note(satelliti_.data(), kSatelliteWindowPlace);
+    if (!moved) return;
+    const ui::FileWriteResult written = writeWindowPlaces(services_.settings->folder(), places_);
+    reportFault(QStringLiteral("Finestre.txt scrittura"), written.message);
 }
 
 void Orvenna::reportFault(const QString& key, const QString& message) {

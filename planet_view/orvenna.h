@@ -10,19 +10,23 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "ephemeris/time_reference.h"
 #include "instant/instant.h"
 #include "planet_view/animation.h"
+#include "planet_view/minute_timer.h"
 #include "runtime_surface/view_orientation.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -80,6 +84,9 @@ struct OrvennaServices {
     /// The observer dialog's question about unsaved edits; none (the
     /// default): the toolkit's message box.
     ui::SaveQuestion* question = nullptr;
+    /// What brings "Segui l'orologio"'s minutes; none (the default): the
+    /// toolkit's timer.
+    MinuteTimer* minutes = nullptr;
 };
 
 /// The main window. It gives the animation (animation.h) the steps of each
@@ -220,6 +227,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
         double deltaT = 0;         ///< Delta T, seconds (item 6 of "Imp.txt")
         double spotLongitude = 0;  ///< item 1, as `Longitudine` shows it
         QColor spotColour;         ///< "Colore.txt" items 1-3
+        /// "Deriva.txt": the spot's measured position, none without one.
+        std::optional<eph::SpotMeasurement> drift;
     };
     /// With "Rivoluzione dei satelliti" ticked: the Sun's altitude, the
     /// satellite window's twilight colours and caption, and the satellite
@@ -230,7 +239,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// once; returns the record.
     settings::Impostazioni readImpostazioni();
     /// The border of `Tavrel` back on, "Imp.txt" (all six items: `Longitudine`
-    /// and the site) and "Colore.txt"; faults reported once.
+    /// and the site), "Colore.txt" and "Deriva.txt"; faults reported once.
     RunSettings readRunSettings();
     /// The instant of the boxes' numbers `boxes` in the window's reference,
     /// with the site, Delta T and the spot of `run`.
@@ -251,11 +260,15 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void showSystemsIAndIII(const instant::CentralMeridian& cm);
     /// Systems I and III for the boxes' instant, as `Meridiano` reads it.
     void showSystemsIAndIIIOfTheBoxes();
-    /// "Deriva.txt": when its measured position is more than 60 days from
-    /// the date `shown`, `Longitudine` has a mark (an orange frame) and its
-    /// tooltip says the measurement's date and age; otherwise neither.
-    void showMeasurementAge(const instant::DateTime& shown);
-    /// The planet view and the satellite strip turned as chosen in "&Vista".
+    /// `Longitudine` for the instant `shown` (its boxes the date shown):
+    /// with a measured position ("Deriva.txt", the instant's drift) the
+    /// drift's longitude for that date, and a tooltip that says so; when the
+    /// measurement is more than 60 days from that date, a mark (an orange
+    /// frame) and the tooltip says its date and age. Without one, the box
+    /// keeps "Imp.txt"'s longitude and its designed tooltip, unmarked.
+    void showSpotLongitude(const instant::Instant& shown) override;
+    /// The planet view and the satellite strip turned as chosen in "&Vista",
+    /// and `Label7` naming the pole at the top.
     void turnViews(ui::ViewOrientation orientation);
 
     // The animation's own steps (AnimationSteps).
@@ -279,6 +292,18 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void TM_Click();
     void TU_Click();
     void TReale_Click();
+    /// "Segui l'orologio" ticked: "Tempo reale" now and again at every
+    /// whole minute of the clock (a minute that comes during an animation
+    /// computes nothing); unticked, the minutes stop. Typing into a date or
+    /// time box, a minute button or an event chosen untick it: the instant
+    /// is then the user's.
+    void Segui_Click(bool on);
+    /// The minute come: "Tempo reale" and the next minute awaited.
+    void nextMinute();
+    /// The next whole minute of the clock awaited.
+    void awaitNextMinute();
+    /// The line under the buttons := why the run ended.
+    void showRunEnd(const RunEnd& end);
     void stepMinutes(double delta);
     void Calcola_Click();
     void Tavrel_DblClick();
@@ -286,13 +311,19 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void Velocita_Change();
     void satelliteTick_Click(QCheckBox* box);
     void mCoordinate_Click();
+    /// The observer dialog saved: the view computed again from the files
+    /// (as `Meridiano`, when no animation runs and the boxes' year can be
+    /// computed; nothing is said otherwise), so that a saved measured
+    /// position shows at once.
+    void Coordinate_Salvato();
     void mColori_Click();
     void mEventi_Click();
     /// The rare sights' window; a sight chosen there goes to Eventi_Scelto.
     void mRari_Click();
     void mAiuto_Click();
     /// An event chosen in the night's events window: its minute into the
-    /// date and time boxes (in the window's reference), then `Meridiano`.
+    /// date and time boxes (in the window's reference), then `Meridiano`;
+    /// this window is then raised and activated, in front of the events.
     void Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti);
     void endProgram();
 
@@ -329,6 +360,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// an empty message (the operation went fine) forgets an earlier fault, so
     /// that it is reported again when it comes back.
     void reportFault(const QString& key, const QString& message);
+    /// `window` moved to the place kept under `name` ("Finestre.txt"), when
+    /// one is kept and on a screen; where it then stands is noted.
+    void placeWindow(QWidget& window, const char* name);
+    /// The places of the windows moved since they were placed written to
+    /// "Finestre.txt" (nothing written when none moved); a fault reported
+    /// once.
+    void keepWindowPlaces();
     void printImageOf(const QImage& image);
 
     OrvennaServices services_;
@@ -381,6 +419,11 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QPushButton* Rotazione = nullptr;
     QPushButton* TReale = nullptr;
     QPushButton* Chiudi = nullptr;
+    /// "Polo   N" above the picture, "Polo   S" when the view is turned.
+    QLabel* Label7 = nullptr;
+    /// "Segui l'orologio", and the line that tells why an animation stopped.
+    QCheckBox* Segui = nullptr;
+    QLabel* Fermata = nullptr;
 
     QAction* mStampa = nullptr;
     QAction* mSatelliti2 = nullptr;
@@ -413,6 +456,13 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     bool swallowRelease_ = false;
     bool closing_ = false;
     Animation animation_;
+    /// The windows' places read from "Finestre.txt" and kept since, and
+    /// where each window was placed or last kept, by name.
+    std::map<QString, QPoint> places_;
+    std::map<QString, QPoint> placedAt_;
+    /// The toolkit's timer, when the services give none.
+    std::unique_ptr<QtMinuteTimer> ownMinutes_;
+    MinuteTimer* minutes_ = nullptr;
 };
 
 }  // namespace tavrel::planet

@@ -132,6 +132,13 @@ constexpr ControlRow kControls[] = {
      texts::kTRealeTip, false, kNoList},
     {"Chiudi", Button, texts::kChiudiCaption, twips(7800, 5640, 1095, 495), kStyleColour, "", false,
      kNoList},
+    // Two controls in the free room under the buttons, placed so that no
+    // designed control moves: the tick that follows the clock under "Tempo
+    // reale", and the line that tells why the animation stopped (empty
+    // until a run ends) under "Calcola" and "Animazione".
+    {"Segui", CheckBox, texts::kSeguiCaption, twips(6120, 6180, 1935, 255), kStyleColour,
+     texts::kSeguiTip, false, kNoList},
+    {"Fermata", Label, "", twips(360, 6180, 4155, 255), kDarkRed, "", false, kNoList},
 };
 
 /// An option button whose caption wraps onto the lines its height gives, as

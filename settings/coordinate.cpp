@@ -423,6 +423,7 @@ bool Coordinate::save() {
     unchanged_ = saved();
     impRead_ = folder_.bytesOf(kImpostazioniName);
     derivaRead_ = folder_.bytesOf(kDerivaName);
+    emit salvato();
     return true;
 }
 

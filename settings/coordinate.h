@@ -100,6 +100,12 @@ class Coordinate : public QWidget {
     /// from "Deriva.txt".
     void load();
 
+  signals:
+    /// "Imp.txt" and "Deriva.txt" now hold what the boxes hold ("Salva", or
+    /// the question's "Salva" on closing): a window that computes from them
+    /// may compute again.
+    void salvato();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -65,6 +65,8 @@ inline constexpr const char kCulminationLabelCaption[] = "Culmina (hh:mm)";
 inline constexpr const char kSettingLabelCaption[] = "Tramonta (hh:mm)";
 /// `Label7`'s caption.
 inline constexpr const char kNorthPoleLabelCaption[] = "Polo   N";
+/// `Label7`'s caption when the view is turned by 180 degrees ("Capovolta").
+inline constexpr const char kSouthPoleLabelCaption[] = "Polo   S";
 /// `Brisel`'s caption.
 inline constexpr const char kSpotTickCaption[] = "Orvenna";
 /// `Rivoluzione`'s caption.
@@ -102,6 +104,11 @@ inline constexpr const char kTRealeCaption[] = "Tempo reale";
 inline constexpr const char kTRealeTip[] = "Calcola per quest'istante";
 /// `Chiudi`'s caption.
 inline constexpr const char kChiudiCaption[] = "Chiudi";
+/// `Segui`'s caption and tooltip: "Tempo reale" again at every minute.
+inline constexpr const char kSeguiCaption[] = "Segui l'orologio";
+inline constexpr const char kSeguiTip[] =
+    "Ricalcola per l'istante presente a ogni minuto, finché non si scrive nella data o "
+    "nell'ora";
 
 // The menus and their items.
 inline constexpr const char kMenuFile[] = "&File";

@@ -17,4 +17,11 @@ namespace tavrel::texts {
 /// date before the measurement).
 std::string staleMeasurementNote(const eph::SpotMeasurement& measurement, double ageDays);
 
+/// The note of a longitude taken from the measured position, for the
+/// tooltip of `Longitudine` while it shows the drift's longitude for the
+/// date shown: "Longitudine della data mostrata, dalla deriva (misurata
+/// 105,5° il 15/3/2024, deriva 1,25° al mese)"; the measurement as it is
+/// kept, the user's decimal separator.
+std::string driftLongitudeNote(const eph::SpotMeasurement& measurement, char decimalSeparator);
+
 }  // namespace tavrel::texts

@@ -17,7 +17,9 @@
 # Then it opens both settings dialogs from the menu (Esc closes each) and the
 # guide with F1 (Esc closes it too), starts the animation at its slowest and
 # stops it with Esc (the frames stop, the boxes keep the last frame's
-# instant), and ends the program with "Chiudi".
+# instant), ticks "Segui l'orologio" (the view of now) and types an instant
+# (which ends the following), moves the satellite window, and ends the
+# program with "Chiudi", which keeps the window's place in "Finestre.txt".
 #
 # The instant: 4 November 2023, 21:00 Central European mean time, seen from
 # Rome (12°29' E, 41°54' N), Delta T 69 s, the spot at System II 45°. Jupiter
@@ -270,6 +272,41 @@ sleep 0.5
     fail "the boxes did not keep the last frame's instant (\"$stopped\", \"$(strip_title)\")"
 echo "ok   Esc stopped the animation at \"$stopped\""
 
+# "Segui l'orologio", under "Tempo reale": the view of now at once, on the
+# mean time clock (Universal Time + 1); typing into a box ends it, and
+# Enter shows the instant typed.
+now_title() {  # seconds from now: the satellite window's title then
+    local date hour minute
+    read -r date hour minute < <(date -u -d "@$(($(date +%s) + 3600 + $1))" '+%-d/%-m/%Y %-H %-M')
+    echo "Posizione dei satelliti per il giorno $date alle ore $hour:$minute"
+}
+before=$(now_title 0)
+click_twips 6120 6180 1935 255  # "Segui l'orologio"
+followed=""
+for _ in $(seq 1 30); do
+    followed=$(strip_title)
+    [ "$followed" = "$before" ] || [ "$followed" = "$(now_title 0)" ] && break
+    sleep 0.1
+done
+[ "$followed" = "$before" ] || [ "$followed" = "$(now_title 0)" ] ||
+    fail "\"Segui l'orologio\" did not show now (\"$followed\", not \"$before\")"
+echo "ok   \"Segui l'orologio\" shows now: \"$followed\""
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+set_box 600 "$day"
+set_box 2400 "$month"
+set_box 4200 "$year"
+set_box 6000 "$hour"
+set_box 7800 "$minutes"
+xdotool key Return
+sleep 0.5
+[ "$(strip_title)" = "$title" ] ||
+    fail "typing an instant did not end the following (\"$(strip_title)\")"
+echo "ok   typing an instant ended the following"
+
+# The satellite window moved: its place is kept at the end.
+xdotool windowmove "$satellites" 50 60
+sleep 0.3
+
 if [ -n "${TAVREL_SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$TAVREL_SCREENSHOT_DIR"
     cp "$shots"/*.png "$TAVREL_SCREENSHOT_DIR/"
@@ -288,4 +325,7 @@ status=0
 wait "$tavrel_pid" || status=$?
 [ $status -eq 0 ] || fail "the program ended with status $status"
 echo "ok   \"Chiudi\" ended the program"
+grep -q $'^Satelliti,50,60\r$' "$home/Finestre.txt" 2>/dev/null ||
+    fail "Finestre.txt does not keep the satellite window's place ($(cat "$home/Finestre.txt" 2>&1))"
+echo "ok   Finestre.txt keeps the moved satellite window's place"
 echo "passed"

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -178,6 +179,8 @@ class AnimationTest : public test::OrvennaWindowTest {
         setText("Minuti", QString::number(start.time().minute()));
     }
     void tick(const char* name, bool on) { control<QCheckBox>(name)->setChecked(on); }
+    /// The line under the buttons that tells why the last run stopped.
+    QString stopLine() const { return control<QLabel>("Fermata")->text(); }
     QColor caption(const char* name) const {
         return control<QCheckBox>(name)->palette().color(QPalette::WindowText);
     }
@@ -388,6 +391,10 @@ TEST_F(AnimationTest, StopsAtAShadowCrossingTheMiddleAndAfterTheFrameOfAnEclipse
             // The satellite diagram was drawn for the same instant.
             EXPECT_TRUE(
                 title.endsWith(QStringLiteral("alle ore ") + text("Ore") + u':' + text("Minuti")));
+            const QString name = std::string(c.satellite) == "IO" ? QStringLiteral("Io")
+                                                                  : QString::fromUtf8(c.satellite);
+            EXPECT_EQ(stopLine(),
+                      QStringLiteral("Fermata: ombra di %1 al centro del disco").arg(name));
             // Every pause at the speed bar's 100.
             EXPECT_EQ(std::count(pauses_.begin(), pauses_.end(), 10000.0),
                       static_cast<long>(pauses_.size()));
@@ -396,6 +403,7 @@ TEST_F(AnimationTest, StopsAtAShadowCrossingTheMiddleAndAfterTheFrameOfAnEclipse
             EXPECT_EQ(window_->eclisse(), 1);
             EXPECT_TRUE(title.endsWith(
                 QStringLiteral("        - Eclisse di %1 -").arg(QString::fromUtf8(c.satellite))));
+            EXPECT_EQ(stopLine(), QStringLiteral("Fermata: eclisse annunciata"));
         }
         EXPECT_EQ(dateTime(), afterFrames(c.start, c.frames));
         EXPECT_LE(std::fabs(minutesBetween(middleOf(published(c.phenomenon)),
@@ -457,6 +465,7 @@ TEST_F(AnimationTest, SpotStopsTheRunWithinTwoAndAHalfDegreesOfTheCentralMeridia
         const double CM = std::fmod(startCM + 5 * c.frames, 360);
         EXPECT_EQ(text("MC"), QString::fromStdString(texts::mcText(CM, '.')));
         for (const char* name : kSatellites) EXPECT_EQ(caption(name), kRed) << name;
+        EXPECT_EQ(stopLine(), QStringLiteral("Fermata: la Orvenna al meridiano centrale"));
     }
 }
 
@@ -507,6 +516,7 @@ TEST_F(AnimationTest, WithOrvennaUntickedTheSpotIsNotTestedAndTheRunGoesAll5222F
     EXPECT_EQ(text("Massimo"), QStringLiteral("100"));
     EXPECT_EQ(dateTime(), QStringLiteral("6/2/2016 2:3"));
     EXPECT_EQ(dateTime(), afterFrames(start, 5222));
+    EXPECT_EQ(stopLine(), QStringLiteral("Fermata: 5222 fotogrammi"));
     EXPECT_FALSE(spotDrawnAtFrame1);
     EXPECT_EQ(overrideCursor(), nullptr);
 }
@@ -885,7 +895,13 @@ TEST_F(AnimationTest, EscOrAClickOnAnimazioneEndsItAfterTheFrameShownAndNothingE
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(dateTime(), afterFrames(start, c.frames));
         EXPECT_EQ(overrideCursor(), nullptr);
+        EXPECT_EQ(stopLine(), c.frames == 72
+                                  ? QStringLiteral("Fermata: la Orvenna al meridiano centrale")
+                                  : QStringLiteral("Fermata dall'utente"));
     }
+    // A computation of the boxes' instant is no run's end: the line goes.
+    click("Calcola");
+    EXPECT_EQ(stopLine(), QString());
     // A request made during a run does not end the next one.
     tick("Rivoluzione", false);
     pauses_.clear();

@@ -65,17 +65,26 @@ TEST_F(MeasuredSpotTest, AMeasurementMoreThanSixtyDaysOldIsFlaggedOnLongitudine)
     // year), 1 March 60, 2 March 61.
     writeFile(QStringLiteral("Deriva.txt"), "1,1,2024,70.5,1.5\r\n");
     started();
+    // The box shows the drift's longitude for each date: 70.5 + 1.5 a
+    // month of 30.436875 days.
     const struct {
         const char* day;
         const char* month;
         bool flagged;
-    } rows[] = {{"29", "2", false}, {"1", "3", false}, {"2", "3", true}, {"1", "1", false}};
+        const char* longitude;
+    } rows[] = {{"29", "2", false, "73.4076572414218"},
+                {"1", "3", false, "73.4569395675476"},
+                {"2", "3", true, "73.5062218936734"},
+                {"1", "1", false, "70.5"}};
+    const QString driftNote = QStringLiteral(
+        "\nLongitudine della data mostrata, dalla deriva (misurata 70.5° il 1/1/2024, deriva "
+        "1.5° al mese)");
     for (const auto& row : rows) {
         SCOPED_TRACE(QStringLiteral("%1/%2/2024").arg(row.day, row.month).toStdString());
         computeFor(row.day, row.month, "2024");
         if (row.flagged) {
             EXPECT_EQ(longitudine().toolTip(),
-                      kLongitudineTip +
+                      kLongitudineTip + driftNote +
                           QStringLiteral("\nLa posizione della Orvenna è stata misurata il "
                                          "1/1/2024, 61 giorni prima della data mostrata:\nla sua "
                                          "longitudine può essersi scostata di alcuni gradi da "
@@ -83,11 +92,10 @@ TEST_F(MeasuredSpotTest, AMeasurementMoreThanSixtyDaysOldIsFlaggedOnLongitudine)
                                          "nuovo."));
             EXPECT_FALSE(longitudine().styleSheet().isEmpty());
         } else {
-            EXPECT_EQ(longitudine().toolTip(), kLongitudineTip);
+            EXPECT_EQ(longitudine().toolTip(), kLongitudineTip + driftNote);
             EXPECT_TRUE(longitudine().styleSheet().isEmpty());
         }
-        // The box itself shows "Imp.txt"'s longitude, as always.
-        EXPECT_EQ(text("Longitudine"), QStringLiteral("65"));
+        EXPECT_EQ(text("Longitudine"), QString::fromUtf8(row.longitude));
     }
     EXPECT_TRUE(sink_.messages.empty());
 }

@@ -23,3 +23,13 @@ TEST(StaleMeasurementNote, SaysTheDateAndTheAgeOnlyWhenStale) {
 }
 
 }  // namespace
+
+TEST(DriftLongitudeNote, SaysTheMeasurementAsKeptInTheUsersSeparator) {
+    const tavrel::eph::SpotMeasurement measured{15, 3, 2024, 105.5, -1.25};
+    EXPECT_EQ(tavrel::texts::driftLongitudeNote(measured, ','),
+              "Longitudine della data mostrata, dalla deriva (misurata 105,5° il 15/3/2024, "
+              "deriva -1,25° al mese)");
+    EXPECT_EQ(tavrel::texts::driftLongitudeNote(measured, '.'),
+              "Longitudine della data mostrata, dalla deriva (misurata 105.5° il 15/3/2024, "
+              "deriva -1.25° al mese)");
+}

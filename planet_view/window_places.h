@@ -1,0 +1,45 @@
+#pragma once
+// Where the user left the main window and the satellite window, so that
+// they open there at the next start: "Finestre.txt" in the settings folder,
+// one line a window, its name, then the left and the top of its frame in
+// pixels of the desktop, "Orvenna,123,77" and "Satelliti,300,200", each
+// line ended by CR LF. The file is written (atomically) only once a window
+// has been moved from where the program put it, so a program whose windows
+// stay where it put them writes nothing; a line that is not of that form is
+// ignored, and a place on no screen now (a monitor unplugged) is not used.
+
+#include <QByteArray>
+#include <QDir>
+#include <QPoint>
+#include <QString>
+#include <map>
+
+#include "runtime_surface/atomic_write.h"
+
+namespace tavrel::planet {
+
+/// The file's name in the settings folder.
+inline constexpr char kWindowPlacesName[] = "Finestre.txt";
+/// The windows' names in it.
+inline constexpr char kMainWindowPlace[] = "Orvenna";
+inline constexpr char kSatelliteWindowPlace[] = "Satelliti";
+
+using WindowPlaces = std::map<QString, QPoint>;
+
+/// The file's bytes for `places`, in the names' order.
+QByteArray windowPlacesRecord(const WindowPlaces& places);
+/// The places of the file's bytes: each line "name,left,top" with whole
+/// numbers; any other line left out.
+WindowPlaces windowPlacesOf(const QByteArray& bytes);
+
+/// The places kept in `folder`; none when there is no file or it cannot be
+/// read.
+WindowPlaces readWindowPlaces(const QDir& folder);
+/// Keeps `places` in `folder`, replacing the file whole.
+ui::FileWriteResult writeWindowPlaces(const QDir& folder, const WindowPlaces& places);
+
+/// Whether a window whose frame's top left is `topLeft` shows on a screen:
+/// that corner, a little inside, lies on one of the screens.
+bool onAScreen(const QPoint& topLeft);
+
+}  // namespace tavrel::planet
