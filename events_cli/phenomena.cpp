@@ -11,6 +11,7 @@
 #include "ephemeris/delta_t.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/mutual_events.h"
+#include "ephemeris/rare_sights.h"
 
 namespace tavrel::cli {
 
@@ -93,6 +94,35 @@ Phenomenon phenomenonOf(const eph::MutualEvent& e, double deltaT, const eph::Sit
     p.drop = e.drop;
     p.observable = observableAt(e.firstContact, site) || observableAt(e.maximum, site) ||
                    observableAt(e.lastContact, site);
+    return p;
+}
+
+PhenomenonKind phenomenonKindOf(eph::RareKind kind) {
+    switch (kind) {
+        case eph::RareKind::DoubleShadowTransit:
+            return PhenomenonKind::DoubleShadow;
+        case eph::RareKind::TripleShadowTransit:
+            return PhenomenonKind::TripleShadow;
+        case eph::RareKind::NoSatellites:
+            return PhenomenonKind::NoSatellites;
+        case eph::RareKind::ShadowOverSpot:
+            return PhenomenonKind::ShadowOnSpot;
+    }
+    return PhenomenonKind::NoSatellites;
+}
+
+Phenomenon phenomenonOf(const eph::RareSight& sight, const eph::Site& site) {
+    Phenomenon p;
+    p.kind = phenomenonKindOf(sight.kind);
+    for (std::size_t s = 0; s < sight.satellites.size(); ++s) {
+        if (sight.satellites.at(s)) p.satellites.push_back(static_cast<int>(s));
+    }
+    p.start = sight.startUT;
+    p.end = sight.endUT;
+    if (sight.kind != eph::RareKind::NoSatellites) p.peak = sight.middleUT;
+    p.deltaT = sight.deltaTSeconds;
+    p.observable = observableAt(sight.startUT, site) || observableAt(sight.endUT, site) ||
+                   (p.peak && observableAt(*p.peak, site));
     return p;
 }
 
@@ -184,6 +214,32 @@ PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanReques
         }
     }
     return result;
+}
+
+PhenomenaResult rareSightPhenomena(double jdUTFrom, double jdUTTo, const std::array<bool, 4>& kinds,
+                                   const SpanRequest& span) {
+    const eph::Site site = siteOf(span.longitude, span.latitude);
+    eph::RareSearch search;
+    search.fromUT = jdUTFrom;
+    search.toUT = jdUTTo;
+    search.kinds = kinds;
+    search.spotLongitude = span.spotLongitude;
+    if (span.spotSource == SpotSource::Drift) search.spotDrift = span.spotDrift;
+    PhenomenaResult result;
+    eph::RareCallbacks callbacks;
+    callbacks.sight = [&result, &site](const eph::RareSight& sight) {
+        result.rows.push_back(phenomenonOf(sight, site));
+    };
+    switch (eph::findRareSights(search, callbacks)) {
+        case eph::RareStatus::Ok:
+            return result;
+        case eph::RareStatus::OutOfRange:
+            return {"la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)", {}};
+        case eph::RareStatus::InvalidInput:
+        case eph::RareStatus::Stopped:
+            break;
+    }
+    return {"i fenomeni rari di queste date non si possono calcolare", {}};
 }
 
 }  // namespace tavrel::cli
