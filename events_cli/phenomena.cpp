@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 #include "calendar/calendar_file.h"
 #include "ephemeris/delta_t.h"
+#include "ephemeris/event_pairs.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/mutual_events.h"
 #include "ephemeris/rare_sights.h"
@@ -36,38 +36,37 @@ PhenomenonKind phenomenonKindOf(eph::EventKind kind) {
     return PhenomenonKind::SpotTransit;
 }
 
-/// The table's rows joined into phenomena, in the order of their first
-/// instant.
+/// The table's rows joined into phenomena (eph::endsOfStarts), in the
+/// order of their first instant.
 std::vector<Phenomenon> joined(const std::vector<eph::EventRow>& rows, double deltaT) {
+    std::vector<const eph::EventRow*> pointers;
+    pointers.reserve(rows.size());
+    for (const eph::EventRow& row : rows) pointers.push_back(&row);
+    const std::vector<int> ends = eph::endsOfStarts(pointers);
+    std::vector<bool> closing(rows.size(), false);
+    for (const int end : ends) {
+        if (end >= 0) closing.at(static_cast<std::size_t>(end)) = true;
+    }
     std::vector<Phenomenon> out;
-    // The open starts, by satellite and kind: the index of their phenomenon.
-    std::map<std::pair<int, eph::EventKind>, std::size_t> open;
-    for (const eph::EventRow& row : rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const eph::EventRow& row = rows[k];
+        if (closing[k]) continue;  // joined to its start
+        Phenomenon p;
+        p.kind = phenomenonKindOf(row.kind);
+        p.deltaT = deltaT;
+        p.observable = row.observable;
         if (row.kind == eph::EventKind::SpotOnMeridian) {
-            Phenomenon p;
-            p.kind = PhenomenonKind::SpotTransit;
             p.instant = row.jdUT;
-            p.deltaT = deltaT;
-            p.observable = row.observable;
             out.push_back(std::move(p));
             continue;
         }
-        const auto key = std::make_pair(row.satellite, row.kind);
-        const auto started = open.find(key);
-        if (!row.begins && started != open.end()) {
-            Phenomenon& p = out.at(started->second);
-            p.end = row.jdUT;
-            p.observable = p.observable || row.observable;
-            open.erase(started);
-            continue;
-        }
-        Phenomenon p;
-        p.kind = phenomenonKindOf(row.kind);
         p.satellites = {row.satellite};
         (row.begins ? p.start : p.end) = row.jdUT;
-        p.deltaT = deltaT;
-        p.observable = row.observable;
-        if (row.begins) open[key] = out.size();
+        if (ends[k] >= 0) {
+            const eph::EventRow& last = rows.at(static_cast<std::size_t>(ends[k]));
+            p.end = last.jdUT;
+            p.observable = p.observable || last.observable;
+        }
         out.push_back(std::move(p));
     }
     return out;

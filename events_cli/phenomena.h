@@ -6,10 +6,10 @@
 // whether the site sees it.
 //
 // The nights' rows are the night's table (ephemeris/events.h) joined into
-// phenomena: a start and the next end of the same satellite's same
-// phenomenon make one; a phenomenon that the span's first noon or last
-// noon cuts keeps only the side inside the span. The mutual events are
-// those of ephemeris/mutual_events.h.
+// phenomena by the pairing of ephemeris/event_pairs.h, the calendar
+// export's: a start and the end that closes it make one; a phenomenon that the span's first noon or
+// last noon cuts keeps only the side inside the span. The mutual events are those of
+// ephemeris/mutual_events.h.
 //
 // The rare sights (double and triple shadow transits, Jupiter without
 // satellites, a shadow over the spot) are those of ephemeris/rare_sights.h,
