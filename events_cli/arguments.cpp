@@ -1,5 +1,6 @@
 #include "events_cli/arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -43,12 +44,6 @@ constexpr std::array<OptionName, 10> kOptions = {{
 
 constexpr std::array<std::string_view, 5> kRareKindNames = {
     "double-shadow", "triple-shadow", "no-satellites", "mutual", "shadow-on-spot"};
-
-/// The kinds whose search is built (run.cpp's rarePhenomena calls it); the
-/// others are refused by name.
-constexpr bool rareKindAvailable(RareKind kind) {
-    return kind == RareKind::Mutual;
-}
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -129,12 +124,10 @@ long dayNumber(const CivilDate& d) {
 constexpr std::string_view kDateWanted = "una data AAAA-MM-GG dal 1000 al 2999";
 constexpr std::string_view kYearWanted = "un anno AAAA dal 1000 al 2999";
 
-/// Reads --kinds into `options`; the message of a kind unknown or not yet
-/// available, or "" when all is well.
+/// Reads --kinds into `options`; the message of a kind unknown, or "" when
+/// all is well.
 std::string readKinds(std::string_view value, Options& options) {
     std::vector<RareKind> kinds;
-    std::string unavailable;
-    int unavailableCount = 0;
     std::size_t begin = 0;
     while (begin <= value.size()) {
         const std::size_t comma = value.find(',', begin);
@@ -149,18 +142,8 @@ std::string readKinds(std::string_view value, Options& options) {
                             "tipi separati da virgole fra double-shadow, triple-shadow, "
                             "no-satellites, mutual, shadow-on-spot");
         }
-        if (!rareKindAvailable(*kind)) {
-            unavailable += (unavailable.empty() ? "" : ", ") + std::string(name);
-            ++unavailableCount;
-        }
-        kinds.push_back(*kind);
+        if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
         begin = end + 1;
-    }
-    if (!unavailable.empty()) {
-        return usageError(
-            "--kinds: " + unavailable +
-            (unavailableCount == 1 ? " non è ancora disponibile" : " non sono ancora disponibili") +
-            "; per ora soltanto mutual");
     }
     options.kinds = std::move(kinds);
     return {};
@@ -317,6 +300,16 @@ std::string checkComplete(const Options& o, const std::array<bool, kOptions.size
     if (o.subcommand == Subcommand::Rare && o.toYear < o.fromYear) {
         return usageError("--to prima di --from");
     }
+    // The search of the rare sights takes Delta T from the model for each
+    // date, over centuries; one value given for all of them would be a
+    // wrong answer said as right.
+    const bool sightsOtherThanMutual = std::any_of(
+        o.kinds.begin(), o.kinds.end(), [](RareKind kind) { return kind != RareKind::Mutual; });
+    if (o.subcommand == Subcommand::Rare && o.deltaT && sightsOtherThanMutual) {
+        return usageError(
+            "--delta-t: i fenomeni rari prendono Delta T dal modello di Espenak e Meeus "
+            "(2006) per ogni data; un Delta T dato vale soltanto con --kinds mutual");
+    }
     return {};
 }
 
@@ -415,11 +408,9 @@ Parsed parseArguments(const std::vector<std::string>& arguments) {
     }
     Parsed parsed;
     parsed.options.subcommand = *subcommand;
-    // Without --kinds: every kind that is searched.
+    // Without --kinds: every kind.
     for (std::size_t k = 0; k < kRareKindNames.size(); ++k) {
-        if (rareKindAvailable(static_cast<RareKind>(k))) {
-            parsed.options.kinds.push_back(static_cast<RareKind>(k));
-        }
+        parsed.options.kinds.push_back(static_cast<RareKind>(k));
     }
     std::array<bool, kOptions.size()> given{};
     std::string message = readOptions(arguments, parsed.options, given);
@@ -478,11 +469,19 @@ std::string helpText(std::optional<Subcommand> subcommand) {
                    common;
         case Subcommand::Rare:
             return "Uso: tavrel-events rare --from AAAA --to AAAA [--kinds TIPI] [opzioni]\n"
-                   "I fenomeni rari dal primo gennaio di --from alla fine di --to.\n"
-                   "--kinds: tipi separati da virgole fra double-shadow, triple-shadow,\n"
-                   "no-satellites, mutual e shadow-on-spot; per ora è disponibile\n"
-                   "soltanto mutual (di norma tutti quelli disponibili). Delta T dal\n"
-                   "modello di Espenak e Meeus (2006) per ogni data se non dato.\n" +
+                   "I fenomeni rari che iniziano dal primo gennaio di --from alla fine\n"
+                   "di --to, dalla teoria precisa. --kinds: tipi separati da virgole fra\n"
+                   "  double-shadow   due o più ombre sul disco insieme\n"
+                   "  triple-shadow   tre o più ombre sul disco insieme\n"
+                   "  no-satellites   Giove senza satelliti: i quattro in transito,\n"
+                   "                  occultati o eclissati insieme\n"
+                   "  mutual          le occultazioni e le eclissi mutue\n"
+                   "  shadow-on-spot  l'ombra di un satellite sulla Orvenna: la\n"
+                   "                  longitudine di --spot, altrimenti la posizione\n"
+                   "                  misurata di Deriva.txt con la sua deriva,\n"
+                   "                  altrimenti quella di Imp.txt\n"
+                   "(di norma tutti). Delta T dal modello di Espenak e Meeus (2006) per\n"
+                   "ogni data; --delta-t soltanto con --kinds mutual.\n" +
                    common;
     }
     return {};

@@ -3,11 +3,13 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/number_texts.h"
+#include "texts/rare_sight_texts.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -43,6 +45,22 @@ eph::EventKind eventKindOf(PhenomenonKind kind) {
     }
 }
 
+/// The rare sight a row is, none for the other rows.
+std::optional<eph::RareKind> rareKindOf(PhenomenonKind kind) {
+    switch (kind) {
+        case PhenomenonKind::DoubleShadow:
+            return eph::RareKind::DoubleShadowTransit;
+        case PhenomenonKind::TripleShadow:
+            return eph::RareKind::TripleShadowTransit;
+        case PhenomenonKind::NoSatellites:
+            return eph::RareKind::NoSatellites;
+        case PhenomenonKind::ShadowOnSpot:
+            return eph::RareKind::ShadowOverSpot;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool isMutual(const Phenomenon& p) {
     return p.kind == PhenomenonKind::MutualOccultation || p.kind == PhenomenonKind::MutualEclipse;
 }
@@ -74,6 +92,30 @@ std::string deltaTSourceText(const SpanRequest& span) {
     return {};
 }
 
+/// "15/3/2024", the date of a measurement.
+std::string measurementDateText(const eph::SpotMeasurement& m) {
+    return rounded(m.day, 0) + "/" + rounded(m.month, 0) + "/" + rounded(m.year, 0);
+}
+
+/// Where the spot's longitude came from: "; Orvenna a 105° (Imp.txt)",
+/// "; Orvenna misurata a 105.5° il 15/3/2024, deriva 1.25° al mese
+/// (Deriva.txt)"; "" when the spot is not searched.
+std::string spotSourceText(const SpanRequest& span) {
+    if (!span.spotSaid) return {};
+    switch (span.spotSource) {
+        case SpotSource::Given:
+            return "; Orvenna a " + rounded(span.spotLongitude, 2) + "° (--spot)";
+        case SpotSource::Settings:
+            return "; Orvenna a " + rounded(span.spotLongitude, 2) + "° (Imp.txt)";
+        case SpotSource::Drift:
+            if (!span.spotDrift) break;
+            return "; Orvenna misurata a " + rounded(span.spotDrift->longitude, 2) + "° il " +
+                   measurementDateText(*span.spotDrift) + ", deriva " +
+                   rounded(span.spotDrift->driftPerMonth, 2) + "° al mese (Deriva.txt)";
+    }
+    return {};
+}
+
 std::string siteText(const SpanRequest& span) {
     return rounded(std::fabs(span.longitude), 4) + (span.longitude < 0 ? " O, " : " E, ") +
            rounded(std::fabs(span.latitude), 4) + (span.latitude < 0 ? " S" : " N");
@@ -94,7 +136,7 @@ std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext&
     const SpanRequest& span = context.span;
     std::string out = "# Sito " + siteText(span) + "; " + deltaTSourceText(span) + "; teoria " +
                       (span.theory == eph::SatelliteTheory::Precise ? "precisa" : "delle viste") +
-                      "; tempi in UTC\n";
+                      spotSourceText(span) + "; tempi in UTC\n";
     for (const Phenomenon& p : rows) out += textLine(p);
     return out;
 }
@@ -204,7 +246,10 @@ std::string icsDescription(const Phenomenon& p, const SpanRequest& span) {
         std::string(p.observable ? "Osservabile" : "Non osservabile") + " a " + siteText(span) +
         ". Tempi geocentrici; Delta T " + rounded(p.deltaT, 2) + " s" +
         (span.deltaTSource == DeltaTSource::Model ? " (modello di Espenak e Meeus, 2006)." : ".");
-    if (p.peak) d += " Massimo alle " + isoInstant(*p.peak) + ".";
+    if (p.peak) {
+        // A rare sight's peak is its middle, a mutual event's its maximum.
+        d += (rareKindOf(p.kind) ? " A metà alle " : " Massimo alle ") + isoInstant(*p.peak) + ".";
+    }
     if (p.umbraStart && p.umbraEnd) {
         d += " Ombra dalle " + isoInstant(*p.umbraStart) + " alle " + isoInstant(*p.umbraEnd) + ".";
     }
@@ -254,9 +299,10 @@ std::string englishSatelliteName(int satellite) {
 }
 
 std::string kindName(PhenomenonKind kind) {
-    constexpr std::array<std::string_view, 7> kNames = {
-        "transit",      "shadow-transit",     "occultation",   "eclipse",
-        "spot-transit", "mutual-occultation", "mutual-eclipse"};
+    constexpr std::array<std::string_view, 11> kNames = {
+        "transit",       "shadow-transit",     "occultation",    "eclipse",
+        "spot-transit",  "mutual-occultation", "mutual-eclipse", "double-shadow",
+        "triple-shadow", "no-satellites",      "shadow-on-spot"};
     return std::string(kNames.at(static_cast<std::size_t>(kind)));
 }
 
@@ -275,6 +321,15 @@ std::string phenomenonText(const Phenomenon& p) {
                                                                       : eph::MutualKind::Eclipse;
         return texts::mutualEventText(kind, p.satellites.at(0), p.satellites.at(1),
                                       texts::MutualPhase::Maximum, p.drop.value_or(std::nan("")));
+    }
+    if (const std::optional<eph::RareKind> rare = rareKindOf(p.kind)) {
+        std::array<bool, 4> satellites{};
+        for (const int s : p.satellites) {
+            if (s >= 0 && s < static_cast<int>(satellites.size())) {
+                satellites.at(static_cast<std::size_t>(s)) = true;
+            }
+        }
+        return texts::rareSightText(*rare, satellites);
     }
     const eph::EventKind kind = eventKindOf(p.kind);
     if (kind == eph::EventKind::SpotOnMeridian)

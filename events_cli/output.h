@@ -27,7 +27,8 @@ std::string englishSatelliteName(int satellite);
 
 /// The kind as the JSON and CSV name it: "transit", "shadow-transit",
 /// "occultation", "eclipse", "spot-transit", "mutual-occultation",
-/// "mutual-eclipse".
+/// "mutual-eclipse", "double-shadow", "triple-shadow", "no-satellites",
+/// "shadow-on-spot".
 std::string kindName(PhenomenonKind kind);
 
 /// ISO 8601 UTC to the second, "2016-01-07T20:25:13Z" (rounded to the

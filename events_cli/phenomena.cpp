@@ -4,13 +4,14 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <utility>
 
 #include "calendar/calendar_file.h"
 #include "ephemeris/delta_t.h"
+#include "ephemeris/event_pairs.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/mutual_events.h"
+#include "ephemeris/rare_sights.h"
 
 namespace tavrel::cli {
 
@@ -35,38 +36,37 @@ PhenomenonKind phenomenonKindOf(eph::EventKind kind) {
     return PhenomenonKind::SpotTransit;
 }
 
-/// The table's rows joined into phenomena, in the order of their first
-/// instant.
+/// The table's rows joined into phenomena (eph::endsOfStarts), in the
+/// order of their first instant.
 std::vector<Phenomenon> joined(const std::vector<eph::EventRow>& rows, double deltaT) {
+    std::vector<const eph::EventRow*> pointers;
+    pointers.reserve(rows.size());
+    for (const eph::EventRow& row : rows) pointers.push_back(&row);
+    const std::vector<int> ends = eph::endsOfStarts(pointers);
+    std::vector<bool> closing(rows.size(), false);
+    for (const int end : ends) {
+        if (end >= 0) closing.at(static_cast<std::size_t>(end)) = true;
+    }
     std::vector<Phenomenon> out;
-    // The open starts, by satellite and kind: the index of their phenomenon.
-    std::map<std::pair<int, eph::EventKind>, std::size_t> open;
-    for (const eph::EventRow& row : rows) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const eph::EventRow& row = rows[k];
+        if (closing[k]) continue;  // joined to its start
+        Phenomenon p;
+        p.kind = phenomenonKindOf(row.kind);
+        p.deltaT = deltaT;
+        p.observable = row.observable;
         if (row.kind == eph::EventKind::SpotOnMeridian) {
-            Phenomenon p;
-            p.kind = PhenomenonKind::SpotTransit;
             p.instant = row.jdUT;
-            p.deltaT = deltaT;
-            p.observable = row.observable;
             out.push_back(std::move(p));
             continue;
         }
-        const auto key = std::make_pair(row.satellite, row.kind);
-        const auto started = open.find(key);
-        if (!row.begins && started != open.end()) {
-            Phenomenon& p = out.at(started->second);
-            p.end = row.jdUT;
-            p.observable = p.observable || row.observable;
-            open.erase(started);
-            continue;
-        }
-        Phenomenon p;
-        p.kind = phenomenonKindOf(row.kind);
         p.satellites = {row.satellite};
         (row.begins ? p.start : p.end) = row.jdUT;
-        p.deltaT = deltaT;
-        p.observable = row.observable;
-        if (row.begins) open[key] = out.size();
+        if (ends[k] >= 0) {
+            const eph::EventRow& last = rows.at(static_cast<std::size_t>(ends[k]));
+            p.end = last.jdUT;
+            p.observable = p.observable || last.observable;
+        }
         out.push_back(std::move(p));
     }
     return out;
@@ -93,6 +93,35 @@ Phenomenon phenomenonOf(const eph::MutualEvent& e, double deltaT, const eph::Sit
     p.drop = e.drop;
     p.observable = observableAt(e.firstContact, site) || observableAt(e.maximum, site) ||
                    observableAt(e.lastContact, site);
+    return p;
+}
+
+PhenomenonKind phenomenonKindOf(eph::RareKind kind) {
+    switch (kind) {
+        case eph::RareKind::DoubleShadowTransit:
+            return PhenomenonKind::DoubleShadow;
+        case eph::RareKind::TripleShadowTransit:
+            return PhenomenonKind::TripleShadow;
+        case eph::RareKind::NoSatellites:
+            return PhenomenonKind::NoSatellites;
+        case eph::RareKind::ShadowOverSpot:
+            return PhenomenonKind::ShadowOnSpot;
+    }
+    return PhenomenonKind::NoSatellites;
+}
+
+Phenomenon phenomenonOf(const eph::RareSight& sight, const eph::Site& site) {
+    Phenomenon p;
+    p.kind = phenomenonKindOf(sight.kind);
+    for (std::size_t s = 0; s < sight.satellites.size(); ++s) {
+        if (sight.satellites.at(s)) p.satellites.push_back(static_cast<int>(s));
+    }
+    p.start = sight.startUT;
+    p.end = sight.endUT;
+    if (sight.kind != eph::RareKind::NoSatellites) p.peak = sight.middleUT;
+    p.deltaT = sight.deltaTSeconds;
+    p.observable = observableAt(sight.startUT, site) || observableAt(sight.endUT, site) ||
+                   (p.peak && observableAt(*p.peak, site));
     return p;
 }
 
@@ -184,6 +213,32 @@ PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanReques
         }
     }
     return result;
+}
+
+PhenomenaResult rareSightPhenomena(double jdUTFrom, double jdUTTo, const std::array<bool, 4>& kinds,
+                                   const SpanRequest& span) {
+    const eph::Site site = siteOf(span.longitude, span.latitude);
+    eph::RareSearch search;
+    search.fromUT = jdUTFrom;
+    search.toUT = jdUTTo;
+    search.kinds = kinds;
+    search.spotLongitude = span.spotLongitude;
+    if (span.spotSource == SpotSource::Drift) search.spotDrift = span.spotDrift;
+    PhenomenaResult result;
+    eph::RareCallbacks callbacks;
+    callbacks.sight = [&result, &site](const eph::RareSight& sight) {
+        result.rows.push_back(phenomenonOf(sight, site));
+    };
+    switch (eph::findRareSights(search, callbacks)) {
+        case eph::RareStatus::Ok:
+            return result;
+        case eph::RareStatus::OutOfRange:
+            return {"la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)", {}};
+        case eph::RareStatus::InvalidInput:
+        case eph::RareStatus::Stopped:
+            break;
+    }
+    return {"i fenomeni rari di queste date non si possono calcolare", {}};
 }
 
 }  // namespace tavrel::cli

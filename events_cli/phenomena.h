@@ -6,21 +6,30 @@
 // whether the site sees it.
 //
 // The nights' rows are the night's table (ephemeris/events.h) joined into
-// phenomena: a start and the next end of the same satellite's same
-// phenomenon make one; a phenomenon that the span's first noon or last
-// noon cuts keeps only the side inside the span. The mutual events are
-// those of ephemeris/mutual_events.h.
+// phenomena by the pairing of ephemeris/event_pairs.h, the calendar
+// export's: a start and the end that closes it make one; a phenomenon that the span's first noon or
+// last noon cuts keeps only the side inside the span. The mutual events are those of
+// ephemeris/mutual_events.h.
+//
+// The rare sights (double and triple shadow transits, Jupiter without
+// satellites, a shadow over the spot) are those of ephemeris/rare_sights.h,
+// each with its start and end; the shadow transits and the shadow over the
+// spot with their middle as the peak (the instant the published lists of
+// triple transits give), Jupiter without satellites without one (its
+// limits are what those lists give).
 //
 // Observable: a phenomenon is observable when any of its contacts (start,
 // end, maximum) or its instant is, by the table's rule at the site
 // (eph::observableAltitudes).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ephemeris/events.h"
 #include "ephemeris/site.h"
+#include "ephemeris/spot_drift.h"
 
 namespace tavrel::cli {
 
@@ -31,7 +40,11 @@ enum class PhenomenonKind {
     Eclipse,
     SpotTransit,
     MutualOccultation,
-    MutualEclipse
+    MutualEclipse,
+    DoubleShadow,
+    TripleShadow,
+    NoSatellites,
+    ShadowOnSpot
 };
 
 struct Phenomenon {
@@ -58,11 +71,21 @@ struct Phenomenon {
 /// Where Delta T came from.
 enum class DeltaTSource { Given, Settings, Model };
 
+/// Where the spot's longitude came from: --spot, Imp.txt, or the measured
+/// position of Deriva.txt carried by its drift to each instant.
+enum class SpotSource { Given, Settings, Drift };
+
 /// What a span is computed for.
 struct SpanRequest {
     /// Decimal degrees, east and north positive.
     double longitude = 0, latitude = 0;
     double spotLongitude = 0;
+    SpotSource spotSource = SpotSource::Settings;
+    /// SpotSource::Drift: the measured position.
+    std::optional<eph::SpotMeasurement> spotDrift;
+    /// The answer's header says where the spot's longitude came from (the
+    /// shadow over the spot is searched).
+    bool spotSaid = false;
     /// Delta T, seconds; for the Model source not read (the model's value
     /// for each date is taken).
     double deltaT = 0;
@@ -91,6 +114,14 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
 /// ends, and an event at a seam is listed once, by the first stretch that
 /// finds it.
 PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanRequest& span);
+
+/// The rare sights asked for (indexed by eph::RareKind) that start in
+/// [jdUTFrom, jdUTTo), Julian Days UT: one search of the span for all of
+/// them (eph::findRareSights), Delta T from the model for each date, the
+/// spot from `span` (its longitude, or the measured position carried by its
+/// drift).
+PhenomenaResult rareSightPhenomena(double jdUTFrom, double jdUTTo, const std::array<bool, 4>& kinds,
+                                   const SpanRequest& span);
 
 /// The stretch the mutual events are computed in, days: Delta T changes
 /// by far less than its own uncertainty over it.

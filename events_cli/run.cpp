@@ -1,12 +1,16 @@
 #include "events_cli/run.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
+#include "ephemeris/rare_sights.h"
 #include "events_cli/arguments.h"
 #include "events_cli/output.h"
 #include "events_cli/phenomena.h"
 #include "settings/settings_defaults.h"
 #include "settings/settings_files.h"
+#include "settings/settings_records.h"
 
 namespace tavrel::cli {
 
@@ -20,37 +24,70 @@ std::string programError(const std::string& what) {
     return "tavrel-events: " + what + "\n";
 }
 
-/// The settings' values, or the message of a damaged Imp.txt.
+/// The settings' values, or the message of a damaged Imp.txt or
+/// Deriva.txt.
 struct Settings {
     settings::Impostazioni values;
+    /// The spot's measured position, read when the shadow over the spot is
+    /// searched without --spot.
+    std::optional<settings::DerivaOrvenna> drift;
     std::string error;
 };
 
+bool searchesTheSpot(const Options& options) {
+    return options.subcommand == Subcommand::Rare &&
+           std::find(options.kinds.begin(), options.kinds.end(), RareKind::ShadowOnSpot) !=
+               options.kinds.end();
+}
+
 Settings readSettings(const Options& options, const Environment& environment) {
     if (options.dataFolder && environment.dataFolder.isEmpty()) {
-        return {{}, programError("--data-folder: il sistema non indica una cartella dei dati")};
+        return {{}, {}, programError("--data-folder: il sistema non indica una cartella dei dati")};
     }
     const QDir folder =
         options.dataFolder ? QDir(environment.dataFolder) : environment.workingFolder;
     const settings::SettingsFolder files(folder);
     const settings::ReadResult<settings::Impostazioni> read = files.readImpostazioni();
+    Settings out;
     switch (read.status) {
         case settings::ReadStatus::Ok:
-            return {read.value, {}};
+            out.values = read.value;
+            break;
         case settings::ReadStatus::Missing:
-            return {settings::defaultImpostazioni(), {}};
+            out.values = settings::defaultImpostazioni();
+            break;
+        case settings::ReadStatus::Unreadable:
+        case settings::ReadStatus::Damaged:
+            return {{}, {}, programError(read.message.toStdString())};
+    }
+    if (!searchesTheSpot(options) || options.spotLongitude) return out;
+    const settings::ReadResult<std::optional<settings::DerivaOrvenna>> drift = files.readDeriva();
+    switch (drift.status) {
+        case settings::ReadStatus::Ok:
+            out.drift = drift.value;
+            return out;
+        case settings::ReadStatus::Missing:
+            return out;
         case settings::ReadStatus::Unreadable:
         case settings::ReadStatus::Damaged:
             break;
     }
-    return {{}, programError(read.message.toStdString())};
+    return {{}, {}, programError(drift.message.toStdString())};
 }
 
-SpanRequest spanOf(const Options& options, const settings::Impostazioni& imp) {
+SpanRequest spanOf(const Options& options, const Settings& settings) {
+    const settings::Impostazioni& imp = settings.values;
     SpanRequest span;
     span.longitude = options.longitude.value_or(imp.longGradi + imp.longPrimi / 60);
     span.latitude = options.latitude.value_or(imp.latGradi + imp.latPrimi / 60);
     span.spotLongitude = options.spotLongitude.value_or(imp.orvenna);
+    if (options.spotLongitude) {
+        span.spotSource = SpotSource::Given;
+    } else if (settings.drift) {
+        span.spotSource = SpotSource::Drift;
+        span.spotDrift = settings::spotMeasurement(*settings.drift);
+    }
+    span.spotSaid = searchesTheSpot(options);
     span.theory = options.theory;
     if (options.deltaT) {
         span.deltaT = *options.deltaT;
@@ -65,24 +102,39 @@ SpanRequest spanOf(const Options& options, const settings::Impostazioni& imp) {
 }
 
 /// The rare sights of the kinds asked for over the years: the one place
-/// where each kind's search is called.
+/// where each kind's search is called (the mutual events by theirs, the
+/// others together by one search of the span).
 PhenomenaResult rarePhenomena(const Options& options, const SpanRequest& span) {
     PhenomenaResult all;
     const double from = julianDayOf(options.fromYear, 1, 1);
     const double to = julianDayOf(options.toYear + 1, 1, 1);
+    std::array<bool, 4> sights{};  // indexed by eph::RareKind
+    bool mutual = false;
     for (const RareKind kind : options.kinds) {
-        PhenomenaResult found;
         switch (kind) {
             case RareKind::Mutual:
-                found = mutualPhenomena(from, to, span);
+                mutual = true;
                 break;
             case RareKind::DoubleShadow:
+                sights.at(static_cast<std::size_t>(eph::RareKind::DoubleShadowTransit)) = true;
+                break;
             case RareKind::TripleShadow:
+                sights.at(static_cast<std::size_t>(eph::RareKind::TripleShadowTransit)) = true;
+                break;
             case RareKind::NoSatellites:
+                sights.at(static_cast<std::size_t>(eph::RareKind::NoSatellites)) = true;
+                break;
             case RareKind::ShadowOnSpot:
-                // Not yet searched: the command line refuses these kinds.
+                sights.at(static_cast<std::size_t>(eph::RareKind::ShadowOverSpot)) = true;
                 break;
         }
+    }
+    if (mutual) {
+        all = mutualPhenomena(from, to, span);
+        if (!all.error.empty()) return all;
+    }
+    if (std::find(sights.begin(), sights.end(), true) != sights.end()) {
+        PhenomenaResult found = rareSightPhenomena(from, to, sights, span);
         if (!found.error.empty()) return found;
         all.rows.insert(all.rows.end(), found.rows.begin(), found.rows.end());
     }
@@ -125,7 +177,7 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
     const Options& options = parsed.options;
     const Settings settings = readSettings(options, environment);
     if (!settings.error.empty()) return usage(settings.error);
-    const SpanRequest span = spanOf(options, settings.values);
+    const SpanRequest span = spanOf(options, settings);
     const PhenomenaResult result = phenomenaOf(options, span);
     if (!result.error.empty()) return usage(programError(result.error));
     return {0, formatted(result.rows, options.format, OutputContext{span, environment.now}), {}};

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "ephemeris/event_pairs.h"
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
@@ -119,16 +120,12 @@ std::vector<Item> itemsOf(const EventsModel& model) {
     return items;
 }
 
-/// The index of the end of the start at `start`: the next row of the same
-/// satellite and kind, when it is an end; -1 when there is none.
-int endOf(const std::vector<Item>& items, std::size_t start) {
-    const eph::EventRow& s = *items[start].row;
-    for (std::size_t k = start + 1; k < items.size(); ++k) {
-        const eph::EventRow& e = *items[k].row;
-        if (e.kind != s.kind || e.satellite != s.satellite) continue;
-        return e.begins ? -1 : static_cast<int>(k);
-    }
-    return -1;
+/// The rows of the items, for their pairing (eph::endsOfStarts).
+std::vector<const eph::EventRow*> rowsOf(const std::vector<Item>& items) {
+    std::vector<const eph::EventRow*> rows;
+    rows.reserve(items.size());
+    for (const Item& item : items) rows.push_back(item.row);
+    return rows;
 }
 
 /// An event's identity among the nights: its kind, its pair and its
@@ -224,13 +221,14 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
     const std::vector<Item> items = itemsOf(model);
     const std::string location = model.siteText().toStdString();
     const char separator = model.separator();
+    const std::vector<int> ends = eph::endsOfStarts(rowsOf(items));
     std::vector<bool> paired(items.size(), false);
     std::vector<calendar::CalendarEntry> entries;
     for (std::size_t k = 0; k < items.size(); ++k) {
         if (paired[k]) continue;
         const eph::EventRow& row = *items[k].row;
         const bool satellite = row.kind != eph::EventKind::SpotOnMeridian;
-        const int end = satellite && row.begins ? endOf(items, k) : -1;
+        const int end = satellite && row.begins ? ends[k] : -1;
         if (end >= 0) {
             paired[static_cast<std::size_t>(end)] = true;
             const eph::EventRow& last = *items[static_cast<std::size_t>(end)].row;

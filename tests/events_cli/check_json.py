@@ -100,6 +100,32 @@ with tempfile.TemporaryDirectory() as folder:
               <= instant(p["umbra_end"]) <= instant(p["end"]),
               f"the contacts of {p} in order")
 
+    # The rare sights of early 2015: the triple of January 24 inside the
+    # double shadow transit it belongs to, each with its middle; the fields
+    # of each kind.
+    rare = answer(folder, "rare", "--from", "2015", "--to", "2015", "--kinds",
+                  "double-shadow,triple-shadow")
+    triples = [p for p in rare if p["kind"] == "triple-shadow"]
+    check(len(triples) == 1, f"one triple shadow transit in 2015: {len(triples)}")
+    triple = triples[0]
+    check(set(triple) == {"kind", "satellites", "start", "end", "peak", "delta_t",
+                          "observable"}, f"the triple's fields: {sorted(triple)}")
+    check(triple["satellites"] == ["Io", "Europa", "Callisto"],
+          f"satellites {triple['satellites']}")
+    check(instant(triple["start"]) < instant(triple["peak"]) < instant(triple["end"]),
+          "the triple's middle inside it")
+    holding = [p for p in rare if p["kind"] == "double-shadow"
+               and instant(p["start"]) <= instant(triple["start"])
+               and instant(triple["end"]) <= instant(p["end"])]
+    check(len(holding) == 1, "the double shadow transit around the triple")
+    check(isinstance(triple["delta_t"], float) and 60 < triple["delta_t"] < 75,
+          f"delta_t {triple['delta_t']}")
+    without = answer(folder, "rare", "--from", "2009", "--to", "2009", "--kinds",
+                     "no-satellites")
+    check(len(without) == 1 and set(without[0]) == {"kind", "satellites", "start", "end",
+                                                    "delta_t", "observable"},
+          f"Jupiter without satellites in 2009: {without}")
+
 for failure in failures:
     print("FAIL:", failure)
 sys.exit(1 if failures else 0)

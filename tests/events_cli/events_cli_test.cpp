@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ephemeris/mutual_events.h"
@@ -157,10 +160,17 @@ TEST_F(EventsCli, RefusesAWrongLineNamingTheArgument) {
         {"rare years given as dates",
          {"rare", "--from", "2026-01-01", "--to", "2027"},
          "--from: \"2026-01-01\""},
-        {"a rare kind not yet searched",
-         {"rare", "--from", "2026", "--to", "2027", "--kinds",
-          "mutual,triple-shadow,no-satellites"},
-         "triple-shadow, no-satellites non sono ancora disponibili"},
+        {"one Delta T for sights searched over years",
+         {"rare", "--from", "2015", "--to", "2015", "--kinds", "mutual,triple-shadow", "--delta-t",
+          "69"},
+         "--delta-t: i fenomeni rari"},
+        {"the rare sights by the views' theory",
+         {"rare", "--from", "2015", "--to", "2015", "--kinds", "no-satellites", "--theory",
+          "views"},
+         "--theory views"},
+        {"an empty name among the kinds",
+         {"rare", "--from", "2015", "--to", "2015", "--kinds", "mutual,,triple-shadow"},
+         "--kinds: \"mutual,,triple-shadow\""},
         {"an unknown rare kind",
          {"rare", "--from", "2026", "--to", "2027", "--kinds", "comet"},
          "--kinds: \"comet\""},
@@ -336,13 +346,184 @@ TEST_F(EventsCli, SaysWhichDeltaTTheMutualEventsTake) {
         runOn({"rare", "--from", "2026", "--to", "2026", "--kinds", "mutual", "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.standardError;
     EXPECT_NE(json.standardOutput.find("\"delta_t\": 75."), std::string::npos);
-    // The rare sights of a year without --kinds: every kind searched, for
-    // now the mutual events, the year's own.
-    const Outcome rare = runOn({"rare", "--from", "2026", "--to", "2026", "--format", "json"});
+    // The mutual events among the rare sights of a year are the year's own.
     const Outcome year =
         runOn({"mutual", "--from", "2026-01-01", "--to", "2026-12-31", "--format", "json"});
-    EXPECT_EQ(rare.standardOutput, json.standardOutput);
-    EXPECT_EQ(rare.standardOutput, year.standardOutput);
+    EXPECT_EQ(json.standardOutput, year.standardOutput);
+    // Without --kinds every kind is searched: the year's mutual events and
+    // its double shadow transits among them.
+    const Outcome rare = runOn({"rare", "--from", "2026", "--to", "2026", "--format", "json"});
+    ASSERT_EQ(rare.exitCode, 0) << rare.standardError;
+    EXPECT_NE(rare.standardOutput.find("{\"kind\": \"mutual-occultation\""), std::string::npos);
+    EXPECT_NE(rare.standardOutput.find("{\"kind\": \"double-shadow\""), std::string::npos);
+}
+
+/// Seconds from 0h of `day` (YYYY-MM-DD) to the ISO instant of member
+/// `name` of a JSON object line; NaN when the member is missing or falls on
+/// another day.
+double secondsIntoDay(const std::string& object, const std::string& name, const std::string& day) {
+    const std::string key = "\"" + name + "\": \"";
+    const std::size_t at = object.find(key);
+    if (at == std::string::npos) return std::nan("");
+    const std::string iso = object.substr(at + key.size(), 20);  // 2015-01-24T06:39:38Z
+    if (iso.substr(0, 10) != day) return std::nan("");
+    return std::stod(iso.substr(11, 2)) * 3600 + std::stod(iso.substr(14, 2)) * 60 +
+           std::stod(iso.substr(17, 2));
+}
+
+/// The number of member `name` of a JSON object line.
+double numberOf(const std::string& object, const std::string& name) {
+    const std::string key = "\"" + name + "\": ";
+    const std::size_t at = object.find(key);
+    return at == std::string::npos ? std::nan("") : std::stod(object.substr(at + key.size()));
+}
+
+TEST_F(EventsCli, FindsTheRareSightsOfThePublishedLists) {
+    // J. Meeus's lists (tests/ephemeris/data/rare/README.md), Dynamical
+    // Time to the minute: the output is in UT, its delta_t the difference.
+    // A time of the list as seconds into the day; -1 where it gives none.
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* day;
+        const char* kindAndSatellites;
+        double startTT, endTT, peakTT;
+    };
+    constexpr double kHour = 3600, kMinute = 60;
+    const Case cases[] = {
+        {"the triple shadow transit of 2015 January 24, its middle at 06:41 TT",
+         {"rare", "--from", "2015", "--to", "2015", "--kinds", "triple-shadow"},
+         "2015-01-24",
+         "{\"kind\": \"triple-shadow\", \"satellites\": [\"Io\", \"Europa\", \"Callisto\"]",
+         -1,
+         -1,
+         6 * kHour + 41 * kMinute},
+        {"Jupiter without satellites on 2009 September 3, 04:44 to 06:30 TT",
+         {"rare", "--from", "2009", "--to", "2009", "--kinds", "no-satellites"},
+         "2009-09-03",
+         "{\"kind\": \"no-satellites\", \"satellites\": [\"Io\", \"Europa\", \"Ganymede\", "
+         "\"Callisto\"]",
+         4 * kHour + 44 * kMinute,
+         6 * kHour + 30 * kMinute,
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        const Outcome outcome = runOn(arguments);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+        // The year's one sight of its kind, a line of the array.
+        const std::string& out = outcome.standardOutput;
+        ASSERT_EQ(out.rfind("[\n  {", 0), 0U) << out;
+        const std::size_t begin = out.find('{'), end = out.find('\n', begin);
+        ASSERT_EQ(end + 3, out.size()) << out;  // the line, then "\n]\n"
+        const std::string object = out.substr(begin, end - begin);
+        EXPECT_EQ(object.rfind(c.kindAndSatellites, 0), 0U) << object;
+        const double deltaT = numberOf(object, "delta_t");
+        EXPECT_NEAR(deltaT, 67, 3);  // the model about 2009-2015
+        const std::array<std::pair<const char*, double>, 3> times = {
+            {{"start", c.startTT}, {"end", c.endTT}, {"peak", c.peakTT}}};
+        for (const auto& [name, tt] : times) {
+            SCOPED_TRACE(name);
+            if (tt >= 0) {
+                EXPECT_NEAR(secondsIntoDay(object, name, c.day) + deltaT, tt, kMinute);
+            }
+        }
+        // A peak (the middle) where the list gives one, none for an interval.
+        EXPECT_EQ(object.find("\"peak\"") != std::string::npos, c.peakTT >= 0);
+    }
+}
+
+TEST_F(EventsCli, WritesARareSightInEveryForm) {
+    // The triple of 2015 January 24 at Rome, Jupiter setting at dawn, and
+    // at New York, high after midnight.
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<std::string> holds;
+    };
+    const Case cases[] = {
+        {"text at Rome",
+         {"--format", "text"},
+         {"# Sito 12.4833 E, 41.9 N; Delta T dal modello di Espenak e Meeus (2006) per ogni "
+          "data; teoria precisa; tempi in UTC\n",
+          "\n2015-01-24 06:27 .. 2015-01-24 06:52  Ombre di Io, Europa e Callisto: triplo "
+          "transito alle 06:40  non osservabile\n"}},
+        {"text at New York",
+         {"--format", "text", "--site", "-74,40.7"},
+         {"\n2015-01-24 06:27 .. 2015-01-24 06:52  Ombre di Io, Europa e Callisto: triplo "
+          "transito alle 06:40  osservabile\n"}},
+        {"csv",
+         {"--format", "csv"},
+         {"\r\ntriple-shadow,\"Io,Europa,Callisto\",2015-01-24T06:27:09Z,2015-01-24T06:52:08Z,,,"
+          "2015-01-24T06:39:38Z,,69.04,,false,\"Ombre di Io, Europa e Callisto: triplo "
+          "transito\"\r\n"}},
+        {"ics",
+         {"--format", "ics"},
+         {"\r\nDTSTART:20150124T062709Z\r\nDTEND:20150124T065208Z\r\n",
+          "\r\nSUMMARY:Ombre di Io\\, Europa e Callisto: triplo transito\r\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"rare", "--from",  "2015",         "--to",
+                                              "2015", "--kinds", "triple-shadow"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = runOn(arguments);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+        for (const std::string& held : c.holds) {
+            EXPECT_NE(outcome.standardOutput.find(held), std::string::npos)
+                << outcome.standardOutput;
+        }
+    }
+}
+
+TEST_F(EventsCli, SaysWhereTheSpotStandsForTheShadowOverIt) {
+    // Europa's shadows cross the south tropical zone in early 1990. The
+    // spot from --spot, from Imp.txt (105), or from the measured position
+    // of Deriva.txt carried by its drift, each said in the header.
+    const QString deriva = environment_.workingFolder.filePath(QStringLiteral("Deriva.txt"));
+    const auto rows = [](const Outcome& o) {
+        return o.standardOutput.substr(o.standardOutput.find('\n') + 1);
+    };
+    const std::vector<std::string> spot = {"rare", "--from",  "1990",          "--to",
+                                           "1990", "--kinds", "shadow-on-spot"};
+    std::vector<std::string> given = spot;
+    given.insert(given.end(), {"--spot", "50"});
+
+    const Outcome fixed = runOn(given);
+    ASSERT_EQ(fixed.exitCode, 0) << fixed.standardError;
+    EXPECT_NE(fixed.standardOutput.find("; Orvenna a 50° (--spot); tempi in UTC\n"),
+              std::string::npos);
+    EXPECT_NE(fixed.standardOutput.find("Ombra di Europa sulla Orvenna alle "), std::string::npos);
+    const Outcome settings = runOn(spot);
+    EXPECT_NE(settings.standardOutput.find("; Orvenna a 105° (Imp.txt); tempi in UTC\n"),
+              std::string::npos);
+
+    writeFile(deriva, "10,1,1990,50,10\r\n");
+    const Outcome drifting = runOn(spot);
+    ASSERT_EQ(drifting.exitCode, 0) << drifting.standardError;
+    EXPECT_NE(drifting.standardOutput.find(
+                  "; Orvenna misurata a 50° il 10/1/1990, deriva 10° al mese (Deriva.txt); "),
+              std::string::npos)
+        << drifting.standardOutput;
+    // Ten degrees a month moves the spot, and so its shadows, over the year.
+    EXPECT_NE(rows(drifting), rows(fixed));
+    // --spot stands in for the measurement.
+    EXPECT_EQ(runOn(given).standardOutput, fixed.standardOutput);
+
+    // A damaged Deriva.txt is said, unless --spot makes it needless.
+    writeFile(deriva, "10,1,1990\r\n");
+    const Outcome damaged = runOn(spot);
+    EXPECT_EQ(damaged.exitCode, tavrel::cli::kExitUsage);
+    EXPECT_EQ(damaged.standardOutput, "");
+    EXPECT_NE(damaged.standardError.find("Deriva.txt"), std::string::npos) << damaged.standardError;
+    EXPECT_EQ(runOn(given).standardOutput, fixed.standardOutput);
+    // Nor is it read, or the spot said, when the spot is not searched.
+    const Outcome triple =
+        runOn({"rare", "--from", "2015", "--to", "2015", "--kinds", "triple-shadow"});
+    EXPECT_EQ(triple.exitCode, 0) << triple.standardError;
+    EXPECT_EQ(triple.standardOutput.find("Orvenna"), std::string::npos);
 }
 
 }  // namespace
