@@ -163,7 +163,7 @@ class WrappingRadioButton final : public QRadioButton {
 /// editor given straight to setLineEdit() leaves it to the first
 /// showPopup(), which then sets the scroll bar as setEditable() would have.
 /// The list's items, the editor and its completer are there from the start.
-class LazyPopupComboBox : public QComboBox {
+class LazyPopupComboBox final : public QComboBox {
   public:
     explicit LazyPopupComboBox(QWidget* parent) : QComboBox(parent) {
         setLineEdit(new QLineEdit(this));
