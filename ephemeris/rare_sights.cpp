@@ -133,8 +133,8 @@ class Sky {
         }
         const double d = tt - kJ2000;
         const SpotGeometry g = spotGeometry(centralMeridian(d, jupiterPlace(d)), longitude);
-        return {(kViewSpotTrackHalfWidth * g.offset - kViewSpotLeft) / kViewRadius, -kViewSpotDown / kViewRadius,
-                std::sin(g.theta * kPi / 180)};
+        return {(kViewSpotTrackHalfWidth * g.offset - kViewSpotLeft) / kViewRadius,
+                -kViewSpotDown / kViewRadius, std::sin(g.theta * kPi / 180)};
     }
 
     void fill(double tt, const JupiterPlaces& places, Sample& out) const {

@@ -104,7 +104,7 @@ eph::JupiterForSatellites jupiterOf(const Instant& instant);
 /// The satellites at one drawing scale, with the De the view uses, and the
 /// same satellites in equatorial radii for the states the view asks.
 struct Satellites {
-    double deUsed = 0;  ///< degrees
+    double deUsed = 0;          ///< degrees
     eph::SatelliteSet sat;      ///< in the drawing's units
     eph::SatelliteSet inRadii;  ///< in equatorial radii (phenomena.h)
 };

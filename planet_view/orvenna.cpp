@@ -496,8 +496,8 @@ void Orvenna::mEventi_Click() {
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
     frmEventi* window = frmEventi::open(
-        eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno,
-        boxes.ore, boxes.minuti, this);
+        eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, boxes.ore,
+        boxes.minuti, this);
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
 }
 

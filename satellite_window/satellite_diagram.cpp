@@ -141,8 +141,8 @@ DiagramOutcome drawSatelliteDiagram(frmSatelliti& window, const DiagramRequest& 
     // Jupiter, its belts, the satellites, their shadows and notes.
     DiagramOutcome outcome;
     outcome.deText = QString::fromStdString(deShown);
-    outcome.eclisse =
-        drawBody(window, title, jup, sat, satellites.inRadii, BodyStyle{1, &kScreenFill, QString()});
+    outcome.eclisse = drawBody(window, title, jup, sat, satellites.inRadii,
+                               BodyStyle{1, &kScreenFill, QString()});
     return outcome;
 }
 
