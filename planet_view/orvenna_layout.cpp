@@ -1,5 +1,6 @@
 #include "planet_view/orvenna_layout.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include "runtime_surface/drawing_surface.h"
@@ -163,6 +165,33 @@ class WrappingRadioButton final : public QRadioButton {
     }
 };
 
+/// An editable box whose pop-up list is made when it is first opened. An
+/// editable QComboBox made by setEditable() builds its pop-up at once; the
+/// editor given straight to setLineEdit() leaves it to the first
+/// showPopup(), which then sets the scroll bar as setEditable() would have.
+/// The list's items, the editor and its completer are there from the start.
+class LazyPopupComboBox final : public QComboBox {
+  public:
+    explicit LazyPopupComboBox(QWidget* parent) : QComboBox(parent) {
+        setLineEdit(new QLineEdit(this));
+    }
+
+    void showPopup() override {
+        if (!popupMade_) {
+            popupMade_ = true;
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this) != 0) {
+                view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            }
+        }
+        QComboBox::showPopup();
+    }
+
+  private:
+    bool popupMade_ = false;
+};
+
 QStringList numbers(const NumberList& list) {
     QStringList texts;
     for (int i = list.first; i <= list.last; i += list.step) texts << QString::number(i);
@@ -174,8 +203,7 @@ QWidget* created(const ControlRow& row, QWidget* parent) {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
         case ComboBox: {
-            auto* box = new QComboBox(parent);
-            box->setEditable(true);
+            auto* box = new LazyPopupComboBox(parent);
             box->setInsertPolicy(QComboBox::NoInsert);
             box->addItems(numbers(row.list));
             box->setEditText(caption);

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +40,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/julian_day.h"
@@ -239,6 +242,48 @@ TEST_F(OrvennaTest, EveryControlHasItsTooltipColourAndInitialStateFromTheLayoutT
     EXPECT_TRUE(control<QRadioButton>("TM")->isChecked());
     EXPECT_EQ(window_->fuso(), 0.0F);
     EXPECT_TRUE(window_->picture().hasBorder());
+}
+
+TEST_F(OrvennaTest, DateAndTimeBoxesOpenAndCompleteAsEditableBoxesDo) {
+    // The boxes make their pop-up lists on first opening: the list that
+    // opens, its scroll bar and the completion of what is typed are those of
+    // a box made editable at once.
+    make();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    for (const ControlRow& row : orvennaControls()) {
+        if (row.kind != ControlKind::ComboBox) continue;
+        SCOPED_TRACE(row.name);
+        auto* box = qobject_cast<QComboBox*>(builtControl(*window_, row));
+        ASSERT_NE(box, nullptr);
+        QComboBox eager(window_->centralWidget());
+        eager.setEditable(true);
+        eager.setInsertPolicy(QComboBox::NoInsert);
+        for (int i = 0; i < box->count(); ++i) eager.addItem(box->itemText(i));
+        eager.setEditText(box->currentText());
+        eager.setGeometry(box->geometry());
+        eager.show();
+
+        const auto opened = [](QComboBox& combo) {
+            combo.showPopup();
+            QWidget* list = combo.view()->window();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+            const QImage picture = list->grab().toImage();
+            const Qt::ScrollBarPolicy policy = combo.view()->verticalScrollBarPolicy();
+            combo.hidePopup();
+            return std::pair{picture, policy};
+        };
+        const auto [boxPicture, boxPolicy] = opened(*box);
+        const auto [eagerPicture, eagerPolicy] = opened(eager);
+        EXPECT_EQ(boxPolicy, eagerPolicy);
+        EXPECT_EQ(boxPicture, eagerPicture);
+
+        ASSERT_NE(box->completer(), nullptr);
+        EXPECT_EQ(box->completer()->completionMode(), eager.completer()->completionMode());
+        EXPECT_EQ(box->completer()->caseSensitivity(), eager.completer()->caseSensitivity());
+        EXPECT_EQ(box->insertPolicy(), QComboBox::NoInsert);
+        EXPECT_TRUE(box->isEditable());
+    }
 }
 
 TEST_F(OrvennaTest, WindowHasItsCaptionFixedClientAreaAndMinimizeOnly) {
