@@ -367,6 +367,10 @@ NightTable preciseRows(const Night& night, std::vector<Found> found) {
     NightTable table;
     const double jd0 = night.jdAt(0);
     const double deltaTDays = night.request().deltaT / kNightSeconds;
+    if (!preciseNightInYears(jd0)) {
+        table.status = std::isfinite(jd0) ? NightStatus::OutOfRange : NightStatus::InvalidInput;
+        return table;
+    }
     const PreciseEvents contacts = preciseEvents(jd0, 1, night.request().deltaT);
     if (contacts.status != PreciseStatus::Ok) {
         table.status = contacts.status == PreciseStatus::OutOfRange ? NightStatus::OutOfRange

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/julian_day.h"
 #include "ephemeris/jupiter_geometry.h"
 
 namespace tavrel::eph {
@@ -200,6 +201,11 @@ class ContactSearch {
 };
 
 }  // namespace
+
+bool preciseNightInYears(double jdUT) {
+    return jdUT >= GiornoGiuliano(1, 1, kPreciseFirstYear) &&
+           jdUT < GiornoGiuliano(1, 1, kPreciseLastYear + 1);
+}
 
 PreciseEvents preciseEvents(double jdUTStart, int nights, double deltaTSeconds) {
     PreciseEvents out;

@@ -56,6 +56,18 @@ inline constexpr double kPreciseToleranceSeconds = 0.01;
 /// The longest span, nights of 24 hours.
 inline constexpr int kPreciseMaxNights = 31;
 
+/// The whole years whose every night the precise theory computes, by the
+/// program's calendar (Julian before the reform of 1582): 1000 to 2999. Its
+/// tables of Jupiter and the Earth reach from JD 2086295 to 2816795 (TT,
+/// J2000 +/- 1000 Julian years, eraPlan94's range), 19/12/999 to 8/1/3000:
+/// the nights between those days and the whole years are not computed, so
+/// that the years said are the years computed.
+inline constexpr int kPreciseFirstYear = 1000;
+inline constexpr int kPreciseLastYear = 2999;
+/// Whether a night starting at Julian Day jdUT (UT) lies in the precise
+/// theory's years; false for a value that is not finite.
+bool preciseNightInYears(double jdUT);
+
 /// One contact.
 struct PreciseEvent {
     double jdUT = 0;                      ///< the instant, Julian Day UT

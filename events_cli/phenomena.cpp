@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "calendar/calendar_file.h"
@@ -11,6 +12,7 @@
 #include "ephemeris/event_pairs.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/mutual_events.h"
+#include "ephemeris/precise_events.h"
 #include "ephemeris/rare_sights.h"
 
 namespace tavrel::cli {
@@ -165,7 +167,9 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
         request.deltaT = span.deltaT;
         eph::NightTable table = eph::nightEvents(request, span.theory);
         if (table.status == eph::NightStatus::OutOfRange) {
-            return {"la teoria precisa non arriva a questa notte (anni dal 1000 al 3000 circa)",
+            return {"la teoria precisa non arriva a questa notte (anni dal " +
+                        std::to_string(eph::kPreciseFirstYear) + " al " +
+                        std::to_string(eph::kPreciseLastYear) + ")",
                     {}};
         }
         if (table.status != eph::NightStatus::Ok) return {"la notte non si può calcolare", {}};

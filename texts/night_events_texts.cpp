@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "ephemeris/events.h"
 #include "ephemeris/phenomena.h"
+#include "ephemeris/precise_events.h"
 #include "ephemeris/year_range.h"
 #include "texts/number_texts.h"
 
@@ -44,8 +46,9 @@ std::string outsideYearsNote() {
 }
 
 std::string outsidePreciseYearsNote() {
-    return "la teoria precisa copre gli anni dal 1000 al 3000: per questa notte togliere la "
-           "spunta a \"Orari della teoria precisa\"";
+    return "la teoria precisa copre gli anni dal " + std::to_string(eph::kPreciseFirstYear) +
+           " al " + std::to_string(eph::kPreciseLastYear) +
+           ": per questa notte togliere la spunta a \"Orari della teoria precisa\"";
 }
 
 std::string invalidInputNote() {

@@ -531,3 +531,37 @@ TEST(PreciseEvents, InputsWithoutAnswerGiveAStatusAndNoEvents) {
 }
 
 }  // namespace
+
+// The years the precise theory says it covers are the years it computes:
+// every night from 1/1/1000 to 31/12/2999 (the program's calendar), none of
+// the days its tables reach beyond them (19/12/999 to 8/1/3000).
+TEST(PreciseYears, TheNightsOfTheYearsSaidAndNoOthers) {
+    using tavrel::eph::NightRequest;
+    using tavrel::eph::NightStatus;
+    using tavrel::eph::SatelliteTheory;
+    const struct {
+        const char* name;
+        double day, month, year;
+        NightStatus status;
+    } rows[] = {
+        {"the last night before the years", 31, 12, 999, NightStatus::OutOfRange},
+        {"the first night of the years", 1, 1, 1000, NightStatus::Ok},
+        {"the last night of the years", 31, 12, 2999, NightStatus::Ok},
+        {"the first night after them, which the tables still reach", 1, 1, 3000,
+         NightStatus::OutOfRange},
+    };
+    for (const auto& r : rows) {
+        NightRequest request;
+        request.day = r.day;
+        request.month = r.month;
+        request.year = r.year;
+        request.deltaT = 0;
+        const auto table = tavrel::eph::nightEvents(request, SatelliteTheory::Precise);
+        EXPECT_EQ(table.status, r.status) << r.name;
+        EXPECT_EQ(tavrel::eph::preciseNightInYears(
+                      tavrel::eph::GiornoGiuliano(r.day, r.month, r.year, 12, 0)),
+                  r.status == NightStatus::Ok)
+            << r.name;
+    }
+    EXPECT_FALSE(tavrel::eph::preciseNightInYears(std::numeric_limits<double>::quiet_NaN()));
+}

@@ -658,7 +658,7 @@ TEST_F(EventiTest, NightsWithoutAnAnswerSayWhyAndTheReformIsCrossed) {
     make(31, 12, 9999);
     setNights(2);
     EXPECT_EQ(cell(0, kData), QStringLiteral("Notte del 31/12/9999: la teoria precisa copre gli "
-                                             "anni dal 1000 al 3000: per questa notte togliere "
+                                             "anni dal 1000 al 2999: per questa notte togliere "
                                              "la spunta a \"Orari della teoria precisa\""));
     EXPECT_EQ(cell(1, kData), QStringLiteral("Notte del 1/1/10000: nessun calcolo per le notti "
                                              "prima dell'anno -4712 o dopo il 9999"));
