@@ -3,36 +3,28 @@
 // order. The control line's bytes choose the time reference (first byte,
 // modulo 3), the `Cielo` tick (second byte, lowest bit), a minute button
 // pressed first (third byte: none, +1, -1, +10, -10) and an animation frame
-// (fourth and fifth bytes, 0 to 5222). Every text the windows would show must
-// be finite and short, as the main window computes it: the spot longitude
-// goes through its box as text, De is used as its box gives it back, the
-// minutes go through the button's reading in the user's number format.
+// (fourth and fifth bytes, 0 to 5222). The instant is computed by instant/,
+// the library every window takes it from: the boxes as their leading
+// numbers, the spot's longitude as `Longitudine` reads it back, the minute
+// button's step, the sky and its texts, and the animation's course frame by
+// frame. Every text the windows would show must be finite and short, for
+// every input, in or out of the years computed (the windows compute only
+// inside them, but the library must hold for any number it is given).
 
 #include <QByteArray>
-#include <QLocale>
-#include <QString>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ephemeris/central_meridian.h"
-#include "ephemeris/diameter.h"
-#include "ephemeris/horizon.h"
-#include "ephemeris/julian_day.h"
-#include "ephemeris/numbers.h"
-#include "ephemeris/satellites.h"
-#include "ephemeris/tempom.h"
-#include "ephemeris/twilight.h"
+#include "instant/instant.h"
 #include "settings/settings_files.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "texts/central_meridian_texts.h"
-#include "texts/diameter_texts.h"
-#include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 #include "texts/satellite_texts.h"
 #include "texts/tempom_texts.h"
@@ -42,7 +34,16 @@ namespace {
 
 using tavrel::fuzz::checkShownText;
 namespace eph = tavrel::eph;
+namespace instant = tavrel::instant;
 namespace texts = tavrel::texts;
+
+/// The longest text a number box is allowed (a number's text, any value).
+constexpr std::size_t kBoxTextLimit = 32;
+/// The longest tooltip of `MC` (Systems I and III, each below 360 to a
+/// tenth, in one sentence).
+constexpr std::size_t kTooltipLimit = 96;
+/// The last frame an animation shows.
+constexpr unsigned kLastFrame = 5222;
 
 std::vector<std::string_view> splitLines(std::string_view text, std::size_t parts) {
     std::vector<std::string_view> out;
@@ -61,12 +62,53 @@ unsigned byteAt(std::string_view line, std::size_t i) {
     return i < line.size() ? static_cast<unsigned char>(line[i]) : 0U;
 }
 
-/// A box's number read back in the user's format, else `fallback` (the
-/// minute buttons and the `De` box read so).
-double localeNumber(const QLocale& locale, const std::string& text, double fallback) {
-    bool ok = false;
-    const double value = locale.toDouble(QString::fromStdString(text), &ok);
-    return ok && std::isfinite(value) ? value : fallback;
+void checkBoxTexts(const texts::DateTimeTexts& boxes) {
+    for (const std::string* t :
+         {&boxes.giorno, &boxes.mese, &boxes.anno, &boxes.ore, &boxes.minuti})
+        checkShownText(*t, kBoxTextLimit);
+}
+
+/// What the main window shows of one sky: its boxes, the twilight caption,
+/// the De of the satellite window and the satellites of the strip and the
+/// printout (computed for the sanitizers; they show no text).
+void checkSky(const instant::Sky& sky, bool cielo, char sep) {
+    const instant::SkyTexts shown = instant::skyTexts(sky, cielo, sep);
+    checkShownText(shown.mc);
+    checkShownText(shown.systems, kTooltipLimit);
+    checkShownText(shown.diametroA);
+    checkShownText(shown.horizon.culmine);
+    checkShownText(shown.horizon.sorgere);
+    checkShownText(shown.horizon.tramonto);
+    checkShownText(shown.horizon.elevazione);
+    checkShownText(shown.de, kBoxTextLimit);
+    checkBoxTexts(shown.boxes);
+    checkShownText(texts::bandCaption(sky.band));
+    checkShownText(texts::deText(sky.jupiter.De, sep), kBoxTextLimit);
+    (void)instant::diagramSatellites(sky.jupiter);
+    (void)instant::printoutSatellites(sky.jupiter);
+}
+
+/// The spot's longitude `Longitudine` shows for the date of `at`'s boxes.
+void checkSpotLongitude(const instant::Instant& at, char sep) {
+    const instant::DateTime& b = at.boxes;
+    checkShownText(texts::textOfDouble(instant::spotLongitudeOn(at, b.giorno, b.mese, b.anno), sep),
+                   kBoxTextLimit);
+}
+
+/// The animation up to `frame`, frame by frame as the window steps it: the
+/// last frame's `MC`, boxes and sky.
+void checkAnimation(const instant::Instant& start, const instant::Sky& startSky, unsigned frame,
+                    bool cielo, char sep) {
+    if (frame == 0) return;
+    instant::Course course = instant::courseFrom(start, startSky.centralMeridian);
+    eph::DateTimeBoxes boxes{};
+    for (unsigned i = 0; i < frame; ++i) boxes = instant::advance(course, start.fuso);
+    checkShownText(texts::mcText(eph::foldCentralMeridian(course.CM), sep));
+    const texts::DateTimeTexts written = texts::dateTimeTexts(boxes, sep);
+    checkBoxTexts(written);
+    const instant::Instant at = instant::frameInstant(start, written);
+    checkSpotLongitude(at, sep);
+    checkSky(instant::skyOf(at), cielo, sep);
 }
 
 }  // namespace
@@ -75,80 +117,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto f = splitLines(input, 7);
     const std::string_view control = f[5];
-    const float fuso = static_cast<float>(byteAt(control, 0) % 3) - 1.0f;
+    const float fuso = static_cast<float>(byteAt(control, 0) % 3) - 1.0F;
     const bool cielo = (byteAt(control, 1) & 1U) != 0;
     constexpr std::array<double, 5> kButtons{0, 1, -1, 10, -10};
     const double button = kButtons[byteAt(control, 2) % kButtons.size()];
-    const double frame = static_cast<double>((byteAt(control, 3) << 8 | byteAt(control, 4)) % 5223);
+    const unsigned frame = (byteAt(control, 3) << 8 | byteAt(control, 4)) % (kLastFrame + 1);
     const QByteArray imp(f[6].data(), static_cast<qsizetype>(f[6].size()));
     const auto items = tavrel::settings::readItems<6>(imp);
     const eph::Site site{items[1], items[2], items[3], items[4]};
-    static const QLocale point = QLocale::c();
-    static const QLocale comma(QLocale::Italian, QLocale::Italy);
 
     for (const char sep : {'.', ','}) {
-        const QLocale& locale = sep == '.' ? point : comma;
-        const double D = texts::leadingNumber(f[0]);
-        const double M = texts::leadingNumber(f[1]);
-        const double Y = texts::leadingNumber(f[2]);
-        const double H = texts::leadingNumber(f[3]);
-        double N = texts::leadingNumber(f[4]);
+        instant::DateTime boxes{texts::leadingNumber(f[0]), texts::leadingNumber(f[1]),
+                                texts::leadingNumber(f[2]), texts::leadingNumber(f[3]),
+                                texts::leadingNumber(f[4])};
         if (button != 0) {
-            // A minute button: the minutes in the user's format, else their
-            // leading number; the sum is written back and read again.
-            const std::string sum =
-                texts::textOfDouble(localeNumber(locale, std::string(f[4]), N) + button, sep);
-            checkShownText(sum, 32);
-            N = texts::leadingNumber(sum);
+            // A minute button: the stepped minutes are written into
+            // `Minuti` before the computation reads them.
+            boxes.minuti = instant::minutesStepped(boxes.minuti, button);
+            checkShownText(texts::textOfDouble(boxes.minuti, '.'), kBoxTextLimit);
         }
+        const double longitude = instant::spotLongitudeAsShown(items[0], sep);
+        checkShownText(texts::textOfDouble(items[0], sep), kBoxTextLimit);
+        const instant::Instant at{boxes, fuso, site, items[5], longitude, std::nullopt};
+        (void)instant::computable(at);
 
-        // The spot's longitude goes through its box as text.
-        const std::string lonText = texts::textOfDouble(items[0], sep);
-        checkShownText(lonText, 32);
-        const double L = texts::leadingNumber(lonText);
-
-        checkShownText(texts::diameterText(eph::apparentDiameter(D, M, Y), sep));
-        const auto tr = texts::transitoTexts(eph::Transito(D, M, Y, H, N, fuso, site), cielo, sep);
-        checkShownText(tr.culmine);
-        checkShownText(tr.sorgere);
-        checkShownText(tr.tramonto);
-        checkShownText(tr.elevazione);
-
-        const auto band = eph::twilightBand(eph::Sole(D, M, Y, H, N, site, fuso));
-        checkShownText(texts::bandCaption(band));
-
-        const auto j2000 = eph::GiornoGiulianoJ2000(D, M, Y, H, N, fuso, items[5]);
-        const auto place = eph::jupiterPlace(j2000.d);
-        const double cm = eph::foldCentralMeridian(eph::centralMeridian(j2000.d, place));
-        checkShownText(texts::mcText(cm, sep));
-        (void)eph::spotGeometry(cm, L);
-
-        // De: written with 15 digits, used as the box gives it back, shown
-        // with two decimals; the diagram's De from those.
-        const auto jup = eph::PosizioniJupiter(D, M, Y, H, N, fuso);
-        checkShownText(texts::deText(jup.De, sep), 32);
-        const double deUsed = eph::deUsedFifteenDigits(jup.De);
-        checkShownText(texts::deDisplayText(deUsed, sep), 32);
-        const auto sat = eph::satellitesInDrawingUnits(jup, 126, deUsed);
-        (void)eph::shadowOffsets(jup, sat, deUsed);
-        (void)eph::satellitesInDrawingUnits(jup, 5, eph::deUsedTwoDecimals(jup.De));
+        const instant::Sky sky = instant::skyOf(at);
+        checkSky(sky, cielo, sep);
+        checkSpotLongitude(at, sep);
 
         // The satellite window's title shows each box as its number's text.
-        for (const std::string_view box : {f[0], f[1], f[2], f[3]})
-            checkShownText(texts::textOfDouble(texts::leadingNumber(box), sep), 32);
+        for (const double box : {boxes.giorno, boxes.mese, boxes.anno, boxes.ore})
+            checkShownText(texts::textOfDouble(box, sep), kBoxTextLimit);
 
-        // The five boxes in normal form, as after a computation and as after
-        // an animation frame (the month and year the first frame leaves).
-        const float fusoGiorni = fuso / 24.0f;
-        double month = M, year = Y;
-        for (const double step : {0.0, frame}) {
-            const double day = j2000.Dd + step * eph::kAnimationStepMinutes / 1440.0;
-            const auto boxes = texts::dateTimeTexts(
-                eph::TEMPOM(step, day, month, year, j2000.H_UT, N, fuso, fusoGiorni), sep);
-            for (const std::string* t :
-                 {&boxes.giorno, &boxes.mese, &boxes.anno, &boxes.ore, &boxes.minuti})
-                checkShownText(*t, 32);
-        }
+        checkAnimation(at, sky, frame, cielo, sep);
     }
     return 0;
 }
