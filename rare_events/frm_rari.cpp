@@ -22,6 +22,9 @@
 #include <string>
 #include <utility>
 
+#include "calendar/calendar_file.h"
+#include "ephemeris/julian_day.h"
+#include "ephemeris/spot_drift.h"
 #include "night_events/events_page.h"
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
@@ -33,6 +36,7 @@
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
+#include "settings/settings_records.h"
 #include "texts/night_events_texts.h"
 #include "texts/rare_events_texts.h"
 
@@ -59,10 +63,10 @@ struct KindBox {
 };
 constexpr std::array<KindBox, kRareKinds> kKindBoxes = {{
     {"Mutui", texts::rare::kMutual, texts::rare::kMutualTip},
-    {"DoppieOmbre", texts::rare::kDoubleShadow, nullptr},
-    {"TripleOmbre", texts::rare::kTripleShadow, nullptr},
-    {"SenzaSatelliti", texts::rare::kNoSatellites, nullptr},
-    {"OmbraSullaOrvenna", texts::rare::kShadowOnSpot, nullptr},
+    {"DoppieOmbre", texts::rare::kDoubleShadow, texts::rare::kDoubleShadowTip},
+    {"TripleOmbre", texts::rare::kTripleShadow, texts::rare::kTripleShadowTip},
+    {"SenzaSatelliti", texts::rare::kNoSatellites, texts::rare::kNoSatellitesTip},
+    {"OmbraSullaOrvenna", texts::rare::kShadowOnSpot, texts::rare::kShadowOnSpotTip},
 }};
 
 }  // namespace
@@ -135,10 +139,11 @@ void frmRari::build() {
         const KindBox& kind = kKindBoxes[k];
         auto* box = new QCheckBox(qs(kind.caption), this);
         box->setObjectName(QString::fromUtf8(kind.name));
-        const bool now = searchable(static_cast<RareKind>(k));
-        box->setChecked(now);
-        box->setEnabled(now);
-        box->setToolTip(qs(now && kind.tip != nullptr ? kind.tip : kLaterTip));
+        // The mutual events ticked at first: the others, years apart, are
+        // asked for.
+        box->setChecked(static_cast<RareKind>(k) == RareKind::Mutual);
+        box->setEnabled(searchable(static_cast<RareKind>(k)));
+        box->setToolTip(qs(kind.tip));
         Tipi[k] = box;
     }
     Cerca = button("Cerca", kSearch, kSearchTip);
@@ -147,6 +152,9 @@ void frmRari::build() {
     Osservatore->setObjectName(QStringLiteral("Osservatore"));
     DeltaT = new QLabel(this);
     DeltaT->setObjectName(QStringLiteral("DeltaT"));
+    OrvennaUsata = new QLabel(this);
+    OrvennaUsata->setObjectName(QStringLiteral("OrvennaUsata"));
+    OrvennaUsata->hide();
 
     Eventi = new QTableView(this);
     Eventi->setObjectName(QStringLiteral("Eventi"));
@@ -197,6 +205,7 @@ void frmRari::build() {
     layout->addLayout(kinds);
     layout->addWidget(Osservatore);
     layout->addWidget(DeltaT);
+    layout->addWidget(OrvennaUsata);
     layout->addWidget(Eventi, 1);
     layout->addLayout(progress);
     layout->addLayout(buttons);
@@ -225,6 +234,20 @@ void frmRari::Cerca_Click() {
     }
     site_ =
         eph::Site{imp.value.longGradi, imp.value.longPrimi, imp.value.latGradi, imp.value.latPrimi};
+    const RareKinds kinds = kindsTicked();
+    RareSpot spot;
+    spot.longitude = imp.value.orvenna;
+    if (kinds[static_cast<std::size_t>(RareKind::ShadowOnSpot)]) {
+        const auto drift = services_.settings->readDeriva();
+        if (drift.status == settings::ReadStatus::Unreadable ||
+            drift.status == settings::ReadStatus::Damaged) {
+            warn(drift.message);
+            return;
+        }
+        if (drift.status == settings::ReadStatus::Ok && drift.value)
+            spot.drift = settings::spotMeasurement(*drift.value);
+    }
+    showSpot(kinds, spot);
     fuso0_ = fuso_ ? fuso_() : -1.0F;
     firstYear_ = DalAnno->value();
     lastYear_ = AlAnno->value();
@@ -249,14 +272,36 @@ void frmRari::Cerca_Click() {
     std::vector<int> span(static_cast<std::size_t>(years));
     for (int k = 0; k < years; ++k) span[static_cast<std::size_t>(k)] = firstYear_ + k;
     const eph::Site site = site_;
-    const RareKinds kinds = kindsTicked();
     running_ = new QFutureWatcher<std::vector<RareSight>>(this);
     connect(running_, &QFutureWatcher<std::vector<RareSight>>::resultReadyAt, this,
             &frmRari::yearFound);
     connect(running_, &QFutureWatcher<std::vector<RareSight>>::finished, this,
             [this] { finish(false); });
-    running_->setFuture(QtConcurrent::mapped(
-        std::move(span), [site, kinds](int y) { return sightsOfYear(y, site, kinds); }));
+    running_->setFuture(QtConcurrent::mapped(std::move(span), [site, kinds, spot](int y) {
+        return sightsOfYear(y, site, kinds, spot);
+    }));
+}
+
+void frmRari::showSpot(const RareKinds& kinds, const RareSpot& spot) {
+    const char separator = ui::userDecimalSeparator();
+    OrvennaUsata->setVisible(kinds[static_cast<std::size_t>(RareKind::ShadowOnSpot)]);
+    if (!spot.drift) {
+        OrvennaUsata->setText(qs(texts::rare::spotFromSettingsText(spot.longitude, separator)));
+        return;
+    }
+    // Good for the days a measurement is not stale, either side of it.
+    const eph::SpotMeasurement& m = *spot.drift;
+    const double measured = eph::GiornoGiuliano(m.day, m.month, m.year);
+    const auto date = [](double jd) {
+        const calendar::UtcInstant d = calendar::utcOfJulianDay(jd);
+        return texts::rare::SpotDate{d.day, d.month, d.year};
+    };
+    OrvennaUsata->setText(qs(texts::rare::spotFromDriftText(
+        m.longitude,
+        texts::rare::SpotDate{static_cast<int>(m.day), static_cast<int>(m.month),
+                              static_cast<int>(m.year)},
+        m.driftPerMonth, date(measured - eph::kStaleMeasurementDays),
+        date(measured + eph::kStaleMeasurementDays), separator)));
 }
 
 void frmRari::yearFound(int k) {

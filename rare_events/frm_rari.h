@@ -3,13 +3,15 @@
 // at the observer's site (rare_sights.h), in one table. The span
 // (`DalAnno`, `AlAnno`) opens on this year, by the clock, and the next
 // ten, and may run from 1000 to 3000; the kinds are ticked: the mutual
-// events of the satellites are searched now, the double and triple shadow
-// transits, Jupiter without satellites and a shadow over the spot are shown
-// unticked and disabled until their search is in the program. Each row: the
-// start and end on the clock of the main window's reference, what happens,
-// its duration; the observable ones in the night's table's bold dark green.
-// The Delta T of the model of Espenak and Meeus is taken for each date and
-// said above the table.
+// events of the satellites (ticked at first), the double and triple shadow
+// transits, Jupiter without satellites and a shadow over the spot. Each
+// row: the start and end on the clock of the main window's reference, what
+// happens, its duration; the observable ones in the night's table's bold
+// dark green. The Delta T of the model of Espenak and Meeus is taken for
+// each date and said above the table; for a shadow over the spot, where
+// the spot stood is said too (`OrvennaUsata`): the measured position of
+// "Deriva.txt" carried by its drift, with the dates it is good for, or
+// else Imp.txt's longitude.
 //
 // The search runs off the window's thread, a year at a time
 // (QtConcurrent), with a progress bar, the window answering meanwhile;
@@ -18,8 +20,8 @@
 // sights as an iCalendar file the user chooses, whole or not at all; a
 // double click on a row, or Enter, sets the main window to its maximum
 // (istanteScelto). Modeless, created on first use and brought to the front
-// when open, deleted when closed; each search reads "Imp.txt" (the site)
-// and the reference afresh.
+// when open, deleted when closed; each search reads "Imp.txt" (the site,
+// the spot's longitude), "Deriva.txt" and the reference afresh.
 
 #include <QFutureWatcher>
 #include <QPointer>
@@ -84,6 +86,9 @@ class frmRari : public QWidget {
   private:
     void build();
     void yearFound(int k);
+    /// The spot's line: where the spot stands, shown when its shadows are
+    /// searched.
+    void showSpot(const RareKinds& kinds, const RareSpot& spot);
     /// The search is over, interrupted or not: the table, the status.
     void finish(bool interrupted);
     void dropSearch();
@@ -111,6 +116,7 @@ class frmRari : public QWidget {
     QPushButton* Cerca = nullptr;
     QLabel* Osservatore = nullptr;
     QLabel* DeltaT = nullptr;
+    QLabel* OrvennaUsata = nullptr;
     QTableView* Eventi = nullptr;
     QLabel* Stato = nullptr;
     QProgressBar* Avanzamento = nullptr;

@@ -14,6 +14,7 @@
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/rare_events_texts.h"
+#include "texts/rare_sight_texts.h"
 
 namespace tavrel::rare {
 
@@ -119,6 +120,30 @@ QImage rarePage(const RarePrintout& printout, int n, double pageAspect) {
     return image;
 }
 
+namespace {
+
+/// A sight other than a mutual event: its text, its two ends at the site.
+calendar::CalendarEntry otherEntry(const RareSight& s, const calendar::UtcInstant& middle,
+                                   const std::string& siteKey, char separator,
+                                   const std::string& place) {
+    static constexpr std::array<const char*, 4> kSlugs = {"doppia-ombra", "tripla-ombra",
+                                                          "senza-satelliti", "ombra-orvenna"};
+    std::string uid = std::string("raro-") + kSlugs[static_cast<std::size_t>(s.other.kind)];
+    for (std::size_t k = 0; k < s.other.satellites.size(); ++k) {
+        if (s.other.satellites[k]) uid += std::string("-") + satelliteSlug(static_cast<int>(k));
+    }
+    uid += "-" + std::to_string(middle.year) + twoDigits(middle.month) + twoDigits(middle.day) +
+           twoDigits(middle.hour) + twoDigits(middle.minute) + "-" + siteKey + "@tavrel";
+    return {s.startJD,
+            s.endJD,
+            uid,
+            texts::rareSightText(s.other.kind, s.other.satellites),
+            texts::calendarStretchDescription(s.start, s.end, separator),
+            place};
+}
+
+}  // namespace
+
 std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareSight>& sights,
                                                          const eph::Site& site, float fuso,
                                                          char separator) {
@@ -127,10 +152,14 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
     const std::string siteKey = planet::calendarSiteKey(place);
     const std::string reference = texts::night::referenceName(fuso, separator);
     for (const RareSight& s : sights) {
-        if (!s.observable || s.kind != RareKind::Mutual) continue;
-        const eph::MutualEvent& e = s.mutual;
+        if (!s.observable) continue;
         const calendar::UtcInstant peak = calendar::utcOfJulianDay(s.peakJD);
         if (!peak.valid) continue;
+        if (s.kind != RareKind::Mutual) {
+            entries.push_back(otherEntry(s, peak, siteKey, separator, place.toStdString()));
+            continue;
+        }
+        const eph::MutualEvent& e = s.mutual;
         const std::string uid = std::string("mutuo-") +
                                 (e.kind == eph::MutualKind::Occultation ? "occulta-" : "ombra-") +
                                 satelliteSlug(e.actor) + "-" + satelliteSlug(e.target) + "-" +

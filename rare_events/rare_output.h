@@ -35,7 +35,9 @@ QImage rarePage(const RarePrintout& printout, int n, double pageAspect);
 
 /// The entries of the observable sights, in their order: the UID names the
 /// kind, the pair, the maximum's UT minute and the site
-/// ("mutuo-occulta-europa-ganimede-202612062231-12e30-45n0@tavrel"), LOCATION
+/// ("mutuo-occulta-europa-ganimede-202612062231-12e30-45n0@tavrel"; for the
+/// other kinds the middle's minute, "raro-tripla-ombra-io-europa-callisto-
+/// 201501240640-12e30-45n0@tavrel"), LOCATION
 /// the site in words, the times of the description on the reference's
 /// clock.
 std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareSight>& sights,

@@ -36,17 +36,63 @@ RareSight mutualSight(const eph::MutualEvent& e, double deltaT, const eph::Site&
     return s;
 }
 
+/// The search's kind of each of the window's other kinds.
+eph::RareKind searchKind(RareKind kind) {
+    switch (kind) {
+        case RareKind::DoubleShadow:
+            return eph::RareKind::DoubleShadowTransit;
+        case RareKind::TripleShadow:
+            return eph::RareKind::TripleShadowTransit;
+        case RareKind::NoSatellites:
+            return eph::RareKind::NoSatellites;
+        case RareKind::ShadowOnSpot:
+        case RareKind::Mutual:
+            break;
+    }
+    return eph::RareKind::ShadowOverSpot;
+}
+
+RareKind windowKind(eph::RareKind kind) {
+    switch (kind) {
+        case eph::RareKind::DoubleShadowTransit:
+            return RareKind::DoubleShadow;
+        case eph::RareKind::TripleShadowTransit:
+            return RareKind::TripleShadow;
+        case eph::RareKind::NoSatellites:
+            return RareKind::NoSatellites;
+        case eph::RareKind::ShadowOverSpot:
+            break;
+    }
+    return RareKind::ShadowOnSpot;
+}
+
+RareSight otherSight(const eph::RareSight& e, const eph::Site& site) {
+    RareSight s;
+    s.kind = windowKind(e.kind);
+    s.other = e;
+    s.startJD = e.startUT;
+    s.peakJD = e.middleUT;
+    s.endJD = e.endUT;
+    s.start = marked(s.startJD, site);
+    s.peak = marked(s.peakJD, site);
+    s.end = marked(s.endJD, site);
+    s.deltaT = e.deltaTSeconds;
+    s.observable = s.start.observable || s.peak.observable || s.end.observable;
+    return s;
+}
+
 }  // namespace
 
-bool searchable(RareKind kind) {
-    return kind == RareKind::Mutual;
+bool searchable(RareKind /*kind*/) {
+    return true;
 }
 
 double deltaTOfYear(int year) {
     return eph::espenakMeeusDeltaT(year + 0.5);
 }
 
-std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareKinds& kinds) {
+std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareKinds& kinds,
+                                    const RareSpot& spot) {
     std::vector<RareSight> out;
     if (year < kRareFirstYear || year > kRareLastYear) return out;
     if (kinds[static_cast<std::size_t>(RareKind::Mutual)]) {
@@ -63,19 +109,41 @@ std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareK
                 out.push_back(mutualSight(e, deltaT, site));
         }
     }
-    const std::vector<RareSight> others = otherSightsOfYear(year, site, kinds);
+    const std::vector<RareSight> others = otherSightsOfYear(year, site, kinds, spot);
     out.insert(out.end(), others.begin(), others.end());
     std::stable_sort(out.begin(), out.end(),
                      [](const RareSight& a, const RareSight& b) { return a.startJD < b.startJD; });
     return out;
 }
 
-std::vector<RareSight> otherSightsOfYear(int /*year*/, const eph::Site& /*site*/,
-                                         const RareKinds& /*kinds*/) {
-    // The double and triple shadow transits, Jupiter without satellites and
-    // a shadow over the spot are to be searched here, with the Delta T of
-    // each date as above, once their search (ephemeris) is in the program.
-    return {};
+std::vector<RareSight> otherSightsOfYear(int year, const eph::Site& site, const RareKinds& kinds,
+                                         const RareSpot& spot) {
+    std::vector<RareSight> out;
+    if (year < kRareFirstYear || year > kRareLastYear) return out;
+    eph::RareSearch search;
+    bool any = false;
+    for (const RareKind kind : {RareKind::DoubleShadow, RareKind::TripleShadow,
+                                RareKind::NoSatellites, RareKind::ShadowOnSpot}) {
+        const bool asked = kinds[static_cast<std::size_t>(kind)];
+        search.kinds[static_cast<std::size_t>(searchKind(kind))] = asked;
+        any = any || asked;
+    }
+    if (!any) return out;
+    const eph::YearSpan span = eph::spanOfYears(year, year);
+    search.fromUT = span.fromUT;
+    search.toUT = span.toUT;
+    search.spotLongitude = spot.longitude;
+    search.spotDrift = spot.drift;
+    eph::RareCallbacks callbacks;
+    callbacks.sight = [&out, &site](const eph::RareSight& e) {
+        out.push_back(otherSight(e, site));
+    };
+    // The first and last years, whose day beyond lies outside the theory,
+    // give nothing rather than part of a year.
+    if (eph::findRareSights(search, callbacks) != eph::RareStatus::Ok) return {};
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RareSight& a, const RareSight& b) { return a.startJD < b.startJD; });
+    return out;
 }
 
 eph::EventClock clockOf(double jdUT, float fuso) {

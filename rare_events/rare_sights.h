@@ -1,9 +1,9 @@
 #pragma once
 // The rare sights of a span of years at the observer's site, as the window
-// "Eventi rari" lists them: for now the satellites' mutual events
-// (ephemeris/mutual_events.h); the double and triple shadow transits,
-// Jupiter without satellites and a shadow over the spot are to come from
-// their own search (otherSightsOfYear, the one place it is called).
+// "Eventi rari" lists them: the satellites' mutual events
+// (ephemeris/mutual_events.h) and the double and triple shadow transits,
+// Jupiter without satellites and a shadow over the spot
+// (ephemeris/rare_sights.h, called from otherSightsOfYear alone).
 //
 // Time scales: every instant a Julian Day in Universal Time; the theory
 // runs in Dynamical Time with Delta T from the model of Espenak and Meeus
@@ -12,10 +12,13 @@
 // Range: the years kRareFirstYear to kRareLastYear (the precise theory's).
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/events.h"
 #include "ephemeris/mutual_events.h"
+#include "ephemeris/rare_sights.h"
+#include "ephemeris/spot_drift.h"
 
 namespace tavrel::rare {
 
@@ -37,6 +40,7 @@ using RareKinds = std::array<bool, kRareKinds>;
 struct RareSight {
     RareKind kind = RareKind::Mutual;
     eph::MutualEvent mutual;  ///< for RareKind::Mutual
+    eph::RareSight other;     ///< for the other kinds; its middle is peakJD
     double startJD = 0, peakJD = 0, endJD = 0;
     eph::EventRow start, peak, end;
     /// Delta T used, seconds (TT - UT).
@@ -45,18 +49,28 @@ struct RareSight {
     bool observable = false;
 };
 
-/// Whether a kind is searched now (only the mutual events, for the time
-/// being).
+/// Whether a kind is searched (each of them now).
 bool searchable(RareKind kind);
+
+/// Where the spot stands for RareKind::ShadowOnSpot: Imp.txt's System II
+/// longitude, degrees, or a measured position carried by its drift.
+struct RareSpot {
+    double longitude = 0;
+    std::optional<eph::SpotMeasurement> drift;
+};
 
 /// The sights of the year (UT, 1 January 0h to the next) of the kinds ticked,
 /// sorted by their start; none for a year outside the range or not reached
 /// by the theory (the first days of 1000).
-std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareKinds& kinds);
+std::vector<RareSight> sightsOfYear(int year, const eph::Site& site, const RareKinds& kinds,
+                                    const RareSpot& spot = {});
 
-/// The sights of the kinds other than the mutual events in the year: the
-/// place the rare sights' search is called from; none until it comes.
-std::vector<RareSight> otherSightsOfYear(int year, const eph::Site& site, const RareKinds& kinds);
+/// The sights of the kinds other than the mutual events starting in the
+/// year (UT), Delta T by the model for each date: the one place the rare
+/// sights' search (eph::findRareSights) is called from. None for a year
+/// outside the range.
+std::vector<RareSight> otherSightsOfYear(int year, const eph::Site& site, const RareKinds& kinds,
+                                         const RareSpot& spot = {});
 
 /// Delta T in seconds the search takes for the middle of the year.
 double deltaTOfYear(int year);

@@ -7,6 +7,7 @@
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/rare_events_texts.h"
+#include "texts/rare_sight_texts.h"
 
 namespace tavrel::rare {
 
@@ -26,6 +27,8 @@ QString instantText(double jdUT, float fuso) {
 }
 
 QString sightText(const RareSight& sight) {
+    if (sight.kind != RareKind::Mutual)
+        return qs(texts::rareSightText(sight.other.kind, sight.other.satellites));
     const eph::MutualEvent& e = sight.mutual;
     return qs(texts::mutualSightText(e.kind, e.actor, e.target, e.drop));
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "texts/number_texts.h"
+
 namespace tavrel::texts::rare {
 
 namespace {
@@ -87,6 +89,26 @@ std::string titleText(int firstYear, int lastYear) {
 
 std::string observerText(const std::string& site) {
     return "Osservatore: " + site;
+}
+
+namespace {
+std::string dateText(const SpotDate& d) {
+    return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
+}
+}  // namespace
+
+std::string spotFromSettingsText(double longitude, char decimalSeparator) {
+    return "Orvenna alla longitudine di Imp.txt, " + textOfDouble(longitude, decimalSeparator) +
+           "° nel sistema II, la stessa per tutti gli anni: non si può prevedere dove starà";
+}
+
+std::string spotFromDriftText(double longitude, const SpotDate& measured, double driftPerMonth,
+                              const SpotDate& goodFrom, const SpotDate& goodTo,
+                              char decimalSeparator) {
+    return "Orvenna dalla posizione misurata (Deriva.txt): " +
+           textOfDouble(longitude, decimalSeparator) + "° il " + dateText(measured) + ", deriva " +
+           textOfDouble(driftPerMonth, decimalSeparator) + "° al mese; attendibile dal " +
+           dateText(goodFrom) + " al " + dateText(goodTo);
 }
 
 std::string pageText(int page, int pages) {

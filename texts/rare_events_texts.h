@@ -19,8 +19,15 @@ inline constexpr const char* kNoSatellites = "Giove senza satelliti";
 inline constexpr const char* kShadowOnSpot = "Ombra di un satellite sulla Orvenna";
 inline constexpr const char* kMutualTip =
     "Occultazioni ed eclissi di un satellite da parte di un altro (teoria precisa)";
-/// The tooltip of the kinds whose search is not yet in the program.
-inline constexpr const char* kLaterTip = "Ricerca non ancora disponibile: arriverà in seguito";
+inline constexpr const char* kDoubleShadowTip =
+    "Due o più ombre di satelliti sul disco di Giove nello stesso momento";
+inline constexpr const char* kTripleShadowTip =
+    "Tre ombre di satelliti sul disco di Giove nello stesso momento";
+inline constexpr const char* kNoSatellitesTip =
+    "I quattro satelliti tutti insieme davanti al disco, dietro di esso o eclissati";
+inline constexpr const char* kShadowOnSpotTip =
+    "L'ombra di un satellite sulla Orvenna: la posizione misurata con la sua deriva "
+    "(Deriva.txt) dove c'è, altrimenti la longitudine di Imp.txt";
 inline constexpr const char* kSearch = "Cerca";
 inline constexpr const char* kSearchTip = "Cerca gli eventi degli anni scelti";
 inline constexpr const char* kInterrupt = "Interrompi";
@@ -69,6 +76,21 @@ std::string nothingToExportText();
 }  // namespace tavrel::texts::rare
 
 namespace tavrel::texts::rare {
+/// Where the spot stood for a search of its shadows: Imp.txt's longitude,
+/// "Orvenna alla longitudine di Imp.txt, 105° nel sistema II, la stessa
+/// per tutti gli anni: non si può prevedere dove starà", or a measured
+/// position with the dates it is good for (kStaleMeasurementDays either
+/// side), "Orvenna dalla posizione misurata (Deriva.txt): 105.5° il
+/// 15/3/2024, deriva 1.25° al mese; attendibile dal 15/1/2024 al
+/// 14/5/2024"; dates as d/m/yyyy, the user's decimal separator.
+struct SpotDate {
+    int day = 0, month = 0, year = 0;
+};
+std::string spotFromSettingsText(double longitude, char decimalSeparator);
+std::string spotFromDriftText(double longitude, const SpotDate& measured, double driftPerMonth,
+                              const SpotDate& goodFrom, const SpotDate& goodTo,
+                              char decimalSeparator);
+
 /// The printout's title: "Eventi rari dal 2026 al 2036" ("... nel 2026").
 std::string titleText(int firstYear, int lastYear);
 /// The site searched for: "Osservatore: 12° 30' E, 45° 0' N".

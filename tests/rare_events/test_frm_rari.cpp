@@ -100,13 +100,24 @@ TEST_F(RariTest, OpensOnTheClocksYearAndTheNextTenWithTheKindsOfNow) {
     EXPECT_EQ(control<QSpinBox>("AlAnno")->maximum(), 3000);
     const auto* mutui = control<QCheckBox>("Mutui");
     EXPECT_TRUE(mutui->isChecked() && mutui->isEnabled());
-    for (const char* later :
-         {"DoppieOmbre", "TripleOmbre", "SenzaSatelliti", "OmbraSullaOrvenna"}) {
-        const auto* box = control<QCheckBox>(later);
-        EXPECT_FALSE(box->isEnabled()) << later;
-        EXPECT_FALSE(box->isChecked()) << later;
-        EXPECT_EQ(box->toolTip().toStdString(), texts::rare::kLaterTip) << later;
+    // The other kinds, years apart, are there to be ticked, each saying
+    // what it finds.
+    const struct {
+        const char* name;
+        const char* tip;
+    } others[] = {
+        {"DoppieOmbre", texts::rare::kDoubleShadowTip},
+        {"TripleOmbre", texts::rare::kTripleShadowTip},
+        {"SenzaSatelliti", texts::rare::kNoSatellitesTip},
+        {"OmbraSullaOrvenna", texts::rare::kShadowOnSpotTip},
+    };
+    for (const auto& other : others) {
+        const auto* box = control<QCheckBox>(other.name);
+        EXPECT_TRUE(box->isEnabled()) << other.name;
+        EXPECT_FALSE(box->isChecked()) << other.name;
+        EXPECT_EQ(box->toolTip().toStdString(), other.tip) << other.name;
     }
+    EXPECT_FALSE(control<QLabel>("OrvennaUsata")->isVisibleTo(window_));
     // The last year follows the first, never before it.
     control<QSpinBox>("DalAnno")->setValue(2040);
     EXPECT_EQ(control<QSpinBox>("AlAnno")->value(), 2040);
@@ -135,6 +146,69 @@ TEST_F(RariTest, AYearsSightsWithTheirDeltaTAndCounts) {
     EXPECT_EQ(index.data().toString(), QStringLiteral("Europa occulta Ganimede, calo del 32 %"));
     EXPECT_TRUE(index.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(sink_.messages.size() > 0);
+}
+
+// 2015 January 24, 6:26 to 6:54 UT: the shadows of Io, Europa and
+// Callisto on the disk at once (tests/ephemeris/data/rare/README.md).
+TEST_F(RariTest, TheTripleShadowTransitOf2015InTheTableWithItsTimes) {
+    make();
+    waitSearched();
+    control<QCheckBox>("Mutui")->setChecked(false);
+    control<QCheckBox>("TripleOmbre")->setChecked(true);
+    search(2015, 2015);
+    const QAbstractItemModel* model = control<QTableView>("Eventi")->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, kEvento).data().toString(),
+              QStringLiteral("Ombre di Io, Europa e Callisto: triplo transito"));
+    // UT, within a few minutes of the whole minutes the press gave.
+    const QRegularExpression start(QStringLiteral("^24/1/2015 6:2[45678]$"));
+    const QRegularExpression end(QStringLiteral("^24/1/2015 6:5[23456]$"));
+    EXPECT_TRUE(start.match(model->index(0, kInizio).data().toString()).hasMatch())
+        << model->index(0, kInizio).data().toString().toStdString();
+    EXPECT_TRUE(end.match(model->index(0, kFine).data().toString()).hasMatch())
+        << model->index(0, kFine).data().toString().toStdString();
+    EXPECT_EQ(label("Stato").left(8), QStringLiteral("1 evento"));
+    EXPECT_FALSE(control<QLabel>("OrvennaUsata")->isVisibleTo(window_));
+    // A double click shows its middle, 6:40 UT, in the main window.
+    QSignalSpy chosen(window_, &frmRari::istanteScelto);
+    emit control<QTableView>("Eventi")->activated(model->index(0, kEvento));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toDouble(), 24);
+    EXPECT_EQ(chosen[0][3].toInt(), 6);
+    EXPECT_NEAR(chosen[0][4].toInt(), 40, 1);
+}
+
+TEST_F(RariTest, TheSpotsShadowSaysWhereTheSpotStood) {
+    const struct {
+        const char* name;
+        const char* deriva;  ///< nullptr: no measured position
+        const char* said;
+    } cases[] = {
+        {"Imp.txt's longitude", nullptr,
+         "Orvenna alla longitudine di Imp.txt, 65° nel sistema II, la stessa per tutti gli "
+         "anni: non si può prevedere dove starà"},
+        {"the measured position, good for 60 days either side", "15,3,2024,105.5,1.25\r\n",
+         "Orvenna dalla posizione misurata (Deriva.txt): 105.5° il 15/3/2024, deriva 1.25° al "
+         "mese; attendibile dal 15/1/2024 al 14/5/2024"},
+    };
+    for (const auto& c : cases) {
+        if (c.deriva != nullptr) writeFile(QStringLiteral("Deriva.txt"), c.deriva);
+        make();
+        waitSearched();
+        control<QCheckBox>("Mutui")->setChecked(false);
+        control<QCheckBox>("OmbraSullaOrvenna")->setChecked(true);
+        search(2024, 2024);
+        const auto* said = control<QLabel>("OrvennaUsata");
+        EXPECT_TRUE(said->isVisibleTo(window_)) << c.name;
+        EXPECT_EQ(said->text().toStdString(), c.said) << c.name;
+        const QAbstractItemModel* model = control<QTableView>("Eventi")->model();
+        ASSERT_GT(model->rowCount(), 0) << c.name;
+        EXPECT_TRUE(
+            model->index(0, kEvento).data().toString().endsWith(QStringLiteral("sulla Orvenna")))
+            << c.name;
+        delete window_;
+        window_ = nullptr;
+    }
 }
 
 TEST_F(RariTest, ALongSpanAnswersAtOnceAndStops) {

@@ -88,11 +88,68 @@ TEST(RareSights, NothingOutsideTheYearsOrWithNothingTicked) {
         {"before the theory's years", kRareFirstYear - 1, kMutualOnly},
         {"after them", kRareLastYear + 1, kMutualOnly},
         {"nothing ticked", 2026, RareKinds{}},
-        {"only the kinds not yet searched", 2026, RareKinds{false, true, true, true, true}},
+        {"the other kinds, before the theory's years", kRareFirstYear - 1,
+         RareKinds{false, true, true, true, true}},
+        {"the other kinds, after them", kRareLastYear + 1,
+         RareKinds{false, true, true, true, true}},
     };
     for (const auto& c : cases) EXPECT_TRUE(sightsOfYear(c.year, kSite, c.kinds).empty()) << c.name;
-    EXPECT_TRUE(searchable(RareKind::Mutual));
-    EXPECT_FALSE(searchable(RareKind::TripleShadow));
+    for (int k = 0; k < kRareKinds; ++k) EXPECT_TRUE(searchable(static_cast<RareKind>(k))) << k;
+}
+
+// 2015 January 24: the shadows of Io, Europa and Callisto on the disk from
+// 6:26 to 6:54 UT (tests/ephemeris/data/rare/README.md), the only triple
+// shadow transit of the year; with it on the disk the doubles that hold it.
+TEST(RareSights, TheTripleShadowTransitOf2015WithItsTimesTextAndCalendar) {
+    constexpr RareKinds kShadows = {false, true, true, false, false};
+    const std::vector<RareSight> sights = sightsOfYear(2015, kSite, kShadows);
+    std::vector<const RareSight*> triples;
+    for (const RareSight& s : sights) {
+        if (s.kind == RareKind::TripleShadow) triples.push_back(&s);
+    }
+    ASSERT_EQ(triples.size(), 1U);
+    const RareSight& t = *triples.front();
+    constexpr double kMinute = 1.0 / 1440;
+    // The middle, 6:40 UT, within the minute of the published list; the
+    // press's ends are whole minutes of other predictions.
+    EXPECT_NEAR(t.peakJD, eph::GiornoGiuliano(24, 1, 2015, 6, 40), kMinute);
+    EXPECT_NEAR(t.peakJD, (t.startJD + t.endJD) / 2, 1e-9);
+    EXPECT_NEAR(t.startJD, eph::GiornoGiuliano(24, 1, 2015, 6, 26), 2.5 * kMinute);
+    EXPECT_NEAR(t.endJD, eph::GiornoGiuliano(24, 1, 2015, 6, 54), 2.5 * kMinute);
+    EXPECT_NEAR(t.deltaT, eph::espenakMeeusDeltaT(eph::decimalYearOf(t.peakJD)), 0.01);
+    EXPECT_EQ(sightText(t), QStringLiteral("Ombre di Io, Europa e Callisto: triplo transito"));
+    // A double shadow transit holds the triple one.
+    EXPECT_TRUE(std::any_of(sights.begin(), sights.end(), [&](const RareSight& s) {
+        return s.kind == RareKind::DoubleShadow && s.startJD <= t.startJD && s.endJD >= t.endJD;
+    }));
+    // In the calendar when observable, by its middle's UT minute.
+    RareSight shown = t;
+    shown.observable = true;
+    const std::vector<calendar::CalendarEntry> entries =
+        rareCalendarEntries({shown}, kSite, -1, '.');
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].uid.rfind("raro-tripla-ombra-io-europa-callisto-2015012406", 0), 0U)
+        << entries[0].uid;
+    EXPECT_TRUE(entries[0].uid.ends_with("-12e30-45n0@tavrel")) << entries[0].uid;
+    EXPECT_EQ(entries[0].summary, "Ombre di Io, Europa e Callisto: triplo transito");
+}
+
+// A shadow over the spot depends on where the spot is: the measured
+// position carried by its drift rather than Imp.txt's longitude.
+TEST(RareSights, AShadowOverTheSpotFollowsTheSpotsSource) {
+    constexpr RareKinds kSpot = {false, false, false, false, true};
+    RareSpot fixed;
+    fixed.longitude = 0;
+    RareSpot drifting = fixed;
+    drifting.drift = eph::SpotMeasurement{1, 1, 2024, 180, 0};
+    const std::vector<RareSight> a = sightsOfYear(2024, kSite, kSpot, fixed);
+    const std::vector<RareSight> b = sightsOfYear(2024, kSite, kSpot, drifting);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    EXPECT_TRUE(std::all_of(a.begin(), a.end(),
+                            [](const RareSight& s) { return s.kind == RareKind::ShadowOnSpot; }));
+    EXPECT_GT(std::fabs(a.front().startJD - b.front().startJD), 1.0 / 24);
+    EXPECT_EQ(sightText(a.front()).left(9), QStringLiteral("Ombra di "));
 }
 
 TEST(RareSights, InstantsOnTheClockOfEachReference) {
