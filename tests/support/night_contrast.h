@@ -98,51 +98,72 @@ inline AreaColours coloursOf(const QImage& image, const QRect& area) {
     return colours;
 }
 
+/// Whether `control` shows a text of its own now: a label's, a button's, a
+/// box's, or a caption it paints itself (its accessible name).
+inline bool showsText(const QWidget& control) {
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        return !label->text().trimmed().isEmpty();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return !button->text().trimmed().isEmpty();
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        return !box->text().trimmed().isEmpty();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        return !combo->currentText().trimmed().isEmpty();
+    }
+    return !control.accessibleName().trimmed().isEmpty();
+}
+
+/// A control's name for a message: its objectName, else its class.
+inline std::string controlName(const QWidget& control) {
+    const QString name = control.objectName();
+    return (name.isEmpty() ? QString::fromLatin1(control.metaObject()->className()) : name)
+        .toStdString();
+}
+
+/// `local`, a rectangle of `control`, as an area of `window` (what of it
+/// lies inside the window), added to `areas`.
+inline void addArea(std::vector<TextArea>& areas, const QWidget& window, const QWidget& control,
+                    const QRect& local, std::string name) {
+    const QRect rect = QRect(control.mapTo(&window, local.topLeft()), local.size()) & window.rect();
+    if (!rect.isEmpty()) areas.push_back({std::move(name), rect});
+}
+
+/// Each row of an item view, across its columns, as an area of `window`.
+inline void addRows(std::vector<TextArea>& areas, const QWidget& window,
+                    const QAbstractItemView& view) {
+    const QWidget& port = *view.viewport();
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        QRect line;
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            line |= view.visualRect(view.model()->index(row, column));
+        }
+        line &= port.rect();
+        if (!line.isEmpty()) {
+            addArea(areas, window, port, line, controlName(view) + " row " + std::to_string(row));
+        }
+    }
+}
+
 /// Every place in `window` where a text is shown now.
 inline std::vector<TextArea> textAreas(const QWidget& window) {
     std::vector<TextArea> areas;
-    const auto add = [&](const QWidget& control, const QRect& local, std::string name) {
-        const QRect rect =
-            QRect(control.mapTo(&window, local.topLeft()), local.size()) & window.rect();
-        if (!rect.isEmpty()) areas.push_back({std::move(name), rect});
-    };
-    const auto nameOf = [](const QWidget& control) {
-        const QString name = control.objectName();
-        return (name.isEmpty() ? QString::fromLatin1(control.metaObject()->className()) : name)
-            .toStdString();
-    };
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         // A window's own controls: not those of a dialog it owns.
         if (control->window() != &window || !control->isVisibleTo(&window)) continue;
-        bool shows = false;
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
-            shows = !label->text().trimmed().isEmpty();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            shows = !button->text().trimmed().isEmpty();
-        } else if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
-            shows = !box->text().trimmed().isEmpty();
-        } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
-            shows = !combo->currentText().trimmed().isEmpty();
-        } else {
-            shows = !control->accessibleName().trimmed().isEmpty();  // a caption of its own
+        if (showsText(*control)) {
+            addArea(areas, window, *control, control->rect(), controlName(*control));
         }
-        if (shows) add(*control, control->rect(), nameOf(*control));
         if (const auto* page = qobject_cast<const QTextEdit*>(control)) {
             if (!page->toPlainText().trimmed().isEmpty()) {
-                add(*page->viewport(), page->viewport()->rect(), nameOf(*control));
+                addArea(areas, window, *page->viewport(), page->viewport()->rect(),
+                        controlName(*control));
             }
         }
         const auto* view = qobject_cast<const QAbstractItemView*>(control);
-        if (view == nullptr || view->model() == nullptr) continue;
-        const QWidget& port = *view->viewport();
-        for (int row = 0; row < view->model()->rowCount(); ++row) {
-            QRect line;
-            for (int column = 0; column < view->model()->columnCount(); ++column) {
-                line |= view->visualRect(view->model()->index(row, column));
-            }
-            line &= port.rect();
-            if (!line.isEmpty()) add(port, line, nameOf(*view) + " row " + std::to_string(row));
-        }
+        if (view != nullptr && view->model() != nullptr) addRows(areas, window, *view);
     }
     return areas;
 }
