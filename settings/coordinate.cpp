@@ -278,6 +278,9 @@ void Coordinate::load() {
         Deriva->setText(text(texts::textOfDouble(m->deriva, separator)));
         LongMisurata->setText(text(texts::textOfDouble(m->longitudine, separator)));
     }
+    // Each box shows the beginning of what it holds, not its end
+    // ("3.0436875" in a narrow box reads "3.04", never "436875").
+    for (QLineEdit* shown : findChildren<QLineEdit*>()) shown->setCursorPosition(0);
     unchanged_ = saved();
     impRead_ = folder_.bytesOf(kImpostazioniName);
     derivaRead_ = folder_.bytesOf(kDerivaName);

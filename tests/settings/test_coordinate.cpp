@@ -472,6 +472,8 @@ TEST_F(CoordinateTest, TheMeasuredPositionIsShownAsDeriva_txtHoldsIt) {
          0},
         {"a comma locale", QLocale(QLocale::Italian, QLocale::Italy), "15,3,2024,105.5,-1.25\r\n",
          "15/3/2024", "-1,25", "105,5", 0},
+        {"a drift longer than its box", QLocale::c(), "1,1,2026,60,3.0436875\r\n", "1/1/2026",
+         "3.0436875", "60", 0},
         {"no file: no measurement, quietly", QLocale::c(), nullptr, "", "", "", 0},
         {"a date that does not exist: none, and one message", QLocale::c(),
          "31,2,2024,105.5,1.25\r\n", "", "", "", 1},
@@ -487,6 +489,10 @@ TEST_F(CoordinateTest, TheMeasuredPositionIsShownAsDeriva_txtHoldsIt) {
         EXPECT_EQ(box("DataMisura").text(), QString::fromUtf8(r.date));
         EXPECT_EQ(box("Deriva").text(), QString::fromUtf8(r.drift));
         EXPECT_EQ(box("LongMisurata").text(), QString::fromUtf8(r.longitude));
+        // Each shows the beginning of its text.
+        for (const char* name : {"DataMisura", "Deriva", "LongMisurata"}) {
+            EXPECT_EQ(box(name).cursorPosition(), 0) << name;
+        }
         // The current longitude stays Imp.txt's.
         EXPECT_EQ(box("Text1").text(), "105");
         EXPECT_EQ(messages.messages.size(), r.messages);
