@@ -55,14 +55,17 @@ double leadingNumberOf(const QLineEdit& box) {
 }
 
 /// The dialog's client area: the design's 4440 x 4575 twips, and below it the
-/// row of the measured position's date and the row of its drift.
+/// rows of the measured position: its date, its drift, its longitude.
 constexpr int kWidthTwips = 4440;
-constexpr int kHeightTwips = 5415;
+constexpr int kHeightTwips = 5895;
 
-/// The date of a measurement as typed: day, month and year as whole numbers
-/// between "/", "." or "-" (the digits of the user's locale read), a date of
-/// the Gregorian calendar in the years 1 to 9999; none otherwise.
-std::optional<QDate> measurementDate(const QString& typed) {
+/// The date of a measurement as typed, its form read: day, month and year
+/// as whole numbers between "/", "." or "-" (the digits of the user's
+/// locale read); none when the text has not that form.
+struct TypedDate {
+    int day = 0, month = 0, year = 0;
+};
+std::optional<TypedDate> measurementDateForm(const QString& typed) {
     static const QRegularExpression between(QStringLiteral("\\s*[/.-]\\s*"));
     const QStringList parts =
         QString::fromStdString(ui::numberTextOfBox(typed)).trimmed().split(between);
@@ -73,15 +76,21 @@ std::optional<QDate> measurementDate(const QString& typed) {
         value[i] = parts[i].toInt(&ok);
         if (!ok) return std::nullopt;
     }
-    const QDate date(value[2], value[1], value[0]);
+    return TypedDate{value[0], value[1], value[2]};
+}
+
+/// The day a date of that form names: a date of the Gregorian calendar in
+/// the years 1 to 9999; none otherwise (31/2/2026).
+std::optional<QDate> calendarDay(const TypedDate& typed) {
+    const QDate date(typed.year, typed.month, typed.day);
     if (!date.isValid() || date.year() < 1 || date.year() > 9999) return std::nullopt;
     return date;
 }
 
-/// A drift as typed: the whole text one number (the user's decimal separator
-/// or ".", the digits of every script), no blank inside it ("1 5" is none);
-/// none otherwise.
-std::optional<double> driftValue(const QString& typed) {
+/// A number as typed in a box of the measurement: the whole text one number
+/// (the user's decimal separator or ".", the digits of every script), no
+/// blank inside it ("1 5" is none); none otherwise.
+std::optional<double> wholeNumberOf(const QString& typed) {
     std::string text = ui::numberTextOfBox(typed.trimmed());
     if (text.find_first_of(" \t\r\n") != std::string::npos) return std::nullopt;
     const char separator = ui::userDecimalSeparator();
@@ -91,6 +100,13 @@ std::optional<double> driftValue(const QString& typed) {
     const texts::LeadingNumber number = texts::scanLeadingNumber(text);
     if (text.empty() || number.length != text.size()) return std::nullopt;
     return number.value;
+}
+
+/// A measured System II longitude as typed: one number in [0, 360) degrees.
+std::optional<double> measuredLongitudeValue(const QString& typed) {
+    const std::optional<double> degrees = wholeNumberOf(typed);
+    if (!degrees || !(*degrees >= 0 && *degrees < 360)) return std::nullopt;
+    return degrees;
 }
 
 /// The longitude "Aggiorna" writes: to a tenth of a degree, in [0, 360).
@@ -196,15 +212,12 @@ void Coordinate::build() {
          {longitudeDegreesBox, longitudeMinutesBox, latitudeDegreesBox, latitudeMinutesBox}) {
         connect(site, &QLineEdit::textChanged, this, &Coordinate::showSite);
     }
-    // A date or a drift typed is a new measurement, of the longitude in Text1.
-    for (QLineEdit* measurement : {DataMisura, Deriva}) {
-        connect(measurement, &QLineEdit::textEdited, this, [this] { measuredLongitude_.reset(); });
-    }
 }
 
 void Coordinate::buildMeasurement() {
-    // Under the buttons, in the spot's red: the date of the measurement and
-    // the drift, each with its caption on the left, and "Aggiorna".
+    // Under the buttons, in the spot's red: the date of the measurement, the
+    // drift and the longitude measured that day, each with its caption on
+    // the left, and "Aggiorna".
     const QColor red = ui::rgb(255, 0, 0);
     const auto label = [this, &red](const char* name, const QString& caption, int top) {
         auto* control = new QLabel(caption, this);
@@ -231,6 +244,8 @@ void Coordinate::buildMeasurement() {
     Aggiorna->setToolTip(qs(texts::kAggiornaTip));
     Aggiorna->setEnabled(static_cast<bool>(services_.shownDate));
     ui::placeTwips(Aggiorna, 3240, 4620, 975, 375);
+    Label13 = label("Label13", qs(texts::kMeasuredLongitudeCaption), 5100);
+    LongMisurata = box("LongMisurata", 5100, 615, qs(texts::kMeasuredLongitudeTip));
 }
 
 void Coordinate::load() {
@@ -253,16 +268,19 @@ void Coordinate::load() {
     deltaTBox->setText(threeTimes(item.deltaT));
     // The measured position of "Deriva.txt", when there is one.
     const ReadResult<std::optional<DerivaOrvenna>> measured = folder_.readDeriva();
-    measuredLongitude_.reset();
     DataMisura->clear();
     Deriva->clear();
+    LongMisurata->clear();
     if (const std::optional<DerivaOrvenna>& m = measured.value) {
         const auto whole = [](double x) { return text(texts::textOfDouble(x, '.')); };
         DataMisura->setText(whole(m->giorno) + QLatin1Char('/') + whole(m->mese) +
                             QLatin1Char('/') + whole(m->anno));
         Deriva->setText(text(texts::textOfDouble(m->deriva, separator)));
-        measuredLongitude_ = m->longitudine;
+        LongMisurata->setText(text(texts::textOfDouble(m->longitudine, separator)));
     }
+    // Each box shows the beginning of what it holds, not its end
+    // ("3.0436875" in a narrow box reads "3.04", never "436875").
+    for (QLineEdit* shown : findChildren<QLineEdit*>()) shown->setCursorPosition(0);
     unchanged_ = saved();
     impRead_ = folder_.bytesOf(kImpostazioniName);
     derivaRead_ = folder_.bytesOf(kDerivaName);
@@ -319,12 +337,17 @@ Impostazioni Coordinate::boxesRecord() const {
 Coordinate::Measurement Coordinate::boxesMeasurement() const {
     const QString date = DataMisura->text().trimmed();
     const QString drift = Deriva->text().trimmed();
-    if (date.isEmpty() && drift.isEmpty()) return {};
-    const std::optional<QDate> day = measurementDate(date);
-    if (!day) {
+    const QString longitude = LongMisurata->text().trimmed();
+    if (date.isEmpty() && drift.isEmpty() && longitude.isEmpty()) return {};
+    const std::optional<TypedDate> form = measurementDateForm(date);
+    if (!form) {
         return {false, std::nullopt, qs(texts::kMeasurementDateForm)};
     }
-    const std::optional<double> perMonth = driftValue(drift);
+    const std::optional<QDate> day = calendarDay(*form);
+    if (!day) {
+        return {false, std::nullopt, qs(texts::notADateText(date.toStdString()))};
+    }
+    const std::optional<double> perMonth = wholeNumberOf(drift);
     if (!perMonth) {
         return {false, std::nullopt, qs(texts::driftFormText(ui::userDecimalSeparator()))};
     }
@@ -333,18 +356,25 @@ Coordinate::Measurement Coordinate::boxesMeasurement() const {
                 qs(texts::implausibleDriftText(*perMonth, kMaxDriftDegreesPerMonth,
                                                ui::userDecimalSeparator()))};
     }
-    const double measured =
-        measuredLongitude_ ? *measuredLongitude_ : leadingNumberOf(*spotLongitudeBox);
+    const std::optional<double> measured = measuredLongitudeValue(longitude);
+    if (!measured) {
+        return {false, std::nullopt,
+                qs(texts::measuredLongitudeFormText(ui::userDecimalSeparator()))};
+    }
     return {true,
             DerivaOrvenna{static_cast<double>(day->day()), static_cast<double>(day->month()),
-                          static_cast<double>(day->year()), measured, *perMonth},
+                          static_cast<double>(day->year()), *measured, *perMonth},
             QString()};
 }
 
 QByteArray Coordinate::saved() const {
     QByteArray bytes = impostazioniRecord(boxesRecord());
     const Measurement m = boxesMeasurement();
-    if (!m.valid) return bytes + (DataMisura->text() + QLatin1Char('\n') + Deriva->text()).toUtf8();
+    if (!m.valid) {
+        return bytes + (DataMisura->text() + QLatin1Char('\n') + Deriva->text() +
+                        QLatin1Char('\n') + LongMisurata->text())
+                           .toUtf8();
+    }
     return m.record ? bytes + derivaRecord(*m.record) : bytes;
 }
 
@@ -419,7 +449,6 @@ bool Coordinate::save() {
         services_.messages->warn(this, caption(), written.message);
         return false;
     }
-    if (measurement.record) measuredLongitude_ = measurement.record->longitudine;
     unchanged_ = saved();
     impRead_ = folder_.bytesOf(kImpostazioniName);
     derivaRead_ = folder_.bytesOf(kDerivaName);
@@ -445,8 +474,8 @@ void Coordinate::Aggiorna_Click() {
                                  qs(texts::kShownDateGivesNoLongitude) + unchanged);
         return;
     }
-    // The measurement stays the one typed; Text1 shows where it has drifted.
-    measuredLongitude_ = measurement.record->longitudine;
+    // From the three boxes of the measurement alone: Text1 shows where the
+    // measured longitude has drifted, and is never read here.
     spotLongitudeBox->setText(
         text(texts::textOfDouble(tenthOfADegree(*carried), ui::userDecimalSeparator())));
 }

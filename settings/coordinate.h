@@ -28,16 +28,18 @@
 // no box holding digits is saved as 0. A failed write tells the user and
 // keeps the previous file.
 //
-// Under the buttons, the spot's measured position ("Deriva.txt"): the date
-// of the measurement `DataMisura` (d/m/yyyy) and the drift `Deriva` (degrees
-// a month, signed), the longitude measured that day being the spot's
-// longitude in `Text1`. "Aggiorna" sets `Text1` to the longitude carried by
-// the drift to the main window's date (eph::driftedLongitudeOn), for "Salva"
-// to keep. "Salva" writes the measurement to "Deriva.txt" (Imp.txt keeps its
-// six items), or removes the file when both boxes are empty; a date or a
-// drift that is not one is refused with a message, and nothing is saved.
-// The measured longitude stays the one measured: it is `Text1` as the
-// measurement was typed (its date or drift), not what "Aggiorna" made of it.
+// Under the buttons, the spot's measured position ("Deriva.txt") in three
+// boxes of its own: the date of the measurement `DataMisura` (d/m/yyyy),
+// the drift `Deriva` (degrees a month, signed) and the System II longitude
+// measured that day `LongMisurata` (degrees, [0, 360)). `Text1` is the
+// current longitude only. "Aggiorna" sets `Text1` to the longitude carried
+// by the drift to the main window's date (eph::driftedLongitudeOn), from
+// the three boxes alone and never from `Text1`, for "Salva" to keep.
+// "Salva" writes exactly the three boxes to "Deriva.txt" (Imp.txt keeps its
+// six items), or removes the file when all three are empty; a date, a drift
+// or a longitude that is not one is refused with a message (a date of the
+// right form that names no day: "31/2/2026 non è una data."), and nothing
+// is saved.
 //
 // Before "Salva" writes, each file is compared with what the dialog read or
 // last saved; when another program changed one meanwhile, the dialog asks
@@ -96,7 +98,7 @@ class Coordinate : public QWidget {
     static Coordinate* open(QPointer<Coordinate>& window, const SettingsFolder& folder,
                             const CoordinateServices& services, QWidget* parent = nullptr);
 
-    /// Fills the six boxes from "Imp.txt" and the measured position's two
+    /// Fills the six boxes from "Imp.txt" and the measured position's three
     /// from "Deriva.txt".
     void load();
 
@@ -110,9 +112,9 @@ class Coordinate : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    /// The measured position as its two boxes hold it.
+    /// The measured position as its three boxes hold it.
     struct Measurement {
-        bool valid = true;                    ///< both empty, or a date and a number
+        bool valid = true;                    ///< all empty, or a date and two numbers
         std::optional<DerivaOrvenna> record;  ///< none: no measurement
         QString fault;                        ///< why not valid, for the user
     };
@@ -125,8 +127,7 @@ class Coordinate : public QWidget {
 
     /// The record "Salva" would write from the boxes as they stand.
     Impostazioni boxesRecord() const;
-    /// The measured position of `DataMisura` and `Deriva`, the measured
-    /// longitude as "Salva" takes it.
+    /// The measured position of `DataMisura`, `Deriva` and `LongMisurata`.
     Measurement boxesMeasurement() const;
     /// What "Salva" would write from every box, to compare.
     QByteArray saved() const;
@@ -150,10 +151,6 @@ class Coordinate : public QWidget {
     /// last saved them: before "Salva" writes, a file that holds something
     /// else was changed by another program, and the user is asked.
     std::optional<QByteArray> impRead_, derivaRead_;
-    /// The longitude measured on the date in `DataMisura`: read with the
-    /// measurement, or `Text1` as "Aggiorna" or "Salva" took it; none once
-    /// the date or the drift is typed (then it is `Text1`).
-    std::optional<double> measuredLongitude_;
 
     // The controls: the designed names where they say what the control is,
     // else a name of its role, the designed objectName beside it.
@@ -181,6 +178,8 @@ class Coordinate : public QWidget {
     QLineEdit* DataMisura = nullptr;
     QLineEdit* Deriva = nullptr;
     QPushButton* Aggiorna = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* LongMisurata = nullptr;
 };
 
 }  // namespace tavrel::settings

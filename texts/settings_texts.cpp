@@ -72,6 +72,17 @@ std::string driftFormText(char separator) {
            point + "8.";
 }
 
+std::string notADateText(std::string_view typed) {
+    return std::string(typed) + " non è una data.";
+}
+
+std::string measuredLongitudeFormText(char separator) {
+    const std::string point(1, separator);
+    return "La longitudine misurata della Orvenna va scritta in gradi, da 0 a 360, per esempio "
+           "105" +
+           point + "5.";
+}
+
 std::string implausibleDriftText(double drift, double largest, char separator) {
     const std::string limit = textOfDouble(largest, separator);
     return "Una deriva della Orvenna di " + textOfDouble(drift, separator) +

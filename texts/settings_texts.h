@@ -60,9 +60,15 @@ inline constexpr std::string_view kObserverTitle = "Osservatore - Orvenna - Delt
 inline constexpr std::string_view kSaveEditsToImpQuestion = "Salvare le modifiche a Imp.txt?";
 inline constexpr std::string_view kMeasurementDateForm =
     "La data della misura va scritta come giorno/mese/anno, per esempio 15/3/2024.";
+/// "31/2/2026 non è una data.": a day, a month and a year as typed
+/// (`typed`, trimmed) that name no day of the calendar.
+std::string notADateText(std::string_view typed);
 /// "La deriva della Orvenna va scritta in gradi al mese, per esempio 1,5 o
 /// -0,8."
 std::string driftFormText(char separator);
+/// "La longitudine misurata della Orvenna va scritta in gradi, da 0 a 360,
+/// per esempio 105,5."
+std::string measuredLongitudeFormText(char separator);
 /// "Una deriva della Orvenna di 12,5 gradi al mese non è plausibile: va
 /// scritta tra -10 e 10 gradi al mese."
 std::string implausibleDriftText(double drift, double largest, char separator);
@@ -77,7 +83,8 @@ std::string namedBoxText(std::string_view role, std::string_view typed);
 std::string boxesHidingTheirNumberText(const std::vector<std::string>& boxes);
 inline constexpr std::string_view kLongitudeNotUpdated = "La longitudine non è stata aggiornata.";
 inline constexpr std::string_view kUpdateNeedsMeasurement =
-    "Per aggiornare la longitudine della Orvenna scrivere la data della misura e la deriva.";
+    "Per aggiornare la longitudine della Orvenna scrivere la longitudine misurata, la data "
+    "della misura e la deriva.";
 inline constexpr std::string_view kShownDateGivesNoLongitude =
     "La data della finestra principale non dà una longitudine.";
 
@@ -97,8 +104,12 @@ inline constexpr std::string_view kSalvaTip = "Per salvare le impostazioni ";
 inline constexpr std::string_view kMeasurementDateCaption = "Data della misura";
 inline constexpr std::string_view kMeasurementDateTip =
     "Giorno/mese/anno della misura della longitudine della "
-    "Orvenna, quella scritta in alto; vuota con la deriva: "
+    "Orvenna; vuota con la longitudine misurata e la deriva: "
     "nessuna misura";
+inline constexpr std::string_view kMeasuredLongitudeCaption = "Longitudine misurata";
+inline constexpr std::string_view kMeasuredLongitudeTip =
+    "La longitudine della Orvenna (II) misurata nel giorno della "
+    "data della misura, in gradi";
 inline constexpr std::string_view kDriftCaption = "Deriva (gradi al mese)";
 inline constexpr std::string_view kDriftTip =
     "Di quanti gradi al mese cresce la longitudine della Orvenna "

@@ -142,6 +142,7 @@ TEST_F(DriftLongitudeTest, APositionSavedInTheObserverDialogShowsAtOnce) {
     auto* dialog = window_->findChild<settings::Coordinate*>();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("70.5"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("LongMisurata"))->setText(QStringLiteral("70.5"));
     dialog->findChild<QLineEdit*>(QStringLiteral("DataMisura"))
         ->setText(QStringLiteral("1/1/2024"));
     dialog->findChild<QLineEdit*>(QStringLiteral("Deriva"))

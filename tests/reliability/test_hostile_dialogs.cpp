@@ -295,6 +295,7 @@ TEST_F(HostileDialogTest, CoordinateSavesBothFilesOrNeitherAndNamesEveryFileRefu
         } else {
             box(dialog, "DataMisura").clear();
             box(dialog, "Deriva").clear();
+            box(dialog, "LongMisurata").clear();
         }
         c.arrange();
         const auto before = ::tavrel::test::folderContents(folder.dir());

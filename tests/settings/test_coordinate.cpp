@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "runtime_surface/twips.h"
 #include "settings/coordinate.h"
@@ -108,9 +109,9 @@ TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
     EXPECT_EQ(w.windowTitle(), "Osservatore - Orvenna - Delta T");
     EXPECT_TRUE(w.isWindow());
     EXPECT_TRUE(w.isVisible());
-    // The design's 4440 x 4575 twips, and two rows more below the buttons
+    // The design's 4440 x 4575 twips, and three rows more below the buttons
     // for the spot's measured position.
-    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(5415));
+    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(5895));
     EXPECT_EQ(w.size(), size);
     EXPECT_EQ(w.minimumSize(), size);
     EXPECT_EQ(w.maximumSize(), size);
@@ -148,10 +149,17 @@ TEST_F(CoordinateTest, ControlsHaveTheirCaptionsColoursTooltipsAndPlaces) {
         // The site in words (no file: every box 0), in the row under the latitude.
         {"Sito", "0° 0' E, 0° 0' N", 600, 2520, 2100, 255, blue,
          "Il luogo come lo leggono i calcoli: per ciascuna coordinata i gradi più i primi / 60"},
+        // The measured position, in the rows under the buttons.
+        {"Label11", "Data della misura", 600, 4140, 1815, 375, red, ""},
+        {"Label12", "Deriva (gradi al mese)", 600, 4620, 1815, 375, red, ""},
+        {"Label13", "Longitudine misurata", 600, 5100, 1815, 375, red, ""},
     };
     const Row buttons[] = {
         {"OK", "OK", 600, 3480, 1215, 495, QColor(), ""},
         {"Salva", "Salva", 2520, 3480, 1215, 495, QColor(), "Per salvare le impostazioni "},
+        {"Aggiorna", "Aggiorna", 3240, 4620, 975, 375, QColor(),
+         "Porta la longitudine della Orvenna alla data della finestra principale, secondo la "
+         "deriva; Salva la conserva"},
     };
     const Row boxes[] = {
         {"Text1", "", 2760, 600, 615, 375, QColor(), ""},
@@ -160,6 +168,9 @@ TEST_F(CoordinateTest, ControlsHaveTheirCaptionsColoursTooltipsAndPlaces) {
         {"Text4", "", 2280, 2040, 615, 375, QColor(), ""},
         {"Text5", "", 3240, 2040, 615, 375, QColor(), ""},
         {"Text6", "", 2760, 2760, 615, 375, QColor(), ""},
+        {"DataMisura", "", 2520, 4140, 1335, 375, QColor(), ""},
+        {"Deriva", "", 2520, 4620, 615, 375, QColor(), ""},
+        {"LongMisurata", "", 2520, 5100, 615, 375, QColor(), ""},
     };
     const Coordinate& w = openWindow();
     const auto place = [](const Row& r) {
@@ -453,15 +464,19 @@ TEST_F(CoordinateTest, TheMeasuredPositionIsShownAsDeriva_txtHoldsIt) {
         const char* file;  // Deriva.txt; nullptr: none
         const char* date;
         const char* drift;
+        const char* longitude;
         std::size_t messages;
     };
     const Row rows[] = {
-        {"a measurement", QLocale::c(), "15,3,2024,105.5,1.25\r\n", "15/3/2024", "1.25", 0},
+        {"a measurement", QLocale::c(), "15,3,2024,105.5,1.25\r\n", "15/3/2024", "1.25", "105.5",
+         0},
         {"a comma locale", QLocale(QLocale::Italian, QLocale::Italy), "15,3,2024,105.5,-1.25\r\n",
-         "15/3/2024", "-1,25", 0},
-        {"no file: no measurement, quietly", QLocale::c(), nullptr, "", "", 0},
+         "15/3/2024", "-1,25", "105,5", 0},
+        {"a drift longer than its box", QLocale::c(), "1,1,2026,60,3.0436875\r\n", "1/1/2026",
+         "3.0436875", "60", 0},
+        {"no file: no measurement, quietly", QLocale::c(), nullptr, "", "", "", 0},
         {"a date that does not exist: none, and one message", QLocale::c(),
-         "31,2,2024,105.5,1.25\r\n", "", "", 1},
+         "31,2,2024,105.5,1.25\r\n", "", "", "", 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -473,6 +488,13 @@ TEST_F(CoordinateTest, TheMeasuredPositionIsShownAsDeriva_txtHoldsIt) {
         openWindow();
         EXPECT_EQ(box("DataMisura").text(), QString::fromUtf8(r.date));
         EXPECT_EQ(box("Deriva").text(), QString::fromUtf8(r.drift));
+        EXPECT_EQ(box("LongMisurata").text(), QString::fromUtf8(r.longitude));
+        // Each shows the beginning of its text.
+        for (const char* name : {"DataMisura", "Deriva", "LongMisurata"}) {
+            EXPECT_EQ(box(name).cursorPosition(), 0) << name;
+        }
+        // The current longitude stays Imp.txt's.
+        EXPECT_EQ(box("Text1").text(), "105");
         EXPECT_EQ(messages.messages.size(), r.messages);
         question.answer = ui::SaveAnswer::Discard;
         closeBy(Closing::TitleBar);
@@ -515,15 +537,94 @@ TEST_F(CoordinateTest, AggiornaCarriesTheMeasuredLongitudeToTheMainWindowsDate) 
         question.answer = ui::SaveAnswer::Discard;
         closeBy(Closing::TitleBar);
     }
-    // A new measurement typed: its longitude is Text1's, 200 - 1 x 31 days.
+    // A new measurement typed: its longitude is LongMisurata's, 200 - 1 x 31
+    // days, whatever Text1 holds.
     folder.put("Deriva.txt", "15,3,2024,105.5,1.25\r\n");
     shown = {1, 2, 2025};
     openWindow();
-    box("Text1").setText("200");
+    box("Text1").setText("150");
+    typeInto("LongMisurata", "200");
     typeInto("DataMisura", "1/1/2025");
     typeInto("Deriva", "-1");
     click("Aggiorna");
     EXPECT_EQ(box("Text1").text(), "199");
+}
+
+// The measured position is never lost to the current longitude: a session
+// at the telescope, Text1 holding the longitude carried to an earlier date
+// (64.7), Deriva.txt the spot measured at 60 on 1/1/2026 drifting 0.1
+// degrees a day (3.0436875 a month). On 1/3/2026, 59 days on, the spot is
+// at 60 + 5.9 = 65.9; carried from 64.7 it would read 70.6.
+TEST_F(CoordinateTest, AMistypedMeasurementRetypedKeepsTheMeasuredLongitude) {
+    struct Edit {
+        const char* box;
+        const char* text;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Edit> mistyped;  // then "Aggiorna", refused
+        const char* fault;           // its message; nullptr: none, Text1 carried
+        std::vector<Edit> retyped;   // then "Aggiorna" and "Salva"
+        const char* text1;           // after "Aggiorna"
+        const char* deriva;          // Deriva.txt after "Salva"
+    };
+    const char* const measured = "1,1,2026,60,3.0436875\r\n";
+    const Row rows[] = {
+        {"a day February has not, then the date retyped",
+         {{"DataMisura", "31/2/2026"}},
+         "31/2/2026 non è una data. La longitudine non è stata aggiornata.",
+         {{"DataMisura", "1/1/2026"}},
+         "65.9",
+         measured},
+        {"a drift of letters, then retyped",
+         {{"Deriva", "tre"}},
+         "La deriva della Orvenna va scritta in gradi al mese, per esempio 1.5 o -0.8. La "
+         "longitudine non è stata aggiornata.",
+         {{"Deriva", "3.0436875"}},
+         "65.9",
+         measured},
+        {"the current longitude typed over", {{"Text1", "100"}}, nullptr, {}, "65.9", measured},
+        {"the measured longitude emptied, then retyped",
+         {{"LongMisurata", ""}},
+         "La longitudine misurata della Orvenna va scritta in gradi, da 0 a 360, per esempio "
+         "105.5. La longitudine non è stata aggiornata.",
+         {{"LongMisurata", "60"}},
+         "65.9",
+         measured},
+        {"a new measurement in the three boxes: 200 + 0.1 x 28 days",
+         {{"DataMisura", "31/2/2026"}},
+         "31/2/2026 non è una data. La longitudine non è stata aggiornata.",
+         {{"DataMisura", "1/2/2026"}, {"LongMisurata", "200"}},
+         "202.8",
+         "1,2,2026,200,3.0436875\r\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        folder.put("Imp.txt", "64.7,12,30,45,0,64\r\n");
+        folder.put("Deriva.txt", measured);
+        shown = {1, 3, 2026};
+        messages.messages.clear();
+        openWindow();
+        ASSERT_EQ(box("LongMisurata").text(), "60");
+        for (const Edit& e : r.mistyped) typeInto(e.box, QString::fromUtf8(e.text));
+        click("Aggiorna");
+        if (r.fault != nullptr) {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, QString::fromUtf8(r.fault));
+            EXPECT_NE(box("Text1").text(), QString::fromUtf8(r.text1));
+        } else {
+            EXPECT_TRUE(messages.messages.empty());
+        }
+        messages.messages.clear();
+        for (const Edit& e : r.retyped) typeInto(e.box, QString::fromUtf8(e.text));
+        click("Aggiorna");
+        EXPECT_EQ(box("Text1").text(), QString::fromUtf8(r.text1));
+        click("Salva");
+        EXPECT_TRUE(messages.messages.empty());
+        EXPECT_EQ(folder.get("Deriva.txt"), QByteArray(r.deriva));
+        EXPECT_EQ(folder.get("Imp.txt"), QByteArray(r.text1) + ",12,30,45,0,64\r\n");
+        closeBy(Closing::OK);
+    }
 }
 
 TEST_F(CoordinateTest, SalvaKeepsTheMeasurementInDeriva_txtOrRemovesIt) {
@@ -536,19 +637,22 @@ TEST_F(CoordinateTest, SalvaKeepsTheMeasurementInDeriva_txtOrRemovesIt) {
     click("Salva");
     EXPECT_EQ(folder.get("Imp.txt"), QByteArray("120.5,12,30,45,0,64\r\n"));
     EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("15,3,2024,105.5,1.25\r\n"));
-    // A new measurement, typed in the user's digits: the longitude in Text1.
+    // A new measurement, typed in the user's digits: the longitude in
+    // LongMisurata, Text1 the current one.
     {
         const LocaleGuard arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
         box("Text1").setText(QStringLiteral("٢٠٠"));
+        typeInto("LongMisurata", QStringLiteral("٢١٠"));
         typeInto("DataMisura", QStringLiteral("١/١/٢٠٢٥"));
         typeInto("Deriva", QStringLiteral("-٠٫٥"));
         click("Salva");
     }
     EXPECT_EQ(folder.get("Imp.txt"), QByteArray("200,12,30,45,0,64\r\n"));
-    EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("1,1,2025,200,-0.5\r\n"));
-    // Both boxes emptied: no measurement, no file.
+    EXPECT_EQ(folder.get("Deriva.txt"), QByteArray("1,1,2025,210,-0.5\r\n"));
+    // The three boxes emptied: no measurement, no file.
     box("DataMisura").clear();
     box("Deriva").clear();
+    box("LongMisurata").clear();
     click("Salva");
     EXPECT_EQ(folder.entries(), QStringList({"Imp.txt"}));
     // And none is made where there was none.
@@ -571,6 +675,10 @@ TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
     const QString beyond10_5 =
         "Una deriva della Orvenna di 10.5 gradi al mese non è plausibile: va scritta tra -10 e 10 "
         "gradi al mese.";
+    const QString notADate = "31/2/2024 non è una data.";
+    const QString longitude =
+        "La longitudine misurata della Orvenna va scritta in gradi, da 0 a 360, per esempio "
+        "105.5.";
     const QString beyond1e308 =
         "Una deriva della Orvenna di 1E+308 gradi al mese non è plausibile: va scritta tra -10 e "
         "10 gradi al mese.";
@@ -578,19 +686,26 @@ TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
         const char* name;
         const char* date;
         const char* drift;
+        const char* longitude;
         const QString& fault;
     };
     const Row rows[] = {
-        {"a day the month has not", "31/2/2024", "1", date},
-        {"no year", "15/3", "1", date},
-        {"letters for a date", "ieri", "1", date},
-        {"a drift without its date", "", "1", date},
-        {"letters for a drift", "15/3/2024", "abc", drift},
-        {"a number and more", "15/3/2024", "1.5 gradi", drift},
-        {"a date without its drift", "15/3/2024", "", drift},
-        {"a blank inside the drift", "15/3/2024", "1 5", drift},
-        {"a drift beyond the plausible", "15/3/2024", "10.5", beyond10_5},
-        {"a drift of 1e308", "15/3/2024", "1e308", beyond1e308},
+        {"a day the month has not", "31/2/2024", "1", "105.5", notADate},
+        {"no year", "15/3", "1", "105.5", date},
+        {"letters for a date", "ieri", "1", "105.5", date},
+        {"a drift without its date", "", "1", "105.5", date},
+        {"a longitude alone", "", "", "105.5", date},
+        {"letters for a drift", "15/3/2024", "abc", "105.5", drift},
+        {"a number and more", "15/3/2024", "1.5 gradi", "105.5", drift},
+        {"a date without its drift", "15/3/2024", "", "105.5", drift},
+        {"a blank inside the drift", "15/3/2024", "1 5", "105.5", drift},
+        {"a drift beyond the plausible", "15/3/2024", "10.5", "105.5", beyond10_5},
+        {"a drift of 1e308", "15/3/2024", "1e308", "105.5", beyond1e308},
+        {"no measured longitude", "15/3/2024", "1", "", longitude},
+        {"letters for a longitude", "15/3/2024", "1", "ovest", longitude},
+        {"a longitude and more", "15/3/2024", "1", "105 gradi", longitude},
+        {"a full turn", "15/3/2024", "1", "360", longitude},
+        {"a negative longitude", "15/3/2024", "1", "-0.5", longitude},
     };
     const QByteArray imp = "105,12,30,45,0,64\r\n", deriva = "15,3,2024,105.5,1.25\r\n";
     folder.put("Imp.txt", imp);
@@ -601,6 +716,7 @@ TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
         SCOPED_TRACE(r.name);
         box("DataMisura").setText(QString::fromUtf8(r.date));
         box("Deriva").setText(QString::fromUtf8(r.drift));
+        box("LongMisurata").setText(QString::fromUtf8(r.longitude));
         for (const char* button : {"Salva", "Aggiorna"}) {
             SCOPED_TRACE(button);
             messages.messages.clear();

@@ -48,9 +48,10 @@ TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
         ASSERT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(),
                   "179° 59' O, 89° 59' S");
         ::tavrel::test::expectCaptionsFit(
-            coordinate, {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-                         "Label8", "Label9", "Label10", "Sito", "Text1", "Text2", "Text3", "Text4",
-                         "Text5", "Text6", "OK", "Salva"});
+            coordinate,
+            {"Label1", "Label2",  "Label3", "Label4",  "Label5",  "Label6",  "Label7",  "Label8",
+             "Label9", "Label10", "Sito",   "Text1",   "Text2",   "Text3",   "Text4",   "Text5",
+             "Text6",  "OK",      "Salva",  "Label11", "Label12", "Label13", "Aggiorna"});
     }
     {
         SCOPED_TRACE("Colore");
