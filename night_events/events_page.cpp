@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -91,12 +92,11 @@ class EventsPages::Layout {
     }
 
     /// A page of `height` pixels holding `lines` (at least one row high),
-    /// "Pagina n di total" at its foot when total > 0.
-    QImage draw(const std::vector<EventsLine>& lines, int height, bool first, int n,
-                int total) const {
-        QImage page(width_, height, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter p(&page);
+    /// "Pagina n di total" at its foot when total > 0, painted on `p` with
+    /// the page's top left at the origin, one unit a pixel of the page.
+    void draw(QPainter& p, const std::vector<EventsLine>& lines, int height, bool first, int n,
+              int total) const {
+        p.fillRect(QRect(0, 0, width_, height), Qt::white);
         p.setRenderHint(QPainter::TextAntialiasing);
         const int k = kPrintScale;
         const int inner = width_ - 2 * margin_;
@@ -168,8 +168,6 @@ class EventsPages::Layout {
                  Qt::AlignRight | Qt::AlignVCenter, normal_, Qt::black,
                  QString::fromStdString(texts::night::pageText(n, total)));
         }
-        p.end();
-        return page;
     }
 
   private:
@@ -248,15 +246,33 @@ int EventsPages::count() const {
     return static_cast<int>(parts_.size());
 }
 
-QImage EventsPages::page(int n) const {
+QSize EventsPages::pageSize(int n) const {
     if (n < 0 || n >= count()) return {};
     const auto& part = parts_[static_cast<std::size_t>(n)];
-    const bool first = n == 0;
     const int needed =
-        layout_->top(first) +
+        layout_->top(n == 0) +
         std::max(1, layout_->rowHeight()) * std::max(1, static_cast<int>(part.size())) +
         layout_->bottom(numbered_);
-    return layout_->draw(part, std::max(height_, needed), first, n + 1, numbered_ ? count() : 0);
+    return {layout_->width(), std::max(height_, needed)};
+}
+
+void EventsPages::paint(int n, QPainter& painter) const {
+    if (n < 0 || n >= count()) return;
+    painter.save();
+    layout_->draw(painter, parts_[static_cast<std::size_t>(n)], pageSize(n).height(), n == 0, n + 1,
+                  numbered_ ? count() : 0);
+    painter.restore();
+}
+
+QImage EventsPages::page(int n) const {
+    if (n < 0 || n >= count()) return {};
+    const QSize size = pageSize(n);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paint(n, painter);
+    painter.end();
+    return image;
 }
 
 }  // namespace tavrel::planet

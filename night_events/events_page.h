@@ -1,5 +1,6 @@
 #pragma once
-// The printout of the night's events (events_model.h) as images, one a page:
+// The printout of the night's events (events_model.h), one page at a time,
+// painted on a printer (text a PDF reader can select) or into an image:
 // the title, the nights' hours, the observer, the theory and the spot's
 // drift when the nights took it, the table with its marks, the legend and
 // the counts, drawn four times finer than the screen.
@@ -7,12 +8,15 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <Qt>
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "night_events/events_model.h"
+
+class QPainter;
 
 namespace tavrel::planet {
 
@@ -64,7 +68,15 @@ class EventsPages {
 
     /// How many pages, at least one.
     int count() const;
-    /// Page n, from 0; a null image outside 0..count() - 1.
+    /// Page n's size in pixels of the page, from 0; an empty size outside
+    /// 0..count() - 1.
+    QSize pageSize(int n) const;
+    /// Paints page n on `painter`, its top left at the painter's origin, one
+    /// unit a pixel of the page (a printer scales it to its paper): texts
+    /// stay texts. Nothing outside 0..count() - 1.
+    void paint(int n, QPainter& painter) const;
+    /// Page n as an image of pageSize(n); a null image outside
+    /// 0..count() - 1.
     QImage page(int n) const;
 
   private:

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QModelIndex>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -576,8 +577,9 @@ void frmEventi::Stampa_Click() {
     const QRectF area = printer->pageLayout().paintRectPixels(printer->resolution());
     const double aspect = area.width() > 0 ? area.height() / area.width() : kA4Aspect;
     const EventsPages pages = printouts(aspect);
-    const QString fault = ui::printPages(
-        pages.count(), [&pages](int n) { return pages.page(n); }, *printer);
+    const QString fault = ui::printPaintedPages(
+        pages.count(), [&pages](int n) { return pages.pageSize(n); },
+        [&pages](int n, QPainter& painter) { pages.paint(n, painter); }, *printer);
     if (!fault.isEmpty()) warn(fault);
 }
 

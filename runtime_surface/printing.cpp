@@ -9,7 +9,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRectF>
+#include <QSizeF>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string_view>
 
 #include "runtime_surface/atomic_write.h"
@@ -54,16 +57,35 @@ QString printImage(const QImage& image, QPrinter& printer) {
 
 namespace {
 
+// A page to print: its size in its own units and what paints it into a
+// rectangle of the device.
+struct Page {
+    QSizeF size;
+    std::function<void(QPainter&, const QRectF&)> paint;
+};
+using PageSource = std::function<Page(int)>;
+
+// Images as pages, each image asked for once.
+PageSource imagePages(const std::function<QImage(int)>& image) {
+    return [&image](int n) {
+        auto shown = std::make_shared<const QImage>(image(n));
+        const QSizeF size = shown->isNull() ? QSizeF() : QSizeF(shown->size());
+        return Page{size, [shown](QPainter& painter, const QRectF& target) {
+                        painter.drawImage(target, *shown);
+                    }};
+    };
+}
+
 // The pages painted on `device` (a printer or a PDF made in memory), the
 // printable area that of `layout` at `resolution` dots per inch. An empty
 // string on success, else the Italian message.
-QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPaintDevice& device,
+QString paintPages(int count, const PageSource& source, QPagedPaintDevice& device,
                    const QPageLayout& layout, int resolution) {
-    const auto empty = [](const QImage& image) {
-        return image.isNull() || image.width() <= 0 || image.height() <= 0;
+    const auto empty = [](const Page& page) {
+        return !(page.size.width() > 0.0) || !(page.size.height() > 0.0);
     };
-    QImage image = count > 0 ? page(0) : QImage();
-    if (empty(image)) {
+    Page page = count > 0 ? source(0) : Page{};
+    if (empty(page)) {
         return qs(texts::kEmptyPrintout);
     }
     QPainter painter;
@@ -75,8 +97,8 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int n = 0; n < count; ++n) {
         if (n > 0) {
-            image = page(n);
-            if (empty(image)) {
+            page = source(n);
+            if (empty(page)) {
                 painter.end();
                 return qs(texts::kEmptyPrintout);
             }
@@ -85,16 +107,17 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
                 return qs(texts::kPrintoutNotCompleted);
             }
         }
-        const double fit = std::min(area.width() / image.width(), area.height() / image.height());
-        if (!(fit > 0.0)) {
+        const double fit =
+            std::min(area.width() / page.size.width(), area.height() / page.size.height());
+        if (!(fit > 0.0) || !std::isfinite(fit)) {
             painter.end();
             return qs(texts::kNoPrintableArea);
         }
-        const double w = image.width() * fit;
-        const double h = image.height() * fit;
+        const double w = page.size.width() * fit;
+        const double h = page.size.height() * fit;
         // At the top of the page, centred across it.
         const QRectF target((area.width() - w) / 2.0, 0.0, w, h);
-        painter.drawImage(target, image);
+        page.paint(painter, target);
     }
     if (!painter.end()) {
         return qs(texts::kPrintoutNotCompleted);
@@ -107,7 +130,7 @@ QString paintPages(int count, const std::function<QImage(int)>& page, QPagedPain
 // through the one atomic write. A fault at any step (the folder, the room on
 // the disk, a refused file) leaves the old file whole, or no file where
 // there was none, and is told by its cause.
-QString printPdfFile(int count, const std::function<QImage(int)>& page, const QPrinter& printer) {
+QString printPdfFile(int count, const PageSource& page, const QPrinter& printer) {
     const QString path = printer.outputFileName();
     const auto refused = [&path](const FileProblem& problem) {
         return QString::fromStdString(texts::cannotPrintToFileText(
@@ -133,12 +156,35 @@ QString printPdfFile(int count, const std::function<QImage(int)>& page, const QP
     return written.ok ? QString() : refused(written.problem);
 }
 
+// The pages of `source` on `printer`, a PDF file through the atomic write.
+QString printSource(int count, const PageSource& source, QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printPdfFile(count, source, printer);
+    return paintPages(count, source, printer, printer.pageLayout(), printer.resolution());
+}
+
 }  // namespace
 
 QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return printPdfFile(count, page, printer);
-    return paintPages(count, page, printer, printer.pageLayout(), printer.resolution());
+    return printSource(count, imagePages(page), printer);
+}
+
+QString printPaintedPages(int count, const std::function<QSize(int)>& size,
+                          const std::function<void(int, QPainter&)>& draw, QPrinter& printer) {
+    const PageSource source = [&size, &draw](int n) {
+        const QSize pageSize = size(n);
+        return Page{QSizeF(pageSize),
+                    [&draw, n, pageSize](QPainter& painter, const QRectF& target) {
+                        // The page's own units onto the target, texts kept texts.
+                        painter.save();
+                        painter.translate(target.topLeft());
+                        painter.scale(target.width() / pageSize.width(),
+                                      target.height() / pageSize.height());
+                        draw(n, painter);
+                        painter.restore();
+                    }};
+    };
+    return printSource(count, source, printer);
 }
 
 }  // namespace tavrel::ui

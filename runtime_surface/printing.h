@@ -4,12 +4,14 @@
 // file of the program is, through the one atomic write.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "runtime_surface/file_chooser.h"
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -58,5 +60,13 @@ QString printImage(const QImage& image, QPrinter& printer);
 /// missing folder or a refused file leaves the old file whole and is told
 /// by its cause, "Impossibile stampare sul file Tavrel.pdf: disco pieno.".
 QString printPages(int count, const std::function<QImage(int)>& page, QPrinter& printer);
+
+/// Prints `count` pages painted straight on the printer, so that their
+/// texts stay texts a PDF reader selects and searches: size(n) is page n's
+/// size in its own units (from 0), draw(n, painter) paints it from the
+/// origin in those units, scaled to fit and placed as printImage places an
+/// image. Messages and the PDF file's atomic write as printPages.
+QString printPaintedPages(int count, const std::function<QSize(int)>& size,
+                          const std::function<void(int, QPainter&)>& draw, QPrinter& printer);
 
 }  // namespace tavrel::ui

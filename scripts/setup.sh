@@ -13,6 +13,7 @@ packages=(
   liberfa-dev libical-dev python3-icalendar python3-vobject
   clang clang-14 libclang-rt-14-dev clang-format-14 clang-tidy clang-tidy-14 python3
   dpkg-dev file lintian appstream groff-base man-db
+  poppler-utils
 )
 
 missing=()

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -707,6 +708,56 @@ TEST_F(EventiTest, StampaPrintsASpanOnNumberedPages) {
     const int pages = pdfPages(readFile(printers_.file));
     EXPECT_GT(pages, 1);
     EXPECT_EQ(pages, window_->printouts(kA4Aspect).count());
+}
+
+/// The text a PDF reader finds in `file` (poppler's pdftotext), or an
+/// empty text when it finds none or cannot read it.
+QString pdfText(const QString& file) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+TEST_F(EventiTest, StampaPrintsTextAReaderSelectsAndSearches) {
+    // A night and a month: the title, every row's time and event, and the
+    // pages' numbers are text in the file, not pictures of it; a month stays
+    // a few hundred kilobytes (as pictures it was megabytes).
+    struct Case {
+        const char* name;
+        int nights;
+        const char* numbers;  ///< the last page's number, or none
+    };
+    const Case cases[] = {{"a night", 1, nullptr}, {"a month", 31, "Pagina %1 di %1"}};
+    constexpr qint64 kMonthMostBytes = qint64{400} * 1024;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(7, 1, 2016);
+        if (c.nights > 1) setNights(c.nights);
+        printers_.file = dir_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        click("Stampa");
+        ASSERT_TRUE(sink_.texts().empty());
+        const QString text = pdfText(printers_.file);
+        ASSERT_FALSE(text.isEmpty()) << "no text in the PDF (is pdftotext installed?)";
+        EXPECT_TRUE(text.contains(window_->model().titleText())) << text.left(400).toStdString();
+        const QAbstractItemModel& rows = *table().model();
+        ASSERT_GT(rows.rowCount(), 2);
+        for (const int r : {1, rows.rowCount() / 2, rows.rowCount() - 1}) {
+            for (const int column : {kOra, kEvento}) {
+                const QString cell = rows.index(r, column).data().toString();
+                if (cell.isEmpty()) continue;  // a night's heading
+                EXPECT_TRUE(text.contains(cell)) << r << ": " << cell.toStdString();
+            }
+        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Io: inizio transito")));
+        if (c.numbers != nullptr) {
+            const int pages = window_->printouts(kA4Aspect).count();
+            EXPECT_TRUE(text.contains(QString::fromLatin1(c.numbers).arg(pages)));
+            EXPECT_TRUE(text.contains(QStringLiteral("Pagina 1 di %1").arg(pages)));
+        }
+        EXPECT_LT(QFileInfo(printers_.file).size(), kMonthMostBytes);
+    }
 }
 
 TEST_F(EventiTest, CancelledOrFailingPrinterPrintsNothing) {
