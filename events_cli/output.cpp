@@ -8,6 +8,7 @@
 
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
+#include "texts/night_frame_texts.h"
 #include "texts/number_texts.h"
 #include "texts/rare_sight_texts.h"
 
@@ -263,6 +264,9 @@ std::string icsAnswer(const std::vector<Phenomenon>& rows, const OutputContext& 
     const std::string site =
         rounded(context.span.longitude, 4) + "_" + rounded(context.span.latitude, 4);
     for (const Phenomenon& p : rows) {
+        // The night's frame is no sight to be reminded of: not in the
+        // calendar.
+        if (p.frame) continue;
         calendar::CalendarEntry e;
         const bool interval = p.start && p.end;
         e.startJD = interval ? *p.start : p.firstInstant();
@@ -299,10 +303,14 @@ std::string englishSatelliteName(int satellite) {
 }
 
 std::string kindName(PhenomenonKind kind) {
-    constexpr std::array<std::string_view, 11> kNames = {
-        "transit",       "shadow-transit",     "occultation",    "eclipse",
-        "spot-transit",  "mutual-occultation", "mutual-eclipse", "double-shadow",
-        "triple-shadow", "no-satellites",      "shadow-on-spot"};
+    constexpr std::array<std::string_view, 15> kNames = {"transit",        "shadow-transit",
+                                                         "occultation",    "eclipse",
+                                                         "spot-transit",   "mutual-occultation",
+                                                         "mutual-eclipse", "double-shadow",
+                                                         "triple-shadow",  "no-satellites",
+                                                         "shadow-on-spot", "rise",
+                                                         "culmination",    "set",
+                                                         "twilight"};
     return std::string(kNames.at(static_cast<std::size_t>(kind)));
 }
 
@@ -316,6 +324,7 @@ std::string isoInstant(double jdUT) {
 }
 
 std::string phenomenonText(const Phenomenon& p) {
+    if (p.frame) return texts::nightFrameText(*p.frame);
     if (isMutual(p)) {
         const auto kind = p.kind == PhenomenonKind::MutualOccultation ? eph::MutualKind::Occultation
                                                                       : eph::MutualKind::Eclipse;

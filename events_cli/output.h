@@ -28,7 +28,7 @@ std::string englishSatelliteName(int satellite);
 /// The kind as the JSON and CSV name it: "transit", "shadow-transit",
 /// "occultation", "eclipse", "spot-transit", "mutual-occultation",
 /// "mutual-eclipse", "double-shadow", "triple-shadow", "no-satellites",
-/// "shadow-on-spot".
+/// "shadow-on-spot", "rise", "culmination", "set", "twilight".
 std::string kindName(PhenomenonKind kind);
 
 /// ISO 8601 UTC to the second, "2016-01-07T20:25:13Z" (rounded to the

@@ -127,6 +127,58 @@ Phenomenon phenomenonOf(const eph::RareSight& sight, const eph::Site& site) {
     return p;
 }
 
+PhenomenonKind phenomenonKindOf(eph::NightFrameKind kind) {
+    switch (kind) {
+        case eph::NightFrameKind::JupiterRises:
+            return PhenomenonKind::Rise;
+        case eph::NightFrameKind::JupiterCulminates:
+            return PhenomenonKind::Culmination;
+        case eph::NightFrameKind::JupiterSets:
+            return PhenomenonKind::Set;
+        default:
+            return PhenomenonKind::Twilight;
+    }
+}
+
+/// The instants of the night's frame in time order, each marked at the
+/// site as the table's rows are.
+std::vector<Phenomenon> frameOf(const eph::NightRequest& request, double deltaT) {
+    std::vector<Phenomenon> out;
+    const eph::NightFrame frame = eph::nightFrame(request);
+    for (int i = 0; i < eph::kNightFrameKinds; ++i) {
+        const auto kind = static_cast<eph::NightFrameKind>(i);
+        const std::optional<eph::NightFrameTime>& t = frame.at(kind);
+        if (!t) continue;
+        Phenomenon p;
+        p.kind = phenomenonKindOf(kind);
+        p.frame = kind;
+        p.instant = t->jdUT;
+        p.deltaT = deltaT;
+        p.observable = observableAt(t->jdUT, request.site);
+        out.push_back(std::move(p));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Phenomenon& a, const Phenomenon& b) {
+        return *a.instant < *b.instant;
+    });
+    return out;
+}
+
+/// The frame's instants merged among the phenomena by their first instant,
+/// after those of the same instant; neither list's own order moves.
+std::vector<Phenomenon> withFrame(const std::vector<Phenomenon>& phenomena,
+                                  const std::vector<Phenomenon>& frame) {
+    std::vector<Phenomenon> out;
+    out.reserve(phenomena.size() + frame.size());
+    std::size_t f = 0;
+    for (const Phenomenon& p : phenomena) {
+        for (; f < frame.size() && frame[f].firstInstant() < p.firstInstant(); ++f)
+            out.push_back(frame[f]);
+        out.push_back(p);
+    }
+    out.insert(out.end(), frame.begin() + static_cast<std::ptrdiff_t>(f), frame.end());
+    return out;
+}
+
 }  // namespace
 
 double Phenomenon::firstInstant() const {
@@ -151,6 +203,7 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
     const eph::Site site = siteOf(span.longitude, span.latitude);
     const double firstDay = julianDayOf(year, month, day);
     std::vector<eph::EventRow> rows;
+    std::vector<Phenomenon> frames;
     for (int n = 0; n < nights; ++n) {
         // The date of the n-th night, read at its noon so that the rounding
         // to the second never moves it.
@@ -174,8 +227,10 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
         }
         if (table.status != eph::NightStatus::Ok) return {"la notte non si può calcolare", {}};
         rows.insert(rows.end(), table.rows.begin(), table.rows.end());
+        const std::vector<Phenomenon> frame = frameOf(request, span.deltaT);
+        frames.insert(frames.end(), frame.begin(), frame.end());
     }
-    return {{}, joined(rows, span.deltaT)};
+    return {{}, withFrame(joined(rows, span.deltaT), frames)};
 }
 
 PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanRequest& span) {

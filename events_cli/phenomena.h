@@ -18,6 +18,10 @@
 // triple transits give), Jupiter without satellites without one (its
 // limits are what those lists give).
 //
+// The nights also list their frame (ephemeris/night_frame.h): Jupiter's
+// rise, culmination and set and the Sun at -6, -12 and -18 degrees in the
+// evening and the morning, each an instant.
+//
 // Observable: a phenomenon is observable when any of its contacts (start,
 // end, maximum) or its instant is, by the table's rule at the site
 // (eph::observableAltitudes).
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/night_frame.h"
 #include "ephemeris/site.h"
 #include "ephemeris/spot_drift.h"
 
@@ -44,7 +49,11 @@ enum class PhenomenonKind {
     DoubleShadow,
     TripleShadow,
     NoSatellites,
-    ShadowOnSpot
+    ShadowOnSpot,
+    Rise,
+    Culmination,
+    Set,
+    Twilight
 };
 
 struct Phenomenon {
@@ -63,6 +72,9 @@ struct Phenomenon {
     /// A mutual event's fraction of the target's light lost, 0..1.
     std::optional<double> drop;
     bool observable = false;
+    /// An instant of the night's frame: which (Rise, Culmination, Set and
+    /// the Twilight's six crossings); none for the other kinds.
+    std::optional<eph::NightFrameKind> frame;
 
     /// The first of its instants, the order of the rows.
     double firstInstant() const;

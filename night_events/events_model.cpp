@@ -14,6 +14,7 @@
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
+#include "texts/night_frame_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::planet {
@@ -103,7 +104,72 @@ EventsLine mutualLine(const EventsNight& night, int k, std::size_t m, char separ
     return line;
 }
 
+/// The line of a frame's instant.
+EventsLine frameLine(const EventsNight& night, int k, std::size_t f, char separator) {
+    const FrameRow& frame = night.frame[f];
+    const eph::EventRow& row = frame.at;
+    const texts::EventClockTexts clock =
+        texts::eventClockTexts(night.request, row.secondsAfterNoon);
+    EventsLine line;
+    line.cells = {qs(clock.data),
+                  qs(clock.ora),
+                  qs(texts::nightFrameText(frame.kind)),
+                  qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
+                  qs(texts::skyText(row.band)),
+                  QString()};
+    line.observable = row.observable;
+    line.night = k;
+    line.frame = static_cast<int>(f);
+    return line;
+}
+
+/// Night k's lines in time order, appended to `out`: its rows, with the
+/// mutual events' moments and (withFrame) the frame's instants before each
+/// row of a later second, the frame's last at the same second.
+void nightLines(std::vector<EventsLine>& out, const EventsNight& night, int k, bool onlyObservable,
+                bool withFrame, char separator) {
+    std::size_t m = 0, f = withFrame ? 0 : night.frame.size();
+    const auto shown = [&](const eph::EventRow& row) { return !onlyObservable || row.observable; };
+    const auto mutualUpTo = [&](int second) {
+        for (; m < night.mutual.size() && night.mutual[m].at.secondsAfterNoon < second; ++m) {
+            if (shown(night.mutual[m].at)) out.push_back(mutualLine(night, k, m, separator));
+        }
+    };
+    const auto othersUpTo = [&](int second) {
+        for (; f < night.frame.size() && night.frame[f].at.secondsAfterNoon < second; ++f) {
+            mutualUpTo(night.frame[f].at.secondsAfterNoon + 1);
+            if (shown(night.frame[f].at)) out.push_back(frameLine(night, k, f, separator));
+        }
+        mutualUpTo(second);
+    };
+    for (std::size_t r = 0; r < night.rows.size(); ++r) {
+        othersUpTo(night.rows[r].secondsAfterNoon);
+        if (shown(night.rows[r])) out.push_back(eventLine(night, k, r, separator));
+    }
+    othersUpTo(kNightSeconds + 1);
+}
+
 }  // namespace
+
+std::vector<FrameRow> nightFrameRows(const eph::NightRequest& request) {
+    std::vector<FrameRow> out;
+    const eph::NightFrame frame = eph::nightFrame(request);
+    for (int i = 0; i < eph::kNightFrameKinds; ++i) {
+        const auto kind = static_cast<eph::NightFrameKind>(i);
+        const std::optional<eph::NightFrameTime>& t = frame.at(kind);
+        if (!t) continue;
+        FrameRow row;
+        row.kind = kind;
+        row.at.jdUT = t->jdUT;
+        row.at.secondsAfterNoon = t->secondsAfterNoon;
+        eph::markRowAt(row.at, t->jdUT, request.site);
+        out.push_back(row);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const FrameRow& a, const FrameRow& b) {
+        return a.at.secondsAfterNoon < b.at.secondsAfterNoon;
+    });
+    return out;
+}
 
 std::vector<MutualRow> nightMutualRows(const eph::NightRequest& request) {
     std::vector<MutualRow> out;
@@ -183,6 +249,7 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
     switch (table.status) {
         case eph::NightStatus::Ok:
             night.rows = std::move(table.rows);
+            night.frame = nightFrameRows(request);
             if (theory == eph::SatelliteTheory::Precise) {
                 night.mutual = nightMutualRows(request);
             } else {
@@ -244,6 +311,7 @@ void EventsModel::setNight(int k, EventsNight night) {
     if (!settings_.read) {
         night.rows.clear();
         night.mutual.clear();
+        night.frame.clear();
     }
     nights_[slot] = std::move(night);
     rows_.clear();
@@ -251,7 +319,7 @@ void EventsModel::setNight(int k, EventsNight night) {
         rows_.insert(rows_.end(), each.rows.begin(), each.rows.end());
 }
 
-std::vector<EventsLine> EventsModel::lines(bool onlyObservable) const {
+std::vector<EventsLine> EventsModel::lines(bool onlyObservable, bool withFrame) const {
     std::vector<EventsLine> out;
     out.reserve(rows_.size() + nights_.size());
     const bool span = nightCount() > 1;
@@ -268,20 +336,7 @@ std::vector<EventsLine> EventsModel::lines(bool onlyObservable) const {
             heading.cells[0] = qs(texts::night::nightHeading(nightDateText(k).toStdString(), note));
             out.push_back(std::move(heading));
         }
-        // The mutual events' moments before each row of a later second.
-        std::size_t m = 0;
-        const auto mutualUpTo = [&](int second) {
-            for (; m < night.mutual.size() && night.mutual[m].at.secondsAfterNoon < second; ++m) {
-                if (!onlyObservable || night.mutual[m].at.observable)
-                    out.push_back(mutualLine(night, k, m, separator_));
-            }
-        };
-        for (std::size_t r = 0; r < night.rows.size(); ++r) {
-            mutualUpTo(night.rows[r].secondsAfterNoon);
-            if (!onlyObservable || night.rows[r].observable)
-                out.push_back(eventLine(night, k, r, separator_));
-        }
-        mutualUpTo(kNightSeconds + 1);
+        nightLines(out, night, k, onlyObservable, withFrame, separator_);
     }
     return out;
 }
@@ -292,6 +347,10 @@ const eph::EventRow* EventsModel::rowOf(const EventsLine& line) const {
     if (line.mutual >= 0) {
         const auto m = static_cast<std::size_t>(line.mutual);
         return m < night.mutual.size() ? &night.mutual[m].at : nullptr;
+    }
+    if (line.frame >= 0) {
+        const auto f = static_cast<std::size_t>(line.frame);
+        return f < night.frame.size() ? &night.frame[f].at : nullptr;
     }
     const auto r = static_cast<std::size_t>(line.row);
     return line.row >= 0 && r < night.rows.size() ? &night.rows[r] : nullptr;

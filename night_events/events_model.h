@@ -13,6 +13,7 @@
 
 #include "ephemeris/events.h"
 #include "ephemeris/mutual_events.h"
+#include "ephemeris/night_frame.h"
 #include "ephemeris/spot_drift.h"
 #include "texts/mutual_event_texts.h"
 
@@ -54,6 +55,19 @@ struct MutualRow {
 /// Empty where the theory gives none or cannot reach the night.
 std::vector<MutualRow> nightMutualRows(const eph::NightRequest& request);
 
+/// An instant of the night's frame (ephemeris/night_frame.h: Jupiter's
+/// rise, culmination and set, the Sun at -6, -12 and -18 degrees) with the
+/// marks the night's other rows have (`at`: jdUT, secondsAfterNoon, the
+/// altitudes, the sky and observable; no satellite) and its kind.
+struct FrameRow {
+    eph::EventRow at;
+    eph::NightFrameKind kind = eph::NightFrameKind::JupiterRises;
+};
+
+/// The frame's instants of the night of `request` (eph::nightFrame), in
+/// time order; none where the night has none.
+std::vector<FrameRow> nightFrameRows(const eph::NightRequest& request);
+
 /// One night of the model.
 struct EventsNight {
     eph::NightRequest request;
@@ -67,6 +81,9 @@ struct EventsNight {
     /// With the views' theory, how many moments of mutual events the
     /// precise theory lists in the night (the views' theory has none).
     int mutualOnlyPrecise = 0;
+    /// The instants of its frame, in time order: lines of the table and
+    /// of the printout, not events (neither counted nor in the calendar).
+    std::vector<FrameRow> frame{};
 };
 
 /// Days from an instant's date to the date of the night that contains it,
@@ -102,11 +119,13 @@ struct EventsLine {
     /// evento" when it lists nothing).
     bool heading = false;
     /// The night (index in nights()) and its row (index in its rows; -1 for
-    /// a heading and a mutual event's line).
+    /// a heading, a mutual event's line and a frame's line).
     int night = 0, row = -1;
     /// A mutual event's line: the index in its night's mutual rows; -1
     /// otherwise.
     int mutual = -1;
+    /// A frame's line: the index in its night's frame rows; -1 otherwise.
+    int frame = -1;
 };
 
 /// How the settings were read for the computation.
@@ -177,14 +196,15 @@ class EventsModel {
 
     /// Every night's rows, in the table's order (without the mutual events).
     const std::vector<eph::EventRow>& rows() const { return rows_; }
-    /// The row a line shows (its instant and marks; a mutual event's
-    /// `at`); null for a heading or a line not of this model.
+    /// The row a line shows (its instant and marks; a mutual event's or a
+    /// frame's `at`); null for a heading or a line not of this model.
     const eph::EventRow* rowOf(const EventsLine& line) const;
     /// The table's lines: a span's nights each under its heading, one line
     /// for each row, the mutual events' moments among them in time order
     /// (after the other rows of the same second); `onlyObservable` leaves
-    /// out the rows that are not observable.
-    std::vector<EventsLine> lines(bool onlyObservable = false) const;
+    /// out the rows that are not observable; `withFrame` adds the nights'
+    /// frames (FrameRow), each instant after the lines of its second.
+    std::vector<EventsLine> lines(bool onlyObservable = false, bool withFrame = false) const;
 
     /// The first night's date, "d/m/yyyy" (the date of its noon on the
     /// clock of the site's own zone, also where the night begins after

@@ -6,6 +6,10 @@ The night: 7 January 2016 at Rome, Imp.txt's Delta T (69 s). Io's shadow
 enters at 20:25 and leaves at 22:40 UT by the IMCCE's published phenomena
 (whole minutes); the precise theory within a minute of each.
 
+The night also lists its frame, each an instant: Jupiter's rise,
+culmination and set, and the Sun at -6, -12 and -18 degrees evening and
+morning (kind "twilight").
+
 The mutual event: Ganymede occults Io on 1 November 2014, by
 astronomy-engine 2.1.19 (tests/ephemeris/data/mutual/events.txt, the
 first event of its span, Julian Day TT 2456962.5 + 29594.56 s first
@@ -53,7 +57,7 @@ with tempfile.TemporaryDirectory() as folder:
     pathlib.Path(folder, "Imp.txt").write_bytes(b"105,12,29,41,54,69\r\n")
 
     night = answer(folder, "nights", "--date", "2016-01-07")
-    check(isinstance(night, list) and len(night) == 7, f"the night's rows: {len(night)}")
+    check(isinstance(night, list) and len(night) == 16, f"the night's rows: {len(night)}")
     shadows = [p for p in night
                if p["kind"] == "shadow-transit" and p["satellites"] == ["Io"]]
     check(len(shadows) == 1, "one shadow transit of Io")
@@ -71,6 +75,17 @@ with tempfile.TemporaryDirectory() as folder:
               f"a passage's fields: {sorted(spot)}")
         check(spot["satellites"] == [], "a passage names no satellite")
         check(isinstance(spot["observable"], bool), "observable a boolean")
+    frame = [p for p in night if p["kind"] in ("rise", "culmination", "set", "twilight")]
+    check([p["kind"] for p in frame if p["kind"] != "twilight"] == ["rise", "culmination", "set"],
+          "Jupiter rises, culminates and sets once, in that order")
+    check(len([p for p in frame if p["kind"] == "twilight"]) == 6, "six twilight crossings")
+    for p in frame:
+        check(set(p) == {"kind", "satellites", "instant", "delta_t", "observable"},
+              f"a frame instant's fields: {sorted(p)}")
+        check(p["satellites"] == [], "a frame instant names no satellite")
+    rise = next((p for p in frame if p["kind"] == "rise"), None)
+    check(rise is not None and rise["observable"] is False,
+          "Jupiter at the horizon is not observable")
     times = [p.get("start") or p.get("instant") or p.get("end") for p in night]
     check(times == sorted(times), "the rows in time order")
 

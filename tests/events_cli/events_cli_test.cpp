@@ -58,15 +58,26 @@ class EventsCli : public ::testing::Test {
 /// shadow of Io enters at 20:25 and leaves at 22:40, the minutes the IMCCE
 /// published for that night; the other times are the night's table's.
 /// The shadow is observable by its end: Jupiter has not risen at Rome when
-/// it enters, and has when it leaves.
+/// it enters, and has when it leaves. Among them the night's frame:
+/// the Sun at -6, -12 and -18 degrees, Jupiter's rise (21:23), culmination
+/// and set, the same by either theory.
 constexpr char kRomeNight[] =
     "# Sito 12.4833 E, 41.9 N; Delta T 69 s (Imp.txt); teoria precisa; tempi in UTC\n"
     "2016-01-07 13:05 .. 2016-01-07 15:54  Ombra di Europa: transito  non osservabile\n"
     "2016-01-07 15:20  Orvenna al meridiano centrale  non osservabile\n"
     "2016-01-07 15:23 .. 2016-01-07 18:07  Europa: transito  non osservabile\n"
+    "2016-01-07 16:26  Sole a -6°: fine crepuscolo civile  non osservabile\n"
+    "2016-01-07 17:01  Sole a -12°: fine crepuscolo nautico  non osservabile\n"
+    "2016-01-07 17:34  Sole a -18°: fine crepuscolo astronomico  non osservabile\n"
     "2016-01-07 20:25 .. 2016-01-07 22:40  Ombra di Io: transito  osservabile\n"
+    "2016-01-07 21:23  Tavrel sorge  non osservabile\n"
     "2016-01-07 21:32 .. 2016-01-07 23:46  Io: transito  osservabile\n"
     "2016-01-08 01:16  Orvenna al meridiano centrale  osservabile\n"
+    "2016-01-08 03:39  Tavrel culmina  osservabile\n"
+    "2016-01-08 04:58  Sole a -18°: inizio crepuscolo astronomico  osservabile\n"
+    "2016-01-08 05:32  Sole a -12°: inizio crepuscolo nautico  osservabile\n"
+    "2016-01-08 06:06  Sole a -6°: inizio crepuscolo civile  non osservabile\n"
+    "2016-01-08 09:55  Tavrel tramonta  non osservabile\n"
     "2016-01-08 11:12  Orvenna al meridiano centrale  non osservabile\n";
 
 /// The same night by the theory the views are drawn with.
@@ -75,9 +86,18 @@ constexpr char kRomeNightViews[] =
     "2016-01-07 13:06 .. 2016-01-07 15:53  Ombra di Europa: transito  non osservabile\n"
     "2016-01-07 15:20  Orvenna al meridiano centrale  non osservabile\n"
     "2016-01-07 15:24 .. 2016-01-07 18:10  Europa: transito  non osservabile\n"
+    "2016-01-07 16:26  Sole a -6°: fine crepuscolo civile  non osservabile\n"
+    "2016-01-07 17:01  Sole a -12°: fine crepuscolo nautico  non osservabile\n"
+    "2016-01-07 17:34  Sole a -18°: fine crepuscolo astronomico  non osservabile\n"
     "2016-01-07 20:27 .. 2016-01-07 22:42  Ombra di Io: transito  osservabile\n"
+    "2016-01-07 21:23  Tavrel sorge  non osservabile\n"
     "2016-01-07 21:34 .. 2016-01-07 23:49  Io: transito  osservabile\n"
     "2016-01-08 01:16  Orvenna al meridiano centrale  osservabile\n"
+    "2016-01-08 03:39  Tavrel culmina  osservabile\n"
+    "2016-01-08 04:58  Sole a -18°: inizio crepuscolo astronomico  osservabile\n"
+    "2016-01-08 05:32  Sole a -12°: inizio crepuscolo nautico  osservabile\n"
+    "2016-01-08 06:06  Sole a -6°: inizio crepuscolo civile  non osservabile\n"
+    "2016-01-08 09:55  Tavrel tramonta  non osservabile\n"
     "2016-01-08 11:12  Orvenna al meridiano centrale  non osservabile\n";
 
 TEST_F(EventsCli, AnswersACommandLineOnStandardOutput) {
@@ -312,8 +332,12 @@ TEST_F(EventsCli, GivesEveryCalendarEntryAnEndAndTheSiteInItsIdentity) {
         }
         return n;
     };
+    // The seven phenomena; the night's frame (Jupiter's rise, culmination
+    // and set, the twilights) is listed, not put in the calendar.
     EXPECT_EQ(count(rome.standardOutput, "BEGIN:VEVENT"), 7);
     EXPECT_EQ(count(rome.standardOutput, "\r\nDTEND:"), 7);
+    EXPECT_EQ(rome.standardOutput.find("Tavrel sorge"), std::string::npos);
+    EXPECT_EQ(rome.standardOutput.find("crepuscolo"), std::string::npos);
     // The spot's passage at 15:20:19 lasts a minute, and says so.
     EXPECT_NE(rome.standardOutput.find("DTSTART:20160107T152019Z\r\nDTEND:20160107T152119Z"),
               std::string::npos);

@@ -126,6 +126,69 @@ TEST(EventsModel, AnUnreadSiteOrAnEmptyNightSaysSo) {
     EXPECT_FALSE(computeNight(first, eph::SatelliteTheory::Views).rows.empty());
 }
 
+TEST(EventsModel, TheNightsFrameTakesItsPlaceAmongTheRowsOnlyWhenAsked) {
+    // Two frame instants by hand: one at the shadow's very second (it
+    // follows the shadow's line), one an hour before it.
+    FrameRow dark;
+    dark.kind = eph::NightFrameKind::SunDownTo18;
+    dark.at.secondsAfterNoon = 7 * kHour + 25 * 60 + 29;
+    dark.at.jupiterAltitude = -3.5;
+    dark.at.band = eph::TwilightBand::Notte;
+    FrameRow rises = dark;
+    rises.kind = eph::NightFrameKind::JupiterRises;
+    rises.at.secondsAfterNoon = 8 * kHour + 25 * 60 + 29;
+    rises.at.jupiterAltitude = -0.5;
+    EventsModel model(night(), 1, eph::SatelliteTheory::Views, {}, ',');
+    model.setNight(0, EventsNight{night(), rows(), QString(), {}, 0, {dark, rises}});
+
+    EXPECT_EQ(model.lines().size(), 2U);  // as without a frame
+    const std::vector<EventsLine> lines = model.lines(false, true);
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(
+        cellsOf(lines[0]),
+        (std::vector<std::string>{"7/1/2016", "19:25", "Sole a -18°: fine crepuscolo astronomico",
+                                  "-3,5°", "Notte", ""}));
+    EXPECT_EQ(lines[1].cells[kEvento], QStringLiteral("Ombra di Io: inizio transito"));
+    EXPECT_EQ(lines[2].cells[kEvento], QStringLiteral("Tavrel sorge"));
+    EXPECT_EQ(lines[3].cells[kEvento], QStringLiteral("Orvenna al meridiano centrale"));
+    EXPECT_EQ(lines[2].frame, 1);
+    EXPECT_EQ(lines[2].row, -1);
+    ASSERT_NE(model.rowOf(lines[2]), nullptr);
+    EXPECT_EQ(model.rowOf(lines[2])->secondsAfterNoon, rises.at.secondsAfterNoon);
+    // Not observable, and not events: the counts stay the events'.
+    EXPECT_EQ(model.lines(true, true).size(), 1U);
+    EXPECT_EQ(model.statusText(), QStringLiteral("2 eventi, 1 osservabile, 1 combinazione."));
+}
+
+TEST(EventsModel, AComputedNightHasItsFrameInTimeOrder) {
+    // The night of 7 January 2016 at 12°30' E, 45° N: the Sun sets and
+    // rises, Jupiter rises, culminates and sets (in the morning's daylight,
+    // two months before opposition), every instant of the nine.
+    const EventsNight computed = computeNight(night(), eph::SatelliteTheory::Views);
+    ASSERT_EQ(computed.frame.size(), 9U);
+    for (std::size_t f = 1; f < computed.frame.size(); ++f) {
+        EXPECT_LE(computed.frame[f - 1].at.secondsAfterNoon, computed.frame[f].at.secondsAfterNoon)
+            << f;
+    }
+    EXPECT_EQ(computed.frame.front().kind, eph::NightFrameKind::SunDownTo6);
+    EXPECT_EQ(computed.frame.back().kind, eph::NightFrameKind::JupiterSets);
+    for (const FrameRow& f : computed.frame) {
+        // Jupiter at its standard altitude of rising where it rises or sets.
+        if (f.kind == eph::NightFrameKind::JupiterRises ||
+            f.kind == eph::NightFrameKind::JupiterSets) {
+            EXPECT_NEAR(f.at.jupiterAltitude, -0.5667, 0.05);
+        }
+        // The marks are the rows' own: the culmination in the dark night is
+        // observable, the rising is not.
+        if (f.kind == eph::NightFrameKind::JupiterCulminates) {
+            EXPECT_TRUE(f.at.observable);
+        }
+        if (f.kind == eph::NightFrameKind::JupiterRises) {
+            EXPECT_FALSE(f.at.observable);
+        }
+    }
+}
+
 /// A span of three nights from 7 January 2016 with the rows of `rows()` on
 /// the first and the last and none on the second.
 EventsModel span(eph::SatelliteTheory theory = eph::SatelliteTheory::Precise) {
