@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRectF>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStringList>
 #include <QStyle>
@@ -56,6 +57,8 @@ namespace {
 /// Rows the table shows without scrolling; a night has about fifteen events.
 constexpr int kVisibleRows = 20;
 
+static_assert(kMaxNights == settings::kEventiMaxNotti, "Eventi.txt holds the window's span");
+
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -85,6 +88,7 @@ frmEventi::frmEventi(const EventiServices& services, FusoSource fuso, double day
         services_.files = ownFiles_.get();
     }
     build();
+    restoreChoices();
     Calcola();
 }
 
@@ -514,15 +518,40 @@ void frmEventi::Stanotte_Click() {
 }
 
 void frmEventi::Notti_Change() {
+    keepChoices();
     Calcola();
 }
 
 void frmEventi::Precisa_Click() {
+    keepChoices();
     Calcola();
 }
 
 void frmEventi::SoloOsservabili_Click() {
+    keepChoices();
     if (!computing()) fillTable();
+}
+
+void frmEventi::restoreChoices() {
+    const auto read = services_.settings->readEventi();
+    reportFault(QString::fromLatin1(settings::kEventiName), read.message);
+    keptChoices_ = read.value;  // the designed choices when not read
+    // Set before the first computation, which takes them: no handler runs.
+    const QSignalBlocker quiet(Notti);
+    Notti->setValue(keptChoices_.notti);
+    SoloOsservabili->setChecked(keptChoices_.soloOsservabili);
+    Precisa->setChecked(keptChoices_.precisa);
+}
+
+void frmEventi::keepChoices() {
+    const settings::SceltaEventi now{Notti->value(), SoloOsservabili->isChecked(),
+                                     Precisa->isChecked()};
+    if (now == keptChoices_) return;
+    const settings::WriteResult written = services_.settings->writeEventi(now);
+    reportFault(QStringLiteral("Eventi.txt scrittura"), written.message);
+    // Kept only once written: a failed write is tried again at the next
+    // change.
+    if (written.ok) keptChoices_ = now;
 }
 
 void frmEventi::Eventi_Activated(const QModelIndex& index) {

@@ -29,6 +29,12 @@
 // night on one page, a span on numbered pages), "Esporta" writes the
 // observable events as an iCalendar file the user chooses, whole or not at
 // all (runtime_surface/atomic_write.h).
+//
+// "Notti", "Solo osservabili" and "Orari della teoria precisa" are kept in
+// "Eventi.txt" in the settings folder: a new window opens with them, and the
+// file is written (atomically) only when the user changes one of them. A
+// file that cannot be read or is damaged is told once and the designed
+// choices (one night, every event, the precise theory) are used.
 
 #include <QFutureWatcher>
 #include <QImage>
@@ -45,6 +51,7 @@
 #include "night_events/events_model.h"
 #include "night_events/events_page.h"
 #include "night_events/events_table.h"
+#include "settings/settings_records.h"
 
 class QCheckBox;
 class QLabel;
@@ -194,6 +201,12 @@ class frmEventi : public QWidget {
     /// those of `lines`.
     void sizeColumns(const std::vector<EventsLine>& lines);
     eph::NightRequest request() const;
+    /// The choices "Eventi.txt" keeps, set on the controls before the first
+    /// computation; a fault of the file told.
+    void restoreChoices();
+    /// Keeps the controls' choices in "Eventi.txt" when they differ from
+    /// those kept; a fault of the write told.
+    void keepChoices();
     /// Tells a settings file's fault once, until the file is read without
     /// one (an empty message).
     void reportFault(const QString& file, const QString& message);
@@ -216,6 +229,9 @@ class frmEventi : public QWidget {
     QFutureWatcher<EventsNight>* running_ = nullptr;
     /// The lines the table shows, in its order.
     EventsTable shown_;
+
+    /// The choices as "Eventi.txt" holds them (or the designed ones).
+    settings::SceltaEventi keptChoices_;
 
     /// Settings faults already told, by file.
     std::map<QString, QString> toldFaults_;

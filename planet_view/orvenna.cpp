@@ -574,9 +574,16 @@ void Orvenna::mEventi_Click() {
     // parented here, so the reference getter never outlives this window.
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
+    const bool created = eventi_.isNull();
     frmEventi* window = frmEventi::open(
         eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, boxes.ore,
         boxes.minuti, this);
+    if (created) {
+        // Where and as large as the user left it ("Finestre.txt"); its place
+        // kept when it is closed.
+        placeWindow(*window, kEventsWindowPlace, true);
+        window->installEventFilter(this);
+    }
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
 }
 
@@ -631,8 +638,11 @@ void Orvenna::closeEvent(QCloseEvent* event) {
 }
 
 bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
-    // The satellite window hidden or closed: its place kept, if moved.
-    if (watched == satelliti_.data() && event->type() == QEvent::Hide) keepWindowPlaces();
+    // The satellite window or the events window hidden or closed: its place
+    // kept, if moved.
+    if ((watched == satelliti_.data() || watched == eventi_.data()) &&
+        event->type() == QEvent::Hide)
+        keepWindowPlaces();
     if (watched == Tavrel) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -995,24 +1005,40 @@ void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QS
     writeBox(*Minuti, minuti);
 }
 
-void Orvenna::placeWindow(QWidget& window, const char* name) {
+namespace {
+
+/// Where `window` stands now, and its size where it is kept.
+WindowPlace placeOf(const QWidget& window, bool resizable) {
+    return {window.pos(), resizable ? window.size() : QSize()};
+}
+
+}  // namespace
+
+void Orvenna::placeWindow(QWidget& window, const char* name, bool resizable) {
     const QString key = QString::fromLatin1(name);
     const auto kept = places_.find(key);
-    if (kept != places_.end() && onAScreen(kept->second)) window.move(kept->second);
-    placedAt_[key] = window.pos();
+    if (kept != places_.end() && onAScreen(kept->second.topLeft)) {
+        window.move(kept->second.topLeft);
+        // Within the window's least and greatest sizes (QWidget::resize).
+        if (resizable && !kept->second.size.isEmpty()) window.resize(kept->second.size);
+    }
+    placedAt_[key] = placeOf(window, resizable);
 }
 
 void Orvenna::keepWindowPlaces() {
     bool moved = false;
-    const auto note = [&](const QWidget* window, const char* name) {
+    const auto note = [&](const QWidget* window, const char* name, bool resizable) {
+        if (window == nullptr) return;
         const QString key = QString::fromLatin1(name);
-        if (window == nullptr || placedAt_[key] == window->pos()) return;
-        places_[key] = window->pos();
-        placedAt_[key] = window->pos();
+        const WindowPlace now = placeOf(*window, resizable);
+        if (placedAt_[key] == now) return;
+        places_[key] = now;
+        placedAt_[key] = now;
         moved = true;
     };
-    note(this, kMainWindowPlace);
-    note(satelliti_.data(), kSatelliteWindowPlace);
+    note(this, kMainWindowPlace, false);
+    note(satelliti_.data(), kSatelliteWindowPlace, false);
+    note(eventi_.data(), kEventsWindowPlace, true);
     if (!moved) return;
     const ui::FileWriteResult written = writeWindowPlaces(services_.settings->folder(), places_);
     reportFault(QStringLiteral("Finestre.txt scrittura"), written.message);

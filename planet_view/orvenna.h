@@ -21,6 +21,7 @@
 #include "instant/instant.h"
 #include "planet_view/animation.h"
 #include "planet_view/minute_timer.h"
+#include "planet_view/window_places.h"
 #include "runtime_surface/view_orientation.h"
 
 class QAction;
@@ -361,8 +362,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// that it is reported again when it comes back.
     void reportFault(const QString& key, const QString& message);
     /// `window` moved to the place kept under `name` ("Finestre.txt"), when
-    /// one is kept and on a screen; where it then stands is noted.
-    void placeWindow(QWidget& window, const char* name);
+    /// one is kept and on a screen, and a `resizable` one given the size kept
+    /// with it; where it then stands is noted.
+    void placeWindow(QWidget& window, const char* name, bool resizable = false);
     /// The places of the windows moved since they were placed written to
     /// "Finestre.txt" (nothing written when none moved); a fault reported
     /// once.
@@ -458,8 +460,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     Animation animation_;
     /// The windows' places read from "Finestre.txt" and kept since, and
     /// where each window was placed or last kept, by name.
-    std::map<QString, QPoint> places_;
-    std::map<QString, QPoint> placedAt_;
+    WindowPlaces places_;
+    WindowPlaces placedAt_;
     /// The toolkit's timer, when the services give none.
     std::unique_ptr<QtMinuteTimer> ownMinutes_;
     MinuteTimer* minutes_ = nullptr;

@@ -18,8 +18,13 @@ constexpr int kOnScreenMargin = 20;
 QByteArray windowPlacesRecord(const WindowPlaces& places) {
     QByteArray bytes;
     for (const auto& [name, place] : places) {
-        bytes += name.toUtf8() + ',' + QByteArray::number(place.x()) + ',' +
-                 QByteArray::number(place.y()) + "\r\n";
+        bytes += name.toUtf8() + ',' + QByteArray::number(place.topLeft.x()) + ',' +
+                 QByteArray::number(place.topLeft.y());
+        if (!place.size.isEmpty()) {
+            bytes += ',' + QByteArray::number(place.size.width()) + ',' +
+                     QByteArray::number(place.size.height());
+        }
+        bytes += "\r\n";
     }
     return bytes;
 }
@@ -28,11 +33,18 @@ WindowPlaces windowPlacesOf(const QByteArray& bytes) {
     WindowPlaces places;
     for (const QByteArray& raw : bytes.split('\n')) {
         const QList<QByteArray> items = raw.trimmed().split(',');
-        if (items.size() != 3 || items[0].isEmpty()) continue;
+        if ((items.size() != 3 && items.size() != 5) || items[0].isEmpty()) continue;
         bool xOk = false, yOk = false;
         const int x = items[1].toInt(&xOk);
         const int y = items[2].toInt(&yOk);
-        if (xOk && yOk) places[QString::fromUtf8(items[0])] = QPoint(x, y);
+        if (!xOk || !yOk) continue;
+        QSize size;
+        if (items.size() == 5) {
+            bool wOk = false, hOk = false;
+            size = QSize(items[3].toInt(&wOk), items[4].toInt(&hOk));
+            if (!wOk || !hOk || size.isEmpty()) continue;
+        }
+        places[QString::fromUtf8(items[0])] = WindowPlace(QPoint(x, y), size);
     }
     return places;
 }

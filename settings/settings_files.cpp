@@ -264,6 +264,37 @@ ReadResult<Vista> SettingsFolder::readVista() const {
     return result;
 }
 
+ReadResult<SceltaEventi> SettingsFolder::readEventi() const {
+    const QString name = QString::fromLatin1(kEventiName);
+    const RawRead raw = readPrefix(folder_, name);
+    ReadResult<SceltaEventi> result;
+    result.status = raw.status;
+    if (raw.status == ReadStatus::Missing) return result;  // the designed choice
+    if (raw.status != ReadStatus::Ok) {
+        result.message = raw.message;
+        return result;
+    }
+    const ParsedRecord<std::array<double, 3>> parsed = parseEventi(raw.bytes);
+    const auto& [notti, solo, precisa] = parsed.value;
+    QString reason;
+    if (!parsed.whole()) {
+        reason = damageReason(parsed.found, parsed.wanted);
+    } else if (!isWholeIn(notti, 1, kEventiMaxNotti)) {
+        reason = qs(texts::eventiNightsReason(kEventiMaxNotti));
+    } else if (!isWholeIn(solo, 0, 1)) {
+        reason = qs(texts::kEventiOnlyObservableReason);
+    } else if (!isWholeIn(precisa, 0, 1)) {
+        reason = qs(texts::kEventiPreciseReason);
+    }
+    if (!reason.isEmpty()) {
+        result.status = ReadStatus::Damaged;
+        result.message = damagedMessage(name, reason, qs(texts::kEventiDesigned));
+        return result;
+    }
+    result.value = SceltaEventi{static_cast<int>(notti), solo == 1, precisa == 1};
+    return result;
+}
+
 ReadResult<std::optional<DerivaOrvenna>> SettingsFolder::readDeriva() const {
     const QString name = QString::fromLatin1(kDerivaName);
     const RawRead raw = readPrefix(folder_, name);
@@ -311,6 +342,10 @@ WriteResult SettingsFolder::writeSceltaOra(int value) const {
 
 WriteResult SettingsFolder::writeVista(const Vista& record) const {
     return writeFile(folder_, *held_, QString::fromLatin1(kVistaName), vistaRecord(record));
+}
+
+WriteResult SettingsFolder::writeEventi(const SceltaEventi& record) const {
+    return writeFile(folder_, *held_, QString::fromLatin1(kEventiName), eventiRecord(record));
 }
 
 WriteResult SettingsFolder::writeDeriva(const DerivaOrvenna& record) const {

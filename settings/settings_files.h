@@ -77,6 +77,9 @@ inline constexpr char kColoreName[] = "Colore.txt";
 inline constexpr char kSceltaOraName[] = "IOra.txt";
 inline constexpr char kVistaName[] = "Vista.txt";
 inline constexpr char kDerivaName[] = "Deriva.txt";
+inline constexpr char kEventiName[] = "Eventi.txt";
+/// The most nights "Eventi.txt" may hold (the events window's span).
+inline constexpr int kEventiMaxNotti = 31;
 
 class SettingsFolder {
   public:
@@ -98,6 +101,13 @@ class SettingsFolder {
     /// or 2 and a night vision 0 or 1, gives the designed view with one
     /// message; the file is left as it is.
     ReadResult<Vista> readVista() const;
+    /// The events window's choices of "Eventi.txt". A missing file is the
+    /// designed choice (one night, every event, the precise theory) and no
+    /// fault: status Missing, no message. A file that cannot be read, or
+    /// whose items are not a whole number of nights from 1 to
+    /// kEventiMaxNotti and two ticks 0 or 1, gives the designed choice with
+    /// one message; the file is left as it is.
+    ReadResult<SceltaEventi> readEventi() const;
     /// The measured position of "Deriva.txt". A missing file is no
     /// measurement and no fault: no value, status Missing, no message. A file
     /// that cannot be read, is short of its five items, holds an item that is
@@ -110,6 +120,7 @@ class SettingsFolder {
     WriteResult writeColore(const ColoreScelto& record) const;
     WriteResult writeSceltaOra(int value) const;
     WriteResult writeVista(const Vista& record) const;
+    WriteResult writeEventi(const SceltaEventi& record) const;
     /// Written only by the observer dialog's "Salva".
     WriteResult writeDeriva(const DerivaOrvenna& record) const;
     /// No measured position any more: "Deriva.txt" removed, under every

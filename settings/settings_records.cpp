@@ -83,6 +83,10 @@ ParsedRecord<std::array<double, 2>> parseVista(QByteArrayView text) {
     return parse<std::array<double, 2>, 2>(text, [](const std::array<double, 2>& v) { return v; });
 }
 
+ParsedRecord<std::array<double, 3>> parseEventi(QByteArrayView text) {
+    return parse<std::array<double, 3>, 3>(text, [](const std::array<double, 3>& v) { return v; });
+}
+
 ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text) {
     return parse<DerivaOrvenna, 5>(text, [](const std::array<double, 5>& v) {
         return DerivaOrvenna{v[0], v[1], v[2], v[3], v[4]};
@@ -135,6 +139,11 @@ eph::SpotMeasurement spotMeasurement(const DerivaOrvenna& record) {
 
 QByteArray vistaRecord(const Vista& record) {
     return QByteArray::number(record.orientamento) + ',' + (record.notte ? "1" : "0") + "\r\n";
+}
+
+QByteArray eventiRecord(const SceltaEventi& record) {
+    return QByteArray::number(record.notti) + ',' + (record.soloOsservabili ? "1" : "0") + ',' +
+           (record.precisa ? "1" : "0") + "\r\n";
 }
 
 QByteArray derivaRecord(const DerivaOrvenna& record) {

@@ -57,6 +57,18 @@ struct Vista {
     bool notte = false;
 };
 
+/// "Eventi.txt": the choices of the night's events window, so that it opens
+/// as the user left it: how many nights it shows (1 to 31), whether it shows
+/// only the observable events (0 or 1) and whether its times are the precise
+/// theory's (0 or 1). Written as whole numbers, "7,1,0\r\n". Without the
+/// file: one night, every event, the precise theory.
+struct SceltaEventi {
+    int notti = 1;
+    bool soloOsservabili = false;
+    bool precisa = true;
+    bool operator==(const SceltaEventi&) const = default;
+};
+
 /// "Deriva.txt": a measured position of the Great Red Spot, written by the
 /// observer dialog: the date of the measurement (day, month and year of the
 /// Gregorian calendar), the System II longitude measured that day (degrees)
@@ -96,6 +108,7 @@ QByteArray coloreRecord(const ColoreScelto& record);
 QByteArray sceltaOraRecord(int value);
 /// "2,1\r\n": the orientation, then 1 for night vision, 0 without.
 QByteArray vistaRecord(const Vista& record);
+QByteArray eventiRecord(const SceltaEventi& record);
 /// Day, month, year, longitude and drift as reals: "15,3,2024,105.5,1.25\r\n".
 QByteArray derivaRecord(const DerivaOrvenna& record);
 
@@ -139,6 +152,9 @@ ParsedRecord<double> parseSceltaOra(QByteArrayView text);
 /// Both items of "Vista.txt" as read, before the check of their values
 /// (SettingsFolder::readVista).
 ParsedRecord<std::array<double, 2>> parseVista(QByteArrayView text);
+/// The three items of "Eventi.txt" as read, before the check of their
+/// values (SettingsFolder::readEventi).
+ParsedRecord<std::array<double, 3>> parseEventi(QByteArrayView text);
 /// All five items of "Deriva.txt", before the check of the date.
 ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text);
 

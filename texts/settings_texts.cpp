@@ -51,6 +51,10 @@ std::string missingItemsReason(std::size_t found, std::size_t wanted) {
                             std::to_string(wanted) + " valori attesi";
 }
 
+std::string eventiNightsReason(int largest) {
+    return "il valore n. 1 non è un numero intero di notti da 1 a " + std::to_string(largest);
+}
+
 std::string nonexistentDateReason(double day, double month, double year) {
     return "la data " + asRecordHolds(day) + "/" + asRecordHolds(month) + "/" +
            asRecordHolds(year) + " non esiste";

@@ -37,6 +37,10 @@ std::string notANumberReason(std::size_t item, std::size_t wanted);
 std::string missingItemsReason(std::size_t found, std::size_t wanted);
 inline constexpr std::string_view kVistaOrientationReason = "il valore n. 1 non è 0, 1 o 2";
 inline constexpr std::string_view kVistaNightReason = "il valore n. 2 non è 0 o 1";
+/// "il valore n. 1 non è un numero intero di notti da 1 a 31"
+std::string eventiNightsReason(int largest);
+inline constexpr std::string_view kEventiOnlyObservableReason = "il valore n. 2 non è 0 o 1";
+inline constexpr std::string_view kEventiPreciseReason = "il valore n. 3 non è 0 o 1";
 /// "la data 31/2/2024 non esiste"
 std::string nonexistentDateReason(double day, double month, double year);
 /// "la deriva di 1E+308 gradi al mese non è plausibile (al più 10 in valore
@@ -51,6 +55,8 @@ inline constexpr std::string_view kMissingItemsReadZero =
     "i valori mancanti o non numerici valgono 0";
 inline constexpr std::string_view kDeltaTReadZero = "il Delta T vale 0";
 inline constexpr std::string_view kVistaDesigned = "la vista è diritta, senza visione notturna";
+inline constexpr std::string_view kEventiDesigned =
+    "valgono una notte, tutti gli eventi e gli orari della teoria precisa";
 inline constexpr std::string_view kMeasurementNotUsed =
     "la posizione misurata della Orvenna non è usata";
 

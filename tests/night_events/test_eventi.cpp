@@ -115,9 +115,12 @@ class EventiTest : public test::SettingsFolderTest {
         return *window_;
     }
 
+    /// The window closed; the next one opens as at a first start, without
+    /// the choices this one kept ("Eventi.txt").
     void replaceWindow() {
         delete window_;
         window_ = nullptr;
+        QFile::remove(dir_.filePath(QStringLiteral("Eventi.txt")));
     }
 
     template <typename T>

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QScreen>
+#include <QSize>
 #include <memory>
 
+#include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
 #include "planet_view/window_places.h"
 #include "satellite_window/frm_satelliti.h"
@@ -35,6 +39,18 @@ class WindowPlacesTest : public test::OrvennaWindowTest {
     QByteArray places() const {
         QFile file(placesPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    /// The events window "Eventi" opens now; closing it deletes it at once.
+    frmEventi& eventsOpened() const {
+        test::trigger(*window_, "mEventi");
+        auto* events = window_->findChild<frmEventi*>(QStringLiteral("frmEventi"));
+        EXPECT_NE(events, nullptr);
+        return *events;
+    }
+    static void closeEvents(frmEventi& events) {
+        events.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     test::NoPrinters printers_;
@@ -90,6 +106,53 @@ TEST_F(WindowPlacesTest, APlaceOnNoScreenOrADamagedLineIsNotUsed) {
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+TEST_F(WindowPlacesTest, TheEventsWindowOpensWhereAndAsLargeAsItWasLeft) {
+    window_ = started();
+    frmEventi& first = eventsOpened();
+    const QPoint centred = first.pos();
+    const QSize designed = first.size();
+    closeEvents(first);
+    EXPECT_FALSE(QFile::exists(placesPath()));  // left as the program put it
+
+    frmEventi& moved = eventsOpened();
+    EXPECT_EQ(moved.pos(), centred);
+    const QSize larger = designed + QSize(120, 80);
+    moved.move(QPoint(40, 60));
+    moved.resize(larger);
+    closeEvents(moved);
+    EXPECT_EQ(places(), QByteArray("Eventi,40,60," + QByteArray::number(larger.width()) + ',' +
+                                   QByteArray::number(larger.height()) + "\r\n"));
+    const QByteArray kept = places();
+
+    // The next start: there, that large, and nothing written when it stays.
+    window_->close();
+    window_ = started();
+    frmEventi& again = eventsOpened();
+    EXPECT_EQ(again.pos(), QPoint(40, 60));
+    EXPECT_EQ(again.size(), larger);
+    closeEvents(again);
+    window_->close();
+    EXPECT_EQ(places(), kept);
+
+    // Resized alone is kept too.
+    window_ = started();
+    frmEventi& resized = eventsOpened();
+    resized.resize(designed + QSize(10, 0));
+    closeEvents(resized);
+    EXPECT_TRUE(
+        places().startsWith("Eventi,40,60," + QByteArray::number(designed.width() + 10) + ','));
+
+    // A place on no screen: centred, of the designed size.
+    window_->close();
+    writeFile(QStringLiteral("Finestre.txt"), "Eventi,99999,99999,900,700\r\n");
+    window_ = started();
+    frmEventi& lost = eventsOpened();
+    EXPECT_EQ(lost.pos(), centred);
+    EXPECT_EQ(lost.size(), designed);
+    closeEvents(lost);
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST(WindowPlacesRecord, ReadsBackWhatItWritesAndSkipsOtherLines) {
     const WindowPlaces places{{QStringLiteral("Orvenna"), QPoint(-40, 12)},
                               {QStringLiteral("Satelliti"), QPoint(1930, 0)}};
@@ -98,6 +161,17 @@ TEST(WindowPlacesRecord, ReadsBackWhatItWritesAndSkipsOtherLines) {
     EXPECT_EQ(windowPlacesOf("Orvenna,1,2\nrubbish\n,3,4\nSatelliti,5,6,7\nSatelliti,8,9"),
               (WindowPlaces{{QStringLiteral("Orvenna"), QPoint(1, 2)},
                             {QStringLiteral("Satelliti"), QPoint(8, 9)}}));
+}
+
+TEST(WindowPlacesRecord, AResizableWindowsLineHoldsItsSize) {
+    const WindowPlaces places{
+        {QStringLiteral("Eventi"), WindowPlace(QPoint(-5, 7), QSize(900, 640))},
+        {QStringLiteral("Orvenna"), QPoint(1, 2)}};
+    EXPECT_EQ(windowPlacesRecord(places), QByteArray("Eventi,-5,7,900,640\r\nOrvenna,1,2\r\n"));
+    EXPECT_EQ(windowPlacesOf(windowPlacesRecord(places)), places);
+    // A size of nothing, or not of numbers, is no place.
+    EXPECT_EQ(windowPlacesOf("Eventi,1,2,0,500\nEventi,1,2,-3,500\nEventi,1,2,x,500\nOrvenna,3,4"),
+              (WindowPlaces{{QStringLiteral("Orvenna"), QPoint(3, 4)}}));
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ class EventsFaultTest : public test::SettingsFolderTest {
     /// `nights` nights, computed.
     planet::frmEventi& make(double D, double M, double Y, int nights = 1) {
         delete window_;
+        // As at a first start: not the choices the window before kept.
+        QFile::remove(dir_.filePath(QStringLiteral("Eventi.txt")));
         window_ = new planet::frmEventi(
             planet::EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
             [] { return -1.0F; }, D, M, Y);
