@@ -180,6 +180,9 @@ void frmEventi::build() {
     SoloOsservabili = new QCheckBox(qs(kOnlyObservable), this);
     SoloOsservabili->setObjectName(QStringLiteral("SoloOsservabili"));
     SoloOsservabili->setToolTip(qs(kOnlyObservableTip));
+    Cornice = new QCheckBox(qs(kFrame), this);
+    Cornice->setObjectName(QStringLiteral("Cornice"));
+    Cornice->setToolTip(qs(kFrameTip));
 
     Eventi = new QTableView(this);
     Eventi->setObjectName(QStringLiteral("Eventi"));
@@ -227,6 +230,7 @@ void frmEventi::build() {
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(Precisa);
     ticks->addWidget(SoloOsservabili);
+    ticks->addWidget(Cornice);
     ticks->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Stampa);
@@ -255,6 +259,7 @@ void frmEventi::build() {
     connect(Notti, &QSpinBox::valueChanged, this, &frmEventi::Notti_Change);
     connect(Precisa, &QCheckBox::clicked, this, &frmEventi::Precisa_Click);
     connect(SoloOsservabili, &QCheckBox::clicked, this, &frmEventi::SoloOsservabili_Click);
+    connect(Cornice, &QCheckBox::clicked, this, &frmEventi::Cornice_Click);
     connect(Eventi, &QTableView::activated, this, &frmEventi::Eventi_Activated);
     connect(Interrompi, &QPushButton::clicked, this, &frmEventi::Interrompi_Click);
     connect(Stampa, &QPushButton::clicked, this, &frmEventi::Stampa_Click);
@@ -459,7 +464,8 @@ void frmEventi::fillTable() {
         ui::NightVision::markColour(*this, ui::NightMark::HeadingGround, kHeadingBackground),
         ui::NightVision::markColour(*this, ui::NightMark::StrongText, kObservableText),
         ui::NightVision::markColour(*this, ui::NightMark::MarkedGround, kCombinationBackground)};
-    shown_.setLines(model_.lines(SoloOsservabili->isChecked()), Eventi->font(), marks);
+    shown_.setLines(model_.lines(SoloOsservabili->isChecked(), Cornice->isChecked()),
+                    Eventi->font(), marks);
     const std::vector<EventsLine>& lines = shown_.lines();
     for (std::size_t r = 0; r < lines.size(); ++r) {
         // A night's heading across the whole line.
@@ -529,6 +535,11 @@ void frmEventi::Precisa_Click() {
 
 void frmEventi::SoloOsservabili_Click() {
     keepChoices();
+    if (!computing()) fillTable();
+}
+
+void frmEventi::Cornice_Click() {
+    // The frame's lines are in every computed night: only the lines change.
     if (!computing()) fillTable();
 }
 

@@ -11,10 +11,11 @@
 // spot across the central meridian (ephemeris/events.h), with Jupiter's
 // altitude and the twilight at each; the observable rows and the
 // combinations are marked and a legend says how; `SoloOsservabili` hides the
-// rows that are not observable. A double click on a row, or Enter, sets the
-// main window to the event's minute (istanteScelto). Opened for an instant,
-// it shows the night that contains it; "Stanotte" shows the night that
-// contains now.
+// rows that are not observable; `Cornice` adds the night's frame (Jupiter's
+// rise, culmination and set, the Sun at -6, -12 and -18 degrees) among the
+// rows, in the table and its printout, not in the calendar. A double click on a row, or Enter, sets
+// the main window to the event's minute (istanteScelto). Opened for an instant, it shows the night
+// that contains it; "Stanotte" shows the night that contains now.
 //
 // Modeless, created on first use and brought to the front when open; it is
 // deleted when the user closes it. Each computation of the table reads
@@ -35,6 +36,7 @@
 // file is written (atomically) only when the user changes one of them. A
 // file that cannot be read or is damaged is told once and the designed
 // choices (one night, every event, the precise theory) are used.
+// `Cornice` is not kept: each window opens without the frame.
 
 #include <QFutureWatcher>
 #include <QImage>
@@ -149,6 +151,10 @@ class frmEventi : public QWidget {
     void Notti_Change();
     void Precisa_Click();
     void SoloOsservabili_Click();
+    /// `Cornice` ticked: the nights' frames (Jupiter's rise, culmination
+    /// and set, the Sun at -6, -12 and -18 degrees) among the table's and
+    /// the printout's lines; never in the calendar "Esporta" writes.
+    void Cornice_Click();
     void Eventi_Activated(const QModelIndex& index);
     void Stampa_Click();
     void Esporta_Click();
@@ -249,6 +255,7 @@ class frmEventi : public QWidget {
     QLabel* Teoria = nullptr;
     QCheckBox* Precisa = nullptr;
     QCheckBox* SoloOsservabili = nullptr;
+    QCheckBox* Cornice = nullptr;
     QTableView* Eventi = nullptr;
     QLabel* Legenda = nullptr;
     QLabel* Stato = nullptr;

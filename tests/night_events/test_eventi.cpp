@@ -564,6 +564,124 @@ TEST_F(EventiTest, SoloOsservabiliHidesTheRowsThatCannotBeSeen) {
     EXPECT_GT(window_->printout().height(), shorter);
 }
 
+/// Every cell of the table, line by line.
+std::vector<QStringList> tableTexts(const QTableView& view) {
+    std::vector<QStringList> out;
+    const QAbstractItemModel& m = *view.model();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < m.columnCount(); ++c) line << m.index(r, c).data().toString();
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(EventiTest, CorniceShowsTheNightsFrameAmongTheRowsInTimeOrder) {
+    make(7, 1, 2016);
+    auto* cornice = control<QCheckBox>("Cornice");
+    EXPECT_EQ(cornice->text(), QStringLiteral("Sorgere, culmine e crepuscoli"));
+    EXPECT_FALSE(cornice->isChecked());
+    const std::vector<QStringList> without = tableTexts(table());
+    const QImage page = window_->printout();
+
+    cornice->click();
+    const std::vector<QStringList> with = tableTexts(table());
+    ASSERT_EQ(with.size(), without.size() + 9);
+    // The frame's lines, in the night's order at 12°30' E, 45° N: the
+    // evening twilight, Jupiter rising after it and culminating before
+    // dawn, the morning twilight, Jupiter setting in daylight.
+    const QStringList frameTexts{QStringLiteral("Sole a -6°: fine crepuscolo civile"),
+                                 QStringLiteral("Sole a -12°: fine crepuscolo nautico"),
+                                 QStringLiteral("Sole a -18°: fine crepuscolo astronomico"),
+                                 QStringLiteral("Tavrel sorge"),
+                                 QStringLiteral("Tavrel culmina"),
+                                 QStringLiteral("Sole a -18°: inizio crepuscolo astronomico"),
+                                 QStringLiteral("Sole a -12°: inizio crepuscolo nautico"),
+                                 QStringLiteral("Sole a -6°: inizio crepuscolo civile"),
+                                 QStringLiteral("Tavrel tramonta")};
+    QStringList frameSeen;
+    std::vector<QStringList> eventsSeen;
+    QDateTime previous;
+    for (const QStringList& line : with) {
+        if (frameTexts.contains(line[kEvento])) {
+            frameSeen << line[kEvento];
+        } else {
+            eventsSeen.push_back(line);
+        }
+        // Every line at or after the one before it, on the table's clock.
+        const QDateTime at(QDate::fromString(line[kData], QStringLiteral("d/M/yyyy")),
+                           QTime::fromString(line[kOra], QStringLiteral("H:mm")));
+        ASSERT_TRUE(at.isValid()) << line.join(QLatin1Char(' ')).toStdString();
+        if (previous.isValid()) {
+            EXPECT_GE(at, previous) << line.join(QLatin1Char(' ')).toStdString();
+        }
+        previous = at;
+    }
+    EXPECT_EQ(frameSeen, frameTexts);
+    // The night's events stay as they were, in their order.
+    EXPECT_EQ(eventsSeen, without);
+    // The printout reads the same lines: a longer page.
+    EXPECT_GT(window_->printout().height(), page.height());
+
+    // Unticked, the table and the printout as before.
+    cornice->click();
+    EXPECT_EQ(tableTexts(table()), without);
+    EXPECT_EQ(window_->printout(), page);
+}
+
+TEST_F(EventiTest, CorniceFollowsSoloOsservabiliAndStaysOutOfTheCalendar) {
+    make(7, 1, 2016);
+    files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
+    click("Esporta");
+    const QByteArray calendar = readFile(files_.answer);
+    ASSERT_FALSE(calendar.isEmpty());
+
+    auto* cornice = control<QCheckBox>("Cornice");
+    cornice->click();
+    ASSERT_TRUE(QFile::remove(files_.answer));
+    click("Esporta");
+    EXPECT_EQ(readFile(files_.answer), calendar);
+    EXPECT_FALSE(readFile(files_.answer).contains("Tavrel sorge"));
+
+    // Only the observable rows: the frame's lines stay only where they are
+    // observable instants (Jupiter up in a dark sky), as every row does.
+    control<QCheckBox>("SoloOsservabili")->click();
+    for (int r = 0; r < rowCount(); ++r) {
+        EXPECT_TRUE(cellAt(r, kEvento).font.bold()) << cell(r, kEvento).toStdString();
+    }
+    // A span: each night under its heading with its own frame.
+    control<QCheckBox>("SoloOsservabili")->click();
+    setNights(2);
+    const std::vector<QStringList> span = tableTexts(table());
+    EXPECT_EQ(std::count_if(span.begin(), span.end(),
+                            [](const QStringList& l) { return l[kEvento] == "Tavrel culmina"; }),
+              2);
+}
+
+TEST_F(EventiTest, CorniceTakesFreeRoomAndMovesNoOtherControl) {
+    make(7, 1, 2016);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    auto* cornice = control<QCheckBox>("Cornice");
+    // Its caption whole.
+    EXPECT_GE(cornice->width(), cornice->sizeHint().width());
+    const auto geometries = [this, cornice] {
+        std::map<QString, QRect> out;
+        for (const QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w != cornice && !w->objectName().isEmpty() && w->parentWidget() == window_) {
+                out[w->objectName()] = w->geometry();
+            }
+        }
+        return out;
+    };
+    const auto with = geometries();
+    const QSize minimumWith = window_->layout()->minimumSize();
+    cornice->hide();
+    window_->layout()->activate();
+    EXPECT_EQ(window_->layout()->minimumSize(), minimumWith);
+    EXPECT_EQ(geometries(), with);
+}
+
 TEST_F(EventiTest, ALongSpanIsComputedOffTheWindowThreadWithItsProgress) {
     // Ten nights: the window returns at once and the nights are computed
     // while its thread is free, the progress bar counting; a change
