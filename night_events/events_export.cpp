@@ -1,6 +1,9 @@
 #include "night_events/events_export.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +13,8 @@
 #include <utility>
 
 #include "ephemeris/event_pairs.h"
+#include "runtime_surface/atomic_write.h"
+#include "runtime_surface/file_chooser.h"
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
@@ -270,6 +275,26 @@ calendar::UtcInstant calendarStamp(const QDateTime& now) {
 
 calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
     return calendar::calendarText(calendarEntries(model), calendarStamp(now), kCalendarProductId);
+}
+
+CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QString& title,
+                           const QString& suggested, const calendar::CalendarText& calendar) {
+    const QString file =
+        files.saveFileName(parent, title, suggested, QString::fromUtf8(texts::night::kExportFilter),
+                           QStringLiteral("ics"));
+    if (file.isEmpty()) return {};  // the user cancelled
+    // Whole or not at all: a failure (a full disk, no permission) leaves the
+    // old file as it was, and says why.
+    const ui::FileWriteResult written =
+        ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
+    if (!written.ok) {
+        return {QString(), QString::fromStdString(texts::night::exportFailedText(
+                               QDir::toNativeSeparators(file).toStdString(),
+                               written.problem.reason.toStdString()))};
+    }
+    return {QString::fromStdString(texts::night::exportedText(
+                calendar.events, QFileInfo(file).fileName().toStdString())),
+            QString()};
 }
 
 }  // namespace tavrel::planet

@@ -27,6 +27,12 @@
 #include "calendar/calendar_file.h"
 #include "night_events/events_model.h"
 
+class QWidget;
+
+namespace tavrel::ui {
+class FileChooser;
+}
+
 namespace tavrel::planet {
 
 /// The length of the entry of an event at an instant, minutes: the table's
@@ -52,5 +58,19 @@ calendar::UtcInstant calendarStamp(const QDateTime& now);
 /// time zone; written in UTC, and left to each event's own start when it is
 /// not one a calendar holds, calendar::calendarHolds).
 calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now);
+
+/// What became of a calendar the user was asked to save: the status line's
+/// text of its success ("4 eventi osservabili esportati in <name>."), or the
+/// message of its failure by its cause; both empty when the user cancelled.
+struct CalendarSaved {
+    QString status;
+    QString failure;
+};
+/// Asks `files` where to save `calendar` (the dialog titled `title`,
+/// `suggested` the name offered, ".ics" added) and writes it there through
+/// the one atomic write: whole, or not at all with the old file left as it
+/// was.
+CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QString& title,
+                           const QString& suggested, const calendar::CalendarText& calendar);
 
 }  // namespace tavrel::planet

@@ -2,9 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -34,7 +32,6 @@
 
 #include "night_events/events_export.h"
 #include "night_events/events_page.h"
-#include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/keys.h"
@@ -642,22 +639,10 @@ void frmEventi::Esporta_Click() {
     }
     const QString suggested = qs(texts::night::exportFileName(model_.dateText().toStdString(),
                                                               model_.lastDateText().toStdString()));
-    const QString file =
-        services_.files->saveFileName(this, qs(texts::night::kExportDialog), suggested,
-                                      qs(texts::night::kExportFilter), QStringLiteral("ics"));
-    if (file.isEmpty()) return;  // the user cancelled
-
-    // Whole or not at all: a failure (a full disk, no permission) leaves the
-    // old file as it was, and says why.
-    const ui::FileWriteResult written =
-        ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
-    if (!written.ok) {
-        warn(qs(texts::night::exportFailedText(QDir::toNativeSeparators(file).toStdString(),
-                                               written.problem.reason.toStdString())));
-        return;
-    }
-    Stato->setText(
-        qs(texts::night::exportedText(calendar.events, QFileInfo(file).fileName().toStdString())));
+    const CalendarSaved saved =
+        saveCalendar(this, *services_.files, qs(texts::night::kExportDialog), suggested, calendar);
+    if (!saved.failure.isEmpty()) warn(saved.failure);
+    if (!saved.status.isEmpty()) Stato->setText(saved.status);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,8 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,8 +23,8 @@
 #include "calendar/calendar_file.h"
 #include "ephemeris/julian_day.h"
 #include "ephemeris/spot_drift.h"
+#include "night_events/events_export.h"
 #include "night_events/events_page.h"
-#include "runtime_surface/atomic_write.h"
 #include "runtime_surface/clock.h"
 #include "runtime_surface/file_chooser.h"
 #include "runtime_surface/keys.h"
@@ -394,21 +392,11 @@ void frmRari::Esporta_Click() {
         warn(qs(texts::rare::nothingToExportText()));
         return;
     }
-    const QString file =
-        services_.files->saveFileName(this, qs(texts::rare::kExportDialog),
-                                      qs(texts::rare::exportFileName(firstYear_, lastYear_)),
-                                      qs(texts::night::kExportFilter), QStringLiteral("ics"));
-    if (file.isEmpty()) return;  // the user cancelled
-    // Whole or not at all.
-    const ui::FileWriteResult written =
-        ui::writeFileAtomically(file, QByteArray::fromStdString(calendar.text));
-    if (!written.ok) {
-        warn(qs(texts::night::exportFailedText(QDir::toNativeSeparators(file).toStdString(),
-                                               written.problem.reason.toStdString())));
-        return;
-    }
-    Stato->setText(
-        qs(texts::night::exportedText(calendar.events, QFileInfo(file).fileName().toStdString())));
+    const planet::CalendarSaved saved =
+        planet::saveCalendar(this, *services_.files, qs(texts::rare::kExportDialog),
+                             qs(texts::rare::exportFileName(firstYear_, lastYear_)), calendar);
+    if (!saved.failure.isEmpty()) warn(saved.failure);
+    if (!saved.status.isEmpty()) Stato->setText(saved.status);
 }
 
 void frmRari::Chiudi_Click() {
