@@ -536,6 +536,7 @@ void frmEventi::SoloOsservabili_Click() {
 }
 
 void frmEventi::Cornice_Click() {
+    keepChoices();
     // The frame's lines are in every computed night: only the lines change.
     if (!computing()) fillTable();
 }
@@ -549,11 +550,12 @@ void frmEventi::restoreChoices() {
     Notti->setValue(keptChoices_.notti);
     SoloOsservabili->setChecked(keptChoices_.soloOsservabili);
     Precisa->setChecked(keptChoices_.precisa);
+    Cornice->setChecked(keptChoices_.cornice);
 }
 
 void frmEventi::keepChoices() {
     const settings::SceltaEventi now{Notti->value(), SoloOsservabili->isChecked(),
-                                     Precisa->isChecked()};
+                                     Precisa->isChecked(), Cornice->isChecked()};
     if (now == keptChoices_) return;
     const settings::WriteResult written = services_.settings->writeEventi(now);
     reportFault(QStringLiteral("Eventi.txt scrittura"), written.message);

@@ -542,9 +542,11 @@ void Orvenna::mCoordinate_Click() {
     const auto shownDate = [this] {
         return settings::ShownDate{boxValue(Giorno), boxValue(Mese), boxValue(Anno)};
     };
+    const bool created = coordinate_.isNull();
     settings::Coordinate* window = settings::Coordinate::open(
         coordinate_, *services_.settings,
         settings::CoordinateServices{services_.messages, question, shownDate}, this);
+    if (created) placeAndWatch(*window, kObserverWindowPlace, false);
     connect(window, &settings::Coordinate::salvato, this, &Orvenna::Coordinate_Salvato,
             Qt::UniqueConnection);
 }
@@ -559,11 +561,16 @@ void Orvenna::Coordinate_Salvato() {
 }
 
 void Orvenna::mColori_Click() {
-    settings::Colore::open(colore_, *services_.settings, *services_.messages, this);
+    const bool created = colore_.isNull();
+    settings::Colore* window =
+        settings::Colore::open(colore_, *services_.settings, *services_.messages, this);
+    if (created) placeAndWatch(*window, kColourWindowPlace, false);
 }
 
 void Orvenna::mAiuto_Click() {
-    frmAiuto::open(aiuto_, this);
+    const bool created = aiuto_.isNull();
+    frmAiuto* window = frmAiuto::open(aiuto_, this);
+    if (created) placeAndWatch(*window, kGuideWindowPlace, true);
 }
 
 void Orvenna::mEventi_Click() {
@@ -578,12 +585,9 @@ void Orvenna::mEventi_Click() {
     frmEventi* window = frmEventi::open(
         eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, boxes.ore,
         boxes.minuti, this);
-    if (created) {
-        // Where and as large as the user left it ("Finestre.txt"); its place
-        // kept when it is closed.
-        placeWindow(*window, kEventsWindowPlace, true);
-        window->installEventFilter(this);
-    }
+    // Where and as large as the user left it ("Finestre.txt"); its place
+    // kept when it is closed.
+    if (created) placeAndWatch(*window, kEventsWindowPlace, true);
     connect(window, &frmEventi::istanteScelto, this, &Orvenna::Eventi_Scelto, Qt::UniqueConnection);
 }
 
@@ -592,8 +596,10 @@ void Orvenna::mRari_Click() {
     // each search; parented here, so the getter never outlives this window.
     const EventiServices services{services_.settings, services_.messages, services_.printers,
                                   services_.clock, nullptr};
+    const bool created = rari_.isNull();
     rare::frmRari* window = rare::frmRari::open(
         rari_, services, [this] { return Fuso; }, this);
+    if (created) placeAndWatch(*window, kRareWindowPlace, true);
     connect(window, &rare::frmRari::istanteScelto, this, &Orvenna::Eventi_Scelto,
             Qt::UniqueConnection);
 }
@@ -638,11 +644,14 @@ void Orvenna::closeEvent(QCloseEvent* event) {
 }
 
 bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
-    // The satellite window or the events window hidden or closed: its place
-    // kept, if moved.
-    if ((watched == satelliti_.data() || watched == eventi_.data()) &&
-        event->type() == QEvent::Hide)
-        keepWindowPlaces();
+    // A window whose place is kept hidden or closed: its place kept, if
+    // moved.
+    if (event->type() == QEvent::Hide && watched != this) {
+        const auto windows = placedWindows();
+        if (std::any_of(windows.begin(), windows.end(),
+                        [watched](const PlacedWindow& w) { return w.window == watched; }))
+            keepWindowPlaces();
+    }
     if (watched == Tavrel) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -970,8 +979,7 @@ satellites::frmSatelliti& Orvenna::satelliteWindowCreated() {
     if (!satelliti_) {
         satelliti_ = new satellites::frmSatelliti(this);
         satelliti_->drawing().setOrientation(vista_->orientation());
-        placeWindow(*satelliti_, kSatelliteWindowPlace);
-        satelliti_->installEventFilter(this);
+        placeAndWatch(*satelliti_, kSatelliteWindowPlace, false);
     }
     return *satelliti_;
 }
@@ -1025,20 +1033,32 @@ void Orvenna::placeWindow(QWidget& window, const char* name, bool resizable) {
     placedAt_[key] = placeOf(window, resizable);
 }
 
+void Orvenna::placeAndWatch(QWidget& window, const char* name, bool resizable) {
+    placeWindow(window, name, resizable);
+    window.installEventFilter(this);
+}
+
+std::array<Orvenna::PlacedWindow, 7> Orvenna::placedWindows() const {
+    return {{{this, kMainWindowPlace, false},
+             {satelliti_.data(), kSatelliteWindowPlace, false},
+             {eventi_.data(), kEventsWindowPlace, true},
+             {rari_.data(), kRareWindowPlace, true},
+             {coordinate_.data(), kObserverWindowPlace, false},
+             {colore_.data(), kColourWindowPlace, false},
+             {aiuto_.data(), kGuideWindowPlace, true}}};
+}
+
 void Orvenna::keepWindowPlaces() {
     bool moved = false;
-    const auto note = [&](const QWidget* window, const char* name, bool resizable) {
-        if (window == nullptr) return;
-        const QString key = QString::fromLatin1(name);
-        const WindowPlace now = placeOf(*window, resizable);
-        if (placedAt_[key] == now) return;
+    for (const PlacedWindow& placed : placedWindows()) {
+        if (placed.window == nullptr) continue;
+        const QString key = QString::fromLatin1(placed.name);
+        const WindowPlace now = placeOf(*placed.window, placed.resizable);
+        if (placedAt_[key] == now) continue;
         places_[key] = now;
         placedAt_[key] = now;
         moved = true;
-    };
-    note(this, kMainWindowPlace, false);
-    note(satelliti_.data(), kSatelliteWindowPlace, false);
-    note(eventi_.data(), kEventsWindowPlace, true);
+    }
     if (!moved) return;
     const ui::FileWriteResult written = writeWindowPlaces(services_.settings->folder(), places_);
     reportFault(QStringLiteral("Finestre.txt scrittura"), written.message);

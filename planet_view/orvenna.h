@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -365,6 +366,18 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// one is kept and on a screen, and a `resizable` one given the size kept
     /// with it; where it then stands is noted.
     void placeWindow(QWidget& window, const char* name, bool resizable = false);
+    /// A window just made placed (placeWindow) and watched, so that its place
+    /// is kept when it is hidden or closed.
+    void placeAndWatch(QWidget& window, const char* name, bool resizable);
+    /// A window whose place "Finestre.txt" keeps: the window, when open, its
+    /// name in the file and whether its size is kept too.
+    struct PlacedWindow {
+        const QWidget* window;
+        const char* name;
+        bool resizable;
+    };
+    /// Every window whose place is kept, this one first.
+    std::array<PlacedWindow, 7> placedWindows() const;
     /// The places of the windows moved since they were placed written to
     /// "Finestre.txt" (nothing written when none moved); a fault reported
     /// once.

@@ -1,6 +1,8 @@
 #pragma once
-// Where the user left the main window, the satellite window and the night's
-// events window, so that they open there at the next start: "Finestre.txt"
+// Where the user left the main window, the satellite window, the night's
+// events window and the other windows the main window opens (the rare
+// sights, the observer dialog, the colour dialog, the guide), so that they
+// open there at the next start: "Finestre.txt"
 // in the settings folder, one line a window, its name, then the left and
 // the top of its frame in pixels of the desktop, "Orvenna,123,77" and
 // "Satelliti,300,200", and for a window the user can resize the width and
@@ -28,6 +30,11 @@ inline constexpr char kWindowPlacesName[] = "Finestre.txt";
 inline constexpr char kMainWindowPlace[] = "Orvenna";
 inline constexpr char kSatelliteWindowPlace[] = "Satelliti";
 inline constexpr char kEventsWindowPlace[] = "Eventi";
+/// The other windows the main window opens, by their object names.
+inline constexpr char kRareWindowPlace[] = "frmRari";
+inline constexpr char kObserverWindowPlace[] = "Coordinate";
+inline constexpr char kColourWindowPlace[] = "Colore";
+inline constexpr char kGuideWindowPlace[] = "frmAiuto";
 
 /// A window's place: the top left of its frame, and the size of its client
 /// area where it is kept (a resizable window); an empty size otherwise.

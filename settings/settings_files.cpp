@@ -130,8 +130,9 @@ bool sameFile(const QString& a, const QString& b) {
 // already holds the record `record` (a record text as the writers make it):
 // every item of it there, each a number equal to the record's, whatever the
 // line ends, blanks or byte order mark the file has, read as the readers
-// read it (readItemsInto). What follows the record's items is ignored, as
-// the readers ignore it.
+// read it (readItemsInto). What follows the record's last item on its line
+// is ignored, as the readers ignore it; an item more is another record (the
+// frame's tick after the three first choices of "Eventi.txt").
 bool holdsRecord(const QString& path, const QByteArray& record) {
     if (!QFileInfo(path).isFile()) return false;  // nothing, or a pipe that would block
     QFile file(path);
@@ -140,9 +141,12 @@ bool holdsRecord(const QString& path, const QByteArray& record) {
     if (file.error() != QFileDevice::NoError) return false;
     const auto items = static_cast<std::size_t>(record.count(',')) + 1;
     std::vector<double> wanted(items);
-    std::vector<double> held(items);
+    // One slot more: a file with an item beyond the record's ("7,1,0,1"
+    // for "7,1,0") does not hold it.
+    std::vector<double> held(items + 1);
     readItemsInto(record, wanted);
     const ItemsFound found = readItemsInto(bytes, held);
+    held.pop_back();
     return found.count == items && found.firstNotNumber == 0 && held == wanted;
 }
 
@@ -274,8 +278,8 @@ ReadResult<SceltaEventi> SettingsFolder::readEventi() const {
         result.message = raw.message;
         return result;
     }
-    const ParsedRecord<std::array<double, 3>> parsed = parseEventi(raw.bytes);
-    const auto& [notti, solo, precisa] = parsed.value;
+    const ParsedRecord<std::array<double, 4>> parsed = parseEventi(raw.bytes);
+    const auto& [notti, solo, precisa, cornice] = parsed.value;
     QString reason;
     if (!parsed.whole()) {
         reason = damageReason(parsed.found, parsed.wanted);
@@ -285,13 +289,15 @@ ReadResult<SceltaEventi> SettingsFolder::readEventi() const {
         reason = qs(texts::kEventiOnlyObservableReason);
     } else if (!isWholeIn(precisa, 0, 1)) {
         reason = qs(texts::kEventiPreciseReason);
+    } else if (!isWholeIn(cornice, 0, 1)) {
+        reason = qs(texts::kEventiFrameReason);
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;
         result.message = damagedMessage(name, reason, qs(texts::kEventiDesigned));
         return result;
     }
-    result.value = SceltaEventi{static_cast<int>(notti), solo == 1, precisa == 1};
+    result.value = SceltaEventi{static_cast<int>(notti), solo == 1, precisa == 1, cornice == 1};
     return result;
 }
 

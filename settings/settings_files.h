@@ -105,7 +105,8 @@ class SettingsFolder {
     /// designed choice (one night, every event, the precise theory) and no
     /// fault: status Missing, no message. A file that cannot be read, or
     /// whose items are not a whole number of nights from 1 to
-    /// kEventiMaxNotti and two ticks 0 or 1, gives the designed choice with
+    /// kEventiMaxNotti and two ticks 0 or 1 (and a third, the frame's, 0
+    /// or 1 when there), gives the designed choice with
     /// one message; the file is left as it is.
     ReadResult<SceltaEventi> readEventi() const;
     /// The measured position of "Deriva.txt". A missing file is no

@@ -83,8 +83,14 @@ ParsedRecord<std::array<double, 2>> parseVista(QByteArrayView text) {
     return parse<std::array<double, 2>, 2>(text, [](const std::array<double, 2>& v) { return v; });
 }
 
-ParsedRecord<std::array<double, 3>> parseEventi(QByteArrayView text) {
-    return parse<std::array<double, 3>, 3>(text, [](const std::array<double, 3>& v) { return v; });
+ParsedRecord<std::array<double, 4>> parseEventi(QByteArrayView text) {
+    ParsedRecord<std::array<double, 4>> parsed =
+        parse<std::array<double, 4>, 4>(text, [](const std::array<double, 4>& v) { return v; });
+    // The first three choices alone are a whole file; the frame's tick is
+    // the fourth item, when there.
+    constexpr std::size_t kChoicesWithoutFrame = 3;
+    if (parsed.found.count <= kChoicesWithoutFrame) parsed.wanted = kChoicesWithoutFrame;
+    return parsed;
 }
 
 ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text) {
@@ -143,7 +149,7 @@ QByteArray vistaRecord(const Vista& record) {
 
 QByteArray eventiRecord(const SceltaEventi& record) {
     return QByteArray::number(record.notti) + ',' + (record.soloOsservabili ? "1" : "0") + ',' +
-           (record.precisa ? "1" : "0") + "\r\n";
+           (record.precisa ? "1" : "0") + (record.cornice ? ",1" : "") + "\r\n";
 }
 
 QByteArray derivaRecord(const DerivaOrvenna& record) {

@@ -59,13 +59,18 @@ struct Vista {
 
 /// "Eventi.txt": the choices of the night's events window, so that it opens
 /// as the user left it: how many nights it shows (1 to 31), whether it shows
-/// only the observable events (0 or 1) and whether its times are the precise
-/// theory's (0 or 1). Written as whole numbers, "7,1,0\r\n". Without the
-/// file: one night, every event, the precise theory.
+/// only the observable events (0 or 1), whether its times are the precise
+/// theory's (0 or 1) and whether it shows the night's frame, Jupiter's rise,
+/// culmination and set and the twilights (0 or 1). Written as whole numbers,
+/// "7,1,0,1\r\n"; with the frame unticked the fourth item is left out,
+/// "7,1,0\r\n", the file of the three first choices alone, which reads as
+/// the frame unticked. Without the file: one night, every event, the precise
+/// theory, no frame.
 struct SceltaEventi {
     int notti = 1;
     bool soloOsservabili = false;
     bool precisa = true;
+    bool cornice = false;
     bool operator==(const SceltaEventi&) const = default;
 };
 
@@ -152,9 +157,10 @@ ParsedRecord<double> parseSceltaOra(QByteArrayView text);
 /// Both items of "Vista.txt" as read, before the check of their values
 /// (SettingsFolder::readVista).
 ParsedRecord<std::array<double, 2>> parseVista(QByteArrayView text);
-/// The three items of "Eventi.txt" as read, before the check of their
-/// values (SettingsFolder::readEventi).
-ParsedRecord<std::array<double, 3>> parseEventi(QByteArrayView text);
+/// The items of "Eventi.txt" as read, before the check of their values
+/// (SettingsFolder::readEventi): three wanted, or four when the text holds a
+/// fourth; a fourth not there reads 0.
+ParsedRecord<std::array<double, 4>> parseEventi(QByteArrayView text);
 /// All five items of "Deriva.txt", before the check of the date.
 ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text);
 

@@ -41,6 +41,7 @@ inline constexpr std::string_view kVistaNightReason = "il valore n. 2 non è 0 o
 std::string eventiNightsReason(int largest);
 inline constexpr std::string_view kEventiOnlyObservableReason = "il valore n. 2 non è 0 o 1";
 inline constexpr std::string_view kEventiPreciseReason = "il valore n. 3 non è 0 o 1";
+inline constexpr std::string_view kEventiFrameReason = "il valore n. 4 non è 0 o 1";
 /// "la data 31/2/2024 non esiste"
 std::string nonexistentDateReason(double day, double month, double year);
 /// "la deriva di 1E+308 gradi al mese non è plausibile (al più 10 in valore

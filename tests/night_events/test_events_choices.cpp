@@ -1,7 +1,7 @@
 // The events window's choices kept across starts in "Eventi.txt": "Notti",
-// "Solo osservabili" and "Orari della teoria precisa" as the user left them
-// are those of the next window; a damaged file is told once and the
-// designed choices used; the file is written only when a choice changes.
+// "Solo osservabili", "Orari della teoria precisa" and "Sorgere, culmine e
+// crepuscoli" as the user left them are those of the next window; a damaged file is told once and
+// the designed choices used; the file is written only when a choice changes.
 //
 // Settings in a temporary folder, a fixed clock, a recording message sink.
 
@@ -126,6 +126,8 @@ TEST_F(EventsChoicesTest, ADamagedFileIsToldOnceAndTheDesignedChoicesUsed) {
          "il valore n. 1 non è un numero intero di notti da 1 a 31"},
         {"a tick neither 0 nor 1", "7,2,0\r\n", "il valore n. 2 non è 0 o 1"},
         {"the theory neither 0 nor 1", "7,1,-1\r\n", "il valore n. 3 non è 0 o 1"},
+        {"the frame neither 0 nor 1", "7,1,0,2\r\n", "il valore n. 4 non è 0 o 1"},
+        {"the frame not a number", "7,1,0,sì\r\n", "il valore n. 4 non è un numero"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +150,50 @@ TEST_F(EventsChoicesTest, ADamagedFileIsToldOnceAndTheDesignedChoicesUsed) {
     open();
     control<QCheckBox>("SoloOsservabili")->click();
     EXPECT_EQ(bytes(), QByteArray("1,1,1\r\n"));
+}
+
+TEST_F(EventsChoicesTest, TheFrameTickIsTheFourthItemAndThreeItemsLeaveItUnticked) {
+    const struct {
+        const char* name;
+        const char* bytes;
+        int nights;
+        bool onlyObservable, precise, frame;
+    } files[] = {
+        {"three items, as before the frame", "7,1,0\r\n", 7, true, false, false},
+        {"four items, the frame ticked", "5,0,1,1\r\n", 5, false, true, true},
+        {"four items, the frame unticked", "2,1,1,0\r\n", 2, true, true, false},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        writeFile(kEventi, f.bytes);
+        open();
+        expectShown(f.nights, f.onlyObservable, f.precise);
+        EXPECT_EQ(control<QCheckBox>("Cornice")->isChecked(), f.frame);
+        control<QPushButton>("GiornoSuccessivo")->click();
+        waitComputed();
+        close();
+        EXPECT_EQ(bytes(), QByteArray(f.bytes));  // no choice changed
+    }
+    EXPECT_TRUE(sink_.messages.empty());
+
+    // The tick written when it changes, with the other choices; unticked,
+    // the file of the three first choices again.
+    writeFile(kEventi, "7,1,0\r\n");
+    open();
+    control<QCheckBox>("Cornice")->click();
+    EXPECT_EQ(bytes(), QByteArray("7,1,0,1\r\n"));
+    control<QSpinBox>("Notti")->setValue(3);
+    waitComputed();
+    EXPECT_EQ(bytes(), QByteArray("3,1,0,1\r\n"));
+    close();
+    open();
+    EXPECT_TRUE(control<QCheckBox>("Cornice")->isChecked());
+    control<QCheckBox>("Cornice")->click();
+    EXPECT_EQ(bytes(), QByteArray("3,1,0\r\n"));
+    close();
+    open();
+    EXPECT_FALSE(control<QCheckBox>("Cornice")->isChecked());
+    EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(EventsChoicesTest, NoFileIsWrittenWhenNoChoiceChanged) {

@@ -10,8 +10,11 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QScreen>
+#include <QShortcut>
 #include <QSize>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "night_events/frm_eventi.h"
 #include "planet_view/orvenna.h"
@@ -51,6 +54,39 @@ class WindowPlacesTest : public test::OrvennaWindowTest {
     static void closeEvents(frmEventi& events) {
         events.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// The window the main window opens as its direct child `name`, none
+    /// when it is not open.
+    QWidget* openWindow(const char* name) const {
+        return window_->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    }
+    static void closeAtOnce(QWidget& window) {
+        window.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// The other windows the main window opens: each opened as the user
+    /// opens it, its name in the file its object name.
+    struct OtherWindow {
+        const char* name;
+        std::function<void(Orvenna&)> open;
+        bool resizable;
+    };
+    static std::vector<OtherWindow> otherWindows() {
+        const auto menu = [](const char* item) {
+            return [item](Orvenna& window) { test::trigger(window, item); };
+        };
+        return {
+            {"frmRari", menu("mRari"), true},
+            {"Coordinate", menu("mCoordinate"), false},
+            {"Colore", menu("mColori"), false},
+            {"frmAiuto",
+             [](Orvenna& window) {
+                 emit test::control<QShortcut>(window, "tastoAiuto")->activated();
+             },
+             true},
+        };
     }
 
     test::NoPrinters printers_;
@@ -150,6 +186,81 @@ TEST_F(WindowPlacesTest, TheEventsWindowOpensWhereAndAsLargeAsItWasLeft) {
     EXPECT_EQ(lost.pos(), centred);
     EXPECT_EQ(lost.size(), designed);
     closeEvents(lost);
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(WindowPlacesTest, TheOtherWindowsOpenWhereAndAsLargeAsTheyWereLeft) {
+    int shift = 0;
+    for (const OtherWindow& other : otherWindows()) {
+        SCOPED_TRACE(other.name);
+        QFile::remove(placesPath());
+        window_ = started();
+        other.open(*window_);
+        QWidget* first = openWindow(other.name);
+        ASSERT_NE(first, nullptr);
+        const QPoint centred = first->pos();
+        const QSize designed = first->size();
+        const QPoint there(60 + shift, 90 + shift);
+        shift += 15;
+        first->move(there);
+        const QSize left = other.resizable ? designed + QSize(70, 40) : designed;
+        first->resize(left);
+        closeAtOnce(*first);
+        const QByteArray line = QByteArray(other.name) + ',' + QByteArray::number(there.x()) + ',' +
+                                QByteArray::number(there.y()) +
+                                (other.resizable ? ',' + QByteArray::number(left.width()) + ',' +
+                                                       QByteArray::number(left.height())
+                                                 : QByteArray()) +
+                                "\r\n";
+        EXPECT_EQ(places(), line);
+        window_->close();
+
+        // A second main window opens it there, that large; nothing written
+        // when it stays.
+        window_ = started();
+        other.open(*window_);
+        QWidget* again = openWindow(other.name);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->pos(), there);
+        EXPECT_EQ(again->size(), left);
+        EXPECT_NE(again->pos(), centred);
+        closeAtOnce(*again);
+        window_->close();
+        EXPECT_EQ(places(), line);
+    }
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(WindowPlacesTest, TheOtherWindowsLeftAsTheProgramPutThemWriteNothing) {
+    window_ = started();
+    for (const OtherWindow& other : otherWindows()) {
+        SCOPED_TRACE(other.name);
+        other.open(*window_);
+        QWidget* opened = openWindow(other.name);
+        ASSERT_NE(opened, nullptr);
+        closeAtOnce(*opened);
+        EXPECT_FALSE(QFile::exists(placesPath()));
+    }
+    // Open when the main window closes: still nothing moved.
+    for (const OtherWindow& other : otherWindows()) other.open(*window_);
+    window_->close();
+    EXPECT_FALSE(QFile::exists(placesPath()));
+    // And a place on no screen is not used: centred as designed.
+    writeFile(QStringLiteral("Finestre.txt"),
+              "frmRari,99999,99999,901,703\r\nCoordinate,-99999,5\r\n"
+              "Colore,99999,0\r\nfrmAiuto,0,99999,701,703\r\n");
+    window_ = started();
+    for (const OtherWindow& other : otherWindows()) {
+        SCOPED_TRACE(other.name);
+        other.open(*window_);
+        QWidget* opened = openWindow(other.name);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(onAScreen(opened->pos()));
+        if (other.resizable) {
+            EXPECT_NE(opened->size(), QSize(901, 703));
+        }
+        closeAtOnce(*opened);
+    }
     EXPECT_TRUE(sink_.messages.empty());
 }
 
