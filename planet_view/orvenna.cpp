@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -647,8 +648,7 @@ bool Orvenna::eventFilter(QObject* watched, QEvent* event) {
     // A window whose place is kept hidden or closed: its place kept, if
     // moved.
     if (event->type() == QEvent::Hide && watched != this) {
-        const auto windows = placedWindows();
-        if (std::any_of(windows.begin(), windows.end(),
+        if (std::any_of(watched_.begin(), watched_.end(),
                         [watched](const PlacedWindow& w) { return w.window == watched; }))
             keepWindowPlaces();
     }
@@ -1036,22 +1036,19 @@ void Orvenna::placeWindow(QWidget& window, const char* name, bool resizable) {
 void Orvenna::placeAndWatch(QWidget& window, const char* name, bool resizable) {
     placeWindow(window, name, resizable);
     window.installEventFilter(this);
-}
-
-std::array<Orvenna::PlacedWindow, 7> Orvenna::placedWindows() const {
-    return {{{this, kMainWindowPlace, false},
-             {satelliti_.data(), kSatelliteWindowPlace, false},
-             {eventi_.data(), kEventsWindowPlace, true},
-             {rari_.data(), kRareWindowPlace, true},
-             {coordinate_.data(), kObserverWindowPlace, false},
-             {colore_.data(), kColourWindowPlace, false},
-             {aiuto_.data(), kGuideWindowPlace, true}}};
+    // One entry a name: a window made again takes the place of the one gone.
+    std::erase_if(watched_, [name](const PlacedWindow& w) {
+        return w.window.isNull() || std::strcmp(w.name, name) == 0;
+    });
+    watched_.push_back({&window, name, resizable});
 }
 
 void Orvenna::keepWindowPlaces() {
     bool moved = false;
-    for (const PlacedWindow& placed : placedWindows()) {
-        if (placed.window == nullptr) continue;
+    std::vector<PlacedWindow> windows{{this, kMainWindowPlace, false}};
+    windows.insert(windows.end(), watched_.begin(), watched_.end());
+    for (const PlacedWindow& placed : windows) {
+        if (placed.window.isNull()) continue;
         const QString key = QString::fromLatin1(placed.name);
         const WindowPlace now = placeOf(*placed.window, placed.resizable);
         if (placedAt_[key] == now) continue;

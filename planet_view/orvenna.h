@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "ephemeris/time_reference.h"
 #include "instant/instant.h"
@@ -369,15 +370,16 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// A window just made placed (placeWindow) and watched, so that its place
     /// is kept when it is hidden or closed.
     void placeAndWatch(QWidget& window, const char* name, bool resizable);
-    /// A window whose place "Finestre.txt" keeps: the window, when open, its
-    /// name in the file and whether its size is kept too.
+    /// A window whose place "Finestre.txt" keeps: the window, while it
+    /// exists, its name in the file and whether its size is kept too. The
+    /// pointer is a QWidget's, so that it can be read while the window is
+    /// being destroyed (its Hide comes from QWidget's destructor, when it
+    /// is no longer of its own class).
     struct PlacedWindow {
-        const QWidget* window;
+        QPointer<QWidget> window;
         const char* name;
         bool resizable;
     };
-    /// Every window whose place is kept, this one first.
-    std::array<PlacedWindow, 7> placedWindows() const;
     /// The places of the windows moved since they were placed written to
     /// "Finestre.txt" (nothing written when none moved); a fault reported
     /// once.
@@ -464,6 +466,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QPointer<frmEventi> eventi_;
     QPointer<rare::frmRari> rari_;
     QPointer<frmAiuto> aiuto_;
+    /// The windows opened from here whose places are kept (placeAndWatch).
+    std::vector<PlacedWindow> watched_;
 
     /// Settings faults already reported, by file and operation.
     std::map<QString, QString> reportedFaults_;
