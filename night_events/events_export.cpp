@@ -18,6 +18,7 @@
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
+#include "texts/night_frame_texts.h"
 
 namespace tavrel::planet {
 
@@ -222,7 +223,31 @@ std::string calendarSiteKey(const QString& siteInWords) {
     return siteKey(siteInWords.toStdString());
 }
 
-std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
+namespace {
+
+/// The frame's instants of every night (nightFrameRows), each a short entry
+/// like an event at an instant: "Tavrel sorge", "Sole a -18°: fine
+/// crepuscolo astronomico"; UID "20160107-cornice-3-12e30-45n0@tavrel", the
+/// number the kind's (NightFrameKind), so an export made again updates it.
+void addFrameEntries(const EventsModel& model, std::vector<calendar::CalendarEntry>& entries) {
+    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string location = model.siteText().toStdString();
+    const char separator = model.separator();
+    for (const EventsNight& night : model.nights()) {
+        for (const FrameRow& f : night.frame) {
+            const std::string uid = nightKey(night.request) + "-cornice-" +
+                                    std::to_string(static_cast<int>(f.kind)) + "-" + site +
+                                    "@tavrel";
+            entries.push_back({f.at.jdUT, f.at.jdUT + kInstantEntryMinutes / kMinutesPerDay, uid,
+                               texts::nightFrameText(f.kind),
+                               texts::calendarDescription(f.at, separator), location});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model, bool withFrame) {
     const std::vector<Item> items = itemsOf(model);
     const std::string location = model.siteText().toStdString();
     const char separator = model.separator();
@@ -250,6 +275,7 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model) {
                            texts::calendarDescription(row, separator), location});
     }
     addMutualEntries(model, entries);
+    if (withFrame) addFrameEntries(model, entries);
     // In the order of their starts; the night's own already are.
     std::stable_sort(entries.begin(), entries.end(),
                      [](const calendar::CalendarEntry& a, const calendar::CalendarEntry& b) {
@@ -273,8 +299,10 @@ calendar::UtcInstant calendarStamp(const QDateTime& now) {
     return stamp;
 }
 
-calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now) {
-    return calendar::calendarText(calendarEntries(model), calendarStamp(now), kCalendarProductId);
+calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now,
+                                      bool withFrame) {
+    return calendar::calendarText(calendarEntries(model, withFrame), calendarStamp(now),
+                                  kCalendarProductId);
 }
 
 CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QString& title,

@@ -47,8 +47,10 @@ inline constexpr const char* kCalendarProductId = "-//Tavrel//Eventi della notte
 std::string calendarSiteKey(const QString& siteInWords);
 
 /// The entries of the model's observable events, in the order of their
-/// starts.
-std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model);
+/// starts; `withFrame` (the window's "Sorgere, culmine e crepuscoli"
+/// ticked) adds each night's frame, every instant of it as a short entry.
+std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model,
+                                                     bool withFrame = false);
 
 /// The moment of an export as a calendar's stamp: `now` (any time zone) in
 /// UTC; not valid when `now` is not, or outside the years 1 to 9999.
@@ -57,7 +59,8 @@ calendar::UtcInstant calendarStamp(const QDateTime& now);
 /// The calendar of calendarEntries; `now` is the moment of the export (any
 /// time zone; written in UTC, and left to each event's own start when it is
 /// not one a calendar holds, calendar::calendarHolds).
-calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now);
+calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now,
+                                      bool withFrame = false);
 
 /// What became of a calendar the user was asked to save: the status line's
 /// text of its success ("4 eventi osservabili esportati in <name>."), or the

@@ -629,7 +629,8 @@ void frmEventi::Esporta_Click() {
         warn(qs(texts::night::nothingToExportText(span)));
         return;
     }
-    const calendar::CalendarText calendar = eventsCalendar(model_, services_.clock->localNow());
+    const calendar::CalendarText calendar =
+        eventsCalendar(model_, services_.clock->localNow(), Cornice->isChecked());
     if (calendar.beyondCalendarYears > 0) {
         warn(qs(texts::night::beyondCalendarYearsText(calendar::kFirstCalendarYear,
                                                       calendar::kLastCalendarYear, span)));

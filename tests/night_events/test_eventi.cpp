@@ -629,19 +629,32 @@ TEST_F(EventiTest, CorniceShowsTheNightsFrameAmongTheRowsInTimeOrder) {
     EXPECT_EQ(window_->printout(), page);
 }
 
-TEST_F(EventiTest, CorniceFollowsSoloOsservabiliAndStaysOutOfTheCalendar) {
+TEST_F(EventiTest, CorniceFollowsSoloOsservabiliAndTheCalendar) {
     make(7, 1, 2016);
     files_.answer = dir_.filePath(QStringLiteral("notte.ics"));
     click("Esporta");
     const QByteArray calendar = readFile(files_.answer);
     ASSERT_FALSE(calendar.isEmpty());
+    EXPECT_FALSE(calendar.contains("Tavrel sorge"));
 
+    // Ticked, the calendar gains the frame's nine instants, each a short
+    // entry of its own, and keeps every entry it had.
     auto* cornice = control<QCheckBox>("Cornice");
     cornice->click();
     ASSERT_TRUE(QFile::remove(files_.answer));
     click("Esporta");
-    EXPECT_EQ(readFile(files_.answer), calendar);
-    EXPECT_FALSE(readFile(files_.answer).contains("Tavrel sorge"));
+    const QByteArray withFrame = readFile(files_.answer);
+    EXPECT_EQ(withFrame.count("BEGIN:VEVENT"), calendar.count("BEGIN:VEVENT") + 9);
+    for (const char* summary :
+         {"SUMMARY:Tavrel sorge", "SUMMARY:Tavrel culmina", "SUMMARY:Tavrel tramonta"}) {
+        EXPECT_EQ(withFrame.count(summary), 1) << summary;
+    }
+    EXPECT_EQ(withFrame.count("-cornice-"), 9);
+    for (const QByteArray& line : calendar.split('\n')) {
+        if (line.startsWith("UID:")) {
+            EXPECT_TRUE(withFrame.contains(line)) << line.toStdString();
+        }
+    }
 
     // Only the observable rows: the frame's lines stay only where they are
     // observable instants (Jupiter up in a dark sky), as every row does.
