@@ -137,22 +137,22 @@ std::unique_ptr<ConfigurationStore> systemConfigurationStore() {
 
 bool GetKeyValue(const ConfigurationStore& store, RootKey root, const QString& keyName,
                  const QString& valueName, QString& value) {
-    // 1. Open the key. 5. It is closed when `key` goes, on every path.
+    // Open the key; it is closed when `key` goes, on every path.
     const std::unique_ptr<ConfigurationKey> key = store.open(root, keyName);
     if (!key) {
         value.clear();
         return false;
     }
-    // 2. Read the value into a buffer of 1024 characters.
+    // Read the value into a buffer of 1024 characters.
     const std::optional<StoredValue> stored = key->read(valueName, kValueBufferCharacters);
     if (!stored) {
         value.clear();
         return false;
     }
-    // 3. Drop the terminating zero.
+    // Drop the terminating zero.
     QString characters = stored->characters;
     if (!characters.isEmpty() && characters.back() == QChar(u'\0')) characters.chop(1);
-    // 4. A string gives its text; any other kind a text that names no program.
+    // A string gives its text; any other kind a text that names no program.
     if (stored->kind == ValueKind::String) {
         value = characters;
     } else {
@@ -170,15 +170,15 @@ void StartSysInfo(const ConfigurationStore& store, ProgramLauncher& launcher,
     QString program;
     if (GetKeyValue(store, RootKey::LocalMachine, text(kSysInfoKey), text(kSysInfoValue),
                     program)) {
-        // 1. The program the first entry names.
+        // The program the first entry names.
         if (!program.isEmpty() && launcher.start(program)) return;
     } else if (GetKeyValue(store, RootKey::LocalMachine, text(kSysInfoLocationKey),
                            text(kSysInfoLocationValue), program)) {
-        // 2. The program in the shared tools' folder, when it is there.
+        // Else the program in the shared tools' folder, when it is there.
         const QString file = program + text(kSysInfoProgramName);
         if (launcher.fileExists(file) && launcher.start(file)) return;
     }
-    // 3., 4. Nothing could be started.
+    // Nothing could be started.
     messages.warn(parent, applicationTitle(), sysInfoUnavailableMessage());
 }
 
