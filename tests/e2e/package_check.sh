@@ -137,6 +137,18 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$usr/bin/tavrel" --
 grep -q -- '--no-such-option' "$work/refused.err" || fail "the refusal does not name the option"
 echo "ok   --version says $version; an unknown option is refused with status 2"
 
+# --- The command line tavrel-events, beside it, with its manual page: a
+# night's phenomena from the unpacked program, without a display.
+[ -x "$usr/bin/tavrel-events" ] || fail "usr/bin/tavrel-events is not in the package"
+[ -f "$usr/share/man/man1/tavrel-events.1.gz" ] ||
+    fail "the manual page tavrel-events(1) is not in the package"
+env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/tavrel-events" nights --date 2016-01-07 \
+    --site 12.5,41.9 --delta-t 69 --spot 45 --format json >"$work/nights.json" ||
+    fail "tavrel-events nights failed"
+grep -q '"kind": "shadow-transit"' "$work/nights.json" ||
+    fail "tavrel-events lists no shadow transit on 7 January 2016"
+echo "ok   tavrel-events and tavrel-events(1) are in the package and answer"
+
 # --- Started as the desktop entry starts it, with a scratch home.
 key() {
     sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry" | head -n 1
