@@ -158,11 +158,20 @@ void findSatelliteChanges(const Night& night, std::vector<Found>& found) {
     }
 }
 
+/// The stepping of the spot's search, seconds. The spot's angle theta falls
+/// with System II's rotation, 360 degrees in 9 h 55 min 40.6 s, 12.1 degrees
+/// in 20 minutes; its passage (theta down through 90) and its jump from 0
+/// to 360 at the right limb are 90 degrees, two and a half hours, apart. So
+/// a step holds at most one change of spotPastMeridian, and the bisection
+/// finds the same first second as a scan minute by minute would.
+constexpr int kSpotStepSeconds = 20 * 60;
+static_assert(kNightSeconds % kSpotStepSeconds == 0, "the steps tile the night");
+
 /// Every passage of the spot across the central meridian in (0, 86400].
 void findSpotPassages(const Night& night, std::vector<Found>& found) {
     double before = night.theta(0);
-    for (int lo = 0; lo < kNightSeconds; lo += kStepSeconds) {
-        const int hi = lo + kStepSeconds;
+    for (int lo = 0; lo < kNightSeconds; lo += kSpotStepSeconds) {
+        const int hi = lo + kSpotStepSeconds;
         const double after = night.theta(hi);
         if (spotCrosses(before, after)) {
             const int s =
@@ -371,7 +380,15 @@ NightTable preciseRows(const Night& night, std::vector<Found> found) {
         table.status = std::isfinite(jd0) ? NightStatus::OutOfRange : NightStatus::InvalidInput;
         return table;
     }
-    const PreciseEvents contacts = preciseEvents(jd0, 1, night.request().deltaT);
+    // One table of the planets' places for the contacts and for the shadows
+    // at the rows' seconds, all of which lie in the night (0 to 86400 s).
+    const double deltaT = night.request().deltaT;
+    const std::optional<PlacesTable> places = precisePlaces(jd0, 1, deltaT);
+    if (!places) {
+        table.status = NightStatus::OutOfRange;
+        return table;
+    }
+    const PreciseEvents contacts = preciseEvents(*places, jd0, 1, deltaT);
     if (contacts.status != PreciseStatus::Ok) {
         table.status = contacts.status == PreciseStatus::OutOfRange ? NightStatus::OutOfRange
                                                                     : NightStatus::InvalidInput;
@@ -384,11 +401,8 @@ NightTable preciseRows(const Night& night, std::vector<Found> found) {
                                  kNightSeconds);
         found.push_back({s, e.kind, e.satellite, e.begins, e.jdUT});
     }
-    const std::optional<PlacesTable> places =
-        tabulatePlaces(night.jdAt(-1) + deltaTDays, night.jdAt(kNightSeconds) + deltaTDays);
     const auto shadowsOnDisk = [&](int s) {
         std::array<bool, kEventSatellites> on{};
-        if (!places) return on;
         const double jdTT = night.jdAt(s) + deltaTDays;
         const SatelliteScene scene = satelliteScene(jdTT, interpolatePlaces(*places, jdTT));
         for (std::size_t i = 0; i < on.size(); ++i) on[i] = scene.satellite[i].shadowTransit;
