@@ -158,15 +158,42 @@ void findSatelliteChanges(const Night& night, std::vector<Found>& found) {
     }
 }
 
+/// The stepping of the spot's search, seconds. The spot's angle theta falls
+/// with System II's rotation, 360 degrees in 9 h 55 min 40.6 s, 72.5 degrees
+/// in two hours; its passage (theta down through 90) and its jump from 0 to
+/// 360 at the right limb are 90 degrees apart. So a step holds at most one
+/// change of spotPastMeridian, and finds every passage a scan minute by
+/// minute would.
+constexpr int kSpotStepSeconds = 2 * 3600;
+static_assert(kNightSeconds % kSpotStepSeconds == 0, "the steps tile the night");
+
+/// The first second in (lo, hi] at which the spot is past the meridian,
+/// given that it is not at lo and is at hi, theta falling through the step
+/// from thetaLo to thetaHi. Theta falls almost uniformly (the light time
+/// changes by seconds a day, the rounding of the central meridian is half a
+/// second of rotation): the straight line through the two ends meets 90
+/// within a second or two of the passage, and the search steps from there
+/// to the first second past it.
+int spotPassageSecond(const Night& night, int lo, double thetaLo, int hi, double thetaHi) {
+    const auto past = [&night](int t) { return spotPastMeridian(night.theta(t)); };
+    const double fraction = (thetaLo - kSpotOnMeridianTheta) / (thetaLo - thetaHi);
+    int s = std::clamp(lo + static_cast<int>(std::ceil(fraction * (hi - lo))), lo + 1, hi);
+    if (past(s)) {
+        while (s - 1 > lo && past(s - 1)) --s;
+    } else {
+        while (s < hi && !past(s)) ++s;
+    }
+    return s;
+}
+
 /// Every passage of the spot across the central meridian in (0, 86400].
 void findSpotPassages(const Night& night, std::vector<Found>& found) {
     double before = night.theta(0);
-    for (int lo = 0; lo < kNightSeconds; lo += kStepSeconds) {
-        const int hi = lo + kStepSeconds;
+    for (int lo = 0; lo < kNightSeconds; lo += kSpotStepSeconds) {
+        const int hi = lo + kSpotStepSeconds;
         const double after = night.theta(hi);
         if (spotCrosses(before, after)) {
-            const int s =
-                firstSecond(lo, hi, [&](int t) { return spotPastMeridian(night.theta(t)); });
+            const int s = spotPassageSecond(night, lo, before, hi, after);
             found.push_back({s, EventKind::SpotOnMeridian, kNoSatellite, false});
         }
         before = after;
@@ -371,7 +398,15 @@ NightTable preciseRows(const Night& night, std::vector<Found> found) {
         table.status = std::isfinite(jd0) ? NightStatus::OutOfRange : NightStatus::InvalidInput;
         return table;
     }
-    const PreciseEvents contacts = preciseEvents(jd0, 1, night.request().deltaT);
+    // One table of the planets' places for the contacts and for the shadows
+    // at the rows' seconds, all of which lie in the night (0 to 86400 s).
+    const double deltaT = night.request().deltaT;
+    const std::optional<PlacesTable> places = precisePlaces(jd0, 1, deltaT);
+    if (!places) {
+        table.status = NightStatus::OutOfRange;
+        return table;
+    }
+    const PreciseEvents contacts = preciseEvents(*places, jd0, 1, deltaT);
     if (contacts.status != PreciseStatus::Ok) {
         table.status = contacts.status == PreciseStatus::OutOfRange ? NightStatus::OutOfRange
                                                                     : NightStatus::InvalidInput;
@@ -384,11 +419,8 @@ NightTable preciseRows(const Night& night, std::vector<Found> found) {
                                  kNightSeconds);
         found.push_back({s, e.kind, e.satellite, e.begins, e.jdUT});
     }
-    const std::optional<PlacesTable> places =
-        tabulatePlaces(night.jdAt(-1) + deltaTDays, night.jdAt(kNightSeconds) + deltaTDays);
     const auto shadowsOnDisk = [&](int s) {
         std::array<bool, kEventSatellites> on{};
-        if (!places) return on;
         const double jdTT = night.jdAt(s) + deltaTDays;
         const SatelliteScene scene = satelliteScene(jdTT, interpolatePlaces(*places, jdTT));
         for (std::size_t i = 0; i < on.size(); ++i) on[i] = scene.satellite[i].shadowTransit;

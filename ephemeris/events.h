@@ -31,6 +31,9 @@
 // minute at a time and each change is refined by bisection to the first
 // second at which the new state holds. A state that changes and changes back
 // within one minute (a grazing passage of less than a minute) is not seen.
+// The spot's theta is stepped two hours at a time: it falls 72.5 degrees in
+// that time and passes 90 once a rotation, so the steps find the same
+// passages as minutes would, and the same first seconds.
 //
 // The same table can take the satellites' events from the precise theory
 // instead (SatelliteTheory::Precise, precise_events.h: Lieske's E5 with

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 
 #include "ephemeris/angles.h"
@@ -207,21 +208,48 @@ bool preciseNightInYears(double jdUT) {
            jdUT < GiornoGiuliano(1, 1, kPreciseLastYear + 1);
 }
 
+namespace {
+
+bool validSpan(double jdUTStart, int nights, double deltaTSeconds) {
+    return std::isfinite(jdUTStart) && std::isfinite(deltaTSeconds) && nights >= 1 &&
+           nights <= kPreciseMaxNights;
+}
+
+/// The span's start in dynamical time, Julian Day TT.
+double spanStartTT(double jdUTStart, double deltaTSeconds) {
+    return jdUTStart + deltaTSeconds / kSecondsPerDay;
+}
+
+}  // namespace
+
+std::optional<PlacesTable> precisePlaces(double jdUTStart, int nights, double deltaTSeconds) {
+    if (!validSpan(jdUTStart, nights, deltaTSeconds)) return std::nullopt;
+    const double ttStart = spanStartTT(jdUTStart, deltaTSeconds);
+    return tabulatePlaces(ttStart, ttStart + nights);
+}
+
 PreciseEvents preciseEvents(double jdUTStart, int nights, double deltaTSeconds) {
     PreciseEvents out;
-    if (!std::isfinite(jdUTStart) || !std::isfinite(deltaTSeconds) || nights < 1 ||
-        nights > kPreciseMaxNights) {
+    if (!validSpan(jdUTStart, nights, deltaTSeconds)) {
         out.status = PreciseStatus::InvalidInput;
         return out;
     }
-    const double ttStart = jdUTStart + deltaTSeconds / kSecondsPerDay;
-    const double ttEnd = ttStart + nights;
-    const auto table = tabulatePlaces(ttStart, ttEnd);
+    const auto table = precisePlaces(jdUTStart, nights, deltaTSeconds);
     if (!table) {
         out.status = PreciseStatus::OutOfRange;
         return out;
     }
-    const Sky sky(*table, ttStart);
+    return preciseEvents(*table, jdUTStart, nights, deltaTSeconds);
+}
+
+PreciseEvents preciseEvents(const PlacesTable& places, double jdUTStart, int nights,
+                            double deltaTSeconds) {
+    PreciseEvents out;
+    if (!validSpan(jdUTStart, nights, deltaTSeconds)) {
+        out.status = PreciseStatus::InvalidInput;
+        return out;
+    }
+    const Sky sky(places, spanStartTT(jdUTStart, deltaTSeconds));
 
     const int steps = nights * static_cast<int>(kSecondsPerDay / kPreciseScanSeconds);
     ContactSearch search(sky, jdUTStart, out.events);

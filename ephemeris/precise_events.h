@@ -37,9 +37,11 @@
 // 1582, so a span across it is like any other.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "ephemeris/jupiter_geometry.h"
 
 namespace tavrel::eph {
 
@@ -97,5 +99,16 @@ struct PreciseEvents {
 /// (included), with Delta T in seconds (TT - UT). A window calls it with
 /// the Julian Day of its first night's civil noon in UT.
 PreciseEvents preciseEvents(double jdUTStart, int nights, double deltaTSeconds);
+
+/// The places of Jupiter and the Earth the same events are found on, in
+/// dynamical time from jdUTStart + Delta T to `nights` days later; none for
+/// a value not finite, a number of nights outside 1..kPreciseMaxNights or a
+/// span partly outside the tables' range.
+std::optional<PlacesTable> precisePlaces(double jdUTStart, int nights, double deltaTSeconds);
+/// The same events found on `places`, which precisePlaces made for the same
+/// three values: a caller that also reads the planets at the span's own
+/// instants (the shadows on the disk at each contact) tabulates them once.
+PreciseEvents preciseEvents(const PlacesTable& places, double jdUTStart, int nights,
+                            double deltaTSeconds);
 
 }  // namespace tavrel::eph

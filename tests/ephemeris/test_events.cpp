@@ -254,6 +254,45 @@ TEST(NightEvents, SpotPassagesAgreeWithThePlanetViewToTheSecond) {
     }
 }
 
+TEST(NightEvents, SpotPassagesAreEveryOneAMinuteByMinuteScanFinds) {
+    // The planet view's theta read every minute of the night, each fall
+    // through 90 (not the jump from 0 to 360 at the right limb) then read
+    // second by second: the seconds are the rows', none missed or added.
+    // Nights from 1987 to 2031, every clock, the spot's longitude on and
+    // near the folds of the central meridian.
+    const auto theta = [](const NightRequest& r, int seconds) {
+        const auto jd = tavrel::eph::GiornoGiulianoJ2000(r.day, r.month, r.year, 12, seconds / 60.0,
+                                                         r.fuso, r.deltaT);
+        const double CM = tavrel::eph::foldCentralMeridian(
+            tavrel::eph::centralMeridian(jd.d, tavrel::eph::jupiterPlace(jd.d)));
+        return tavrel::eph::spotGeometry(CM, r.spotLongitude).theta;
+    };
+    const auto scanned = [&](const NightRequest& r) {
+        std::vector<int> passages;
+        for (int lo = 0; lo < kNight; lo += 60) {
+            const double before = theta(r, lo), after = theta(r, lo + 60);
+            if (before <= 90 || after > 90 || before - after >= 180) continue;
+            int s = lo + 1;
+            while (theta(r, s) > 90) ++s;
+            passages.push_back(s);
+        }
+        return passages;
+    };
+    const float clocks[] = {kTU, kTM, kOE};
+    const double longitudes[] = {0, 20, 90.5, 200.25, 359.99, 360};
+    int nights = 0;
+    for (int k = 0; k < 36; ++k) {
+        const NightRequest r = night(1 + 467 * k, 1, 1987, clocks[k % 3], longitudes[k % 6]);
+        SCOPED_TRACE(testing::Message() << "night " << k << " L " << r.spotLongitude);
+        std::vector<int> rows;
+        for (const EventRow& row : nightEvents(r))
+            if (row.kind == EventKind::SpotOnMeridian) rows.push_back(row.secondsAfterNoon);
+        EXPECT_EQ(rows, scanned(r));
+        nights += rows.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(nights, 36);
+}
+
 TEST(NightEvents, RowsAreSortedDistinctAndPaired) {
     const NightRequest nights[] = {night(1, 1, 2016),        night(22, 2, 2016, kTM),
                                    night(10, 3, 2016, kOE),  night(15, 8, 2023),
