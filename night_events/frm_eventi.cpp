@@ -113,28 +113,16 @@ frmEventi* frmEventi::open(QPointer<frmEventi>& window, const EventiServices& se
     } else {
         window = new frmEventi(services, std::move(fuso), day, month, year, hour, minute, parent);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    settings::bringToFront(*window);
     return window;
 }
 
 void frmEventi::build() {
-    ui::keepLightPalette(*this);  // first: the marks' colours need a light face
-    ui::closeOnEscape(*this);
-    setObjectName(QStringLiteral("frmEventi"));
-    setWindowTitle(eventsTitle());
-    ui::centreWhenFirstShown(*this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(settings::dialogFont());
+    settings::setUpToolWindow(*this, QStringLiteral("frmEventi"), eventsTitle());
 
     using namespace texts::night;
     const auto button = [this](const char* name, const char* caption, const char* tip) {
-        auto* b = new QPushButton(qs(caption), this);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setAutoDefault(false);
-        if (tip != nullptr) b->setToolTip(qs(tip));
-        return b;
+        return settings::namedButton(*this, name, qs(caption), tip ? qs(tip) : QString());
     };
     const auto label = [this](const char* name) {
         auto* l = new QLabel(this);

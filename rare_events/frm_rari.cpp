@@ -90,28 +90,16 @@ frmRari::~frmRari() {
 frmRari* frmRari::open(QPointer<frmRari>& window, const planet::EventiServices& services,
                        planet::FusoSource fuso, QWidget* parent) {
     if (!window) window = new frmRari(services, std::move(fuso), parent);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    settings::bringToFront(*window);
     return window;
 }
 
 void frmRari::build() {
-    ui::keepLightPalette(*this);  // first: the marks' colours need a light face
-    ui::closeOnEscape(*this);
-    setObjectName(QStringLiteral("frmRari"));
-    setWindowTitle(qs(texts::rare::kTitle));
-    ui::centreWhenFirstShown(*this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFont(settings::dialogFont());
+    settings::setUpToolWindow(*this, QStringLiteral("frmRari"), qs(texts::rare::kTitle));
 
     using namespace texts::rare;
     const auto button = [this](const char* name, const char* caption, const char* tip) {
-        auto* b = new QPushButton(qs(caption), this);
-        b->setObjectName(QString::fromUtf8(name));
-        b->setAutoDefault(false);
-        if (tip != nullptr) b->setToolTip(qs(tip));
-        return b;
+        return settings::namedButton(*this, name, qs(caption), tip ? qs(tip) : QString());
     };
     const auto year = [this](const char* name) {
         auto* box = new QSpinBox(this);

@@ -1,5 +1,6 @@
 #include "settings/dialog_support.h"
 
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,6 +28,25 @@ void setUpFixedDialog(QWidget& window, const QString& objectName, const QString&
     window.setFixedSize(ui::twipsToPixels(widthTwips), ui::twipsToPixels(heightTwips));
     ui::centreWhenFirstShown(window);
     ui::closeOnEscape(window);
+}
+
+void setUpToolWindow(QWidget& window, const QString& objectName, const QString& caption) {
+    ui::keepLightPalette(window);  // first: the marks' colours need a light face
+    ui::closeOnEscape(window);
+    window.setObjectName(objectName);
+    window.setWindowTitle(caption);
+    ui::centreWhenFirstShown(window);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setFont(dialogFont());
+}
+
+QPushButton* namedButton(QWidget& parent, const char* objectName, const QString& caption,
+                         const QString& tip) {
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(QString::fromUtf8(objectName));
+    button->setAutoDefault(false);
+    if (!tip.isEmpty()) button->setToolTip(tip);
+    return button;
 }
 
 void bringToFront(QWidget& window) {

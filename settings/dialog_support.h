@@ -1,11 +1,13 @@
 #pragma once
-// What the two settings dialogs share: their font, their fixed window frame
-// and their reopening in front. Captions, placement and the decimal separator
-// are runtime_surface/window_style.h's.
+// What the program's dialogs and tool windows share: their font, the fixed
+// frame of the two settings dialogs, the resizable one of the windows of
+// events, their named buttons and their reopening in front. Captions, placement and the decimal
+// separator are runtime_surface/window_style.h's.
 
 #include <QFont>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace tavrel::settings {
@@ -22,6 +24,19 @@ QFont dialogFont();
 /// (ui::keepLightPalette: called before the window's controls are made).
 void setUpFixedDialog(QWidget& window, const QString& objectName, const QString& caption,
                       int widthTwips, int heightTwips);
+
+/// Makes `window` a resizable top-level window (the night's events, the
+/// rare sights) named `objectName` with the title `caption`: kept light on
+/// a dark desktop (called before its controls are made), closed by Esc,
+/// centred on its screen when first shown, deleted when closed, in the
+/// dialogs' font.
+void setUpToolWindow(QWidget& window, const QString& objectName, const QString& caption);
+
+/// A push button of `parent` named `objectName`, with `caption` and, when
+/// not empty, the tooltip `tip`; never a default button, so that Enter
+/// stays with the control that has the focus.
+QPushButton* namedButton(QWidget& parent, const char* objectName, const QString& caption,
+                         const QString& tip = QString());
 
 /// Shows a modeless dialog in front and active, restored first when it was
 /// minimized: what opening it again from its menu item does.
