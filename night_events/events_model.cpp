@@ -65,21 +65,31 @@ bool anyShown(const EventsNight& night, bool onlyObservable) {
                        [&](const MutualRow& e) { return e.at.observable || !onlyObservable; });
 }
 
-/// The line of the row r of night k.
-EventsLine eventLine(const EventsNight& night, int k, std::size_t r, char separator) {
-    const eph::EventRow& row = night.rows[r];
+/// The line of an instant of night k: its date and time, `what` happens,
+/// Jupiter's altitude, the sky and the observable mark of `row`.
+EventsLine lineAt(const EventsNight& night, int k, const eph::EventRow& row,
+                  const std::string& what, char separator) {
     const texts::EventClockTexts clock =
         texts::eventClockTexts(night.request, row.secondsAfterNoon);
     EventsLine line;
     line.cells = {qs(clock.data),
                   qs(clock.ora),
-                  qs(texts::eventText(row.kind, row.satellite, row.begins)),
+                  qs(what),
                   qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
                   qs(texts::skyText(row.band)),
-                  row.combination ? combinationNote() : QString()};
+                  QString()};
     line.observable = row.observable;
-    line.combination = row.combination;
     line.night = k;
+    return line;
+}
+
+/// The line of the row r of night k.
+EventsLine eventLine(const EventsNight& night, int k, std::size_t r, char separator) {
+    const eph::EventRow& row = night.rows[r];
+    EventsLine line =
+        lineAt(night, k, row, texts::eventText(row.kind, row.satellite, row.begins), separator);
+    if (row.combination) line.cells[kNote] = combinationNote();
+    line.combination = row.combination;
     line.row = static_cast<int>(r);
     return line;
 }
@@ -87,19 +97,11 @@ EventsLine eventLine(const EventsNight& night, int k, std::size_t r, char separa
 /// The line of a mutual event's moment.
 EventsLine mutualLine(const EventsNight& night, int k, std::size_t m, char separator) {
     const MutualRow& mutual = night.mutual[m];
-    const eph::EventRow& row = mutual.at;
-    const texts::EventClockTexts clock =
-        texts::eventClockTexts(night.request, row.secondsAfterNoon);
-    EventsLine line;
-    line.cells = {qs(clock.data),
-                  qs(clock.ora),
-                  qs(texts::mutualEventText(mutual.event.kind, mutual.event.actor,
-                                            mutual.event.target, mutual.phase, mutual.event.drop)),
-                  qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
-                  qs(texts::skyText(row.band)),
-                  QString()};
-    line.observable = row.observable;
-    line.night = k;
+    EventsLine line =
+        lineAt(night, k, mutual.at,
+               texts::mutualEventText(mutual.event.kind, mutual.event.actor, mutual.event.target,
+                                      mutual.phase, mutual.event.drop),
+               separator);
     line.mutual = static_cast<int>(m);
     return line;
 }
@@ -107,18 +109,7 @@ EventsLine mutualLine(const EventsNight& night, int k, std::size_t m, char separ
 /// The line of a frame's instant.
 EventsLine frameLine(const EventsNight& night, int k, std::size_t f, char separator) {
     const FrameRow& frame = night.frame[f];
-    const eph::EventRow& row = frame.at;
-    const texts::EventClockTexts clock =
-        texts::eventClockTexts(night.request, row.secondsAfterNoon);
-    EventsLine line;
-    line.cells = {qs(clock.data),
-                  qs(clock.ora),
-                  qs(texts::nightFrameText(frame.kind)),
-                  qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
-                  qs(texts::skyText(row.band)),
-                  QString()};
-    line.observable = row.observable;
-    line.night = k;
+    EventsLine line = lineAt(night, k, frame.at, texts::nightFrameText(frame.kind), separator);
     line.frame = static_cast<int>(f);
     return line;
 }

@@ -13,9 +13,10 @@
 // combinations are marked and a legend says how; `SoloOsservabili` hides the
 // rows that are not observable; `Cornice` adds the night's frame (Jupiter's
 // rise, culmination and set, the Sun at -6, -12 and -18 degrees) among the
-// rows, in the table and its printout, not in the calendar. A double click on a row, or Enter, sets
-// the main window to the event's minute (istanteScelto). Opened for an instant, it shows the night
-// that contains it; "Stanotte" shows the night that contains now.
+// rows, in the table, its printout and its calendar. A double click on a
+// row, or Enter, sets the main window to the event's minute (istanteScelto).
+// Opened for an instant, it shows the night that contains it; "Stanotte"
+// shows the night that contains now.
 //
 // Modeless, created on first use and brought to the front when open; it is
 // deleted when the user closes it. Each computation of the table reads
@@ -31,12 +32,12 @@
 // observable events as an iCalendar file the user chooses, whole or not at
 // all (runtime_surface/atomic_write.h).
 //
-// "Notti", "Solo osservabili" and "Orari della teoria precisa" are kept in
-// "Eventi.txt" in the settings folder: a new window opens with them, and the
-// file is written (atomically) only when the user changes one of them. A
-// file that cannot be read or is damaged is told once and the designed
-// choices (one night, every event, the precise theory) are used.
-// `Cornice` is not kept: each window opens without the frame.
+// "Notti", "Solo osservabili", "Orari della teoria precisa" and "Sorgere,
+// culmine e crepuscoli" are kept in "Eventi.txt" in the settings folder: a
+// new window opens with them, and the file is written (atomically) only
+// when the user changes one of them. A file that cannot be read or is
+// damaged is told once and the designed choices (one night, every event,
+// the precise theory, no frame) are used.
 
 #include <QFutureWatcher>
 #include <QImage>

@@ -32,7 +32,8 @@ inline constexpr const char* kOnlyObservableTip =
     "Nasconde gli eventi che non si possono osservare";
 inline constexpr const char* kFrame = "Sorgere, culmine e crepuscoli";
 inline constexpr const char* kFrameTip =
-    "Aggiunge alla tabella e alla stampa il sorgere, il culmine e il tramonto di Tavrel e il Sole "
+    "Aggiunge alla tabella, alla stampa e al calendario il sorgere, il culmine e il tramonto di "
+    "Tavrel e il Sole "
     "a -6°, -12° e -18°";
 inline constexpr const char* kTableTip =
     "Doppio clic o Invio su un evento: la finestra principale lo mostra";
