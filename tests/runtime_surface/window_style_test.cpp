@@ -127,10 +127,12 @@ TEST(WindowStyle, TheIconOfAStyleGoneIsNull) {
 }
 
 /// The application under `style` while it lives, then under a new style of
-/// the name it had before.
+/// the name it had before (Fusion when it had none: the program's style
+/// has no name of its own).
 class ApplicationStyle {
   public:
     explicit ApplicationStyle(QStyle* style) : before_(QApplication::style()->name()) {
+        if (before_.isEmpty()) before_ = QStringLiteral("Fusion");
         QApplication::setStyle(style);
     }
     ~ApplicationStyle() { QApplication::setStyle(QStyleFactory::create(before_)); }
