@@ -1,0 +1,270 @@
+// The night's events in English: under the English catalogue every text of
+// the window "Eventi della notte" (its captions, tooltips, headers, cells,
+// header lines, legend, status and messages), of its printout and of the
+// calendar it writes has lost its Italian, for one night and a span, with
+// the satellites' mutual events, the night's frame and the spot's drift
+// among them; the composed sentences keep their numbers; and the table's
+// headers and cells, and the window's captions, show whole in both
+// languages.
+//
+// Settings in a temporary folder, a fixed clock, a recording message sink,
+// a printer that writes PDF files and a file chooser that answers at once.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTableView>
+#include <QTimeZone>
+#include <memory>
+#include <optional>
+
+#include "night_events/frm_eventi.h"
+#include "tests/support/english_events.h"
+#include "tests/support/orvenna_harness.h"
+
+namespace tavrel::planet {
+namespace {
+
+using test::ScriptedChooser;
+
+class EventsEnglishTest : public test::SettingsFolderTest {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(SettingsFolderTest::SetUp());
+        clock_.now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), QTimeZone::utc());
+        printers_.file = dir_.filePath(QStringLiteral("events.pdf"));
+        writeFile(QStringLiteral("Imp.txt"), test::kImp);
+        // A measured position of the spot: the drift's line in the header.
+        writeFile(QStringLiteral("Deriva.txt"), "1,11,2026,104,1.5\r\n");
+        messages_ = test::eventsCatalogueMessages();
+    }
+    void TearDown() override {
+        delete window_;
+        SettingsFolderTest::TearDown();
+    }
+    /// The window for the nights from noon of 6 December 2026 in Universal
+    /// Time (mutual events of Europa, Io and Ganymede), the frame's lines
+    /// shown, `nights` nights computed.
+    frmEventi& make(int nights) {
+        delete window_;
+        QFile::remove(dir_.filePath(QStringLiteral("Eventi.txt")));
+        window_ = new frmEventi(
+            EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
+            [] { return -1.0F; }, 6, 12, 2026);
+        test::control<QCheckBox>(*window_, "Cornice")->click();
+        test::control<QSpinBox>(*window_, "Notti")->setValue(nights);
+        QElapsedTimer waited;
+        waited.start();
+        while (window_->computing() && waited.elapsed() < 60000) QApplication::processEvents();
+        EXPECT_FALSE(window_->computing());
+        return *window_;
+    }
+    QTableView& table() const { return *test::control<QTableView>(*window_, "Eventi"); }
+
+    /// Every text the window shows: its title, captions, tooltips, the
+    /// progress bar's form, the table's headers and cells, the legend's
+    /// lines without their markup.
+    QStringList shownTexts() const {
+        QStringList texts{window_->windowTitle(), window_->toolTip()};
+        for (const QWidget* w : window_->findChildren<const QWidget*>()) {
+            texts << w->toolTip();
+            if (const auto* label = qobject_cast<const QLabel*>(w)) {
+                static const QRegularExpression markup(QStringLiteral("<br>|<[^>]*>"));
+                texts << label->text().replace(QStringLiteral("<br>"), QStringLiteral("\n"))
+                             .remove(markup)
+                             .split(u'\n');
+            }
+            if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
+            if (const auto* bar = qobject_cast<const QProgressBar*>(w)) texts << bar->format();
+        }
+        const QAbstractItemModel& model = *table().model();
+        for (int c = 0; c < model.columnCount(); ++c) {
+            texts << model.headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < model.rowCount(); ++r) texts << model.index(r, c).data().toString();
+        }
+        texts.removeAll(QString());
+        texts.removeDuplicates();
+        return texts;
+    }
+    /// The event cells of the table.
+    QStringList eventCells() const {
+        QStringList cells;
+        for (int r = 0; r < table().model()->rowCount(); ++r) {
+            cells << table().model()->index(r, kEvento).data().toString();
+        }
+        return cells;
+    }
+
+    std::vector<test::CatalogueMessage> messages_;
+    test::PdfPrinters printers_;
+    ScriptedChooser files_;
+    frmEventi* window_ = nullptr;
+};
+
+/// The text a PDF reader finds in `file`, line by line (poppler's
+/// pdftotext); none when it cannot read it.
+QStringList pdfLines(const QString& file) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
+    QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
+    const test::EnglishEvents english;
+    ASSERT_TRUE(english.loaded());
+    const struct {
+        const char* name;
+        int nights;
+        const char* status;  ///< how the status line ends
+    } cases[] = {{"one night", 1, " combinations."}, {"three nights", 3, " in 3 nights."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make(c.nights);
+        test::expectEnglish(shownTexts(), messages_);
+        // Not vacuous: the English is there, the numbers in their places.
+        EXPECT_EQ(window_->windowTitle(), QStringLiteral("The night's events"));
+        const QStringList events = eventCells();
+        EXPECT_TRUE(events.contains(QStringLiteral("Io shadow transit begins")));
+        EXPECT_TRUE(events.contains(QStringLiteral("Great Red Spot on the central meridian")));
+        EXPECT_TRUE(events.contains(QStringLiteral("Europa occults Ganymede: begins")));
+        EXPECT_TRUE(events.contains(QStringLiteral("Jupiter rises")));
+        const QRegularExpression maximum(
+            QStringLiteral("^Europa occults Ganymede: maximum, light drop \\d+ %$"));
+        EXPECT_FALSE(events.filter(maximum).isEmpty());
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Teoria")
+                        ->text()
+                        .startsWith(QStringLiteral("Times from the precise theory (Lieske's E5): "
+                                                   "median error Io 0.1 min, Europa 0.3, Ganymede")));
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Intervallo")
+                        ->text()
+                        .startsWith(QStringLiteral("From 12:00 on 6/12/2026 to 12:00 on ")));
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Intervallo")
+                        ->text()
+                        .endsWith(QStringLiteral(", times in Universal Time")));
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Osservatore")
+                        ->text()
+                        .startsWith(QStringLiteral("Observer: 12° 30' E, 45° 0' N; Delta T")));
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Stato")->text().endsWith(
+            QString::fromLatin1(c.status)))
+            << test::control<QLabel>(*window_, "Stato")->text().toStdString();
+
+        // The printout's page texts.
+        printers_.file = dir_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        test::click(*window_, "Stampa");
+        const QStringList printed = pdfLines(printers_.file);
+        ASSERT_FALSE(printed.isEmpty()) << "no text in the PDF (is pdftotext installed?)";
+        test::expectEnglish(printed, messages_);
+        EXPECT_TRUE(printed.contains(window_->model().titleText()));
+        EXPECT_TRUE(window_->model().titleText().startsWith(QStringLiteral("Events of the night")));
+
+        // The calendar it writes, and what the window says of it.
+        files_.answer = dir_.filePath(QString::fromLatin1(c.name) + QStringLiteral(".ics"));
+        test::click(*window_, "Esporta");
+        EXPECT_TRUE(files_.suggested.startsWith(QStringLiteral("Events 6-12-2026")));
+        EXPECT_EQ(files_.filter, QStringLiteral("iCalendar calendars (*.ics)"));
+        QFile ics(files_.answer);
+        ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
+        const QStringList written = test::calendarTexts(ics.readAll());
+        ASSERT_FALSE(written.isEmpty());
+        test::expectEnglish(written, messages_);
+        EXPECT_TRUE(written.contains(QStringLiteral("Europa occults Ganymede")));
+        EXPECT_FALSE(
+            written.filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
+                                                             "Time\\), light drop \\d+ %\\. Start")))
+                .isEmpty());
+        test::expectEnglish({test::control<QLabel>(*window_, "Stato")->text(), files_.title},
+                            messages_);
+        EXPECT_TRUE(sink_.messages.empty());
+    }
+}
+
+TEST_F(EventsEnglishTest, ANightWithoutAnAnswerSaysWhyInEnglish) {
+    // Before the precise theory's years: the heading's note and the status.
+    const test::EnglishEvents english;
+    ASSERT_TRUE(english.loaded());
+    delete window_;
+    window_ = new frmEventi(
+        EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
+        [] { return -1.0F; }, 1, 1, 900);
+    test::expectEnglish(shownTexts(), messages_);
+    EXPECT_EQ(test::control<QLabel>(*window_, "Stato")->text(),
+              QStringLiteral("The precise theory covers the years 1000 to 2999: for this night "
+                             "untick \"Times from the precise theory\"."));
+    test::click(*window_, "Esporta");
+    ASSERT_EQ(sink_.messages.size(), 1U);
+    EXPECT_EQ(sink_.messages.front().title, QStringLiteral("The night's events"));
+    EXPECT_EQ(sink_.messages.front().text,
+              QStringLiteral("No observable events to export in this night."));
+}
+
+/// The languages the window is laid out for.
+enum class Language { Italian, English };
+
+TEST_F(EventsEnglishTest, EveryHeaderCellAndCaptionShowsWholeInEitherLanguage) {
+    for (const Language language : {Language::Italian, Language::English}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Italian");
+        std::optional<test::EnglishEvents> english;
+        if (language == Language::English) {
+            english.emplace();
+            ASSERT_TRUE(english->loaded());
+        }
+        make(3);
+        window_->show();
+        QApplication::processEvents();
+        test::expectShownWhole(*window_, {"GiornoPrecedente", "GiornoSuccessivo", "Stanotte",
+                                           "Precisa", "SoloOsservabili", "Cornice", "Stampa",
+                                           "Esporta", "Chiudi"});
+        QTableView& t = table();
+        QHeaderView* header = t.horizontalHeader();
+        QFont bold = t.font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int margin =
+            2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1);
+        const QAbstractItemModel& model = *t.model();
+        for (int c = 0; c < model.columnCount(); ++c) {
+            SCOPED_TRACE(model.headerData(c, Qt::Horizontal).toString().toStdString());
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+            for (int r = 0; r < model.rowCount(); ++r) {
+                if (t.columnSpan(r, c) > 1) continue;  // a night's heading across the line
+                const QString text = model.index(r, c).data().toString();
+                EXPECT_LE(metrics.horizontalAdvance(text) + margin, header->sectionSize(c))
+                    << text.toStdString();
+            }
+        }
+        // The widest event of any night, in the language shown.
+        const QString widest = language == Language::English
+                                   ? QStringLiteral("Ganymede occultation reappearance")
+                                   : QStringLiteral("Ganimede: inizio occultazione");
+        EXPECT_LE(metrics.horizontalAdvance(widest) + margin, header->sectionSize(kEvento));
+        EXPECT_LE(header->length(), t.viewport()->width());
+        // The progress bar holds its widest form.
+        const auto* bar = test::control<QProgressBar>(*window_, "Avanzamento");
+        const QString most = language == Language::English ? QStringLiteral("Night 31 of 31")
+                                                           : QStringLiteral("Notte 31 di 31");
+        EXPECT_GE(bar->minimumWidth(), bar->fontMetrics().horizontalAdvance(most));
+        delete window_;
+        window_ = nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace tavrel::planet
