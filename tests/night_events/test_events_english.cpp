@@ -84,11 +84,13 @@ class EventsEnglishTest : public test::SettingsFolderTest {
             texts << w->toolTip();
             if (const auto* label = qobject_cast<const QLabel*>(w)) {
                 static const QRegularExpression markup(QStringLiteral("<br>|<[^>]*>"));
-                texts << label->text().replace(QStringLiteral("<br>"), QStringLiteral("\n"))
+                texts << label->text()
+                             .replace(QStringLiteral("<br>"), QStringLiteral("\n"))
                              .remove(markup)
                              .split(u'\n');
             }
-            if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                texts << button->text();
             if (const auto* bar = qobject_cast<const QProgressBar*>(w)) texts << bar->format();
         }
         const QAbstractItemModel& model = *table().model();
@@ -149,10 +151,11 @@ TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
         const QRegularExpression maximum(
             QStringLiteral("^Europa occults Ganymede: maximum, light drop \\d+ %$"));
         EXPECT_FALSE(events.filter(maximum).isEmpty());
-        EXPECT_TRUE(test::control<QLabel>(*window_, "Teoria")
-                        ->text()
-                        .startsWith(QStringLiteral("Times from the precise theory (Lieske's E5): "
-                                                   "median error Io 0.1 min, Europa 0.3, Ganymede")));
+        EXPECT_TRUE(
+            test::control<QLabel>(*window_, "Teoria")
+                ->text()
+                .startsWith(QStringLiteral("Times from the precise theory (Lieske's E5): "
+                                           "median error Io 0.1 min, Europa 0.3, Ganymede")));
         EXPECT_TRUE(test::control<QLabel>(*window_, "Intervallo")
                         ->text()
                         .startsWith(QStringLiteral("From 12:00 on 6/12/2026 to 12:00 on ")));
@@ -162,8 +165,9 @@ TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
         EXPECT_TRUE(test::control<QLabel>(*window_, "Osservatore")
                         ->text()
                         .startsWith(QStringLiteral("Observer: 12° 30' E, 45° 0' N; Delta T")));
-        EXPECT_TRUE(test::control<QLabel>(*window_, "Stato")->text().endsWith(
-            QString::fromLatin1(c.status)))
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Stato")
+                        ->text()
+                        .endsWith(QString::fromLatin1(c.status)))
             << test::control<QLabel>(*window_, "Stato")->text().toStdString();
 
         // The printout's page texts.
@@ -187,8 +191,9 @@ TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
         test::expectEnglish(written, messages_);
         EXPECT_TRUE(written.contains(QStringLiteral("Europa occults Ganymede")));
         EXPECT_FALSE(
-            written.filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
-                                                             "Time\\), light drop \\d+ %\\. Start")))
+            written
+                .filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
+                                                          "Time\\), light drop \\d+ %\\. Start")))
                 .isEmpty());
         test::expectEnglish({test::control<QLabel>(*window_, "Stato")->text(), files_.title},
                             messages_);
@@ -202,8 +207,8 @@ TEST_F(EventsEnglishTest, ANightWithoutAnAnswerSaysWhyInEnglish) {
     ASSERT_TRUE(english.loaded());
     delete window_;
     window_ = new frmEventi(
-        EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
-        [] { return -1.0F; }, 1, 1, 900);
+        EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_}, [] { return -1.0F; },
+        1, 1, 900);
     test::expectEnglish(shownTexts(), messages_);
     EXPECT_EQ(test::control<QLabel>(*window_, "Stato")->text(),
               QStringLiteral("The precise theory covers the years 1000 to 2999: for this night "
@@ -229,9 +234,9 @@ TEST_F(EventsEnglishTest, EveryHeaderCellAndCaptionShowsWholeInEitherLanguage) {
         make(3);
         window_->show();
         QApplication::processEvents();
-        test::expectShownWhole(*window_, {"GiornoPrecedente", "GiornoSuccessivo", "Stanotte",
-                                           "Precisa", "SoloOsservabili", "Cornice", "Stampa",
-                                           "Esporta", "Chiudi"});
+        test::expectShownWhole(*window_,
+                               {"GiornoPrecedente", "GiornoSuccessivo", "Stanotte", "Precisa",
+                                "SoloOsservabili", "Cornice", "Stampa", "Esporta", "Chiudi"});
         QTableView& t = table();
         QHeaderView* header = t.horizontalHeader();
         QFont bold = t.font();

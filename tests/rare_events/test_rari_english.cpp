@@ -49,9 +49,9 @@ class RariEnglishTest : public test::SettingsFolderTest {
     /// The window, every kind ticked, `year` searched.
     frmRari& make(int year) {
         delete window_;
-        window_ = new frmRari(
-            planet::EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
-            [] { return -1.0F; });
+        window_ =
+            new frmRari(planet::EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_},
+                        [] { return -1.0F; });
         waitSearched();
         for (const char* kind : kKinds) test::control<QCheckBox>(*window_, kind)->setChecked(true);
         test::control<QSpinBox>(*window_, "AlAnno")->setValue(year);
@@ -71,7 +71,8 @@ class RariEnglishTest : public test::SettingsFolderTest {
         for (const QWidget* w : window_->findChildren<const QWidget*>()) {
             texts << w->toolTip();
             if (const auto* label = qobject_cast<const QLabel*>(w)) texts << label->text();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                texts << button->text();
         }
         const QAbstractItemModel& model = *test::control<QTableView>(*window_, "Eventi")->model();
         for (int c = 0; c < model.columnCount(); ++c) {
@@ -115,14 +116,14 @@ TEST_F(RariEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
     };
     const QStringList shown = sights();
     for (const auto& k : kinds) {
-        EXPECT_FALSE(shown.filter(QRegularExpression(k.pattern)).isEmpty())
-            << k.kind;
+        EXPECT_FALSE(shown.filter(QRegularExpression(k.pattern)).isEmpty()) << k.kind;
     }
     EXPECT_TRUE(test::control<QLabel>(*window_, "DeltaT")
                     ->text()
                     .startsWith(QStringLiteral("Delta T for each date from the model of Espenak "
                                                "and Meeus (2006): ")));
-    EXPECT_TRUE(test::control<QLabel>(*window_, "DeltaT")->text().endsWith(QStringLiteral(" in 2026")));
+    EXPECT_TRUE(
+        test::control<QLabel>(*window_, "DeltaT")->text().endsWith(QStringLiteral(" in 2026")));
     EXPECT_EQ(test::control<QLabel>(*window_, "OrvennaUsata")->text(),
               QStringLiteral("Great Red Spot at the longitude in Imp.txt, 65° in System II, the "
                              "same for every year: where it will be cannot be foreseen"));
@@ -156,8 +157,9 @@ TEST_F(RariEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
     ASSERT_FALSE(written.isEmpty());
     test::expectEnglish(written, messages_);
     EXPECT_FALSE(
-        written.filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
-                                                         "Time\\), light drop \\d+ %\\. Start")))
+        written
+            .filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
+                                                      "Time\\), light drop \\d+ %\\. Start")))
             .isEmpty());
     EXPECT_TRUE(sink_.messages.empty());
 
@@ -165,11 +167,10 @@ TEST_F(RariEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
     // equator, away from the spot.
     make(2024);
     test::expectEnglish(shownTexts(), messages_);
-    EXPECT_FALSE(
-        sights()
-            .filter(QRegularExpression(
-                QStringLiteral("^Shadow of %1 on the Great Red Spot$").arg(names)))
-            .isEmpty());
+    EXPECT_FALSE(sights()
+                     .filter(QRegularExpression(
+                         QStringLiteral("^Shadow of %1 on the Great Red Spot$").arg(names)))
+                     .isEmpty());
 }
 
 TEST_F(RariEnglishTest, EveryCaptionShowsWholeInEitherLanguage) {
@@ -183,9 +184,9 @@ TEST_F(RariEnglishTest, EveryCaptionShowsWholeInEitherLanguage) {
         make(2026);
         window_->show();
         QApplication::processEvents();
-        test::expectShownWhole(*window_, {"Mutui", "DoppieOmbre", "TripleOmbre",
-                                           "SenzaSatelliti", "OmbraSullaOrvenna", "Cerca",
-                                           "Stampa", "Esporta", "Chiudi"});
+        test::expectShownWhole(
+            *window_, {"Mutui", "DoppieOmbre", "TripleOmbre", "SenzaSatelliti", "OmbraSullaOrvenna",
+                       "Cerca", "Stampa", "Esporta", "Chiudi"});
         delete window_;
         window_ = nullptr;
     }

@@ -7,18 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QAbstractButton>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QTextDocument>
-#include <QWidget>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTranslator>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <initializer_list>
 #include <vector>

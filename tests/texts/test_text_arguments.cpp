@@ -18,7 +18,8 @@ TEST(TextArguments, EachPlaceholderTakesItsArgumentWhereverThePatternPutsIt) {
     } cases[] = {
         {"in order", "Notte del %1: %2", "Notte del 7/1/2016: nessun evento"},
         {"moved by the translator", "%2 on %1", "nessun evento on 7/1/2016"},
-        {"used twice", "Dalle ore %1 del %2 alle ore %1", "Dalle ore 7/1/2016 del nessun evento alle ore 7/1/2016"},
+        {"used twice", "Dalle ore %1 del %2 alle ore %1",
+         "Dalle ore 7/1/2016 del nessun evento alle ore 7/1/2016"},
         {"a per cent sign before a blank or at the end stays", "95 % entro %1 %",
          "95 % entro 7/1/2016 %"},
         {"a placeholder without its argument stays", "%1 e %3", "7/1/2016 e %3"},
