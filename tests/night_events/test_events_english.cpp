@@ -35,6 +35,7 @@
 #include "night_events/frm_eventi.h"
 #include "tests/support/english_events.h"
 #include "tests/support/orvenna_harness.h"
+#include "tests/support/scoped_language.h"
 
 namespace tavrel::planet {
 namespace {
@@ -130,8 +131,7 @@ QStringList pdfLines(const QString& file) {
 }
 
 TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
-    const test::EnglishEvents english;
-    ASSERT_TRUE(english.loaded());
+    const test::ScopedLanguage english(translations::Language::English);
     const struct {
         const char* name;
         int nights;
@@ -203,8 +203,7 @@ TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
 
 TEST_F(EventsEnglishTest, ANightWithoutAnAnswerSaysWhyInEnglish) {
     // Before the precise theory's years: the heading's note and the status.
-    const test::EnglishEvents english;
-    ASSERT_TRUE(english.loaded());
+    const test::ScopedLanguage english(translations::Language::English);
     delete window_;
     window_ = new frmEventi(
         EventiServices{folder_.get(), &sink_, &printers_, &clock_, &files_}, [] { return -1.0F; },
@@ -226,11 +225,8 @@ enum class Language { Italian, English };
 TEST_F(EventsEnglishTest, EveryHeaderCellAndCaptionShowsWholeInEitherLanguage) {
     for (const Language language : {Language::Italian, Language::English}) {
         SCOPED_TRACE(language == Language::English ? "English" : "Italian");
-        std::optional<test::EnglishEvents> english;
-        if (language == Language::English) {
-            english.emplace();
-            ASSERT_TRUE(english->loaded());
-        }
+        std::optional<test::ScopedLanguage> english;
+        if (language == Language::English) english.emplace(translations::Language::English);
         make(3);
         window_->show();
         QApplication::processEvents();

@@ -26,6 +26,7 @@
 #include "runtime_surface/shown_text.h"
 #include "tests/support/english_events.h"
 #include "tests/support/orvenna_harness.h"
+#include "tests/support/scoped_language.h"
 #include "texts/rare_events_texts.h"
 
 namespace tavrel::rare {
@@ -97,8 +98,7 @@ class RariEnglishTest : public test::SettingsFolderTest {
 };
 
 TEST_F(RariEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
-    const test::EnglishEvents english;
-    ASSERT_TRUE(english.loaded());
+    const test::ScopedLanguage english(translations::Language::English);
     make(2026);
     test::expectEnglish(shownTexts(), messages_);
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Rare events"));
@@ -176,11 +176,8 @@ TEST_F(RariEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
 TEST_F(RariEnglishTest, EveryCaptionShowsWholeInEitherLanguage) {
     for (const bool inEnglish : {false, true}) {
         SCOPED_TRACE(inEnglish ? "English" : "Italian");
-        std::optional<test::EnglishEvents> english;
-        if (inEnglish) {
-            english.emplace();
-            ASSERT_TRUE(english->loaded());
-        }
+        std::optional<test::ScopedLanguage> english;
+        if (inEnglish) english.emplace(translations::Language::English);
         make(2026);
         window_->show();
         QApplication::processEvents();

@@ -1,9 +1,9 @@
 #pragma once
 // The English of the night's events and the rare sights, for the window
-// tests: the catalogue built from translations/en/events.ts (embedded in the
-// test program as the resource ":/tavrel_test_i18n/events.qm", with the .ts
-// itself beside it) installed for a scope, and the search of a shown text
-// for the Italian it should have lost.
+// tests run in English (scoped_language.h): the search of a shown text for
+// the Italian it should have lost, by the catalogue file of these windows
+// (translations/en/events.ts, embedded in the test program as the resource
+// ":/tavrel_test_i18n/events.ts"), and the texts of a written calendar.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <initializer_list>
@@ -143,24 +142,5 @@ inline void expectShownWhole(const QWidget& window, std::initializer_list<const 
         }
     }
 }
-
-/// The English catalogue of the events installed while it lives.
-class EnglishEvents {
-  public:
-    EnglishEvents() {
-        loaded_ = translator_.load(QStringLiteral(":/tavrel_test_i18n/events.qm")) &&
-                  QCoreApplication::installTranslator(&translator_);
-    }
-    ~EnglishEvents() { QCoreApplication::removeTranslator(&translator_); }
-    EnglishEvents(const EnglishEvents&) = delete;
-    EnglishEvents& operator=(const EnglishEvents&) = delete;
-
-    /// Whether the catalogue was found and installed.
-    bool loaded() const { return loaded_; }
-
-  private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 }  // namespace tavrel::test
