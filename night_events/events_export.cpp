@@ -111,7 +111,7 @@ struct Item {
 /// when it starts one (a start, an unmatched end, a spot passage).
 std::vector<Item> itemsOf(const EventsModel& model) {
     std::vector<Item> items;
-    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string site = calendarSiteKey(model.nightRequest(0).site);
     for (const EventsNight& night : model.nights()) {
         const std::string key = nightKey(night.request);
         std::map<Identity, int> order;
@@ -187,7 +187,7 @@ std::string maximumTime(eph::NightRequest request, int secondsAfterNoon) {
 /// events of the same pair and kind: "20270103-mutuo-occulta-io-europa-1-
 /// 12e30-45n0@tavrel", "...-mutuo-ombra-io-europa-1-...".
 void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEntry>& entries) {
-    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string site = calendarSiteKey(model.nightRequest(0).site);
     const std::string location = model.siteText().toStdString();
     const char separator = model.separator();
     std::map<MutualIdentity, bool> observable;
@@ -225,8 +225,8 @@ void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEn
 
 }  // namespace
 
-std::string calendarSiteKey(const QString& siteInWords) {
-    return siteKey(siteInWords.toStdString());
+std::string calendarSiteKey(const eph::Site& site) {
+    return siteKey(siteInWords(site, '.', texts::designedItalian()).toStdString());
 }
 
 namespace {
@@ -236,7 +236,7 @@ namespace {
 /// crepuscolo astronomico"; UID "20160107-cornice-3-12e30-45n0@tavrel", the
 /// number the kind's (NightFrameKind), so an export made again updates it.
 void addFrameEntries(const EventsModel& model, std::vector<calendar::CalendarEntry>& entries) {
-    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string site = calendarSiteKey(model.nightRequest(0).site);
     const std::string location = model.siteText().toStdString();
     const char separator = model.separator();
     for (const EventsNight& night : model.nights()) {

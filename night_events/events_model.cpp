@@ -38,12 +38,13 @@ const texts::Catalogue& words() {
 }
 
 /// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
-QString angleText(double degrees, texts::Text positive, texts::Text negative, char separator) {
+QString angleText(double degrees, texts::Text positive, texts::Text negative, char separator,
+                  const texts::Catalogue& words) {
     const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
     const double whole = eph::floorOf(minutes / 60);
     return qs(texts::textOfDouble(whole, separator)) + QStringLiteral("° ") +
            qs(texts::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
-           runtime_surface::shown(degrees < 0 ? negative : positive);
+           qs(words.text(degrees < 0 ? negative : positive));
 }
 
 /// Whether the night of `request` falls in the years the window computes.
@@ -386,14 +387,14 @@ QString EventsModel::intervalText() const {
         texts::night::referenceName(first_.fuso, separator_, words()), words()));
 }
 
-QString siteInWords(const eph::Site& site, char separator) {
+QString siteInWords(const eph::Site& site, char separator, const texts::Catalogue& words) {
     // The compass letters: Italian "O" (ovest) is west.
     static constexpr std::array<texts::Text, 4> kCompass = {
         TAVREL_TEXT("frmEventi", "E"), TAVREL_TEXT("frmEventi", "O"), TAVREL_TEXT("frmEventi", "N"),
         TAVREL_TEXT("frmEventi", "S")};
-    return angleText(eph::siteLongitude(site), kCompass[0], kCompass[1], separator) +
+    return angleText(eph::siteLongitude(site), kCompass[0], kCompass[1], separator, words) +
            QStringLiteral(", ") +
-           angleText(eph::siteLatitude(site), kCompass[2], kCompass[3], separator);
+           angleText(eph::siteLatitude(site), kCompass[2], kCompass[3], separator, words);
 }
 
 QString EventsModel::siteText() const {

@@ -156,7 +156,7 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
                                                          char separator) {
     std::vector<calendar::CalendarEntry> entries;
     const QString place = planet::siteInWords(site, separator);
-    const std::string siteKey = planet::calendarSiteKey(place);
+    const std::string siteKey = planet::calendarSiteKey(site);
     const std::string reference = texts::night::referenceName(fuso, separator, words());
     for (const RareSight& s : sights) {
         if (!s.observable) continue;

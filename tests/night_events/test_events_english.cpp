@@ -219,6 +219,38 @@ TEST_F(EventsEnglishTest, ANightWithoutAnAnswerSaysWhyInEnglish) {
               QStringLiteral("No observable events to export in this night."));
 }
 
+TEST_F(EventsEnglishTest, ACalendarsEntriesKeepTheirNamesInEitherLanguage) {
+    // A site west of Greenwich, "O" in Italian, "W" in English: the UIDs
+    // stay those of the designed file, so that an export made again in the
+    // other language updates the same entries of a calendar.
+    writeFile(QStringLiteral("Imp.txt"), "65,-74,0,40,43,64\r\n");
+    const auto uids = [this](const QString& file) {
+        files_.answer = dir_.filePath(file);
+        make(3);
+        test::click(*window_, "Esporta");
+        QFile ics(files_.answer);
+        EXPECT_TRUE(ics.open(QIODevice::ReadOnly));
+        QStringList out;
+        for (const QByteArray& line : ics.readAll().replace("\r\n ", "").split('\n')) {
+            if (line.startsWith("UID:")) out << QString::fromUtf8(line).trimmed();
+        }
+        return out;
+    };
+    const QStringList italian = uids(QStringLiteral("it.ics"));
+    QStringList english;
+    {
+        const test::ScopedLanguage inEnglish(translations::Language::English);
+        english = uids(QStringLiteral("en.ics"));
+        EXPECT_TRUE(test::control<QLabel>(*window_, "Osservatore")
+                        ->text()
+                        .startsWith(QStringLiteral("Observer: 74° 0' W, 40° 43' N;")));
+    }
+    ASSERT_FALSE(italian.isEmpty());
+    EXPECT_TRUE(italian.front().endsWith(QStringLiteral("-74o0-40n43@tavrel")))
+        << italian.front().toStdString();
+    EXPECT_EQ(english, italian);
+}
+
 /// The languages the window is laid out for.
 enum class Language { Italian, English };
 
