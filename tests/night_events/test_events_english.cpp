@@ -36,6 +36,10 @@
 #include "tests/support/english_events.h"
 #include "tests/support/orvenna_harness.h"
 #include "tests/support/scoped_language.h"
+#include "texts/mutual_event_texts.h"
+#include "texts/night_events_texts.h"
+#include "texts/rare_events_texts.h"
+#include "texts/rare_sight_texts.h"
 
 namespace tavrel::planet {
 namespace {
@@ -249,6 +253,61 @@ TEST_F(EventsEnglishTest, ACalendarsEntriesKeepTheirNamesInEitherLanguage) {
     EXPECT_TRUE(italian.front().endsWith(QStringLiteral("-74o0-40n43@tavrel")))
         << italian.front().toStdString();
     EXPECT_EQ(english, italian);
+}
+
+TEST_F(EventsEnglishTest, ComposedSentencesReadAsEnglishWithTheirNumbersInPlace) {
+    // The sentences the tests above do not meet at the end of a
+    // computation: while it runs, stopped, the export's answers, the
+    // mean-noon interval (its hour twice), the rare sights' counts.
+    const test::ScopedLanguage english(translations::Language::English);
+    const texts::Catalogue& words = runtime_surface::shownLanguage();
+    texts::night::NightsCount computing;
+    computing.nights = 10;
+    computing.given = 3;
+    texts::night::NightsCount noted;
+    noted.nights = 7;
+    noted.given = 7;
+    noted.events = 1;
+    noted.observable = 1;
+    noted.noted = 2;
+    texts::rare::RareCount stopped;
+    stopped.firstYear = 2026;
+    stopped.lastYear = 2036;
+    stopped.interrupted = true;
+    stopped.yearsDone = 4;
+    const struct {
+        const char* name;
+        std::string shown;
+        const char* english;
+    } cases[] = {
+        {"computing", texts::night::statusText(computing, words), "Computing: 3 of 10 nights."},
+        {"nights not computed", texts::night::statusText(noted, words),
+         "1 event, 1 observable, 0 combinations in 7 nights. 2 nights not computed: see the "
+         "table."},
+        {"mean noon",
+         texts::night::intervalText("7/1/2016", "17:56", "8/1/2016", "Central European Time",
+                                    words),
+         "From 17:56 on 7/1/2016 to 17:56 on 8/1/2016 (the site's mean noon), times in Central "
+         "European Time"},
+        {"exported", texts::night::exportedText(4, "nights.ics", words),
+         "4 observable events exported to nights.ics."},
+        {"beyond the calendar's years", texts::night::beyondCalendarYearsText(1, 3000, true, words),
+         "A calendar holds only the years 1 to 3000 and observable events of these nights fall "
+         "outside them: nothing was exported."},
+        {"a file name", texts::night::exportFileName("7/1/2016", "9/1/2016", words),
+         "Events 7-1-2016 to 9-1-2016.ics"},
+        {"a search stopped", texts::rare::statusText(stopped, words),
+         "Search stopped: no events from 2026 to 2036, 4 of 11 years."},
+        {"a search running", texts::rare::searchingText(4, 11, words), "Searching: 4 of 11 years"},
+        {"a triple shadow transit",
+         texts::rareSightText(eph::RareKind::TripleShadowTransit, {true, true, false, true}, words),
+         "Io, Europa and Callisto: triple shadow transit"},
+        {"a mutual eclipse's maximum",
+         texts::mutualEventText(eph::MutualKind::Eclipse, 2, 1, texts::MutualPhase::Maximum, 0.384,
+                                words),
+         "Ganymede eclipses Europa: maximum, light drop 38 %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, c.english) << c.name;
 }
 
 /// The languages the window is laid out for.
