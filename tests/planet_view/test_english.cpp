@@ -141,9 +141,9 @@ TEST_F(EnglishOrvennaTest, NoTextOfTheWindowItsMenusMessagesAndGuideIsLeftInItal
     ASSERT_EQ(english.size(), italian.size());
     // What the test must have seen, so that a renamed control or a message
     // not given is a failure rather than a text not checked.
-    for (const char* where : {"caption", "TU", "Label1/tooltip", "menu/mVista/mNotte",
-                              "Visibilità", "Elevazione", "Label7 turned", "message",
-                              "frmAiuto/caption", "frmAiuto", "Longitudine/tooltip"}) {
+    for (const char* where :
+         {"caption", "TU", "Label1/tooltip", "menu/mVista/mNotte", "Visibilità", "Elevazione",
+          "Label7 turned", "message", "frmAiuto/caption", "frmAiuto", "Longitudine/tooltip"}) {
         EXPECT_TRUE(italian.count(QString::fromUtf8(where)) == 1) << where;
     }
     for (const auto& [where, italianText] : italian) {
@@ -170,14 +170,13 @@ TEST_F(EnglishOrvennaTest, TheGuideExplainsTheNamesAndTellsEveryTopicInEnglish) 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tavrel guide"));
     const QString shown = window->findChild<QTextBrowser*>(QStringLiteral("Testo"))->toPlainText();
     // The English of each topic the Italian guide's test names.
-    for (const char* words : {"Tavrel is the planet Jupiter and Orvenna its Great Red Spot",
-                              "Enter in one of them computes",
-                              "Central European Summer Time (CEST, UT + 2)",
-                              "+10 and -10 by ten minutes", "Latitude grid",
-                              "Esc, or a second click on Animate, stops it",
-                              "on both the degrees and the minutes", "OK closes without writing",
-                              "the JUPOS project", "central meridian within 0.2° from 1950 to 2050",
-                              "F1: this guide"}) {
+    for (const char* words :
+         {"Tavrel is the planet Jupiter and Orvenna its Great Red Spot",
+          "Enter in one of them computes", "CEST, Central European Summer Time (UT + 2)",
+          "+10 and -10 by ten minutes", "Latitude grid",
+          "Esc, or a second click on Animate, stops it", "on both the degrees and the minutes",
+          "OK closes without writing", "the JUPOS project",
+          "central meridian within 0.2° from 1950 to 2050", "F1: this guide"}) {
         EXPECT_TRUE(shown.contains(QString::fromUtf8(words))) << words;
     }
     window->close();
@@ -225,13 +224,12 @@ TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
         {"altitude, decimal comma", day.elevazione, "Altitude = 61,6°"},
         {"altitude without a value", texts::altitudeCaption(std::nan(""), true, '.', words),
          "Altitude = --"},
-        {"the animation's end at a shadow",
-         texts::animationEndText({Cause::Shadow, 2, 40}, words),
+        {"the animation's end at a shadow", texts::animationEndText({Cause::Shadow, 2, 40}, words),
          "Stopped: Ganymede's shadow at the centre of the disk"},
         {"the animation's end at the spot", texts::animationEndText({Cause::Spot, 0, 70}, words),
          "Stopped: the Great Red Spot on the central meridian"},
-        {"the animation's last frame",
-         texts::animationEndText({Cause::LastFrame, 0, 5222}, words), "Stopped: 5222 frames"},
+        {"the animation's last frame", texts::animationEndText({Cause::LastFrame, 0, 5222}, words),
+         "Stopped: 5222 frames"},
         {"Systems I and III", texts::systemsIAndIIIText(267.66, 349.71, '.', words),
          "Central meridian in System I 267.7° and in System III 349.7°"},
         {"the spot's drift", texts::driftLongitudeNote(measured, '.', words),

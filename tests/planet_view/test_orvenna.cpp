@@ -395,7 +395,9 @@ TEST_P(OrvennaCaptionsTest, EveryCaptionShowsWholeWithinTheClientArea) {
                 room = QStyle::SE_CheckBoxContents;
             } else if (qobject_cast<const QRadioButton*>(button)) {
                 room = QStyle::SE_RadioButtonContents;
-                wrap = true;  // "Tempo Universale" takes the two lines of its height
+                // "Tempo Universale" takes the two lines of its height; the
+                // other options keep their caption on one line.
+                wrap = row.kind == ControlKind::WrappingOptionButton;
             }
             const QRect rect = button->style()->subElementRect(room, &option, button);
             // A trailing blank is not seen.

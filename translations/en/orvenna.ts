@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Ora Estiva</source>
-        <translation>Summer Time</translation>
+        <translation>CEST</translation>
     </message>
     <message>
         <source>Ora legale estiva dell&apos;Europa centrale</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Tempo Medio</source>
-        <translation>Mean Time</translation>
+        <translation>CET</translation>
     </message>
     <message>
         <source>Tempo medio Europa centrale</source>
@@ -379,7 +379,7 @@ it is worth measuring it again.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Data, ora e riferimento&lt;/h3&gt;&lt;p&gt;Le caselle &lt;b&gt;Giorno&lt;/b&gt;, &lt;b&gt;Mese&lt;/b&gt;, &lt;b&gt;Anno&lt;/b&gt;, &lt;b&gt;Ore&lt;/b&gt; e &lt;b&gt;Minuti&lt;/b&gt; danno l&apos;istante da calcolare; &lt;b&gt;Invio&lt;/b&gt; in una di esse calcola, come &lt;b&gt;Calcola&lt;/b&gt; (o F5). L&apos;anno va da -4712 a 9999. L&apos;ora è nel riferimento scelto: &lt;b&gt;Tempo Universale&lt;/b&gt;, &lt;b&gt;Tempo Medio&lt;/b&gt; dell&apos;Europa centrale (TU + 1) o &lt;b&gt;Ora Estiva&lt;/b&gt; dell&apos;Europa centrale (TU + 2). &lt;b&gt;Tempo reale&lt;/b&gt; scrive l&apos;istante di adesso nel riferimento scelto, dovunque si trovi il computer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;+1&lt;/b&gt; e &lt;b&gt;-1&lt;/b&gt; spostano l&apos;istante di un minuto, &lt;b&gt;+10&lt;/b&gt; e &lt;b&gt;-10&lt;/b&gt; di dieci minuti, e ricalcolano; i minuti oltre 59 o sotto 0 passano all&apos;ora, al giorno, al mese e all&apos;anno.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Date, time and reference&lt;/h3&gt;&lt;p&gt;The boxes &lt;b&gt;Day&lt;/b&gt;, &lt;b&gt;Month&lt;/b&gt;, &lt;b&gt;Year&lt;/b&gt;, &lt;b&gt;Hour&lt;/b&gt; and &lt;b&gt;Minutes&lt;/b&gt; give the instant to compute; &lt;b&gt;Enter&lt;/b&gt; in one of them computes, as &lt;b&gt;Compute&lt;/b&gt; does (or F5). The year runs from -4712 to 9999. The time is in the reference chosen: &lt;b&gt;Universal Time&lt;/b&gt; (UT), Central European &lt;b&gt;Mean Time&lt;/b&gt; (CET, UT + 1) or Central European &lt;b&gt;Summer Time&lt;/b&gt; (CEST, UT + 2). &lt;b&gt;Now&lt;/b&gt; writes the present instant in the reference chosen, wherever the computer is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;+1&lt;/b&gt; and &lt;b&gt;-1&lt;/b&gt; move the instant by one minute, &lt;b&gt;+10&lt;/b&gt; and &lt;b&gt;-10&lt;/b&gt; by ten minutes, and compute again; minutes beyond 59 or below 0 carry into the hour, the day, the month and the year.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;Date, time and reference&lt;/h3&gt;&lt;p&gt;The boxes &lt;b&gt;Day&lt;/b&gt;, &lt;b&gt;Month&lt;/b&gt;, &lt;b&gt;Year&lt;/b&gt;, &lt;b&gt;Hour&lt;/b&gt; and &lt;b&gt;Minutes&lt;/b&gt; give the instant to compute; &lt;b&gt;Enter&lt;/b&gt; in one of them computes, as &lt;b&gt;Compute&lt;/b&gt; does (or F5). The year runs from -4712 to 9999. The time is in the reference chosen: &lt;b&gt;Universal Time&lt;/b&gt; (UT), &lt;b&gt;CET&lt;/b&gt;, Central European Time (the mean time of the zone, UT + 1), or &lt;b&gt;CEST&lt;/b&gt;, Central European Summer Time (UT + 2). &lt;b&gt;Now&lt;/b&gt; writes the present instant in the reference chosen, wherever the computer is.&lt;/p&gt;&lt;p&gt;&lt;b&gt;+1&lt;/b&gt; and &lt;b&gt;-1&lt;/b&gt; move the instant by one minute, &lt;b&gt;+10&lt;/b&gt; and &lt;b&gt;-10&lt;/b&gt; by ten minutes, and compute again; minutes beyond 59 or below 0 carry into the hour, the day, the month and the year.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;I risultati&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Longitudine della Orvenna (II)&lt;/b&gt;: la longitudine della Macchia nel sistema II, come l&apos;ha salvata l&apos;osservatore. &lt;b&gt;Longitudine del M.C.(II)&lt;/b&gt;: il meridiano centrale di Tavrel nel sistema II; quando i due numeri coincidono la Macchia è al meridiano centrale. &lt;b&gt;Diametro angolare&lt;/b&gt; in secondi d&apos;arco, &lt;b&gt;De&lt;/b&gt; la declinazione della Terra vista da Tavrel. &lt;b&gt;Sorge&lt;/b&gt;, &lt;b&gt;Culmina&lt;/b&gt; e &lt;b&gt;Tramonta&lt;/b&gt;: gli orari di Tavrel nel luogo dell&apos;osservatore, nel riferimento scelto; &amp;laquo;sempre&amp;raquo; e &amp;laquo;mai&amp;raquo; quando quel giorno non tramonta o non sorge.&lt;/p&gt;</source>
