@@ -9,6 +9,13 @@
 
 namespace tavrel::texts {
 
+/// The letters of the four sides, as the site's words and the turned views'
+/// edges write them (context "Site"): east, west ("O", ovest), north, south.
+inline constexpr Text kEastLetter = TAVREL_TEXT("Site", "E");
+inline constexpr Text kWestLetter = TAVREL_TEXT("Site", "O");
+inline constexpr Text kNorthLetter = TAVREL_TEXT("Site", "N");
+inline constexpr Text kSouthLetter = TAVREL_TEXT("Site", "S");
+
 /// One coordinate in degrees as whole degrees and minutes of arc of its
 /// magnitude, then the letter of its side: `positive` for a value of 0 or
 /// more, `negative` below 0 ("74° 30' O"). The minutes are the magnitude's

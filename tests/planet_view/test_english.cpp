@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,8 @@
 #include "planet_view/frm_aiuto.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/shown_text.h"
+#include "runtime_surface/view_orientation.h"
+#include "runtime_surface/window_font.h"
 #include "satellite_window/frm_satelliti.h"
 #include "tests/planet_view/english_catalogue.h"
 #include "tests/support/orvenna_harness.h"
@@ -250,6 +253,37 @@ TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.shown, c.expected) << c.name;
     }
+}
+
+TEST(EnglishEdges, ATurnedViewMarksWestWithTheLanguagesLetter) {
+    // Mirrored: north above, south below, west on the left, east on the
+    // right. Only the west letter differs between the two languages.
+    test::application();
+    const QFont font = ui::windowFont();
+    const QSize size(275, 255);
+    const auto marked = [&](Language language) {
+        const test::LanguageScope scope(language);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0, 0, 128));
+        ui::paintEdgeMarks(image, ui::ViewOrientation::Speculare, font);
+        struct Marked {
+            QImage image;
+            QString west;
+            QRect westBox, northBox;
+        };
+        return Marked{image, ui::shownLetter('O'),
+                      ui::edgeMarkBox('O', Qt::LeftEdge, size, font),
+                      ui::edgeMarkBox('N', Qt::TopEdge, size, font)};
+    };
+    const auto italian = marked(Language::Italian);
+    const auto english = marked(Language::English);
+    EXPECT_EQ(italian.west, QStringLiteral("O"));
+    EXPECT_EQ(english.west, QStringLiteral("W"));
+    EXPECT_EQ(english.northBox, italian.northBox);
+    EXPECT_EQ(english.image.copy(english.northBox), italian.image.copy(italian.northBox));
+    // The box is as wide as its letter: "W" is wider than "O".
+    EXPECT_GT(english.westBox.width(), italian.westBox.width());
+    EXPECT_NE(english.image.copy(english.westBox), italian.image.copy(english.westBox));
 }
 
 }  // namespace
