@@ -1,49 +1,30 @@
 #pragma once
-// The English catalogue in the tests of the main window: the catalogue
-// files translations/en/*.ts compiled into one .qm and embedded with the
-// files themselves (english_catalogue.qrc of this folder's build), a scope
-// that speaks a language while it lives, and the catalogue's entries.
+// The English catalogue's entries in the tests of the main window: the
+// catalogue files translations/en/*.ts, embedded in the test as
+// :/catalogue/en/*.ts (this folder's CMakeLists.txt), read as pairs of an
+// Italian source and its English. The language itself is installed as the
+// program installs it (tests/support/scoped_language.h).
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTranslator>
 #include <QXmlStreamReader>
-#include <memory>
 #include <ostream>
 #include <vector>
 
-namespace tavrel::test {
+#include "translations/language.h"
 
-/// The languages the windows are tested in.
-enum class Language { Italian, English };
+namespace tavrel::translations {
 
 inline std::ostream& operator<<(std::ostream& out, Language language) {
     return out << (language == Language::Italian ? "Italian" : "English");
 }
 
-/// While it lives, the program speaks `language`: English installs the
-/// English catalogue, Italian (the designed texts) installs none.
-class LanguageScope {
-  public:
-    explicit LanguageScope(Language language) {
-        if (language != Language::English) return;
-        translator_ = std::make_unique<QTranslator>();
-        EXPECT_TRUE(translator_->load(QStringLiteral(":/i18n/tavrel_en.qm")));
-        QCoreApplication::installTranslator(translator_.get());
-    }
-    ~LanguageScope() {
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
-    }
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
+}  // namespace tavrel::translations
 
-  private:
-    std::unique_ptr<QTranslator> translator_;
-};
+namespace tavrel::test {
 
 /// One entry of the English catalogue.
 struct CatalogueEntry {
@@ -53,7 +34,7 @@ struct CatalogueEntry {
 /// Every entry of the English catalogue files.
 inline std::vector<CatalogueEntry> englishCatalogue() {
     std::vector<CatalogueEntry> entries;
-    const QDir folder(QStringLiteral(":/i18n/en"));
+    const QDir folder(QStringLiteral(":/catalogue/en"));
     for (const QString& name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();

@@ -33,6 +33,7 @@
 #include "satellite_window/frm_satelliti.h"
 #include "tests/planet_view/english_catalogue.h"
 #include "tests/support/orvenna_harness.h"
+#include "tests/support/scoped_language.h"
 #include "texts/animation_texts.h"
 #include "texts/central_meridian_texts.h"
 #include "texts/horizon_texts.h"
@@ -44,7 +45,7 @@
 namespace tavrel::planet {
 namespace {
 
-using test::Language;
+using translations::Language;
 
 /// Every text a user reads in the main window and the windows it writes
 /// into, by where it stands: the window's caption, each control's caption
@@ -78,7 +79,7 @@ class EnglishOrvennaTest : public test::OrvennaWindowTest {
 
     /// The texts of a window made, loaded and computed in `language`.
     ShownTexts textsIn(Language language) {
-        const test::LanguageScope scope(language);
+        const test::ScopedLanguage scope(language);
         // Each window starts with the view upright (the last one turned it).
         QFile::remove(dir_.filePath(QStringLiteral("Vista.txt")));
         window_ = std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &clock_, &sink_});
@@ -166,7 +167,7 @@ TEST_F(EnglishOrvennaTest, NoTextOfTheWindowItsMenusMessagesAndGuideIsLeftInItal
 }
 
 TEST_F(EnglishOrvennaTest, TheGuideExplainsTheNamesAndTellsEveryTopicInEnglish) {
-    const test::LanguageScope english(Language::English);
+    const test::ScopedLanguage english(Language::English);
     QPointer<frmAiuto> window;
     frmAiuto::open(window, nullptr);
     ASSERT_FALSE(window.isNull());
@@ -187,7 +188,7 @@ TEST_F(EnglishOrvennaTest, TheGuideExplainsTheNamesAndTellsEveryTopicInEnglish) 
 
 TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
     test::application();
-    const test::LanguageScope english(Language::English);
+    const test::ScopedLanguage english(Language::English);
     const texts::Catalogue& words = runtime_surface::shownLanguage();
 
     eph::HorizonDay upAllDay;
@@ -262,7 +263,7 @@ TEST(EnglishEdges, ATurnedViewMarksWestWithTheLanguagesLetter) {
     const QFont font = ui::windowFont();
     const QSize size(275, 255);
     const auto marked = [&](Language language) {
-        const test::LanguageScope scope(language);
+        const test::ScopedLanguage scope(language);
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(0, 0, 128));
         ui::paintEdgeMarks(image, ui::ViewOrientation::Speculare, font);
@@ -271,8 +272,7 @@ TEST(EnglishEdges, ATurnedViewMarksWestWithTheLanguagesLetter) {
             QString west;
             QRect westBox, northBox;
         };
-        return Marked{image, ui::shownLetter('O'),
-                      ui::edgeMarkBox('O', Qt::LeftEdge, size, font),
+        return Marked{image, ui::shownLetter('O'), ui::edgeMarkBox('O', Qt::LeftEdge, size, font),
                       ui::edgeMarkBox('N', Qt::TopEdge, size, font)};
     };
     const auto italian = marked(Language::Italian);

@@ -55,6 +55,7 @@
 #include "settings/settings_files.h"
 #include "tests/planet_view/english_catalogue.h"
 #include "tests/support/orvenna_harness.h"
+#include "tests/support/scoped_language.h"
 #include "texts/animation_texts.h"
 #include "texts/satellite_texts.h"
 
@@ -370,10 +371,10 @@ QSizeF laidOut(const QFont& font, const QString& text, int width, bool wrap) {
 
 /// The window in each of its languages.
 class OrvennaCaptionsTest : public OrvennaTest,
-                            public ::testing::WithParamInterface<test::Language> {};
+                            public ::testing::WithParamInterface<translations::Language> {};
 
 TEST_P(OrvennaCaptionsTest, EveryCaptionShowsWholeWithinTheClientArea) {
-    const test::LanguageScope language(GetParam());
+    const test::ScopedLanguage language(GetParam());
     make();
     const QWidget* client = window_->centralWidget();
     for (const ControlRow& row : orvennaControls()) {
@@ -431,10 +432,11 @@ TEST_P(OrvennaCaptionsTest, EveryCaptionShowsWholeWithinTheClientArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, OrvennaCaptionsTest,
-                         ::testing::Values(test::Language::Italian, test::Language::English),
-                         [](const ::testing::TestParamInfo<test::Language>& language) {
-                             return language.param == test::Language::Italian ? "Italian"
-                                                                              : "English";
+                         ::testing::Values(translations::Language::Italian,
+                                           translations::Language::English),
+                         [](const ::testing::TestParamInfo<translations::Language>& language) {
+                             return language.param == translations::Language::Italian ? "Italian"
+                                                                                      : "English";
                          });
 
 // ---------------------------------------------------------------------------
