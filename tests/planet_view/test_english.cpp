@@ -162,7 +162,7 @@ TEST_F(EnglishOrvennaTest, NoTextOfTheWindowItsMenusMessagesAndGuideIsLeftInItal
         }
     }
     EXPECT_EQ(english.at(QStringLiteral("message")),
-              QStringLiteral("Box Year: the year must lie between -4712 and 9999; nothing has "
+              QStringLiteral("Year box: the year must lie between -4712 and 9999; nothing has "
                              "been computed."));
 }
 
@@ -245,7 +245,7 @@ TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
          "predicts;\nit is worth measuring it again."},
         {"a western site", texts::siteText(western, '.', words), "74° 30' W, 40° 42' N"},
         {"the year out of range", texts::yearOutOfRangeText("Year", words),
-         "Box Year: the year must lie between -4712 and 9999; nothing has been computed."},
+         "Year box: the year must lie between -4712 and 9999; nothing has been computed."},
         {"the night's band", texts::bandCaption(eph::TwilightBand::Notte, words),
          "               Night"},
         {"a band's name", texts::bandName(eph::TwilightBand::CrepuscoloNautico, words),

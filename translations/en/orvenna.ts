@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Casella %1: l&apos;anno deve essere compreso tra %2 e %3; nulla è stato calcolato.</source>
-        <translation>Box %1: the year must lie between %2 and %3; nothing has been computed.</translation>
+        <translation>%1 box: the year must lie between %2 and %3; nothing has been computed.</translation>
     </message>
     <message>
         <source>Meridiano centrale nel sistema I %1° e nel sistema III %2°</source>
