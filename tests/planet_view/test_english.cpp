@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -164,6 +165,31 @@ TEST_F(EnglishOrvennaTest, NoTextOfTheWindowItsMenusMessagesAndGuideIsLeftInItal
     EXPECT_EQ(english.at(QStringLiteral("message")),
               QStringLiteral("Year box: the year must lie between -4712 and 9999; nothing has "
                              "been computed."));
+}
+
+TEST_F(EnglishOrvennaTest, TheSkyWordsFitTheSatelliteWindowsLabels) {
+    // What the main window's computation writes into the satellite window:
+    // every band's caption and the widest altitude, on one line each.
+    const test::ScopedLanguage english(Language::English);
+    window_ = std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &clock_, &sink_});
+    window_->load();
+    satellites::frmSatelliti* strip = window_->satelliteWindow();
+    ASSERT_NE(strip, nullptr);
+    const texts::Catalogue& words = runtime_surface::shownLanguage();
+    const auto fits = [strip](const char* name, const std::string& text) {
+        const auto* label = strip->findChild<QLabel*>(QString::fromUtf8(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(QString::fromStdString(text)),
+                  label->contentsRect().width())
+            << text;
+    };
+    for (const eph::TwilightBand band :
+         {eph::TwilightBand::Giorno, eph::TwilightBand::CrepuscoloCivile,
+          eph::TwilightBand::CrepuscoloNautico, eph::TwilightBand::CrepuscoloAstronomico,
+          eph::TwilightBand::Notte}) {
+        fits("Visibilità", texts::bandCaption(band, words));
+    }
+    fits("Elevazione", texts::altitudeCaption(-88.88, true, ',', words));
 }
 
 TEST_F(EnglishOrvennaTest, TheGuideExplainsTheNamesAndTellsEveryTopicInEnglish) {
