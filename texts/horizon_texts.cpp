@@ -65,6 +65,20 @@ std::string clockText(double t) {
     return std::string(text, last);
 }
 
+std::string clockText(double t, const Catalogue& words) {
+    std::string designed = clockText(t);
+    const std::string form = words.text(kClockForm);
+    const auto colon = designed.find(':');
+    if (form == kClockForm.source || colon == std::string::npos || designed == kNoTime) {
+        return designed;
+    }
+    const std::string_view hours = std::string_view(designed).substr(0, colon);
+    const std::string_view minutes = std::string_view(designed).substr(colon + 1);
+    const std::string twoDigits =
+        minutes.size() == 1 ? "0" + std::string(minutes) : std::string(minutes);
+    return filledText(form, {hours, minutes, twoDigits});
+}
+
 std::string tenthsText(double x, char decimalSeparator) {
     char text[kTenthsTextSize];
     return std::string(text, writeTenthsText(text, x, decimalSeparator));
@@ -90,12 +104,13 @@ TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimal
     }
     const double altitude = day.altitude.value_or(std::numeric_limits<double>::quiet_NaN());
     if (day.passage == eph::HorizonPassage::RisesAndSets) {
-        return {clockText(day.culmination), clockText(day.rising), clockText(day.setting),
+        return {clockText(day.culmination, words), clockText(day.rising, words),
+                clockText(day.setting, words),
                 altitudeCaption(altitude, cielo, decimalSeparator, words)};
     }
     const std::string allDay =
         words.text(day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp);
-    return {clockText(day.culmination), allDay, allDay,
+    return {clockText(day.culmination, words), allDay, allDay,
             altitudeCaption(altitude, cielo, decimalSeparator, words)};
 }
 

@@ -28,6 +28,17 @@ inline constexpr const char* kNoTime = "--:--";
 /// gives kNoTime.
 std::string clockText(double t);
 
+/// The form of a clock time in a language: %1 the hours, %2 the minutes as
+/// clockText writes them ("5"), %3 the same minutes in two digits ("05").
+/// The designed Italian is "%1:%2"; English writes "%1:%3" ("21:05").
+//: A clock time: %1 the hours, %2 the minutes without a leading zero (5),
+//: %3 the minutes in two digits (05).
+inline constexpr Text kClockForm = TAVREL_TEXT("Orvenna", "%1:%2");
+
+/// clockText in the clock form of `words`; kNoTime stays as it is. With the
+/// designed Italian the same text as clockText(t).
+std::string clockText(double t, const Catalogue& words);
+
 /// nearest(10 x)/10 taken to single precision and written in its shortest
 /// form with the given decimal separator: one decimal, none when it is 0
 /// ("45", "-12.3", a half tenth going to the even tenth).
@@ -45,7 +56,8 @@ struct TransitoTexts {
     std::string culmine, sorgere, tramonto, elevazione;
 };
 
-/// The texts of a horizon day: the times as clockText; "sempre" or "mai" for
+/// The texts of a horizon day: the times as clockText in the clock form of
+/// `words`; "sempre" or "mai" for
 /// the rising and the setting of a day Jupiter stays above or below the
 /// horizon; "--:--" for every time of a day without a place; the altitude
 /// as altitudeCaption ("Altezza = --" where it has no value, "" when `Cielo`

@@ -247,7 +247,10 @@ TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
     } cases[] = {
         {"rise", day.sorgere, "14:35"},
         {"culmination", day.culmine, "21:30"},
-        {"set", day.tramonto, "5:23"},
+        {"set, the minutes in two digits", day.tramonto, "5:23"},
+        {"a rise a few minutes past the hour", texts::clockText(20.07, words), "20:04"},
+        {"midnight", texts::clockText(0.0, words), "0:00"},
+        {"no time", texts::clockText(std::nan(""), words), "--:--"},
         {"a day always up, rise", always.sorgere, "always"},
         {"a day always up, set", always.tramonto, "always"},
         {"altitude, decimal point", always.elevazione, "Altitude = 61.6°"},

@@ -320,6 +320,11 @@ it is worth measuring it again.</translation>
         <translation>never</translation>
     </message>
     <message>
+        <source>%1:%2</source>
+        <extracomment>A clock time: %1 the hours, %2 the minutes without a leading zero (5), %3 the minutes in two digits (05).</extracomment>
+        <translation>%1:%3</translation>
+    </message>
+    <message>
         <source>Altezza = --</source>
         <translation>Altitude = --</translation>
     </message>
