@@ -300,7 +300,8 @@ void Coordinate::showSite() {
     const eph::Site site{
         leadingNumberOf(*longitudeDegreesBox), leadingNumberOf(*longitudeMinutesBox),
         leadingNumberOf(*latitudeDegreesBox), leadingNumberOf(*latitudeMinutesBox)};
-    Sito->setText(text(texts::siteText(site, ui::userDecimalSeparator())));
+    Sito->setText(
+        text(texts::siteText(site, ui::userDecimalSeparator(), runtime_surface::shownLanguage())));
 }
 
 void Coordinate::OK_Click() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ephemeris/site.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::texts {
 
@@ -19,7 +20,9 @@ std::string coordinateText(double degrees, const char* positive, const char* neg
 /// The site in words, longitude then latitude: "74° 30' O, 40° 42' N" (E
 /// east, O west, N north, S south). Each coordinate is taken as the
 /// computations take it, degree part + minute part / 60, so a western site
-/// entered as -74 and 30 shows as what it means, "73° 30' O".
-std::string siteText(const eph::Site& site, char decimalSeparator);
+/// entered as -74 and 30 shows as what it means, "73° 30' O". The letters
+/// are those of `words` ("W" for west in English).
+std::string siteText(const eph::Site& site, char decimalSeparator,
+                     const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts
