@@ -32,8 +32,8 @@ class DialogsInEnglish : public test::DialogTest<Coordinate> {
     }
     Coordinate& openCoordinate() {
         Coordinate::open(window, settings, CoordinateServices{&messages, &question, [] {
-                             return ShownDate{15, 3, 2025};
-                         }});
+                                                                  return ShownDate{15, 3, 2025};
+                                                              }});
         return *window;
     }
     void typeInto(const char* name, const char* text) const {
@@ -58,8 +58,7 @@ TEST_F(DialogsInEnglish, NoTextEitherDialogShowsIsItalian) {
     typeInto("Text4", "-33");
     std::vector<QString> shown = ::tavrel::test::visibleTexts(coordinate);
     EXPECT_EQ(coordinate.windowTitle(), "Observer - Great Red Spot - Delta T");
-    EXPECT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(),
-              "74° 0' W, 33° 0' S");
+    EXPECT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(), "74° 0' W, 33° 0' S");
 
     const Colore colore(settings, messages);
     EXPECT_EQ(colore.windowTitle(), "Great Red Spot colour");

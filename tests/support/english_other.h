@@ -9,8 +9,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
@@ -94,7 +94,9 @@ inline bool isUntranslatedItalian(const QString& shown) {
         // "Eclisse di %1": every fixed piece in its order.
         QString pattern = QRegularExpression::escape(italian);
         pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
-        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(shown).hasMatch())
+        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern))
+                .match(shown)
+                .hasMatch())
             return true;
     }
     return false;
