@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -10,7 +9,6 @@
 #include "runtime_surface/window_font.h"
 #include "settings/settings_files.h"
 #include "startup/identity.h"
-#include "startup/translations.h"
 #include "startup/version.h"
 
 namespace tavrel::startup {
@@ -20,7 +18,6 @@ void setUpApplication() {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
     QApplication::setWindowIcon(assets::programIcon());
     QApplication::setFont(ui::defaultApplicationFont());
-    installToolkitTranslation(QLocale::system());
 }
 
 MainWindowFactory::MainWindowFactory(const planet::OrvennaServices& services,

@@ -1,9 +1,10 @@
 #pragma once
 // English for the tests of the settings dialogs, the satellite window and
-// tavrel-events: their catalogue installed while a guard lives, and the
-// Italian source texts that English replaces, read from the catalogue's
-// Linguist file (a text shown under English that is one of them was left
-// untranslated). Link `english_other_catalogue`.
+// tavrel-events: a table of both languages, the program's language
+// installed while a guard lives (ScopedLanguage), and the Italian source
+// texts that English replaces, read from the Linguist file of these parts
+// (a text shown under English that is one of them was left untranslated).
+// Link `english_other_catalogue`.
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,19 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QString>
-#include <QTranslator>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_language.h"
+
 namespace tavrel::test {
 
 /// A language the tests run a window in.
-enum class Language { Italian, English };
+using Language = translations::Language;
 
 inline const char* languageName(Language language) {
     return language == Language::Italian ? "Italian" : "English";
@@ -39,24 +42,16 @@ inline auto bothLanguages() {
     return ::testing::Values(Language::Italian, Language::English);
 }
 
-/// Installs the English catalogue for its lifetime (nothing for Italian).
+/// The program's language for its lifetime: the English catalogue as the
+/// start installs it, or nothing for Italian. Needs the application.
 class ShownLanguage {
   public:
     explicit ShownLanguage(Language language) {
-        if (language != Language::English) return;
-        installed_ = translator_.load(QStringLiteral(TAVREL_OTHER_EN_QM)) &&
-                     QCoreApplication::installTranslator(&translator_);
-        EXPECT_TRUE(installed_) << "the English catalogue " << TAVREL_OTHER_EN_QM;
+        if (language == Language::English) english_.emplace(Language::English);
     }
-    ~ShownLanguage() {
-        if (installed_) QCoreApplication::removeTranslator(&translator_);
-    }
-    ShownLanguage(const ShownLanguage&) = delete;
-    ShownLanguage& operator=(const ShownLanguage&) = delete;
 
   private:
-    QTranslator translator_;
-    bool installed_ = false;
+    std::optional<ScopedLanguage> english_;
 };
 
 /// Every Italian source text of the catalogue whose English differs from
