@@ -64,8 +64,8 @@ bool installProgramLanguage(Language language) {
 
 void removeProgramLanguage() {
     const QString name = QString::fromLatin1(kInstalledName);
-    for (QTranslator* translation :
-         QCoreApplication::instance()->findChildren<QTranslator*>(name, Qt::FindDirectChildrenOnly)) {
+    for (QTranslator* translation : QCoreApplication::instance()->findChildren<QTranslator*>(
+             name, Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(translation);
         delete translation;
     }

@@ -75,9 +75,10 @@ class EventsCliInEnglish : public ::testing::Test {
 };
 
 TEST_F(EventsCliInEnglish, TheHelpIsEnglishAndSaysThatTheKeysStay) {
-    for (const std::vector<std::string>& line :
-         {std::vector<std::string>{"--help"}, {"nights", "--help"}, {"mutual", "--help"},
-          {"rare", "--help"}}) {
+    for (const std::vector<std::string>& line : {std::vector<std::string>{"--help"},
+                                                 {"nights", "--help"},
+                                                 {"mutual", "--help"},
+                                                 {"rare", "--help"}}) {
         SCOPED_TRACE(line.front());
         const Outcome help = english(line);
         EXPECT_EQ(help.exitCode, 0);
@@ -100,12 +101,14 @@ TEST_F(EventsCliInEnglish, ARefusalNamesTheArgumentInEnglish) {
          {"nights", "--date", "2016-02-30"},
          "tavrel-events: invalid value for --date: \"2016-02-30\" (a date YYYY-MM-DD from 1000 "
          "to 2999)\n"},
-        {"a required option missing", {"mutual", "--from", "2016-01-01"},
+        {"a required option missing",
+         {"mutual", "--from", "2016-01-01"},
          "tavrel-events: mutual needs --to\n"},
         {"an option given twice",
          {"nights", "--date", "2016-01-07", "--nights", "2", "--nights", "3"},
          "tavrel-events: --nights given twice\n"},
-        {"an unknown option", {"rare", "--date", "2016-01-07"},
+        {"an unknown option",
+         {"rare", "--date", "2016-01-07"},
          "tavrel-events: unknown option for rare: \"--date\"\n"},
     };
     for (const Case& c : cases) {

@@ -98,14 +98,13 @@ ToolRun runTool(const char* program, const QStringList& arguments) {
 /// Every (context, source) the sources mark, as lupdate finds them.
 std::vector<Entry> markedTexts(const QTemporaryDir& scratch) {
     const QString extracted = scratch.filePath(QStringLiteral("marked.ts"));
-    const ToolRun lupdate = runTool(TAVREL_LUPDATE,
-                            {QStringLiteral("-tr-function-alias"),
-                             QStringLiteral("QT_TRANSLATE_NOOP+=TAVREL_TEXT"),
-                             QStringLiteral("-locations"), QStringLiteral("none"),
-                             QStringLiteral("-source-language"), QStringLiteral("it_IT"),
-                             QStringLiteral("-target-language"), QStringLiteral("en_GB"),
-                             QStringLiteral("@") + QString::fromUtf8(TAVREL_MARKED_SOURCES_LIST),
-                             QStringLiteral("-ts"), extracted});
+    const ToolRun lupdate = runTool(
+        TAVREL_LUPDATE,
+        {QStringLiteral("-tr-function-alias"), QStringLiteral("QT_TRANSLATE_NOOP+=TAVREL_TEXT"),
+         QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-source-language"),
+         QStringLiteral("it_IT"), QStringLiteral("-target-language"), QStringLiteral("en_GB"),
+         QStringLiteral("@") + QString::fromUtf8(TAVREL_MARKED_SOURCES_LIST), QStringLiteral("-ts"),
+         extracted});
     EXPECT_EQ(lupdate.exitCode, 0) << lupdate.output.toStdString();
     return entriesOf(extracted);
 }
@@ -138,8 +137,8 @@ TEST(EnglishCatalogue, LreleaseFindsNothingUnfinished) {
     const QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     const ToolRun lrelease =
-        runTool(TAVREL_LRELEASE,
-            QStringList(files) << QStringLiteral("-qm") << scratch.filePath(QStringLiteral("x.qm")));
+        runTool(TAVREL_LRELEASE, QStringList(files) << QStringLiteral("-qm")
+                                                    << scratch.filePath(QStringLiteral("x.qm")));
     ASSERT_EQ(lrelease.exitCode, 0) << lrelease.output.toStdString();
     // "Generated 12 translation(s) (12 finished and 0 unfinished)"
     const QRegularExpression summary(QStringLiteral("\\((\\d+) finished and (\\d+) unfinished\\)"));
