@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "settings/colore.h"
@@ -112,6 +113,26 @@ TEST_F(DialogsInEnglish, ADamagedFileAndTheQuestionOnClosingReadInEnglish) {
     question.answer = ui::SaveAnswer::Cancel;
     window->close();
     EXPECT_EQ(question.text, "Save the changes to Imp.txt?");
+    const ui::SaveCaptions unsaved = ui::unsavedEditsCaptions();
+    EXPECT_EQ(QStringList({unsaved.save, unsaved.discard, unsaved.cancel}),
+              QStringList({"Save", "Don't Save", "Cancel"}));
+}
+
+TEST_F(DialogsInEnglish, AFileChangedMeanwhileIsAskedAboutInEnglish) {
+    folder.put(QStringLiteral("Imp.txt"), "65,12,30,45,0,64\r\n");
+    openCoordinate();
+    folder.put(QStringLiteral("Imp.txt"), "70,12,30,45,0,64\r\n");  // another program's save
+    question.answer = ui::SaveAnswer::Cancel;
+    click("Salva");
+    EXPECT_EQ(question.text,
+              "The file Imp.txt was changed by another program after this window read it: "
+              "overwrite it with the values of this window?");
+    const ui::SaveCaptions changed = ui::changedFileCaptions();
+    EXPECT_EQ(QStringList({changed.save, changed.discard, changed.cancel}),
+              QStringList({"Overwrite", "Keep the File", "Cancel"}));
+    EXPECT_EQ(ui::changedFileQuestion({QStringLiteral("Imp.txt"), QStringLiteral("Deriva.txt")}),
+              "The files Imp.txt and Deriva.txt were changed by another program after this window "
+              "read them: overwrite them with the values of this window?");
 }
 
 }  // namespace
