@@ -4,8 +4,12 @@
 
 namespace tavrel::cli {
 
+const texts::Catalogue& programLanguage() {
+    return runtime_surface::shownLanguage();
+}
+
 std::string said(texts::Text text) {
-    return runtime_surface::shownLanguage().text(text);
+    return programLanguage().text(text);
 }
 
 }  // namespace tavrel::cli

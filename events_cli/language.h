@@ -10,7 +10,11 @@
 
 namespace tavrel::cli {
 
-/// `text` in the program's language (runtime_surface::shownLanguage).
+/// The program's language, for the texts/ functions that put words
+/// together (runtime_surface::shownLanguage).
+const texts::Catalogue& programLanguage();
+
+/// `text` in the program's language.
 std::string said(texts::Text text);
 
 }  // namespace tavrel::cli

@@ -13,6 +13,7 @@
 #include "texts/number_texts.h"
 #include "texts/placeholders.h"
 #include "texts/rare_sight_texts.h"
+#include "texts/site_texts.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -127,10 +128,8 @@ std::string spotSourceText(const SpanRequest& span) {
 
 std::string siteText(const SpanRequest& span) {
     // The sides' letters: east, west (Ovest), north, south.
-    const std::string side = said(span.longitude < 0 ? TAVREL_TEXT("tavrel-events", "O")
-                                                     : TAVREL_TEXT("tavrel-events", "E"));
-    const std::string half = said(span.latitude < 0 ? TAVREL_TEXT("tavrel-events", "S")
-                                                    : TAVREL_TEXT("tavrel-events", "N"));
+    const std::string side = said(span.longitude < 0 ? texts::kWestLetter : texts::kEastLetter);
+    const std::string half = said(span.latitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
     return rounded(std::fabs(span.longitude), 4) + " " + side + ", " +
            rounded(std::fabs(span.latitude), 4) + " " + half;
 }
@@ -360,12 +359,14 @@ std::string isoInstant(double jdUT) {
 }
 
 std::string phenomenonText(const Phenomenon& p) {
-    if (p.frame) return texts::nightFrameText(*p.frame);
+    const texts::Catalogue& words = programLanguage();
+    if (p.frame) return texts::nightFrameText(*p.frame, words);
     if (isMutual(p)) {
         const auto kind = p.kind == PhenomenonKind::MutualOccultation ? eph::MutualKind::Occultation
                                                                       : eph::MutualKind::Eclipse;
         return texts::mutualEventText(kind, p.satellites.at(0), p.satellites.at(1),
-                                      texts::MutualPhase::Maximum, p.drop.value_or(std::nan("")));
+                                      texts::MutualPhase::Maximum, p.drop.value_or(std::nan("")),
+                                      words);
     }
     if (const std::optional<eph::RareKind> rare = rareKindOf(p.kind)) {
         std::array<bool, 4> satellites{};
@@ -374,14 +375,14 @@ std::string phenomenonText(const Phenomenon& p) {
                 satellites.at(static_cast<std::size_t>(s)) = true;
             }
         }
-        return texts::rareSightText(*rare, satellites);
+        return texts::rareSightText(*rare, satellites, words);
     }
     const eph::EventKind kind = eventKindOf(p.kind);
     if (kind == eph::EventKind::SpotOnMeridian)
-        return texts::eventText(kind, eph::kNoSatellite, false);
+        return texts::eventText(kind, eph::kNoSatellite, false, words);
     const int satellite = p.satellites.at(0);
-    if (p.start && p.end) return texts::eventStretchText(kind, satellite);
-    return texts::eventText(kind, satellite, p.start.has_value());
+    if (p.start && p.end) return texts::eventStretchText(kind, satellite, words);
+    return texts::eventText(kind, satellite, p.start.has_value(), words);
 }
 
 std::string formatted(const std::vector<Phenomenon>& rows, OutputFormat format,

@@ -7,6 +7,7 @@
 
 #include "assets/assets.h"
 #include "runtime_surface/window_font.h"
+#include "runtime_surface/window_style.h"
 #include "settings/settings_files.h"
 #include "startup/identity.h"
 #include "startup/version.h"
@@ -18,6 +19,7 @@ void setUpApplication() {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
     QApplication::setWindowIcon(assets::programIcon());
     QApplication::setFont(ui::defaultApplicationFont());
+    ui::installWindowStyle();
 }
 
 MainWindowFactory::MainWindowFactory(const planet::OrvennaServices& services,

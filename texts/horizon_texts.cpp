@@ -1,12 +1,12 @@
 #include "texts/horizon_texts.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
 #include "ephemeris/numbers.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
@@ -70,35 +70,33 @@ std::string tenthsText(double x, char decimalSeparator) {
     return std::string(text, writeTenthsText(text, x, decimalSeparator));
 }
 
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
+std::string altitudeCaption(double h, bool cielo, char decimalSeparator, const Catalogue& words) {
     if (!cielo) return "";
-    if (!std::isfinite(h)) return "Altezza = --";
-    // The caption in one buffer, then one string.
-    constexpr std::string_view kLabel = "Altezza = ", kDegree = "°";
-    char text[kLabel.size() + kTenthsTextSize + kDegree.size()];
-    char* last = std::copy(kLabel.begin(), kLabel.end(), text);
-    last = writeTenthsText(last, h, decimalSeparator);
-    last = std::copy(kDegree.begin(), kDegree.end(), last);
-    return std::string(text, last);
+    if (!std::isfinite(h)) return words.text(TAVREL_TEXT("Orvenna", "Altezza = --"));
+    char tenths[kTenthsTextSize];
+    const std::string_view altitude(
+        tenths, static_cast<std::size_t>(writeTenthsText(tenths, h, decimalSeparator) - tenths));
+    return filledText(words, TAVREL_TEXT("Orvenna", "Altezza = %1°"), {altitude});
 }
 
-TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator) {
+TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator,
+                            const Catalogue& words) {
     // Each text made in its place.
     const std::string_view noPlace = kNoTime;
     if (day.passage == eph::HorizonPassage::NoPlace) {
         const double noAltitude = std::numeric_limits<double>::quiet_NaN();
         return {std::string(noPlace), std::string(noPlace), std::string(noPlace),
-                altitudeCaption(noAltitude, cielo, decimalSeparator)};
+                altitudeCaption(noAltitude, cielo, decimalSeparator, words)};
     }
     const double altitude = day.altitude.value_or(std::numeric_limits<double>::quiet_NaN());
     if (day.passage == eph::HorizonPassage::RisesAndSets) {
         return {clockText(day.culmination), clockText(day.rising), clockText(day.setting),
-                altitudeCaption(altitude, cielo, decimalSeparator)};
+                altitudeCaption(altitude, cielo, decimalSeparator, words)};
     }
-    const char* const allDay =
-        day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp;
+    const std::string allDay =
+        words.text(day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp);
     return {clockText(day.culmination), allDay, allDay,
-            altitudeCaption(altitude, cielo, decimalSeparator)};
+            altitudeCaption(altitude, cielo, decimalSeparator, words)};
 }
 
 }  // namespace tavrel::texts

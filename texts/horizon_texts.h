@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ephemeris/horizon.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::texts {
 
@@ -16,9 +17,9 @@ namespace tavrel::texts {
 /// fit the narrow time boxes. "--:--" is written where the date or the site
 /// give no finite position (values near the limits of the double range, or
 /// dates tens of thousands of years away, where the mean elements give
-/// eccentricities of 1 or more).
-inline constexpr const char* kAlwaysUp = "sempre";
-inline constexpr const char* kNeverUp = "mai";
+/// eccentricities of 1 or more). The words are of the context "Orvenna".
+inline constexpr Text kAlwaysUp = TAVREL_TEXT("Orvenna", "sempre");
+inline constexpr Text kNeverUp = TAVREL_TEXT("Orvenna", "mai");
 inline constexpr const char* kNoTime = "--:--";
 
 /// A clock time t in hours (after the wrap into [0, 24)) as "h:m" with no
@@ -34,8 +35,9 @@ std::string tenthsText(double x, char decimalSeparator);
 
 /// The caption of `Elevazione` for an altitude h in degrees:
 /// "Altezza = " + tenthsText(h) + "°" when `Cielo` is ticked, "" otherwise.
-/// A non-finite h gives "Altezza = --".
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator);
+/// A non-finite h gives "Altezza = --". In the language of `words`.
+std::string altitudeCaption(double h, bool cielo, char decimalSeparator,
+                            const Catalogue& words = designedItalian());
 
 /// What Transito writes, in its order: `Culmine`, `Sorgere`, `Tramonto` and
 /// the caption of `Elevazione`.
@@ -47,7 +49,8 @@ struct TransitoTexts {
 /// the rising and the setting of a day Jupiter stays above or below the
 /// horizon; "--:--" for every time of a day without a place; the altitude
 /// as altitudeCaption ("Altezza = --" where it has no value, "" when `Cielo`
-/// is not ticked).
-TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator);
+/// is not ticked). The words in the language of `words`.
+TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator,
+                            const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts

@@ -17,11 +17,10 @@ std::string coordinateText(double degrees, const char* positive, const char* neg
 }
 
 std::string siteText(const eph::Site& site, char decimalSeparator, const Catalogue& words) {
-    // The sides' letters: east, west (Ovest), north, south.
-    const std::string east = words.text(TAVREL_TEXT("Coordinate", "E"));
-    const std::string west = words.text(TAVREL_TEXT("Coordinate", "O"));
-    const std::string north = words.text(TAVREL_TEXT("Coordinate", "N"));
-    const std::string south = words.text(TAVREL_TEXT("Coordinate", "S"));
+    const std::string east = words.text(kEastLetter);
+    const std::string west = words.text(kWestLetter);
+    const std::string north = words.text(kNorthLetter);
+    const std::string south = words.text(kSouthLetter);
     return coordinateText(eph::siteLongitude(site), east.c_str(), west.c_str(), decimalSeparator) +
            ", " +
            coordinateText(eph::siteLatitude(site), north.c_str(), south.c_str(), decimalSeparator);

@@ -9,6 +9,13 @@
 
 namespace tavrel::texts {
 
+/// The letters of the four sides, as the site's words and the turned views'
+/// edges write them (context "Site"): east, west ("O", ovest), north, south.
+inline constexpr Text kEastLetter = TAVREL_TEXT("Site", "E");
+inline constexpr Text kWestLetter = TAVREL_TEXT("Site", "O");
+inline constexpr Text kNorthLetter = TAVREL_TEXT("Site", "N");
+inline constexpr Text kSouthLetter = TAVREL_TEXT("Site", "S");
+
 /// One coordinate in degrees as whole degrees and minutes of arc of its
 /// magnitude, then the letter of its side: `positive` for a value of 0 or
 /// more, `negative` below 0 ("74° 30' O"). The minutes are the magnitude's
@@ -21,7 +28,7 @@ std::string coordinateText(double degrees, const char* positive, const char* neg
 /// east, O west, N north, S south). Each coordinate is taken as the
 /// computations take it, degree part + minute part / 60, so a western site
 /// entered as -74 and 30 shows as what it means, "73° 30' O". The letters
-/// are those of `words` ("W" for west in English).
+/// in the language of `words` (the context "Site": W for west in English).
 std::string siteText(const eph::Site& site, char decimalSeparator,
                      const Catalogue& words = designedItalian());
 

@@ -1,9 +1,9 @@
 # The program run as an English-speaking user runs it (LANG=en_US.UTF-8,
 # neither LC_ALL nor LC_MESSAGES set), in a scratch folder of its own: its
-# help, its refusals and the heading of a night's answer hold none of the
-# Italian words of its own sentences (the events' names are the night's
-# table's texts, not looked at here). Under LANG=C the same line is Italian,
-# so the check would see a catalogue that is not installed.
+# help, its refusals and its answers (a night, the rare sights of a year)
+# hold none of the Italian words of its sentences and of the events' names.
+# Under LANG=C the same line is Italian, so the check would see a catalogue
+# that is not installed.
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 file(WRITE ${SCRATCH}/Imp.txt "105,12,29,41,54,69\r\n")
@@ -18,7 +18,8 @@ function(run_as language out)
 endfunction()
 
 set(italian_words "Sito" "teoria" "tempi in UTC" "osservabile" "Uso:" "Opzioni" "valore non valido"
-  "sconosciut" "vuole" "manca" "dato due" "Per l'elenco")
+  "sconosciut" "vuole" "manca" "dato due" "Per l'elenco" "transito" "Ombra" "Orvenna" "Sole a"
+  "crepuscolo" "sorge " "culmina " "tramonta" "occulta " "eclissa " "calo del" "Ganimede" " alle ")
 
 run_as(C.UTF-8 designed nights)
 if(NOT designed MATCHES "manca il comando|vuole --date")
@@ -26,13 +27,11 @@ if(NOT designed MATCHES "manca il comando|vuole --date")
 endif()
 
 foreach(line "--help" "nights;--help" "mutual;--help" "rare;--help" "nights" "mutual;--from;2016-13-01"
-    "comet" "nights;--date;2016-01-07")
+    "comet" "nights;--date;2016-01-07" "nights;--date;2016-01-07;--format;ics"
+    "rare;--from;2015;--to;2015;--kinds;triple-shadow,mutual")
   run_as(en_US.UTF-8 said ${line})
-  if(line STREQUAL "nights;--date;2016-01-07")
-    string(REGEX MATCH "^[^\n]*" said "${said}")  # the heading alone
-    if(NOT said MATCHES "^# Site ")
-      message(FATAL_ERROR "the heading is not English: ${said}")
-    endif()
+  if(line STREQUAL "nights;--date;2016-01-07" AND NOT said MATCHES "^# Site ")
+    message(FATAL_ERROR "the heading is not English: ${said}")
   endif()
   foreach(word ${italian_words})
     string(FIND "${said}" "${word}" at)

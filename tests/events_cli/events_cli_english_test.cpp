@@ -29,12 +29,13 @@ void coreApplication() {
     if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
 }
 
-/// The Italian words of tavrel-events' own sentences (the event names are
-/// the night's and rare events' texts, not among them).
+/// Italian words of tavrel-events' sentences and of the events' names.
 constexpr const char* kItalianWords[] = {
-    "Sito",       "teoria",  "tempi in UTC", "osservabile", "Osservabile", "Tempi geocentrici",
-    " alle ",     "Orvenna", "modello di",   "Uso:",        "Opzioni",     "valore non valido",
-    "sconosciut", "vuole",   "manca",        "prima di",    "dato due",    "istante",
+    "Sito",       "teoria",   "tempi in UTC", "osservabile", "Osservabile", "Tempi geocentrici",
+    " alle ",     "Orvenna",  "modello di",   "Uso:",        "Opzioni",     "valore non valido",
+    "sconosciut", "vuole",    "manca",        "prima di",    "dato due",    "istante",
+    "transito",   "Ombra",    "Sole a",       "crepuscolo",  "sorge ",      "culmina ",
+    "tramonta",   "occulta ", "eclissa ",     "calo del",    "Ganimede",    "ombre",
 };
 
 void expectNoItalianWord(const std::string& output) {
@@ -127,8 +128,8 @@ TEST_F(EventsCliInEnglish, TheAnswersWordsAreEnglishAndTheKeysTheSameInBothLangu
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.standardOutput.substr(0, text.standardOutput.find('\n')),
               "# Site 12.4833 E, 41.9 N; Delta T 69 s (Imp.txt); precise theory; times in UTC");
-    // Each row ends with whether it can be seen; the names of the events
-    // between are the night's table's own texts.
+    expectNoItalianWord(text.standardOutput);
+    // Each row ends with whether it can be seen.
     for (std::size_t at = text.standardOutput.find('\n'); at + 1 < text.standardOutput.size();
          at = text.standardOutput.find('\n', at + 1)) {
         const std::string row =
@@ -147,7 +148,12 @@ TEST_F(EventsCliInEnglish, TheAnswersWordsAreEnglishAndTheKeysTheSameInBothLangu
               std::string::npos)
         << ics;
     EXPECT_NE(ics.find("//EN"), std::string::npos);
-    EXPECT_EQ(ics.find("Tempi geocentrici"), std::string::npos);
+    expectNoItalianWord(ics);
+    const Outcome rare =
+        english({"rare", "--from", "2015", "--to", "2015", "--kinds", "triple-shadow,mutual"});
+    ASSERT_EQ(rare.exitCode, 0);
+    EXPECT_NE(rare.standardOutput.find("Europa eclipses Ganymede: maximum"), std::string::npos);
+    expectNoItalianWord(rare.standardOutput);
 
     // The forms scripts read: the JSON whole, the CSV's header and kinds.
     EXPECT_EQ(english(withFormat("json")).standardOutput,

@@ -182,22 +182,6 @@
         <source>Primi di latitudine, con il segno dei gradi. A sud il segno meno va sia sui gradi sia sui primi: 33° 52&apos; S si scrive -33 e -52</source>
         <translation>Minutes of latitude, with the sign of the degrees. South of the equator the minus sign goes on both the degrees and the minutes: 33° 52&apos; S is written -33 and -52</translation>
     </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
 </context>
 <context>
     <name>Files</name>
@@ -684,22 +668,6 @@ for each date; --delta-t only with --kinds mutual.
     <message>
         <source>; Orvenna misurata a %1° il %2, deriva %3° al mese (Deriva.txt)</source>
         <translation>; Great Red Spot measured at %1° on %2, drift %3° a month (Deriva.txt)</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
     </message>
     <message>
         <source> alle %1</source>
