@@ -11,9 +11,9 @@
 #include "texts/mutual_event_texts.h"
 #include "texts/night_frame_texts.h"
 #include "texts/number_texts.h"
-#include "texts/placeholders.h"
 #include "texts/rare_sight_texts.h"
 #include "texts/site_texts.h"
+#include "texts/text_arguments.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -109,14 +109,16 @@ std::string spotSourceText(const SpanRequest& span) {
     if (!span.spotSaid) return {};
     switch (span.spotSource) {
         case SpotSource::Given:
-            return texts::filled(said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (--spot)")),
-                                 {rounded(span.spotLongitude, 2)});
+            return texts::withArguments(
+                said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (--spot)")),
+                {rounded(span.spotLongitude, 2)});
         case SpotSource::Settings:
-            return texts::filled(said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (Imp.txt)")),
-                                 {rounded(span.spotLongitude, 2)});
+            return texts::withArguments(
+                said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (Imp.txt)")),
+                {rounded(span.spotLongitude, 2)});
         case SpotSource::Drift:
             if (!span.spotDrift) break;
-            return texts::filled(
+            return texts::withArguments(
                 said(
                     TAVREL_TEXT("tavrel-events",
                                 "; Orvenna misurata a %1° il %2, deriva %3° al mese (Deriva.txt)")),
@@ -142,8 +144,8 @@ std::string whenText(const Phenomenon& p) {
 std::string textLine(const Phenomenon& p) {
     std::string line = whenText(p) + "  " + phenomenonText(p);
     if (p.peak) {
-        line += texts::filled(said(TAVREL_TEXT("tavrel-events", " alle %1")),
-                              {minuteText(*p.peak).substr(11)});
+        line += texts::withArguments(said(TAVREL_TEXT("tavrel-events", " alle %1")),
+                                     {minuteText(*p.peak).substr(11)});
     }
     return line + "  " +
            said(p.observable ? TAVREL_TEXT("tavrel-events", "osservabile")
@@ -156,10 +158,10 @@ std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext&
     const std::string theory = said(span.theory == eph::SatelliteTheory::Precise
                                         ? TAVREL_TEXT("tavrel-events", "teoria precisa")
                                         : TAVREL_TEXT("tavrel-events", "teoria delle viste"));
-    std::string out =
-        texts::filled(said(TAVREL_TEXT("tavrel-events", "# Sito %1; %2; %3%4; tempi in UTC")),
-                      {siteText(span), deltaTSourceText(span), theory, spotSourceText(span)}) +
-        "\n";
+    std::string out = texts::withArguments(
+                          said(TAVREL_TEXT("tavrel-events", "# Sito %1; %2; %3%4; tempi in UTC")),
+                          {siteText(span), deltaTSourceText(span), theory, spotSourceText(span)}) +
+                      "\n";
     for (const Phenomenon& p : rows) out += textLine(p);
     return out;
 }
@@ -266,24 +268,25 @@ std::string jsonAnswer(const std::vector<Phenomenon>& rows) {
 
 std::string icsDescription(const Phenomenon& p, const SpanRequest& span) {
     std::string d =
-        texts::filled(said(p.observable ? TAVREL_TEXT("tavrel-events", "Osservabile a %1.")
-                                        : TAVREL_TEXT("tavrel-events", "Non osservabile a %1.")),
-                      {siteText(span)}) +
-        texts::filled(said(TAVREL_TEXT("tavrel-events", " Tempi geocentrici; Delta T %1 s")),
-                      {rounded(p.deltaT, 2)}) +
+        texts::withArguments(
+            said(p.observable ? TAVREL_TEXT("tavrel-events", "Osservabile a %1.")
+                              : TAVREL_TEXT("tavrel-events", "Non osservabile a %1.")),
+            {siteText(span)}) +
+        texts::withArguments(said(TAVREL_TEXT("tavrel-events", " Tempi geocentrici; Delta T %1 s")),
+                             {rounded(p.deltaT, 2)}) +
         (span.deltaTSource == DeltaTSource::Model
              ? said(TAVREL_TEXT("tavrel-events", " (modello di Espenak e Meeus, 2006)."))
              : std::string("."));
     if (p.peak) {
         // A rare sight's peak is its middle, a mutual event's its maximum.
-        d += texts::filled(
+        d += texts::withArguments(
             said(rareKindOf(p.kind) ? TAVREL_TEXT("tavrel-events", " A metà alle %1.")
                                     : TAVREL_TEXT("tavrel-events", " Massimo alle %1.")),
             {isoInstant(*p.peak)});
     }
     if (p.umbraStart && p.umbraEnd) {
-        d += texts::filled(said(TAVREL_TEXT("tavrel-events", " Ombra dalle %1 alle %2.")),
-                           {isoInstant(*p.umbraStart), isoInstant(*p.umbraEnd)});
+        d += texts::withArguments(said(TAVREL_TEXT("tavrel-events", " Ombra dalle %1 alle %2.")),
+                                  {isoInstant(*p.umbraStart), isoInstant(*p.umbraEnd)});
     }
     if (!(p.start && p.end)) {
         d += said(TAVREL_TEXT("tavrel-events", " Un istante: la voce dura un minuto."));
