@@ -2,7 +2,9 @@
 // The four forms of the answer: text (one line a phenomenon, times to the
 // minute), csv (a header line and RFC 4180 records), json (an array of
 // objects, one a phenomenon, times to the second) and ics (an iCalendar
-// file through calendar/, every entry with an end). All times in UTC.
+// file through calendar/, every entry with an end). All times in UTC. The
+// words shown to a person are in the program's language; the JSON keys,
+// the CSV columns and the kinds' names, which scripts read, never change.
 
 #include <string>
 #include <vector>

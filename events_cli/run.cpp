@@ -6,6 +6,7 @@
 
 #include "ephemeris/rare_sights.h"
 #include "events_cli/arguments.h"
+#include "events_cli/language.h"
 #include "events_cli/output.h"
 #include "events_cli/phenomena.h"
 #include "settings/settings_defaults.h"
@@ -42,7 +43,11 @@ bool searchesTheSpot(const Options& options) {
 
 Settings readSettings(const Options& options, const Environment& environment) {
     if (options.dataFolder && environment.dataFolder.isEmpty()) {
-        return {{}, {}, programError("--data-folder: il sistema non indica una cartella dei dati")};
+        return {
+            {},
+            {},
+            programError(said(TAVREL_TEXT(
+                "tavrel-events", "--data-folder: il sistema non indica una cartella dei dati")))};
     }
     const QDir folder =
         options.dataFolder ? QDir(environment.dataFolder) : environment.workingFolder;
