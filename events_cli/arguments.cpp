@@ -9,7 +9,7 @@
 
 #include "ephemeris/mutual_events.h"
 #include "events_cli/language.h"
-#include "texts/text_arguments.h"
+#include "texts/filled_text.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -53,16 +53,16 @@ std::string quoted(std::string_view text) {
 
 std::string usageError(const std::string& what) {
     return std::string(kProgram) + ": " + what + "\n" +
-           texts::withArguments(
+           texts::filledText(
                said(TAVREL_TEXT("tavrel-events", "Per l'elenco delle opzioni: %1 --help")),
                {kProgram}) +
            "\n";
 }
 
 std::string badValue(std::string_view option, std::string_view value, std::string_view wanted) {
-    return usageError(texts::withArguments(
-        said(TAVREL_TEXT("tavrel-events", "valore non valido per %1: %2 (%3)")),
-        {option, quoted(value), wanted}));
+    return usageError(
+        texts::filledText(said(TAVREL_TEXT("tavrel-events", "valore non valido per %1: %2 (%3)")),
+                          {option, quoted(value), wanted}));
 }
 
 /// A whole decimal number made of `text` alone.
@@ -292,8 +292,8 @@ std::string_view subcommandName(Subcommand s) {
 std::string checkComplete(const Options& o, const std::array<bool, kOptions.size()>& given) {
     const auto has = [&given](Option option) { return given.at(static_cast<std::size_t>(option)); };
     const auto missing = [&o](std::string_view option) {
-        return usageError(texts::withArguments(said(TAVREL_TEXT("tavrel-events", "%1 vuole %2")),
-                                               {subcommandName(o.subcommand), option}));
+        return usageError(texts::filledText(said(TAVREL_TEXT("tavrel-events", "%1 vuole %2")),
+                                            {subcommandName(o.subcommand), option}));
     };
     switch (o.subcommand) {
         case Subcommand::Nights:
@@ -389,7 +389,7 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
         const std::string_view argument = arguments[i];
         if (argument == "--data-folder") {
             if (dataFolderGiven)
-                return usageError(texts::withArguments(
+                return usageError(texts::filledText(
                     said(TAVREL_TEXT("tavrel-events", "%1 dato due volte")), {"--data-folder"}));
             dataFolderGiven = true;
             options.dataFolder = true;
@@ -399,14 +399,14 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
         const std::string_view name = argument.substr(0, equals);
         const OptionName* known = optionOf(name, options.subcommand);
         if (known == nullptr) {
-            return usageError(texts::withArguments(
+            return usageError(texts::filledText(
                 said(TAVREL_TEXT("tavrel-events", "opzione sconosciuta per %1: %2")),
                 {subcommandName(options.subcommand), quoted(argument)}));
         }
         const auto index = static_cast<std::size_t>(known->option);
         if (given.at(index))
-            return usageError(texts::withArguments(
-                said(TAVREL_TEXT("tavrel-events", "%1 dato due volte")), {name}));
+            return usageError(
+                texts::filledText(said(TAVREL_TEXT("tavrel-events", "%1 dato due volte")), {name}));
         given.at(index) = true;
         std::string_view value;
         if (equals != std::string_view::npos) {
@@ -414,7 +414,7 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return usageError(texts::withArguments(
+            return usageError(texts::filledText(
                 said(TAVREL_TEXT("tavrel-events", "%1 vuole un valore")), {name}));
         }
         std::string message = readValue(known->option, name, value, options);
@@ -432,7 +432,7 @@ Parsed parseArguments(const std::vector<std::string>& arguments) {
             said(TAVREL_TEXT("tavrel-events", "manca il comando: nights, mutual o rare"))));
     const std::optional<Subcommand> subcommand = subcommandOf(arguments.front());
     if (!subcommand) {
-        return errorOf(usageError(texts::withArguments(
+        return errorOf(usageError(texts::filledText(
             said(TAVREL_TEXT("tavrel-events", "comando sconosciuto: %1 (nights, mutual o rare)")),
             {quoted(arguments.front())})));
     }

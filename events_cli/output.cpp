@@ -8,12 +8,12 @@
 
 #include "events_cli/language.h"
 #include "texts/event_texts.h"
+#include "texts/filled_text.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_frame_texts.h"
 #include "texts/number_texts.h"
 #include "texts/rare_sight_texts.h"
 #include "texts/site_texts.h"
-#include "texts/text_arguments.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -109,16 +109,15 @@ std::string spotSourceText(const SpanRequest& span) {
     if (!span.spotSaid) return {};
     switch (span.spotSource) {
         case SpotSource::Given:
-            return texts::withArguments(
-                said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (--spot)")),
-                {rounded(span.spotLongitude, 2)});
+            return texts::filledText(said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (--spot)")),
+                                     {rounded(span.spotLongitude, 2)});
         case SpotSource::Settings:
-            return texts::withArguments(
+            return texts::filledText(
                 said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (Imp.txt)")),
                 {rounded(span.spotLongitude, 2)});
         case SpotSource::Drift:
             if (!span.spotDrift) break;
-            return texts::withArguments(
+            return texts::filledText(
                 said(
                     TAVREL_TEXT("tavrel-events",
                                 "; Orvenna misurata a %1° il %2, deriva %3° al mese (Deriva.txt)")),
@@ -144,8 +143,8 @@ std::string whenText(const Phenomenon& p) {
 std::string textLine(const Phenomenon& p) {
     std::string line = whenText(p) + "  " + phenomenonText(p);
     if (p.peak) {
-        line += texts::withArguments(said(TAVREL_TEXT("tavrel-events", " alle %1")),
-                                     {minuteText(*p.peak).substr(11)});
+        line += texts::filledText(said(TAVREL_TEXT("tavrel-events", " alle %1")),
+                                  {minuteText(*p.peak).substr(11)});
     }
     return line + "  " +
            said(p.observable ? TAVREL_TEXT("tavrel-events", "osservabile")
@@ -158,10 +157,10 @@ std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext&
     const std::string theory = said(span.theory == eph::SatelliteTheory::Precise
                                         ? TAVREL_TEXT("tavrel-events", "teoria precisa")
                                         : TAVREL_TEXT("tavrel-events", "teoria delle viste"));
-    std::string out = texts::withArguments(
-                          said(TAVREL_TEXT("tavrel-events", "# Sito %1; %2; %3%4; tempi in UTC")),
+    std::string out =
+        texts::filledText(said(TAVREL_TEXT("tavrel-events", "# Sito %1; %2; %3%4; tempi in UTC")),
                           {siteText(span), deltaTSourceText(span), theory, spotSourceText(span)}) +
-                      "\n";
+        "\n";
     for (const Phenomenon& p : rows) out += textLine(p);
     return out;
 }
@@ -268,25 +267,25 @@ std::string jsonAnswer(const std::vector<Phenomenon>& rows) {
 
 std::string icsDescription(const Phenomenon& p, const SpanRequest& span) {
     std::string d =
-        texts::withArguments(
+        texts::filledText(
             said(p.observable ? TAVREL_TEXT("tavrel-events", "Osservabile a %1.")
                               : TAVREL_TEXT("tavrel-events", "Non osservabile a %1.")),
             {siteText(span)}) +
-        texts::withArguments(said(TAVREL_TEXT("tavrel-events", " Tempi geocentrici; Delta T %1 s")),
-                             {rounded(p.deltaT, 2)}) +
+        texts::filledText(said(TAVREL_TEXT("tavrel-events", " Tempi geocentrici; Delta T %1 s")),
+                          {rounded(p.deltaT, 2)}) +
         (span.deltaTSource == DeltaTSource::Model
              ? said(TAVREL_TEXT("tavrel-events", " (modello di Espenak e Meeus, 2006)."))
              : std::string("."));
     if (p.peak) {
         // A rare sight's peak is its middle, a mutual event's its maximum.
-        d += texts::withArguments(
+        d += texts::filledText(
             said(rareKindOf(p.kind) ? TAVREL_TEXT("tavrel-events", " A metà alle %1.")
                                     : TAVREL_TEXT("tavrel-events", " Massimo alle %1.")),
             {isoInstant(*p.peak)});
     }
     if (p.umbraStart && p.umbraEnd) {
-        d += texts::withArguments(said(TAVREL_TEXT("tavrel-events", " Ombra dalle %1 alle %2.")),
-                                  {isoInstant(*p.umbraStart), isoInstant(*p.umbraEnd)});
+        d += texts::filledText(said(TAVREL_TEXT("tavrel-events", " Ombra dalle %1 alle %2.")),
+                               {isoInstant(*p.umbraStart), isoInstant(*p.umbraEnd)});
     }
     if (!(p.start && p.end)) {
         d += said(TAVREL_TEXT("tavrel-events", " Un istante: la voce dura un minuto."));

@@ -15,7 +15,7 @@
 #include "ephemeris/precise_events.h"
 #include "ephemeris/rare_sights.h"
 #include "events_cli/language.h"
-#include "texts/text_arguments.h"
+#include "texts/filled_text.h"
 
 namespace tavrel::cli {
 
@@ -227,11 +227,11 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
         eph::NightTable table = eph::nightEvents(request, span.theory);
         if (table.status == eph::NightStatus::OutOfRange) {
             return {
-                texts::withArguments(said(TAVREL_TEXT("tavrel-events",
-                                                      "la teoria precisa non arriva a questa notte "
-                                                      "(anni dal %1 al %2)")),
-                                     {std::to_string(eph::kPreciseFirstYear),
-                                      std::to_string(eph::kPreciseLastYear)}),
+                texts::filledText(said(TAVREL_TEXT("tavrel-events",
+                                                   "la teoria precisa non arriva a questa notte "
+                                                   "(anni dal %1 al %2)")),
+                                  {std::to_string(eph::kPreciseFirstYear),
+                                   std::to_string(eph::kPreciseLastYear)}),
                 {}};
         }
         if (table.status != eph::NightStatus::Ok)

@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "ephemeris/satellites.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
-#include "texts/text_arguments.h"
 
 namespace tavrel::texts {
 
@@ -60,15 +60,14 @@ std::string diagramTimeText(double ore, double minuti, char decimalSeparator) {
 
 std::string diagramTitle(std::string_view dateText, std::string_view timeText,
                          const Catalogue& words) {
-    return withArguments(
-        words.text(
-            TAVREL_TEXT("frmSatelliti", "Posizione dei satelliti per il giorno %1 alle ore %2")),
-        {dateText, timeText});
+    return filledText(words.text(TAVREL_TEXT(
+                          "frmSatelliti", "Posizione dei satelliti per il giorno %1 alle ore %2")),
+                      {dateText, timeText});
 }
 
 std::string eclipseNote(std::size_t satellite, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmSatelliti", "        - Eclisse di %1 -")),
-                         {satelliteName(static_cast<int>(satellite), words)});
+    return filledText(words.text(TAVREL_TEXT("frmSatelliti", "        - Eclisse di %1 -")),
+                      {satelliteName(static_cast<int>(satellite), words)});
 }
 
 std::string printoutDeNote(double De, char decimalSeparator) {
