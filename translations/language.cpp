@@ -21,8 +21,8 @@ Language languageOfLocale(const QString& localeName) {
     const qsizetype end = localeName.indexOf(QRegularExpression(QStringLiteral("[_.@-]")));
     const QString language = end < 0 ? localeName : localeName.left(end);
     if (language.isEmpty() || language == QLatin1String("C") ||
-        language == QLatin1String("POSIX") || language.compare(QLatin1String(kItalianCode),
-                                                               Qt::CaseInsensitive) == 0) {
+        language == QLatin1String("POSIX") ||
+        language.compare(QLatin1String(kItalianCode), Qt::CaseInsensitive) == 0) {
         return Language::Italian;
     }
     return Language::English;
