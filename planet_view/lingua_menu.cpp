@@ -48,9 +48,9 @@ void LinguaMenu::choose(Language language) {
     }
     chosen_ = language;
     showState();
-    emit told(title, translations::textIn(language, language == spoken_
-                                                         ? texts::kLinguaGiaInUso
-                                                         : texts::kLinguaAlProssimoAvvio));
+    emit told(title,
+              translations::textIn(language, language == spoken_ ? texts::kLinguaGiaInUso
+                                                                 : texts::kLinguaAlProssimoAvvio));
 }
 
 void LinguaMenu::showState() {

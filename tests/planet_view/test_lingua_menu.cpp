@@ -167,8 +167,7 @@ TEST_F(LinguaMenuTest, InEnglishTheMenuReadsTheSameAndSpeaksEnglish) {
                                    "avvio di Tavrel."}));
     sink_.messages.clear();
     test::trigger(*window_, "mEnglish");
-    EXPECT_EQ(told(),
-              QStringList({"Lingua / Language|The language chosen is the one in use."}));
+    EXPECT_EQ(told(), QStringList({"Lingua / Language|The language chosen is the one in use."}));
 }
 
 }  // namespace
