@@ -72,11 +72,13 @@ int main(int argc, char* argv[]) {
     // rest of its identity, by setUpApplication).
     QApplication::setApplicationName(startup::applicationTitle());
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    translations::installProgramLanguage(startup::commandLineLanguage(QDir::current(), dataFolder));
     // What is left once the toolkit has taken its own options.
     const startup::CommandLine line = startup::readCommandLine(QApplication::arguments());
     if (line.request == startup::StartRequest::UsageError) {
-        print(stderr, line.error);
+        // Told in the user's language: read again once it is installed.
+        translations::installProgramLanguage(
+            startup::commandLineLanguage(QDir::current(), dataFolder));
+        print(stderr, startup::readCommandLine(QApplication::arguments()).error);
         return startup::kExitUsage;
     }
     startup::setUpApplication();
