@@ -68,29 +68,36 @@ class LinguaMenuTest : public test::OrvennaWindowTest {
     MessagesLocale locale_{"C.UTF-8"};
 };
 
+// In each language, with the designed menus in that language before it.
 TEST_F(LinguaMenuTest, AfterTheDesignedMenusShownWholeInTheBar) {
-    Orvenna& window = started();
-    window.show();
-    QMenuBar* bar = window.menuBar();
-    const QList<QAction*> top = bar->actions();
-    ASSERT_FALSE(top.isEmpty());
-    auto* lingua = control<QMenu>("mLingua");
-    ASSERT_NE(lingua, nullptr);
-    EXPECT_EQ(top.back()->menu(), lingua);
-    EXPECT_EQ(top[top.size() - 2]->menu(), control<QMenu>("mVista"));
-    EXPECT_EQ(lingua->title(), QStringLiteral("Lingua / Language"));
-    QStringList items;
-    for (const QAction* item : lingua->actions())
-        items << item->objectName() + u'=' + item->text() + (item->isCheckable() ? "" : " (plain)");
-    EXPECT_EQ(items, QStringList({"mItaliano=Italiano", "mEnglish=English"}));
-    // Whole within the bar, on its one row: not in the extension of what
-    // does not fit, and the window keeps its designed height.
-    for (const QAction* item : top) {
-        const QRect where = bar->actionGeometry(const_cast<QAction*>(item));
-        EXPECT_FALSE(where.isEmpty()) << item->text().toStdString();
-        EXPECT_TRUE(bar->rect().contains(where)) << item->text().toStdString();
-        EXPECT_EQ(where.top(), bar->actionGeometry(top.front()).top())
-            << item->text().toStdString();
+    for (const Language language : {Language::Italian, Language::English}) {
+        SCOPED_TRACE(language == Language::Italian ? "Italian" : "English");
+        const test::ScopedLanguage spoken(language);
+        Orvenna& window = started();
+        window.show();
+        QMenuBar* bar = window.menuBar();
+        const QList<QAction*> top = bar->actions();
+        ASSERT_GE(top.size(), 2);
+        auto* lingua = control<QMenu>("mLingua");
+        ASSERT_NE(lingua, nullptr);
+        EXPECT_EQ(top.back()->menu(), lingua);
+        EXPECT_EQ(top[top.size() - 2]->menu(), control<QMenu>("mVista"));
+        EXPECT_EQ(lingua->title(), QStringLiteral("Lingua / Language"));
+        QStringList items;
+        for (const QAction* item : lingua->actions())
+            items << item->objectName() + u'=' + item->text() +
+                         (item->isCheckable() ? "" : " (plain)");
+        EXPECT_EQ(items, QStringList({"mItaliano=Italiano", "mEnglish=English"}));
+        // Whole within the bar, on its one row: not in the extension of what
+        // does not fit, and the window keeps its designed height.
+        for (QAction* item : top) {
+            const QRect where = bar->actionGeometry(item);
+            EXPECT_FALSE(where.isEmpty()) << item->text().toStdString();
+            EXPECT_TRUE(bar->rect().contains(where)) << item->text().toStdString();
+            EXPECT_EQ(where.top(), bar->actionGeometry(top.front()).top())
+                << item->text().toStdString();
+        }
+        window_.reset();
     }
 }
 
