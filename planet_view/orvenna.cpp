@@ -43,6 +43,7 @@
 #include "night_events/frm_eventi.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_aiuto.h"
+#include "planet_view/lingua_menu.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
 #include "planet_view/window_places.h"
@@ -341,6 +342,11 @@ void Orvenna::buildMenus() {
     });
     connect(vista_, &VistaMenu::written, this, [this](const QString& message) {
         reportFault(QStringLiteral("Vista.txt scrittura"), message);
+    });
+    // After the designed menus: the language of the next start.
+    lingua_ = new LinguaMenu(*bar, services_.settings->folder());
+    connect(lingua_, &LinguaMenu::told, this, [this](const QString& title, const QString& text) {
+        services_.messages->inform(this, title, text);
     });
 }
 

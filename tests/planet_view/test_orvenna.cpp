@@ -325,9 +325,9 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
               QStringLiteral("mCoordinate=Osservatore - Orvenna - Delta T S2(-) "
                              "mColori=Colore della Orvenna"));
     // The menu bar: two menus, then four items that act when clicked, then
-    // the menu of the view.
+    // the menu of the view, then the language's.
     const QList<QAction*> top = window_->menuBar()->actions();
-    ASSERT_EQ(top.size(), 7);
+    ASSERT_EQ(top.size(), 8);
     EXPECT_EQ(top[0]->menu(), file);
     EXPECT_EQ(top[1]->menu(), settingsMenu);
     EXPECT_EQ(top[2]->objectName() + u'=' + top[2]->text(),
@@ -343,6 +343,7 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     auto* view = control<QMenu>("mVista");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(top[6]->menu(), view);
+    EXPECT_EQ(top[7]->menu(), control<QMenu>("mLingua"));
     EXPECT_EQ(view->title(), QStringLiteral("&Vista"));
     EXPECT_EQ(names(view->actions()),
               QStringLiteral("mDiritta=Diritta (nord in alto) "

@@ -13,73 +13,19 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "tests/support/catalogue_files.h"
+
 namespace tavrel::translations {
 namespace {
 
-/// One message of a Qt Linguist file.
-struct Entry {
-    QString context;
-    QString source;
-    QString translation;  ///< the translation, or its numerus forms joined
-    bool finished = false;
-};
-
-/// The messages of the .ts file `path`; fails the test where it cannot be
-/// read or parsed.
-std::vector<Entry> entriesOf(const QString& path) {
-    std::vector<Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Entry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
-                entries.push_back(entry);
-            continue;
-        }
-        const QStringView name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, false};
-        } else if (name == QLatin1String("source")) {
-            entry.source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.finished = type.isEmpty();
-            entry.translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        }
-    }
-    if (xml.hasError()) {
-        ADD_FAILURE() << path.toStdString() << ": " << xml.errorString().toStdString();
-    }
-    return entries;
-}
-
-/// The lines of the file the build wrote, `listPath`, that are not empty.
-QStringList linesOf(const char* listPath) {
-    QFile file(QString::fromUtf8(listPath));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    return lines;
-}
-
-QStringList catalogueFiles() {
-    return linesOf(TAVREL_CATALOGUE_FILES_LIST);
-}
+using test::CatalogueEntry;
+using test::catalogueFiles;
+using test::entriesOf;
 
 struct ToolRun {
     int exitCode = -1;
@@ -96,7 +42,7 @@ ToolRun runTool(const char* program, const QStringList& arguments) {
 }
 
 /// Every (context, source) the sources mark, as lupdate finds them.
-std::vector<Entry> markedTexts(const QTemporaryDir& scratch) {
+std::vector<CatalogueEntry> markedTexts(const QTemporaryDir& scratch) {
     const QString extracted = scratch.filePath(QStringLiteral("marked.ts"));
     const ToolRun lupdate = runTool(
         TAVREL_LUPDATE,
@@ -112,19 +58,19 @@ std::vector<Entry> markedTexts(const QTemporaryDir& scratch) {
 TEST(EnglishCatalogue, EveryMarkedTextHasAFinishedTranslation) {
     const QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const std::vector<Entry> marked = markedTexts(scratch);
+    const std::vector<CatalogueEntry> marked = markedTexts(scratch);
     ASSERT_FALSE(marked.empty()) << "lupdate found no marked text in the sources";
 
-    std::map<std::pair<QString, QString>, Entry> translated;
+    std::map<std::pair<QString, QString>, CatalogueEntry> translated;
     for (const QString& path : catalogueFiles()) {
-        for (const Entry& e : entriesOf(path)) translated[{e.context, e.source}] = e;
+        for (const CatalogueEntry& e : entriesOf(path)) translated[{e.context, e.source}] = e;
     }
-    for (const Entry& m : marked) {
+    for (const CatalogueEntry& m : marked) {
         const auto found = translated.find({m.context, m.source});
         if (found == translated.end()) {
             ADD_FAILURE() << "no English for " << m.context.toStdString() << " \""
                           << m.source.toStdString() << "\"";
-        } else if (!found->second.finished || found->second.translation.isEmpty()) {
+        } else if (!found->second.finished || found->second.translation.trimmed().isEmpty()) {
             ADD_FAILURE() << "unfinished English for " << m.context.toStdString() << " \""
                           << m.source.toStdString() << "\"";
         }
@@ -155,7 +101,7 @@ TEST(EnglishCatalogue, EachContextLivesInOneFile) {
     std::map<QString, QString> fileOf;
     for (const QString& path : catalogueFiles()) {
         std::set<QString> contexts;
-        for (const Entry& e : entriesOf(path)) contexts.insert(e.context);
+        for (const CatalogueEntry& e : entriesOf(path)) contexts.insert(e.context);
         const QString file = QFileInfo(path).fileName();
         for (const QString& context : contexts) {
             const auto [where, added] = fileOf.try_emplace(context, file);
