@@ -112,7 +112,7 @@ QStringList sharedContexts(const QStringList& files) {
 }
 
 QString writeFixture(const QTemporaryDir& scratch, const char* name, const char* messages) {
-    const QString path = scratch.filePath(QString::fromLatin1(name));
+    QString path = scratch.filePath(QString::fromLatin1(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
