@@ -41,8 +41,9 @@ QString dateText(const DiagramRequest& request) {
 }
 
 QString timeText(const DiagramRequest& request) {
-    return QString::fromStdString(
-        texts::diagramTimeText(request.boxes.ore, request.boxes.minuti, request.decimalSeparator));
+    return QString::fromStdString(texts::diagramTimeText(request.boxes.ore, request.boxes.minuti,
+                                                         request.decimalSeparator,
+                                                         runtime_surface::shownLanguage()));
 }
 
 /// The title without an eclipse note: "... per il giorno 7/3/2003 alle ore 21:5".

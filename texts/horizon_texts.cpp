@@ -1,5 +1,6 @@
 #include "texts/horizon_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -66,14 +67,23 @@ std::string clockText(double t) {
 }
 
 std::string clockText(double t, const Catalogue& words) {
-    std::string designed = clockText(t);
+    return inClockForm(clockText(t), words);
+}
+
+std::string inClockForm(std::string designed, const Catalogue& words) {
     const std::string form = words.text(kClockForm);
+    if (form == kClockForm.source) return designed;
     const auto colon = designed.find(':');
-    if (form == kClockForm.source || colon == std::string::npos || designed == kNoTime) {
-        return designed;
-    }
+    if (colon == std::string::npos || colon == 0) return designed;
     const std::string_view hours = std::string_view(designed).substr(0, colon);
     const std::string_view minutes = std::string_view(designed).substr(colon + 1);
+    const auto isDigits = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (minutes.empty() || minutes.size() > 2 || !isDigits(hours) || !isDigits(minutes)) {
+        return designed;
+    }
     const std::string twoDigits =
         minutes.size() == 1 ? "0" + std::string(minutes) : std::string(minutes);
     return filledText(form, {hours, minutes, twoDigits});

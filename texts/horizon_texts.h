@@ -39,6 +39,11 @@ inline constexpr Text kClockForm = TAVREL_TEXT("Orvenna", "%1:%2");
 /// designed Italian the same text as clockText(t).
 std::string clockText(double t, const Catalogue& words);
 
+/// A clock text "h:m" as the designed texts write it, in the clock form of
+/// `words`; a text of another shape (kNoTime, minutes with a fraction)
+/// stays as it is.
+std::string inClockForm(std::string designed, const Catalogue& words);
+
 /// nearest(10 x)/10 taken to single precision and written in its shortest
 /// form with the given decimal separator: one decimal, none when it is 0
 /// ("45", "-12.3", a half tenth going to the even tenth).

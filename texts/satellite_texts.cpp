@@ -5,6 +5,7 @@
 
 #include "ephemeris/satellites.h"
 #include "texts/filled_text.h"
+#include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
@@ -54,8 +55,9 @@ std::string diagramDateText(double giorno, double mese, double anno, char decima
     return joined({giorno, mese, anno}, '/', decimalSeparator);
 }
 
-std::string diagramTimeText(double ore, double minuti, char decimalSeparator) {
-    return joined({ore, minuti}, ':', decimalSeparator);
+std::string diagramTimeText(double ore, double minuti, char decimalSeparator,
+                            const Catalogue& words) {
+    return inClockForm(joined({ore, minuti}, ':', decimalSeparator), words);
 }
 
 std::string diagramTitle(std::string_view dateText, std::string_view timeText,

@@ -30,7 +30,10 @@ std::string deDisplayText(double deBoxValue, char decimalSeparator);
 /// written back as its default text): "Posizione dei satelliti per il giorno
 /// 7/3/2003 alle ore 21:5".
 std::string diagramDateText(double giorno, double mese, double anno, char decimalSeparator);
-std::string diagramTimeText(double ore, double minuti, char decimalSeparator);
+/// The time in the clock form of `words` (horizon_texts.h, inClockForm):
+/// "21:5" in the designed Italian, "21:05" in English.
+std::string diagramTimeText(double ore, double minuti, char decimalSeparator,
+                            const Catalogue& words = designedItalian());
 std::string diagramTitle(std::string_view dateText, std::string_view timeText,
                          const Catalogue& words = designedItalian());
 /// The satellite window's title before its first diagram.

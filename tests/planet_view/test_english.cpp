@@ -38,6 +38,7 @@
 #include "texts/animation_texts.h"
 #include "texts/central_meridian_texts.h"
 #include "texts/horizon_texts.h"
+#include "texts/satellite_texts.h"
 #include "texts/site_texts.h"
 #include "texts/spot_drift_texts.h"
 #include "texts/twilight_texts.h"
@@ -251,6 +252,9 @@ TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
         {"a rise a few minutes past the hour", texts::clockText(20.07, words), "20:04"},
         {"midnight", texts::clockText(0.0, words), "0:00"},
         {"no time", texts::clockText(std::nan(""), words), "--:--"},
+        {"the satellite window's time", texts::diagramTimeText(9, 9, '.', words), "9:09"},
+        {"minutes with a fraction stay as the box has them",
+         texts::diagramTimeText(21, 5.5, ',', words), "21:5,5"},
         {"a day always up, rise", always.sorgere, "always"},
         {"a day always up, set", always.tramonto, "always"},
         {"altitude, decimal point", always.elevazione, "Altitude = 61.6°"},

@@ -42,11 +42,11 @@ TEST_F(SatelliteWindowInEnglish, TheTitleSaysTheDateTimeAndEclipseInEnglish) {
     // The instants of the eclipse notes the Italian tests find with the
     // theory itself.
     const Case cases[] = {
-        {"no eclipse", at(7, 3, 2003, 21, 5), "Positions of the satellites on 7/3/2003 at 21:5"},
+        {"no eclipse", at(7, 3, 2003, 21, 5), "Positions of the satellites on 7/3/2003 at 21:05"},
         {"Ganymede eclipsed", at(5, 1, 2003, 13, 21),
          "Positions of the satellites on 5/1/2003 at 13:21        - Eclipse of Ganymede -"},
         {"Callisto eclipsed", at(9, 1, 2003, 9, 9),
-         "Positions of the satellites on 9/1/2003 at 9:9        - Eclipse of Callisto -"},
+         "Positions of the satellites on 9/1/2003 at 9:09        - Eclipse of Callisto -"},
     };
     frmSatelliti window;
     EXPECT_EQ(window.windowTitle(), "Positions of the satellites:");
