@@ -76,8 +76,10 @@ double instantOf(const MutualEvent& e, Contact c) {
 // tenth of a minute and an end placed as far after the middle as the start
 // is before it, so its start and its middle (the mean of start and end) are
 // compared; the others give whole minutes. The tolerance: 0.5 minute for
-// the tenths, 1.5 minutes for whole minutes, 4 minutes for the slow double approach of Europa
-// and Io of 2014 December 12-13, which the published list splits in two.
+// the tenths, 1.5 minutes for whole minutes, 4.5 minutes for the slow double approach of
+// Europa and Io of 2014 December 12-13, which the list splits in two: the list to the
+// second (ContactsMatchAPublishedListToTheSecond) has that one event from 23:13:09 to
+// 02:19:32, 4.2 and 4.5 minutes inside this list's 23:09 and 02:24.
 TEST(MutualEvents, ContactsMatchPublishedPredictions) {
     const struct {
         const char* name;
@@ -121,9 +123,9 @@ TEST(MutualEvents, ContactsMatchPublishedPredictions) {
         {"2014: Ganymede occults Io, Dec 6, end", 6, 12, 2014, MutualKind::Occultation, kGanymede,
          kIo, Contact::Last, 0, 22, 19, 1.5},
         {"2014: Europa occults Io, Dec 12-13, start", 12, 12, 2014, MutualKind::Occultation,
-         kEuropa, kIo, Contact::First, 0, 23, 9, 4},
+         kEuropa, kIo, Contact::First, 0, 23, 9, 4.5},
         {"2014: Europa occults Io, Dec 12-13, end", 12, 12, 2014, MutualKind::Occultation, kEuropa,
-         kIo, Contact::Last, 1, 2, 24, 4},
+         kIo, Contact::Last, 1, 2, 24, 4.5},
         {"2014: Callisto eclipses Io, Dec 21, start", 21, 12, 2014, MutualKind::Eclipse, kCallisto,
          kIo, Contact::First, 0, 3, 13, 1.5},
         {"2014: Callisto eclipses Io, Dec 21, middle", 21, 12, 2014, MutualKind::Eclipse, kCallisto,
@@ -202,16 +204,17 @@ std::vector<PublishedEvent> readPublished2014() {
     return out;
 }
 
-// A published list to the second (data/mutual/README.md): every occultation
-// and umbral eclipse of September to December 2014, 51 events, 24 of them
-// with Callisto, 8 slow (longer than half an hour). Each contact within
+// A published list to the second (data/mutual/README.md): the occultations
+// and umbral eclipses of September to 13 December 2014, 52 events, 24 of
+// them with Callisto, 8 slow (longer than half an hour; one of them the
+// double approach of Europa and Io, one event of three hours). Each contact within
 // 1.5 minutes, a slow event's within 4; all the contacts within 0.5 minute
 // median and 1.5 at 95 %; the same kind at maximum (partial, annular,
 // total), and an occultation's magnitude (the part of the target's
 // diameter covered) within 2 points of the published whole per cent.
 TEST(MutualEvents, ContactsMatchAPublishedListToTheSecond) {
     const auto published = readPublished2014();
-    ASSERT_EQ(published.size(), 51U);
+    ASSERT_EQ(published.size(), 52U);
     const double from = GiornoGiuliano(1, 9, 2014);
     const auto ours =
         mutualEvents(from, GiornoGiuliano(31, 12, 2014), espenakMeeusDeltaTForJulianDay(from));
