@@ -446,12 +446,12 @@ TEST(MutualEvents, ContactsMatchAstronomyEngineWithTheSameDefinitions) {
     } bounds[] = {
         {"Io and Europa, occultations", 0, 0, {0.2, 0.4, 1.5}},
         {"Io and Europa, umbral contacts", 0, 1, {0.2, 0.4, 1.0}},
-        {"Io and Europa, penumbral contacts", 0, 2, {0.3, 0.8, 2.0}},
-        {"Ganymede or Callisto, occultations", 1, 0, {0.4, 1.6, 8.0}},
-        {"Ganymede or Callisto, umbral contacts", 1, 1, {0.5, 2.2, 4.0}},
-        {"Ganymede or Callisto, penumbral contacts", 1, 2, {0.5, 2.2, 4.0}},
-        {"slow events, occultations", 2, 0, {2.0, 6.0, 10.0}},
-        {"slow events, umbral contacts", 2, 1, {2.0, 7.0, 11.0}},
+        {"Io and Europa, penumbral contacts", 0, 2, {0.2, 0.4, 1.0}},
+        {"Ganymede or Callisto, occultations", 1, 0, {0.3, 1.2, 7.5}},
+        {"Ganymede or Callisto, umbral contacts", 1, 1, {0.35, 1.8, 4.0}},
+        {"Ganymede or Callisto, penumbral contacts", 1, 2, {0.4, 1.8, 3.6}},
+        {"slow events, occultations", 2, 0, {2.0, 5.0, 6.5}},
+        {"slow events, umbral contacts", 2, 1, {1.2, 6.0, 9.5}},
     };
     for (const auto& b : bounds) {
         const Spread s = spreadOf(errors[b.group][b.contacts]);
