@@ -1,3 +1,7 @@
+// The coefficients below are those of astronomy-engine 2.1.19, Copyright (c)
+// 2019-2023 Don Cross, under the MIT licence, whose text the package's
+// copyright file (cmake/package/copyright) carries.
+
 #include "ephemeris/vsop87_jupiter.h"
 
 #include <cmath>
@@ -108,7 +112,6 @@ constexpr Term kRadius1[] = {
     {0.00041390269, 0, 0},
 };
 
-
 /// A series' value and its rate (a millennium) at the time t (millennia).
 struct Value {
     double value = 0, rate = 0;
@@ -151,8 +154,8 @@ HeliocentricState vsop87Jupiter(double jdTT) {
     }
     const double t = (jdTT - kVsopEpoch) / kDaysPerMillennium;
     const Value none;
-    const Value l = powers(seriesAt(kLongitude0, t), seriesAt(kLongitude1, t),
-                           seriesAt(kLongitude2, t), t);
+    const Value l =
+        powers(seriesAt(kLongitude0, t), seriesAt(kLongitude1, t), seriesAt(kLongitude2, t), t);
     const Value b = powers(seriesAt(kLatitude0, t), seriesAt(kLatitude1, t), none, t);
     const Value r = powers(seriesAt(kRadius0, t), seriesAt(kRadius1, t), none, t);
     const double cl = std::cos(l.value), sl = std::sin(l.value);

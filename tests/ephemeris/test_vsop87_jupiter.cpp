@@ -23,8 +23,8 @@ using tavrel::eph::vsop87Jupiter;
 constexpr double kArcsecondsPerRadian = 206264.806;
 
 double angleBetween(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-    const double cross = std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
-                                    a[0] * b[1] - a[1] * b[0]);
+    const double cross =
+        std::hypot(a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]);
     const double dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
     return std::atan2(cross, dot) * kArcsecondsPerRadian;
 }
@@ -42,7 +42,8 @@ TEST(Vsop87Jupiter, VelocityIsTheRateOfThePosition) {
         const double t1 = jd - h, t2 = jd + h;
         const auto before = vsop87Jupiter(t1), now = vsop87Jupiter(jd), after = vsop87Jupiter(t2);
         for (std::size_t c = 0; c < 3; ++c)
-            ASSERT_NEAR(now.velocity[c], (after.position[c] - before.position[c]) / (t2 - t1), 1e-10)
+            ASSERT_NEAR(now.velocity[c], (after.position[c] - before.position[c]) / (t2 - t1),
+                        1e-10)
                 << "JD " << jd << ", axis " << c;
     }
 }
@@ -76,8 +77,8 @@ TEST(Vsop87Jupiter, WithinPlan94sErrorOverTheWholeRange) {
 }
 
 TEST(Vsop87Jupiter, NoNumberForAnInstantNotFinite) {
-    for (const double jd : {std::numeric_limits<double>::quiet_NaN(),
-                            std::numeric_limits<double>::infinity()}) {
+    for (const double jd :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         const auto s = vsop87Jupiter(jd);
         for (std::size_t c = 0; c < 3; ++c) {
             EXPECT_TRUE(std::isnan(s.position[c]));
