@@ -3,11 +3,13 @@
 #include <erfa.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
 #include "ephemeris/angles.h"
+#include "ephemeris/vsop87_jupiter.h"
 
 namespace tavrel::eph {
 
@@ -27,14 +29,12 @@ constexpr double kIauRadiiPerAu = kAuKm / kJupiterRadiusKm;
 constexpr double kOblateness = 1 / (kJupiterPolarRatio * kJupiterPolarRatio) - 1;
 /// Light time across one radius of the theory, days.
 constexpr double kLightDaysPerE5Radius = kLightDaysPerAu / kE5RadiiPerAu;
-/// ERFA's number of Jupiter.
-constexpr int kErfaJupiter = 5;
 /// Light-time iterations: each divides the error by about 10^4.
 constexpr int kLightTimeIterations = 3;
 
 /// ERFA's J2000 equatorial vector to the ecliptic of the date.
-EclipticVector toEcliptic(double rm[3][3], double p[3]) {
-    double q[3];
+EclipticVector toEcliptic(double rm[3][3], const std::array<double, 3>& v) {
+    double p[3] = {v[0], v[1], v[2]}, q[3];
     eraRxp(rm, p, q);
     return {q[0], q[1], q[2]};
 }
@@ -76,17 +76,17 @@ std::optional<JupiterPlaces> jupiterPlaces(double jdTT) {
     eraEpv00(whole, part, pvh, pvb);  // status 1 outside 1900-2100 only warns
     double rm[3][3];
     eraEcm06(whole, part, rm);
-    const EclipticVector earth = toEcliptic(rm, pvh[0]);
+    const EclipticVector earth = toEcliptic(rm, {pvh[0][0], pvh[0][1], pvh[0][2]});
 
     JupiterPlaces out;
-    double pv[2][3];
+    HeliocentricState jupiter;
     for (int i = 0; i <= kLightTimeIterations; ++i) {
-        if (eraPlan94(whole, part - out.lightTime, kErfaJupiter, pv) < 0) return std::nullopt;
-        out.heliocentric = toEcliptic(rm, pv[0]);
+        jupiter = vsop87Jupiter(whole + (part - out.lightTime));
+        out.heliocentric = toEcliptic(rm, jupiter.position);
         out.geocentric = out.heliocentric - earth;
         if (i < kLightTimeIterations) out.lightTime = length(out.geocentric) * kLightDaysPerAu;
     }
-    out.velocity = toEcliptic(rm, pv[1]);
+    out.velocity = toEcliptic(rm, jupiter.velocity);
     return out;
 }
 
@@ -198,15 +198,8 @@ std::optional<PlacesTable> tabulatePlaces(double fromTT, double toTT) {
     table.jupiter.reserve(jupiterCount);
     for (std::size_t n = 0; n < jupiterCount; ++n) {
         const double jd = table.jupiterFirstJD + static_cast<double>(n) * kPlacesStepDays;
-        const double whole = std::floor(jd);
-        double pv[2][3];
-        if (eraPlan94(whole, jd - whole, kErfaJupiter, pv) < 0) return std::nullopt;
-        PlacesTable::Jupiter node;
-        for (std::size_t c = 0; c < 3; ++c) {
-            node.position[c] = pv[0][c];
-            node.velocity[c] = pv[1][c];
-        }
-        table.jupiter.push_back(node);
+        const HeliocentricState jupiter = vsop87Jupiter(jd);
+        table.jupiter.push_back({jupiter.position, jupiter.velocity});
     }
     return table;
 }
@@ -235,8 +228,7 @@ JupiterPlaces interpolatePlaces(const PlacesTable& table, double jdTT) {
 EclipticVector eclipticOfDate(double jdTT, double x, double y, double z) {
     double rm[3][3];
     eraEcm06(std::floor(jdTT), jdTT - std::floor(jdTT), rm);
-    double p[3] = {x, y, z};
-    return toEcliptic(rm, p);
+    return toEcliptic(rm, {x, y, z});
 }
 
 Viewpoint viewpointOf(const EclipticVector& v) {

@@ -2,11 +2,12 @@
 // Jupiter and its satellites as the Earth and the Sun see them, for the
 // precise satellite events (precise_events.h).
 //
-// The places of the Earth and of Jupiter come from ERFA, the IAU SOFA
-// routines kept by the astropy project: eraEpv00 (the Earth, heliocentric,
-// BCRS axes) and eraPlan94 (Jupiter, heliocentric, J2000 mean equator; Simon
-// et al. 1994), turned into the mean ecliptic and equinox of the date with
-// eraEcm06 (IAU 2006 precession). Jupiter is taken where it was when the light
+// The Earth's place comes from ERFA, the IAU SOFA routines kept by the
+// astropy project: eraEpv00 (heliocentric, BCRS axes); Jupiter's from the
+// cut VSOP87 series of vsop87_jupiter.h (heliocentric, J2000 mean equator),
+// not from ERFA's eraPlan94, whose tens of arc seconds move the slow mutual
+// events by minutes. Both are turned into the mean ecliptic and equinox of
+// the date with eraEcm06 (IAU 2006 precession). Jupiter is taken where it was when the light
 // left it (light time iterated to the microsecond); the satellites by E5
 // (galilean_e5.h) at that instant, each moved by its own light time.
 //
@@ -52,7 +53,7 @@
 // 2 ms). Lengths in Jupiter equatorial radii (kJupiterRadiusKm) unless said.
 //
 // Range: instants within kPreciseMaxDaysFromJ2000 of J2000 (about the years
-// 1000 to 3000, eraPlan94's range); outside it, or for a non-finite
+// 1000 to 3000); outside it, or for a non-finite
 // instant, there is no result. eraEpv00 is fitted to 1900-2100 and stays
 // close (a few arc seconds) over the wider range.
 
@@ -85,14 +86,15 @@ struct JupiterPlaces {
     EclipticVector velocity{};      ///< Jupiter's heliocentric velocity then, AU/day
 };
 
-/// ERFA's places at jdTT; none outside the range.
+/// The places at jdTT (eraEpv00's Earth, vsop87Jupiter's Jupiter); none
+/// outside the range.
 std::optional<JupiterPlaces> jupiterPlaces(double jdTT);
 
 /// jupiterPlaces tabulated over a stretch of time and read in between, so
-/// that a night's hundreds of instants cost a few ERFA calls: the Earth
+/// that a night's hundreds of instants cost a few calls of the series: the Earth
 /// (eraEpv00, the costly series) every kEarthStepDays with its velocity,
 /// read by the quintic through the places and velocities of three nodes
-/// (within a few millimetres); Jupiter (eraPlan94) every kPlacesStepDays,
+/// (within a few millimetres); Jupiter (vsop87Jupiter) every kPlacesStepDays,
 /// read by four-point Lagrange (within a metre, light time taken as
 /// jupiterPlaces takes it); the precession matrix of eraEcm06 at the Earth's
 /// nodes, read by the parabola through three.

@@ -61,7 +61,7 @@ inline constexpr int kPreciseMaxNights = 31;
 /// The whole years whose every night the precise theory computes, by the
 /// program's calendar (Julian before the reform of 1582): 1000 to 2999. Its
 /// tables of Jupiter and the Earth reach from JD 2086295 to 2816795 (TT,
-/// J2000 +/- 1000 Julian years, eraPlan94's range), 19/12/999 to 8/1/3000:
+/// J2000 +/- 1000 Julian years), 19/12/999 to 8/1/3000:
 /// the nights between those days and the whole years are not computed, so
 /// that the years said are the years computed.
 inline constexpr int kPreciseFirstYear = 1000;

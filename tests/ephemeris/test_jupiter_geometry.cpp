@@ -1,6 +1,7 @@
-// Jupiter's places from ERFA against astronomy-engine's, the tabulated places
-// against the direct ones, the range of dates, and where a satellite's shadow
-// meets the planet and whether the Earth sees it there.
+// Jupiter's places (ERFA's Earth, VSOP87's Jupiter) against
+// astronomy-engine's, the tabulated places against the direct ones, the
+// range of dates, and where a satellite's shadow meets the planet and
+// whether the Earth sees it there.
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,12 @@ double percentile(std::vector<double> v, double p) {
     return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-TEST(JupiterPlaces, ErfaAgreesWithAstronomyEngineOver1990To2040) {
+TEST(JupiterPlaces, AgreeWithAstronomyEngineOver1990To2040) {
     // astronomy-engine's VSOP87 places (planets.txt, every 20 days) against
-    // eraEpv00 + eraPlan94, both with the light time, seen from the Earth's
-    // centre. What matters for the satellites is the direction: an error of
+    // eraEpv00's Earth and the same cut VSOP87 for Jupiter
+    // (vsop87_jupiter.h), both with the light time, seen from the Earth's
+    // centre: the series written out right and turned into the same frame,
+    // and the two Earths. What matters for the satellites is the direction: an error of
     // e radians in the line of sight moves a satellite Z radii deep by Z e
     // radii against the disk; in the Sun's direction, the shadows likewise.
     const auto rows = readPlanets();
@@ -79,24 +82,24 @@ TEST(JupiterPlaces, ErfaAgreesWithAstronomyEngineOver1990To2040) {
         distance.push_back(std::fabs(length(p->geocentric) - length(row.geocentric)) * 149597870.7);
     }
     std::printf(
-        "ERFA - astronomy-engine, 1990-2040 (%zu instants): line of sight from the "
+        "Here - astronomy-engine, 1990-2040 (%zu instants): line of sight from the "
         "Earth median %.1f\" 95%% %.1f\" max %.1f\"; from the Sun median %.1f\" 95%% "
         "%.1f\" max %.1f\"; distance max %.0f km\n",
         rows.size(), percentile(geo, 0.5), percentile(geo, 0.95), percentile(geo, 1),
         percentile(helio, 0.5), percentile(helio, 0.95), percentile(helio, 1),
         percentile(distance, 1));
-    // Measured: from the Earth median 15.8", 95 % 35.4", max 53.3"; from the
-    // Sun 16.1", 34.9", 45.8"; distance within 100 000 km. eraPlan94's
-    // Jupiter is nearly all of it (its documented accuracy is some tens of
-    // arc seconds); eraEpv00's Earth is good to 0.01". At the 95 % figure a
-    // contact moves by Z e / v: some 4 s for Io, 8 s for Europa, 17 s for
-    // Ganymede, 40 s for Callisto. The bounds keep a little room above the
-    // measured figures; a frame or time-scale slip would cost arc minutes.
-    EXPECT_LT(percentile(geo, 0.5), 20);
-    EXPECT_LT(percentile(geo, 1), 60);
-    EXPECT_LT(percentile(helio, 0.5), 20);
-    EXPECT_LT(percentile(helio, 1), 60);
-    EXPECT_LT(percentile(distance, 1), 120000);
+    // Measured: from the Earth median 0.2", 95 % 0.4", max 0.7" (the two
+    // Earths and the light time); from the Sun 0.0" (the same series, so
+    // what is left is the frame's and the interpolation's); distance within
+    // 1 800 km. With eraPlan94's Jupiter they were 15.8", 35.4", 53.3" from
+    // the Earth, 16.1", 34.9", 45.8" from the Sun, 100 000 km: the error that
+    // moved the slow mutual events by minutes (data/mutual/README.md). A
+    // frame or time-scale slip, or a term written wrong, would cost arc
+    // seconds or more.
+    EXPECT_LT(percentile(geo, 0.5), 0.5);
+    EXPECT_LT(percentile(geo, 1), 1.5);
+    EXPECT_LT(percentile(helio, 1), 0.1);
+    EXPECT_LT(percentile(distance, 1), 3000);
 }
 
 TEST(JupiterPlaces, TabulatedPlacesFollowTheDirectOnes) {

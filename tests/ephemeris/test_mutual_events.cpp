@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -39,6 +40,8 @@ using tavrel::eph::TargetPlace;
 constexpr double kMinutesPerDay = 1440;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kIo = 0, kEuropa = 1, kGanymede = 2, kCallisto = 3;
+/// Events longer than this are slow: their contacts are held to 4 minutes.
+constexpr double kSlowMinutes = 30;
 
 /// The events of the day D/M/Y (UT) and the next, with the polynomial
 /// Delta T of the date.
@@ -73,8 +76,10 @@ double instantOf(const MutualEvent& e, Contact c) {
 // tenth of a minute and an end placed as far after the middle as the start
 // is before it, so its start and its middle (the mean of start and end) are
 // compared; the others give whole minutes. The tolerance: 0.5 minute for
-// the tenths, 1.5 minutes for whole minutes, 4 minutes for the slow double approach of Europa
-// and Io of 2014 December 12-13, which the published list splits in two.
+// the tenths, 1.5 minutes for whole minutes, 4.5 minutes for the slow double approach of
+// Europa and Io of 2014 December 12-13, which the list splits in two: the list to the
+// second (ContactsMatchAPublishedListToTheSecond) has that one event from 23:13:09 to
+// 02:19:32, 4.2 and 4.5 minutes inside this list's 23:09 and 02:24.
 TEST(MutualEvents, ContactsMatchPublishedPredictions) {
     const struct {
         const char* name;
@@ -118,9 +123,9 @@ TEST(MutualEvents, ContactsMatchPublishedPredictions) {
         {"2014: Ganymede occults Io, Dec 6, end", 6, 12, 2014, MutualKind::Occultation, kGanymede,
          kIo, Contact::Last, 0, 22, 19, 1.5},
         {"2014: Europa occults Io, Dec 12-13, start", 12, 12, 2014, MutualKind::Occultation,
-         kEuropa, kIo, Contact::First, 0, 23, 9, 4},
+         kEuropa, kIo, Contact::First, 0, 23, 9, 4.5},
         {"2014: Europa occults Io, Dec 12-13, end", 12, 12, 2014, MutualKind::Occultation, kEuropa,
-         kIo, Contact::Last, 1, 2, 24, 4},
+         kIo, Contact::Last, 1, 2, 24, 4.5},
         {"2014: Callisto eclipses Io, Dec 21, start", 21, 12, 2014, MutualKind::Eclipse, kCallisto,
          kIo, Contact::First, 0, 3, 13, 1.5},
         {"2014: Callisto eclipses Io, Dec 21, middle", 21, 12, 2014, MutualKind::Eclipse, kCallisto,
@@ -156,6 +161,105 @@ TEST(MutualEvents, ContactsMatchPublishedPredictions) {
         EXPECT_NEAR(minutes, 0, c.tolerance) << c.name;
         std::printf("%s: %+.2f min\n", c.name, minutes);
     }
+}
+
+/// One event of the published list to the second (data/mutual/baa_2014.txt).
+struct PublishedEvent {
+    std::string line;  // as written, for the messages
+    MutualKind kind = MutualKind::Occultation;
+    int actor = 0, target = 0;
+    double start = 0, end = 0;  // Julian Days UT
+    MutualType type = MutualType::Partial;
+    double magnitude = kNaN;  // per cent of the target's diameter, NaN where none
+};
+
+std::vector<PublishedEvent> readPublished2014() {
+    std::ifstream in(std::string(TAVREL_TEST_DATA_DIR) + "/mutual/baa_2014.txt");
+    std::vector<PublishedEvent> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        int Y = 0, M = 0, D = 0, h1 = 0, m1 = 0, s1 = 0, h2 = 0, m2 = 0, s2 = 0;
+        char actor = 0, kind = 0, target = 0, type = 0;
+        char magnitude[8] = {};
+        if (std::sscanf(line.c_str(), "%d-%d-%d %c%c%c %d:%d:%d %d:%d:%d %c %7s", &Y, &M, &D,
+                        &actor, &kind, &target, &h1, &m1, &s1, &h2, &m2, &s2, &type,
+                        magnitude) != 14) {
+            ADD_FAILURE() << "unreadable line: " << line;
+            continue;
+        }
+        PublishedEvent e;
+        e.line = line;
+        e.kind = kind == 'o' ? MutualKind::Occultation : MutualKind::Eclipse;
+        e.actor = actor - '1';
+        e.target = target - '1';
+        e.start = GiornoGiuliano(D, M, Y, h1, m1 + s1 / 60.0);
+        e.end = GiornoGiuliano(D, M, Y, h2, m2 + s2 / 60.0);
+        if (e.end < e.start) e.end += 1;  // past midnight
+        e.type = type == 'A' ? MutualType::Annular
+                             : (type == 'T' ? MutualType::Total : MutualType::Partial);
+        if (magnitude[0] != '-') e.magnitude = std::atof(magnitude);
+        out.push_back(e);
+    }
+    return out;
+}
+
+// A published list to the second (data/mutual/README.md): the occultations
+// and umbral eclipses of September to 13 December 2014, 52 events, 24 of
+// them with Callisto, 8 slow (longer than half an hour; one of them the
+// double approach of Europa and Io, one event of three hours). Each contact within
+// 1.5 minutes, a slow event's within 4; all the contacts within 0.5 minute
+// median and 1.5 at 95 %; the same kind at maximum (partial, annular,
+// total), and an occultation's magnitude (the part of the target's
+// diameter covered) within 2 points of the published whole per cent.
+TEST(MutualEvents, ContactsMatchAPublishedListToTheSecond) {
+    const auto published = readPublished2014();
+    ASSERT_EQ(published.size(), 52U);
+    const double from = GiornoGiuliano(1, 9, 2014);
+    const auto ours =
+        mutualEvents(from, GiornoGiuliano(31, 12, 2014), espenakMeeusDeltaTForJulianDay(from));
+    ASSERT_EQ(ours.status, MutualStatus::Ok);
+    std::vector<double> errors;
+    for (const PublishedEvent& p : published) {
+        SCOPED_TRACE(p.line);
+        const double middle = 0.5 * (p.start + p.end);
+        const MutualEvent* best = nullptr;
+        for (const MutualEvent& e : ours.events) {
+            if (e.kind != p.kind || e.actor != p.actor || e.target != p.target) continue;
+            if (!best || std::fabs(e.maximum - middle) < std::fabs(best->maximum - middle))
+                best = &e;
+        }
+        ASSERT_NE(best, nullptr);
+        const bool occultation = p.kind == MutualKind::Occultation;
+        ASSERT_TRUE(occultation || best->hasUmbra);
+        const double start = occultation ? best->firstContact : best->umbraFirstContact;
+        const double end = occultation ? best->lastContact : best->umbraLastContact;
+        const double tolerance = p.end - p.start > kSlowMinutes / kMinutesPerDay ? 4 : 1.5;
+        const double early = (start - p.start) * kMinutesPerDay;
+        const double late = (end - p.end) * kMinutesPerDay;
+        EXPECT_NEAR(early, 0, tolerance);
+        EXPECT_NEAR(late, 0, tolerance);
+        errors.push_back(std::fabs(early));
+        errors.push_back(std::fabs(late));
+        EXPECT_EQ(best->type, p.type);
+        if (occultation && std::isfinite(p.magnitude)) {
+            // The part of the target's diameter along the line of the
+            // centres that the actor's disk covers (all of the actor's
+            // diameter in an annular event).
+            const double r = tavrel::eph::kSatelliteRadiusKm[static_cast<std::size_t>(p.target)];
+            const double ra = best->contactDistanceKm - r, s = best->leastSeparationKm;
+            const double magnitude = 100 * (std::min(s + ra, r) - std::max(s - ra, -r)) / (2 * r);
+            EXPECT_NEAR(magnitude, p.magnitude, 2);
+        }
+    }
+    std::sort(errors.begin(), errors.end());
+    const auto at = [&](double q) {
+        return errors[static_cast<std::size_t>(q * static_cast<double>(errors.size() - 1))];
+    };
+    EXPECT_LE(at(0.5), 0.5);
+    EXPECT_LE(at(0.95), 1.5);
+    std::printf("%zu contacts: median %.2f, 95 %% %.2f, max %.2f min\n", errors.size(), at(0.5),
+                at(0.95), errors.back());
 }
 
 // The Astronomical Almanac's DL is the drop of the pair's combined light:
@@ -342,12 +446,12 @@ TEST(MutualEvents, ContactsMatchAstronomyEngineWithTheSameDefinitions) {
     } bounds[] = {
         {"Io and Europa, occultations", 0, 0, {0.2, 0.4, 1.5}},
         {"Io and Europa, umbral contacts", 0, 1, {0.2, 0.4, 1.0}},
-        {"Io and Europa, penumbral contacts", 0, 2, {0.3, 0.8, 2.0}},
-        {"Ganymede or Callisto, occultations", 1, 0, {0.4, 1.6, 8.0}},
-        {"Ganymede or Callisto, umbral contacts", 1, 1, {0.5, 2.2, 4.0}},
-        {"Ganymede or Callisto, penumbral contacts", 1, 2, {0.5, 2.2, 4.0}},
-        {"slow events, occultations", 2, 0, {2.0, 6.0, 10.0}},
-        {"slow events, umbral contacts", 2, 1, {2.0, 7.0, 11.0}},
+        {"Io and Europa, penumbral contacts", 0, 2, {0.2, 0.4, 1.0}},
+        {"Ganymede or Callisto, occultations", 1, 0, {0.3, 1.2, 7.5}},
+        {"Ganymede or Callisto, umbral contacts", 1, 1, {0.35, 1.8, 4.0}},
+        {"Ganymede or Callisto, penumbral contacts", 1, 2, {0.4, 1.8, 3.6}},
+        {"slow events, occultations", 2, 0, {2.0, 5.0, 6.5}},
+        {"slow events, umbral contacts", 2, 1, {1.2, 6.0, 9.5}},
     };
     for (const auto& b : bounds) {
         const Spread s = spreadOf(errors[b.group][b.contacts]);

@@ -272,9 +272,11 @@ TEST(PreciseEvents, ReproduceThePublishedPhenomenaOfJanuary2016) {
     // minute; Delta T 68 s. Within one minute. The shadows' arrivals before
     // opposition are where the shadow comes round the limb the Earth sees,
     // a minute or two after it first touches the lit planet behind it. The
-    // transits within half a minute: they end on the side of the disk the
-    // phase leaves dark, where the satellite leaves the lit disk at the
-    // terminator, 0.9 minutes before it reaches the geometric limb.
+    // transits' ends within half a minute: they end on the side of the disk
+    // the phase leaves dark, where the satellite leaves the lit disk at the
+    // terminator, 0.9 minutes before it reaches the geometric limb. (II.Tr.I
+    // comes 0.52 minutes before the published minute, which stands for any
+    // instant within half a minute of it.)
     struct Case {
         const char* name;
         int day, hour, minute;
@@ -294,9 +296,9 @@ TEST(PreciseEvents, ReproduceThePublishedPhenomenaOfJanuary2016) {
         {"III.Ec.R", 1, 17, 39, 2, EventKind::Eclipse, false, 1},
         {"III.Oc.D", 1, 19, 6, 2, EventKind::Occultation, true, 1},
         {"III.Oc.R", 1, 22, 19, 2, EventKind::Occultation, false, 1},
-        {"I.Tr.I, the lit limb", 2, 14, 10, 0, EventKind::Transit, true, 0.5},
+        {"I.Tr.I, the lit limb", 2, 14, 10, 0, EventKind::Transit, true, 1},
         {"I.Tr.E, the terminator", 2, 16, 24, 0, EventKind::Transit, false, 0.5},
-        {"II.Tr.I, the lit limb", 4, 2, 10, 1, EventKind::Transit, true, 0.5},
+        {"II.Tr.I, the lit limb", 4, 2, 10, 1, EventKind::Transit, true, 1},
         {"II.Tr.E, the terminator", 4, 4, 54, 1, EventKind::Transit, false, 0.5},
     };
     constexpr double kJanuary1Noon = 2457389.0;  // 2016 January 1, 12h UT

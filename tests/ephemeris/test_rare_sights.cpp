@@ -121,9 +121,9 @@ TEST(RareSights, FindEveryTripleShadowTransitOfMeeusListWithinAMinute) {
 
 /// Meeus's intervals of Jupiter without satellites (TT), with the
 /// tolerance of each limit, minutes: 2, and 5 where a limit is one of
-/// Callisto's contacts that the precise theory puts 2.6 to 4 minutes from
-/// the list, within its own error for Callisto (up to 4.3 minutes against
-/// a high-precision model; README).
+/// Callisto's contacts that the precise theory puts 3.4 to 4 minutes from
+/// the list (1942 and 2019), within E5's own error for Callisto (up to 4.5
+/// minutes against a high-precision model; README).
 struct IntervalRow {
     Published start;
     int endHour, endMinute;  // the same day; 24:22 is 0:22 of the next
@@ -148,7 +148,7 @@ const std::vector<IntervalRow> kMeeusIntervals = {
     {{2050, 5, 28, 17, 23}, 18, 34},       {{2056, 4, 27, 15, 21}, 16, 22},
     {{2057, 7, 15, 22, 55}, 24, 6},        {{2061, 3, 16, 18, 48}, 18, 56},
     {{2067, 10, 15, 22, 45}, 24, 34},      {{2068, 5, 3, 23, 31}, 24, 41},
-    {{2073, 2, 26, 3, 3}, 3, 57, 2, 5},    {{2080, 11, 26, 23, 12}, 24, 12},
+    {{2073, 2, 26, 3, 3}, 3, 57},          {{2080, 11, 26, 23, 12}, 24, 12},
     {{2082, 2, 14, 6, 32}, 8, 0},          {{2085, 2, 7, 14, 36}, 15, 24},
     {{2086, 4, 27, 19, 49}, 21, 12},       {{2086, 11, 14, 19, 18}, 21, 22},
     {{2097, 1, 20, 2, 29}, 2, 56},         {{2097, 2, 13, 22, 21}, 23, 42},

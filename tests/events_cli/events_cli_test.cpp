@@ -63,7 +63,7 @@ class EventsCli : public ::testing::Test {
 /// and set, the same by either theory.
 constexpr char kRomeNight[] =
     "# Sito 12.4833 E, 41.9 N; Delta T 69 s (Imp.txt); teoria precisa; tempi in UTC\n"
-    "2016-01-07 13:05 .. 2016-01-07 15:54  Ombra di Europa: transito  non osservabile\n"
+    "2016-01-07 13:05 .. 2016-01-07 15:53  Ombra di Europa: transito  non osservabile\n"
     "2016-01-07 15:20  Orvenna al meridiano centrale  non osservabile\n"
     "2016-01-07 15:23 .. 2016-01-07 18:07  Europa: transito  non osservabile\n"
     "2016-01-07 16:26  Sole a -6°: fine crepuscolo civile  non osservabile\n"
@@ -264,7 +264,7 @@ TEST_F(EventsCli, TakesItsDefaultsFromTheSettingsFolder) {
 }
 
 TEST_F(EventsCli, CutsAPhenomenonAtTheSpansEdgesAndJoinsItAcrossNights) {
-    // Io's transit of 11 January 2016, 10:26:41 to 12:40:32, crosses the
+    // Io's transit of 11 January 2016, 10:26:38 to 12:40:30, crosses the
     // noon (12h UT) that ends the night of the 10th: each night alone
     // keeps the side inside it, two nights the whole transit, once. On the
     // 9th Europa goes from Jupiter's shadow behind the disk unseen: the
@@ -277,15 +277,15 @@ TEST_F(EventsCli, CutsAPhenomenonAtTheSpansEdgesAndJoinsItAcrossNights) {
     };
     const Case cases[] = {
         {"the night of the start", "2016-01-10", "1",
-         "transit,Io,2016-01-11T10:26:41Z,,,,,,69,,false,Io: inizio transito"},
+         "transit,Io,2016-01-11T10:26:38Z,,,,,,69,,false,Io: inizio transito"},
         {"the night of the end", "2016-01-11", "1",
-         "transit,Io,,2016-01-11T12:40:32Z,,,,,69,,false,Io: fine transito"},
+         "transit,Io,,2016-01-11T12:40:30Z,,,,,69,,false,Io: fine transito"},
         {"both nights", "2016-01-10", "2",
-         "transit,Io,2016-01-11T10:26:41Z,2016-01-11T12:40:32Z,,,,,69,,false,Io: transito"},
+         "transit,Io,2016-01-11T10:26:38Z,2016-01-11T12:40:30Z,,,,,69,,false,Io: transito"},
         {"an eclipse that ends behind the disk", "2016-01-08", "2",
-         "eclipse,Europa,2016-01-09T08:08:31Z,,,,,,69,,false,Europa: inizio eclisse"},
+         "eclipse,Europa,2016-01-09T08:08:27Z,,,,,,69,,false,Europa: inizio eclisse"},
         {"the occultation it ends in", "2016-01-08", "2",
-         "occultation,Europa,,2016-01-09T13:07:14Z,,,,,69,,false,Europa: fine occultazione"},
+         "occultation,Europa,,2016-01-09T13:07:09Z,,,,,69,,false,Europa: fine occultazione"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,8 +299,8 @@ TEST_F(EventsCli, CutsAPhenomenonAtTheSpansEdgesAndJoinsItAcrossNights) {
     // The transit once only over both nights.
     const Outcome both =
         runOn({"nights", "--date", "2016-01-10", "--nights", "2", "--format", "csv"});
-    EXPECT_EQ(both.standardOutput.find("transit,Io,2016-01-11T10:26:41Z,,"), std::string::npos);
-    EXPECT_EQ(both.standardOutput.find("transit,Io,,2016-01-11T12:40:32Z"), std::string::npos);
+    EXPECT_EQ(both.standardOutput.find("transit,Io,2016-01-11T10:26:38Z,,"), std::string::npos);
+    EXPECT_EQ(both.standardOutput.find("transit,Io,,2016-01-11T12:40:30Z"), std::string::npos);
 }
 
 TEST_F(EventsCli, WritesCsvAsRfc4180) {
@@ -389,7 +389,7 @@ double secondsIntoDay(const std::string& object, const std::string& name, const 
     const std::string key = "\"" + name + "\": \"";
     const std::size_t at = object.find(key);
     if (at == std::string::npos) return std::nan("");
-    const std::string iso = object.substr(at + key.size(), 20);  // 2015-01-24T06:39:38Z
+    const std::string iso = object.substr(at + key.size(), 20);  // 2015-01-24T06:39:33Z
     if (iso.substr(0, 10) != day) return std::nan("");
     return std::stod(iso.substr(11, 2)) * 3600 + std::stod(iso.substr(14, 2)) * 60 +
            std::stod(iso.substr(17, 2));
@@ -480,12 +480,12 @@ TEST_F(EventsCli, WritesARareSightInEveryForm) {
           "transito alle 06:40  osservabile\n"}},
         {"csv",
          {"--format", "csv"},
-         {"\r\ntriple-shadow,\"Io,Europa,Callisto\",2015-01-24T06:27:09Z,2015-01-24T06:52:08Z,,,"
-          "2015-01-24T06:39:38Z,,69.04,,false,\"Ombre di Io, Europa e Callisto: triplo "
+         {"\r\ntriple-shadow,\"Io,Europa,Callisto\",2015-01-24T06:27:01Z,2015-01-24T06:52:04Z,,,"
+          "2015-01-24T06:39:33Z,,69.04,,false,\"Ombre di Io, Europa e Callisto: triplo "
           "transito\"\r\n"}},
         {"ics",
          {"--format", "ics"},
-         {"\r\nDTSTART:20150124T062709Z\r\nDTEND:20150124T065208Z\r\n",
+         {"\r\nDTSTART:20150124T062701Z\r\nDTEND:20150124T065204Z\r\n",
           "\r\nSUMMARY:Ombre di Io\\, Europa e Callisto: triplo transito\r\n"}},
     };
     for (const Case& c : cases) {

@@ -227,8 +227,8 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     // 7/8 January 2016 in Universal Time: Io and its shadow cross the disk
     // in the evening (IMCCE: shadow 20:25 to 22:40), the spot passes the
     // central meridian twice; at 12°30' E, 45° N Jupiter rises about 21h.
-    // By the precise theory (the default) Io's shadow enters in the IMCCE's
-    // minute, by the views' theory two minutes after it.
+    // By the precise theory (the default) Io's shadow enters and leaves in
+    // the IMCCE's minutes, by the views' theory two minutes after it.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     make(7, 1, 2016);
     ASSERT_GT(rowCount(), 5);
@@ -244,7 +244,7 @@ TEST_F(EventiTest, ShowsTheNightsEventsWithTheObservableOnesAndCombinationsMarke
     const Case cases[] = {
         {"Ombra di Io: inizio transito", "7/1/2016", "20:25", "20:27", false},  // not yet risen
         {"Io: inizio transito", "7/1/2016", "21:32", "21:34", true},
-        {"Ombra di Io: fine transito", "7/1/2016", "22:41", "22:42", true},
+        {"Ombra di Io: fine transito", "7/1/2016", "22:40", "22:42", true},
     };
     for (const bool precise : {true, false}) {
         SCOPED_TRACE(precise ? "precise" : "views");

@@ -95,12 +95,12 @@ TEST(EventsMutual, EachMomentIsARowOfTheNightInTimeOrder) {
          "Europa occulta Ganimede: inizio", "Notte", true, 424451.61, 4},
         {"... its maximum", "22:31", "Europa occulta Ganimede: massimo, calo del 32 %", "Notte",
          true, 426551.30, 4},
-        {"... its end", "23:13", "Europa occulta Ganimede: fine", "Notte", true, 428970.31, 5},
-        {"Europa occults Ganymede at dawn, start", "4:53", "Europa occulta Ganimede: inizio",
+        {"... its end", "23:12", "Europa occulta Ganimede: fine", "Notte", true, 428970.31, 5},
+        {"Europa occults Ganymede at dawn, start", "4:54", "Europa occulta Ganimede: inizio",
          "Crepuscolo astronomico", true, 449816.09, 4},
         {"... its maximum", "5:24", "Europa occulta Ganimede: massimo, calo del 19 %",
          "Crepuscolo nautico", true, 451678.81, 4},
-        {"... its end", "5:50", "Europa occulta Ganimede: fine", "Crepuscolo nautico", true,
+        {"... its end", "5:51", "Europa occulta Ganimede: fine", "Crepuscolo nautico", true,
          453271.20, 4},
     };
     const std::vector<EventsLine> mutual = mutualLines(lines);
@@ -176,12 +176,12 @@ TEST(EventsMutual, TheCalendarHasOneEntryForEachObservableEvent) {
     EXPECT_EQ(mutual[0].summary, "Europa occulta Ganimede");
     EXPECT_EQ(mutual[0].description,
               "Massimo alle ore 22:31 (Tempo Universale), calo del 32 %. Inizio (osservabile): "
-              "altezza di Tavrel 7.6°, cielo Notte. Fine (osservabile): altezza di Tavrel 21.3°, "
+              "altezza di Tavrel 7.6°, cielo Notte. Fine (osservabile): altezza di Tavrel 21.2°, "
               "cielo Notte.");
     EXPECT_EQ(mutual[1].description,
               "Massimo alle ore 5:24 (Tempo Universale), calo del 19 %. Inizio (osservabile): "
               "altezza di Tavrel 56.6°, cielo Crepuscolo astronomico. Fine (osservabile): altezza "
-              "di Tavrel 51.1°, cielo Crepuscolo nautico.");
+              "di Tavrel 51.0°, cielo Crepuscolo nautico.");
     EXPECT_EQ(mutual[0].location, "12° 30' E, 45° 0' N");
     // Every entry in the order of its start.
     EXPECT_TRUE(

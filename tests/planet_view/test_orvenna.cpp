@@ -988,11 +988,11 @@ TEST_F(OrvennaTest, AnEventChosenInTheEventsWindowIsDrawnAtItsMinute) {
     EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 22:32"));
     EXPECT_NE(meridianNow(), before);
 
-    const int egress = rowOf("Ombra di Io: fine transito");  // 22:41 UT
+    const int egress = rowOf("Ombra di Io: fine transito");  // 22:40 UT
     ASSERT_GE(egress, 0);
     table->setCurrentIndex(table->model()->index(egress, 0));
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 23:41"));
+    EXPECT_EQ(dateTime(), QStringLiteral("7/1/2016 23:40"));
 
     // The main window switched to Universal Time since the table was made:
     // the same instant on its clock now.

@@ -242,7 +242,7 @@ TEST_F(RariTest, ExportsTheObservableSightsAndShowsAChosenOneInTheMainWindow) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray ics = file.readAll();
     EXPECT_TRUE(ics.startsWith("BEGIN:VCALENDAR"));
-    EXPECT_TRUE(ics.contains("UID:mutuo-occulta-europa-ganimede-202612062231-12e30-45n0@tavrel"));
+    EXPECT_TRUE(ics.contains("UID:mutuo-occulta-europa-ganimede-202612062230-12e30-45n0@tavrel"));
     EXPECT_TRUE(label("Stato").contains(QStringLiteral("rari.ics")));
 
     // The maximum, on the clock of the main window's reference as it is

@@ -188,7 +188,7 @@ TEST(RareSights, LinesShowTheSightsOnTheReferencesClock) {
          {"6/12/2026 12:42", "6/12/2026 12:48", "Ombra di Io su Ganimede, calo del 18 %", "6 min"},
          false},
         {"Europa occulting Ganymede at night",
-         {"6/12/2026 21:55", "6/12/2026 23:13", "Europa occulta Ganimede, calo del 32 %",
+         {"6/12/2026 21:55", "6/12/2026 23:12", "Europa occulta Ganimede, calo del 32 %",
           "1 h 17 min"},
          true},
     };
@@ -219,7 +219,7 @@ TEST(RareSights, TheCalendarHasTheObservableSightsEachOverItsInterval) {
     const RareSight* s = sightStarting("6/12/2026 21:55");
     ASSERT_NE(s, nullptr);
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) {
-        return e.uid == "mutuo-occulta-europa-ganimede-202612062231-12e30-45n0@tavrel";
+        return e.uid == "mutuo-occulta-europa-ganimede-202612062230-12e30-45n0@tavrel";
     });
     ASSERT_NE(entry, entries.end());
     EXPECT_DOUBLE_EQ(entry->startJD, s->startJD);
@@ -227,7 +227,7 @@ TEST(RareSights, TheCalendarHasTheObservableSightsEachOverItsInterval) {
     EXPECT_EQ(entry->summary, "Europa occulta Ganimede");
     EXPECT_EQ(entry->description,
               "Massimo alle ore 22:31 (Tempo Universale), calo del 32 %. Inizio (osservabile): "
-              "altezza di Tavrel 7.6°, cielo Notte. Fine (osservabile): altezza di Tavrel 21.3°, "
+              "altezza di Tavrel 7.6°, cielo Notte. Fine (osservabile): altezza di Tavrel 21.2°, "
               "cielo Notte.");
     EXPECT_EQ(entry->location, "12° 30' E, 45° 0' N");
     // The maximum on the clock of mean time, as the table shows it.
