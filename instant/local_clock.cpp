@@ -51,7 +51,7 @@ float fusoAtSeconds(const TimeZone& zone, std::int64_t utcSeconds) {
     return fusoOfMinutes(offsetMinutes(zone, static_cast<double>(utcSeconds)));
 }
 
-LocalReading onLocalClock(const TimeZone& zone, const DateTime& boxes) {
+LocalReading onLocalClock(const TimeZone& zone, const DateTime& boxes, std::optional<float> held) {
     const DateTime& b = boxes;
     // The civil time as if it were Universal Time (the reference -1), by the
     // designed Julian Day: the calendar and the overflow as every routine
@@ -68,7 +68,10 @@ LocalReading onLocalClock(const TimeZone& zone, const DateTime& boxes) {
     };
     // Both fit in the repeated hour: the one before the change, the first.
     // Neither fits in the skipped hour: the one before the change too.
-    const int read = fits(before) || !fits(after) ? before : after;
+    // The second of the repeated hour where the boxes were written for it.
+    const bool repeated = before != after && fits(before) && fits(after);
+    const bool second = repeated && held && *held == fusoOfMinutes(after);
+    const int read = !second && (fits(before) || !fits(after)) ? before : after;
     const int shown = offsetMinutes(zone, local - read * kSecondsPerMinute);
     LocalReading reading{boxes, fusoOfMinutes(shown)};
     if (shown != read) {

@@ -19,6 +19,7 @@
 // (no leap seconds), or as a Julian Day of Universal Time.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "instant/instant.h"
@@ -70,10 +71,13 @@ struct LocalReading {
 ///   3:30 (the hours moved by the change), with the offset after it;
 /// - a time the autumn change repeats (1:30 on the night New York goes back
 ///   from UT-4 to UT-5) is the first of the two, on the summer offset (5:30
-///   UT); the second is reached from Universal Time or by stepping the
-///   minutes across the change in the animation.
+///   UT), unless `held` is the reference offset of the second: the offset
+///   of the instant the boxes were last written for ("Tempo reale" at 6:10
+///   UT writes 1:10, the second), so that computing again what the boxes
+///   show stays on that side of the change.
 /// Otherwise the boxes are returned as they are. Boxes that are not finite
 /// are read with the offset at 1970-01-01.
-LocalReading onLocalClock(const TimeZone& zone, const DateTime& boxes);
+LocalReading onLocalClock(const TimeZone& zone, const DateTime& boxes,
+                          std::optional<float> held = std::nullopt);
 
 }  // namespace tavrel::instant

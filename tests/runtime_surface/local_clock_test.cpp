@@ -160,6 +160,36 @@ TEST(LocalClock, ReadsTheInstantUniversalTimeGivesAcrossBothChangesOfTheYear) {
     }
 }
 
+TEST(LocalClock, TheRepeatedHourIsTheSecondWhereTheBoxesWereWrittenForIt) {
+    const auto ny = zone("America/New_York");
+    ASSERT_TRUE(ny);
+    constexpr float kEDT = -5.0F, kEST = -6.0F;
+    struct Row {
+        const char* name;
+        instant::DateTime local;
+        std::optional<float> held;
+        instant::DateTime ut;
+    };
+    const Row rows[] = {
+        {"nothing held: the first", {3, 11, 2024, 1, 30}, std::nullopt, {3, 11, 2024, 5, 30}},
+        {"held on summer time: the first", {3, 11, 2024, 1, 30}, kEDT, {3, 11, 2024, 5, 30}},
+        {"held on winter time: the second", {3, 11, 2024, 1, 30}, kEST, {3, 11, 2024, 6, 30}},
+        {"no repeated hour: the offset held is not taken",
+         {15, 7, 2024, 1, 30},
+         kEST,
+         {15, 7, 2024, 5, 30}},
+        {"the skipped hour: read before the change",
+         {10, 3, 2024, 2, 30},
+         kEDT,
+         {10, 3, 2024, 7, 30}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const instant::LocalReading read = instant::onLocalClock(*ny, r.local, r.held);
+        EXPECT_NEAR(jdOf(read.boxes, read.fuso), jdOf(r.ut, kTU), 1e-9);
+    }
+}
+
 TEST(LocalClock, RomeIsTheDesignedMeanAndSummerTimeOnTheirDates) {
     // The same sky as "Tempo Medio" in winter and "Ora Estiva" in summer,
     // to the bit: the offsets are exact in single precision.

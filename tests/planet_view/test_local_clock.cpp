@@ -1,0 +1,224 @@
+// The main window's fourth time reference, "Ora locale": the option `OL`,
+// the boxes read on the zone's civil time, "Tempo reale" on that clock, and
+// "OraLocale.txt" beside "IOra.txt". The zone is New York's, by name, from
+// the system's tzdata; never the machine's own.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <memory>
+
+#include "planet_view/orvenna.h"
+#include "planet_view/orvenna_layout.h"
+#include "runtime_surface/twips.h"
+#include "settings/coordinate.h"
+#include "tests/support/orvenna_harness.h"
+
+namespace tavrel::planet {
+namespace {
+
+const QString kOraLocale = QStringLiteral("OraLocale.txt");
+
+class LocalClockTest : public test::OrvennaWindowTest {
+  protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(OrvennaWindowTest::SetUp());
+        writeStandardSettings();
+        // 16 January 2024, 2:00 UT: 21:00 the evening before in New York.
+        clock_.now = QDateTime(QDate(2024, 1, 16), QTime(2, 0), Qt::UTC);
+    }
+    Orvenna& started(const QByteArray& oraLocale = "0,America/New_York\r\n") {
+        if (!oraLocale.isEmpty()) writeFile(kOraLocale, oraLocale);
+        window_ = std::make_unique<Orvenna>(
+            OrvennaServices{folder_.get(), &clock_, &sink_, &printers_});
+        window_->load();
+        return *window_;
+    }
+    QByteArray file(const QString& name) const {
+        QFile f(dir_.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    /// `MC` for the boxes typed on the reference `option`.
+    QString mcOn(const char* option, const char* d, const char* m, const char* y, const char* h,
+                 const char* mi) {
+        click(option);
+        setText("Giorno", QString::fromLatin1(d));
+        setText("Mese", QString::fromLatin1(m));
+        setText("Anno", QString::fromLatin1(y));
+        setText("Ore", QString::fromLatin1(h));
+        setText("Minuti", QString::fromLatin1(mi));
+        click("Calcola");
+        return text("MC");
+    }
+    test::NoPrinters printers_;
+};
+
+TEST_F(LocalClockTest, TheOptionStandsInFreeRoomUnderTheDesignedThree) {
+    started();
+    const auto* ol = control<QRadioButton>("OL");
+    ASSERT_NE(ol, nullptr);
+    EXPECT_EQ(ol->text(), QStringLiteral("Ora locale"));
+    EXPECT_EQ(ol->toolTip(),
+              QStringLiteral("Ora civile del fuso orario dell'osservatore, ora legale compresa"));
+    EXPECT_FALSE(ol->isChecked());
+    // No other control of the window overlaps it; the designed three keep
+    // their places (the layout table's tests).
+    for (const ControlRow& row : orvennaControls()) {
+        if (std::string_view(row.name) == "OL") continue;
+        SCOPED_TRACE(row.name);
+        const auto* other = window_->centralWidget()->findChild<QWidget*>(
+            QString::fromUtf8(row.name), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(other, nullptr);
+        EXPECT_FALSE(other->geometry().intersects(ol->geometry()));
+    }
+    EXPECT_EQ(ol->x(), control<QRadioButton>("TU")->x());
+    EXPECT_GT(ol->y(), control<QRadioButton>("TU")->geometry().bottom());
+}
+
+TEST_F(LocalClockTest, ChoosingItIsRememberedApartAndLeavingItKeepsTheZone) {
+    started();
+    click("OL");
+    EXPECT_TRUE(window_->onLocalClock());
+    EXPECT_EQ(file(kOraLocale), "1,America/New_York\r\n");
+    EXPECT_EQ(file(QStringLiteral("IOra.txt")), test::kIOra);  // its designed meaning
+    for (const char* option : {"OE", "TU", "TM"}) {
+        SCOPED_TRACE(option);
+        click("OL");
+        click(option);
+        EXPECT_FALSE(window_->onLocalClock());
+        EXPECT_EQ(file(kOraLocale), "0,America/New_York\r\n");
+    }
+    EXPECT_EQ(file(QStringLiteral("IOra.txt")), "0\r\n");
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(LocalClockTest, TheNextStartSelectsItAfterIOraAndReadsTheClockOnTheZone) {
+    started("1,America/New_York\r\n");
+    EXPECT_TRUE(control<QRadioButton>("OL")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("TM")->isChecked());
+    // "IOra.txt" was read as designed first: `Fuso` is mean time's.
+    EXPECT_EQ(window_->fuso(), 0.0F);
+    EXPECT_EQ(dateTime(), QStringLiteral("15/1/2024 21:0"));
+    EXPECT_EQ(window_->fusoOfTheBoxes(), -6.0F);
+}
+
+TEST_F(LocalClockTest, WithoutItNothingNewIsWrittenAndTheDesignedStartStays) {
+    struct Row {
+        const char* name;
+        QByteArray oraLocale;  ///< "" no file
+    };
+    const Row rows[] = {
+        {"no file", ""},
+        {"a damaged file", "1;America/New_York\r\n"},
+        {"a zone the system does not know", "1,Europe/Atlantis\r\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QFile::remove(dir_.filePath(kOraLocale));
+        started(r.oraLocale);
+        EXPECT_FALSE(window_->onLocalClock());
+        EXPECT_TRUE(control<QRadioButton>("TM")->isChecked());
+        // Mean time in Rome's winter: 2:00 UT is 3:00.
+        EXPECT_EQ(dateTime(), QStringLiteral("16/1/2024 3:0"));
+        for (const char* option : {"OE", "TU", "TM"}) click(option);
+        EXPECT_EQ(file(kOraLocale), r.oraLocale.isEmpty() ? "(missing)" : r.oraLocale);
+    }
+}
+
+TEST_F(LocalClockTest, TheBoxesReadAsUniversalTimeShiftedByTheZonesOffsetOfTheirDate) {
+    struct Row {
+        const char* name;
+        const char* local[5];  ///< day, month, year, hour, minutes in New York
+        const char* ut[5];     ///< the same instant in Universal Time
+        const char* shown;     ///< the boxes after the computation
+    };
+    const Row rows[] = {
+        {"January, UT-5", {"15", "1", "2024", "21", "0"}, {"16", "1", "2024", "2", "0"},
+         "15/1/2024 21:0"},
+        {"July, UT-4", {"15", "7", "2024", "21", "0"}, {"16", "7", "2024", "1", "0"},
+         "15/7/2024 21:0"},
+        {"the hour the spring change skips", {"10", "3", "2024", "2", "30"},
+         {"10", "3", "2024", "7", "30"}, "10/3/2024 3:30"},
+        {"the hour the autumn change repeats, the first", {"3", "11", "2024", "1", "30"},
+         {"3", "11", "2024", "5", "30"}, "3/11/2024 1:30"},
+    };
+    started();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString universal = mcOn("TU", r.ut[0], r.ut[1], r.ut[2], r.ut[3], r.ut[4]);
+        const QString local =
+            mcOn("OL", r.local[0], r.local[1], r.local[2], r.local[3], r.local[4]);
+        EXPECT_EQ(local, universal);
+        EXPECT_EQ(dateTime(), QString::fromLatin1(r.shown));
+    }
+}
+
+TEST_F(LocalClockTest, TempoRealeSetsTheBoxesToNowOnTheZoneOnEitherSideOfTheChanges) {
+    struct Row {
+        const char* name;
+        QDateTime now;
+        const char* shown;
+    };
+    const auto utc = [](int y, int mo, int d, int h, int mi) {
+        return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+    };
+    const Row rows[] = {
+        {"January", utc(2024, 1, 16, 2, 0), "15/1/2024 21:0"},
+        {"July", utc(2024, 7, 16, 1, 0), "15/7/2024 21:0"},
+        {"a minute before the spring change", utc(2024, 3, 10, 6, 59), "10/3/2024 1:59"},
+        {"the spring change", utc(2024, 3, 10, 7, 0), "10/3/2024 3:0"},
+        {"the first 1:30 of the autumn change", utc(2024, 11, 3, 5, 30), "3/11/2024 1:30"},
+        {"the second 1:30", utc(2024, 11, 3, 6, 30), "3/11/2024 1:30"},
+    };
+    started();
+    click("OL");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        clock_.now = r.now;
+        click("TReale");
+        EXPECT_EQ(dateTime(), QString::fromLatin1(r.shown));
+        const QString mc = text("MC");
+        // The view is the instant of the clock: Universal Time's view of it.
+        // "Calcola" again computes the same instant, the second 1:30 too.
+        click("Calcola");
+        EXPECT_EQ(text("MC"), mc);
+        const QDate d = r.now.date();
+        const QString universal =
+            mcOn("TU", QByteArray::number(d.day()).constData(),
+                 QByteArray::number(d.month()).constData(), QByteArray::number(d.year()).constData(),
+                 QByteArray::number(r.now.time().hour()).constData(),
+                 QByteArray::number(r.now.time().minute()).constData());
+        EXPECT_EQ(mc, universal);
+        click("OL");
+    }
+}
+
+TEST_F(LocalClockTest, AZoneChosenInTheObserverDialogIsTheClocksAtOnce) {
+    started("1,America/New_York\r\n");
+    test::trigger(*window_, "mCoordinate");
+    auto* dialog = qobject_cast<settings::Coordinate*>([] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("Coordinate")) return w;
+        }
+        return static_cast<QWidget*>(nullptr);
+    }());
+    ASSERT_NE(dialog, nullptr);
+    auto* zones = dialog->findChild<QComboBox*>(QStringLiteral("FusoOrario"));
+    ASSERT_NE(zones, nullptr);
+    const int sydney = zones->findText(QStringLiteral("Australia/Sydney"));
+    ASSERT_GT(sydney, 0);
+    zones->setCurrentIndex(sydney);
+    emit zones->activated(sydney);
+    EXPECT_EQ(window_->localZone().name(), "Australia/Sydney");
+    EXPECT_EQ(file(kOraLocale), "1,Australia/Sydney\r\n");
+    // 16 January 2024, 2:00 UT is 13:00 in Sydney (UT+11).
+    click("TReale");
+    EXPECT_EQ(dateTime(), QStringLiteral("16/1/2024 13:0"));
+    dialog->close();
+}
+
+}  // namespace
+}  // namespace tavrel::planet
