@@ -19,6 +19,7 @@
 // (no leap seconds), or as a Julian Day of Universal Time.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,23 @@ float fusoAt(const TimeZone& zone, double jdUT);
 /// The same at the instant `utcSeconds` (seconds since 1970-01-01 00:00
 /// UT), for a clock's reading.
 float fusoAtSeconds(const TimeZone& zone, std::int64_t utcSeconds);
+
+/// A time reference as times are shown on it: one of the designed
+/// references (a fixed reference offset), or the local clock of a zone,
+/// whose offset is the zone's at each instant shown. Made from a reference
+/// offset alone, it is that designed reference.
+struct ClockReference {
+    ClockReference(float fixed = 0) : fuso(fixed) {}  // NOLINT(google-explicit-constructor)
+    ClockReference(float fixed, std::shared_ptr<const TimeZone> local)
+        : fuso(fixed), zone(std::move(local)) {}
+    /// The designed reference's offset; on the local clock, the offset at
+    /// the instant the reference was taken (the main window's boxes).
+    float fuso = 0;
+    /// The local clock's zone; none for a designed reference.
+    std::shared_ptr<const TimeZone> zone;
+    /// The reference offset of a time shown at `jdUT` (Julian Day, UT).
+    [[nodiscard]] float at(double jdUT) const { return zone ? fusoAt(*zone, jdUT) : fuso; }
+};
 
 /// Date and time boxes read on the local clock: the reference offset they
 /// are read with, and the boxes that show that instant on the local clock.

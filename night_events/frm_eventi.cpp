@@ -345,6 +345,7 @@ void frmEventi::Calcola() {
     const eph::SatelliteTheory theory =
         Precisa->isChecked() ? eph::SatelliteTheory::Precise : eph::SatelliteTheory::Views;
     model_ = EventsModel(r, Notti->value(), theory, settings, ui::userDecimalSeparator());
+    model_.setLocalZone(services_.localZone ? services_.localZone() : nullptr);
     showHeader();
     if (!settings.read) {
         for (int k = 0; k < model_.nightCount(); ++k) {
@@ -564,13 +565,16 @@ void frmEventi::Eventi_Activated(const QModelIndex& index) {
     // The event's minute on the main window's clock as it is now: its
     // reference may have changed since the table was computed. The same
     // night seen from the other reference begins as many minutes later.
-    eph::NightRequest clockOf = night.request;
-    const float now = fuso_ ? fuso_() : clockOf.fuso;
+    // On the local clock, the zone's offset at the event.
+    EventsNight clockOf = night;
+    clockOf.zone = services_.localZone ? services_.localZone() : nullptr;
+    const float now = fuso_ ? fuso_() : clockOf.request.fuso;
     if (std::isfinite(now)) {
-        clockOf.noonMinute += static_cast<int>(std::lround((now - clockOf.fuso) * 60.0F));
-        clockOf.fuso = now;
+        clockOf.request.noonMinute +=
+            static_cast<int>(std::lround((now - clockOf.request.fuso) * 60.0F));
+        clockOf.request.fuso = now;
     }
-    const eph::EventClock clock = eph::eventClock(clockOf, event.secondsAfterNoon);
+    const eph::EventClock clock = nightClock(clockOf, event.secondsAfterNoon);
     emit istanteScelto(clock.day, clock.month, clock.year, clock.hour, clock.minute);
 }
 

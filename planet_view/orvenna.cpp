@@ -670,8 +670,7 @@ void Orvenna::mEventi_Click() {
     // The night holding the boxes' instant; the window reads the settings and
     // this window's time reference afresh each time it computes. It is
     // parented here, so the reference getter never outlives this window.
-    const EventiServices services{services_.settings, services_.messages, services_.printers,
-                                  services_.clock, nullptr};
+    const EventiServices services = eventiServices();
     const bool created = eventi_.isNull();
     frmEventi* window = frmEventi::open(
         eventi_, services, [this] { return fusoOfTheBoxes(); }, boxes.giorno, boxes.mese,
@@ -685,14 +684,26 @@ void Orvenna::mEventi_Click() {
 void Orvenna::mRari_Click() {
     // The window reads the site and this window's time reference afresh at
     // each search; parented here, so the getter never outlives this window.
-    const EventiServices services{services_.settings, services_.messages, services_.printers,
-                                  services_.clock, nullptr};
+    const EventiServices services = eventiServices();
     const bool created = rari_.isNull();
     rare::frmRari* window = rare::frmRari::open(
         rari_, services, [this] { return fusoOfTheBoxes(); }, this);
     if (created) placeAndWatch(*window, kRareWindowPlace, true);
     connect(window, &rare::frmRari::istanteScelto, this, &Orvenna::Eventi_Scelto,
             Qt::UniqueConnection);
+}
+
+EventiServices Orvenna::eventiServices() const {
+    // Parented here: the windows never outlive the getter.
+    return EventiServices{services_.settings,
+                          services_.messages,
+                          services_.printers,
+                          services_.clock,
+                          nullptr,
+                          [this] {
+                              return onLocalClock() ? localZone_
+                                                    : std::shared_ptr<const instant::TimeZone>();
+                          }};
 }
 
 void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {

@@ -53,6 +53,7 @@ struct DiagramRequest;
 namespace tavrel::planet {
 class frmAiuto;
 class frmEventi;
+struct EventiServices;
 class VistaMenu;
 }  // namespace tavrel::planet
 
@@ -354,6 +355,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mEventi_Click();
     /// The rare sights' window; a sight chosen there goes to Eventi_Scelto.
     void mRari_Click();
+    /// The services of the events' and the rare sights' windows: the
+    /// local clock's zone while it is the reference.
+    EventiServices eventiServices() const;
     void mAiuto_Click();
     /// An event chosen in the night's events window: its minute into the
     /// date and time boxes (in the window's reference), then `Meridiano`;
@@ -515,7 +519,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     std::unique_ptr<QtMinuteTimer> ownMinutes_;
     MinuteTimer* minutes_ = nullptr;
     /// The local clock's zone, never null (the computer's at first).
-    std::unique_ptr<instant::TimeZone> localZone_;
+    std::shared_ptr<const instant::TimeZone> localZone_;
     /// Its IANA name as "OraLocale.txt" keeps it: empty for the computer's.
     QString localZoneName_;
     /// On the local clock, the reference offset the boxes were last written

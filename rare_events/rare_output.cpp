@@ -1,4 +1,6 @@
 #include "rare_events/rare_output.h"
+#include "runtime_surface/shown_text.h"
+#include "texts/local_time_texts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -145,12 +147,16 @@ calendar::CalendarEntry otherEntry(const RareSight& s, const calendar::UtcInstan
 }  // namespace
 
 std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareSight>& sights,
-                                                         const eph::Site& site, float fuso,
+                                                         const eph::Site& site,
+                                                         const instant::ClockReference& reference,
                                                          char separator) {
     std::vector<calendar::CalendarEntry> entries;
     const QString place = planet::siteInWords(site, separator);
     const std::string siteKey = planet::calendarSiteKey(place);
-    const std::string reference = texts::night::referenceName(fuso, separator);
+    const std::string referenceName =
+        reference.zone
+            ? texts::localReferenceName(reference.zone->name(), runtime_surface::shownLanguage())
+            : texts::night::referenceName(reference.fuso, separator);
     for (const RareSight& s : sights) {
         if (!s.observable) continue;
         const calendar::UtcInstant peak = calendar::utcOfJulianDay(s.peakJD);
@@ -167,7 +173,7 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
                                 twoDigits(peak.day) + twoDigits(peak.hour) +
                                 twoDigits(peak.minute) + "-" + siteKey + "@tavrel";
         const std::string description = texts::mutualCalendarDescription(
-            e.drop, texts::eventClockTexts(clockOf(s.peakJD, fuso)).ora, reference,
+            e.drop, texts::eventClockTexts(clockOf(s.peakJD, reference)).ora, referenceName,
             texts::calendarStretchDescription(s.start, s.end, separator));
         entries.push_back({s.startJD, s.endJD, uid,
                            texts::mutualStretchText(e.kind, e.actor, e.target), description,
@@ -177,8 +183,9 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
 }
 
 calendar::CalendarText rareCalendar(const std::vector<RareSight>& sights, const eph::Site& site,
-                                    float fuso, char separator, const QDateTime& now) {
-    return calendar::calendarText(rareCalendarEntries(sights, site, fuso, separator),
+                                    const instant::ClockReference& reference, char separator,
+                                    const QDateTime& now) {
+    return calendar::calendarText(rareCalendarEntries(sights, site, reference, separator),
                                   planet::calendarStamp(now), kRareCalendarProductId);
 }
 

@@ -3,6 +3,8 @@
 // the main window's option, the observer dialog's zone, and the name the
 // events, the rare sights and their outputs give the reference.
 
+#include <string>
+
 #include "texts/catalogue.h"
 
 namespace tavrel::texts {
@@ -25,5 +27,8 @@ inline constexpr Text kUnknownZone =
 /// The reference's name in the events' and the rare sights' texts and
 /// outputs; %1 the zone's IANA name.
 inline constexpr Text kLocalReferenceName = TAVREL_TEXT("frmEventi", "Ora locale (%1)");
+
+/// The local clock's name with its zone: "Ora locale (America/New_York)".
+std::string localReferenceName(const std::string& zone, const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts
