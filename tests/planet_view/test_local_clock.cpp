@@ -32,8 +32,8 @@ class LocalClockTest : public test::OrvennaWindowTest {
     }
     Orvenna& started(const QByteArray& oraLocale = "0,America/New_York\r\n") {
         if (!oraLocale.isEmpty()) writeFile(kOraLocale, oraLocale);
-        window_ = std::make_unique<Orvenna>(
-            OrvennaServices{folder_.get(), &clock_, &sink_, &printers_});
+        window_ =
+            std::make_unique<Orvenna>(OrvennaServices{folder_.get(), &clock_, &sink_, &printers_});
         window_->load();
         return *window_;
     }
@@ -136,14 +136,22 @@ TEST_F(LocalClockTest, TheBoxesReadAsUniversalTimeShiftedByTheZonesOffsetOfTheir
         const char* shown;     ///< the boxes after the computation
     };
     const Row rows[] = {
-        {"January, UT-5", {"15", "1", "2024", "21", "0"}, {"16", "1", "2024", "2", "0"},
+        {"January, UT-5",
+         {"15", "1", "2024", "21", "0"},
+         {"16", "1", "2024", "2", "0"},
          "15/1/2024 21:0"},
-        {"July, UT-4", {"15", "7", "2024", "21", "0"}, {"16", "7", "2024", "1", "0"},
+        {"July, UT-4",
+         {"15", "7", "2024", "21", "0"},
+         {"16", "7", "2024", "1", "0"},
          "15/7/2024 21:0"},
-        {"the hour the spring change skips", {"10", "3", "2024", "2", "30"},
-         {"10", "3", "2024", "7", "30"}, "10/3/2024 3:30"},
-        {"the hour the autumn change repeats, the first", {"3", "11", "2024", "1", "30"},
-         {"3", "11", "2024", "5", "30"}, "3/11/2024 1:30"},
+        {"the hour the spring change skips",
+         {"10", "3", "2024", "2", "30"},
+         {"10", "3", "2024", "7", "30"},
+         "10/3/2024 3:30"},
+        {"the hour the autumn change repeats, the first",
+         {"3", "11", "2024", "1", "30"},
+         {"3", "11", "2024", "5", "30"},
+         "3/11/2024 1:30"},
     };
     started();
     for (const Row& r : rows) {
@@ -186,11 +194,11 @@ TEST_F(LocalClockTest, TempoRealeSetsTheBoxesToNowOnTheZoneOnEitherSideOfTheChan
         click("Calcola");
         EXPECT_EQ(text("MC"), mc);
         const QDate d = r.now.date();
-        const QString universal =
-            mcOn("TU", QByteArray::number(d.day()).constData(),
-                 QByteArray::number(d.month()).constData(), QByteArray::number(d.year()).constData(),
-                 QByteArray::number(r.now.time().hour()).constData(),
-                 QByteArray::number(r.now.time().minute()).constData());
+        const QString universal = mcOn("TU", QByteArray::number(d.day()).constData(),
+                                       QByteArray::number(d.month()).constData(),
+                                       QByteArray::number(d.year()).constData(),
+                                       QByteArray::number(r.now.time().hour()).constData(),
+                                       QByteArray::number(r.now.time().minute()).constData());
         EXPECT_EQ(mc, universal);
         click("OL");
     }
