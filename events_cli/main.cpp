@@ -5,11 +5,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "events_cli/run.h"
+#include "translations/language.h"
+#include "translations/program_language.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments;
@@ -20,6 +23,13 @@ int main(int argc, char** argv) {
     tavrel::cli::Environment environment;
     environment.workingFolder = QDir::current();
     environment.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The language of the settings folder the run reads (the remembered
+    // choice, else the locale), before any text is made.
+    const bool inDataFolder =
+        std::find(arguments.begin(), arguments.end(), "--data-folder") != arguments.end() &&
+        !environment.dataFolder.isEmpty();
+    tavrel::translations::installProgramLanguage(tavrel::translations::startLanguage(
+        inDataFolder ? QDir(environment.dataFolder) : environment.workingFolder));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     environment.now = {now.date().year(),
                        now.date().month(),

@@ -15,6 +15,7 @@
 #include "ephemeris/event_pairs.h"
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/file_chooser.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
@@ -25,6 +26,11 @@ namespace tavrel::planet {
 namespace {
 
 constexpr double kMinutesPerDay = 1440;
+
+/// The program's language, for the calendar's texts.
+const texts::Catalogue& words() {
+    return runtime_surface::shownLanguage();
+}
 
 const char* kindSlug(eph::EventKind kind) {
     switch (kind) {
@@ -105,7 +111,7 @@ struct Item {
 /// when it starts one (a start, an unmatched end, a spot passage).
 std::vector<Item> itemsOf(const EventsModel& model) {
     std::vector<Item> items;
-    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string site = calendarSiteKey(model.nightRequest(0).site);
     for (const EventsNight& night : model.nights()) {
         const std::string key = nightKey(night.request);
         std::map<Identity, int> order;
@@ -183,7 +189,7 @@ std::string maximumTime(const EventsNight& of, int secondsAfterNoon) {
 /// events of the same pair and kind: "20270103-mutuo-occulta-io-europa-1-
 /// 12e30-45n0@tavrel", "...-mutuo-ombra-io-europa-1-...".
 void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEntry>& entries) {
-    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string site = calendarSiteKey(model.nightRequest(0).site);
     const std::string location = model.siteText().toStdString();
     const char separator = model.separator();
     std::map<MutualIdentity, bool> observable;
@@ -211,18 +217,18 @@ void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEn
             const std::string description = texts::mutualCalendarDescription(
                 e.drop, maximumTime(night, peak.secondsAfterNoon),
                 nightReferenceName(night, separator),
-                texts::calendarStretchDescription(start, end, separator));
+                texts::calendarStretchDescription(start, end, separator, words()), words());
             entries.push_back({e.firstContact, e.lastContact, uid,
-                               texts::mutualStretchText(e.kind, e.actor, e.target), description,
-                               location});
+                               texts::mutualStretchText(e.kind, e.actor, e.target, words()),
+                               description, location});
         }
     }
 }
 
 }  // namespace
 
-std::string calendarSiteKey(const QString& siteInWords) {
-    return siteKey(siteInWords.toStdString());
+std::string calendarSiteKey(const eph::Site& site) {
+    return siteKey(siteInWords(site, '.', texts::designedItalian()).toStdString());
 }
 
 namespace {
@@ -232,7 +238,7 @@ namespace {
 /// crepuscolo astronomico"; UID "20160107-cornice-3-12e30-45n0@tavrel", the
 /// number the kind's (NightFrameKind), so an export made again updates it.
 void addFrameEntries(const EventsModel& model, std::vector<calendar::CalendarEntry>& entries) {
-    const std::string site = siteKey(model.siteText().toStdString());
+    const std::string site = calendarSiteKey(model.nightRequest(0).site);
     const std::string location = model.siteText().toStdString();
     const char separator = model.separator();
     for (const EventsNight& night : model.nights()) {
@@ -241,8 +247,8 @@ void addFrameEntries(const EventsModel& model, std::vector<calendar::CalendarEnt
                                     std::to_string(static_cast<int>(f.kind)) + "-" + site +
                                     "@tavrel";
             entries.push_back({f.at.jdUT, f.at.jdUT + kInstantEntryMinutes / kMinutesPerDay, uid,
-                               texts::nightFrameText(f.kind),
-                               texts::calendarDescription(f.at, separator), location});
+                               texts::nightFrameText(f.kind, words()),
+                               texts::calendarDescription(f.at, separator, words()), location});
         }
     }
 }
@@ -266,15 +272,16 @@ std::vector<calendar::CalendarEntry> calendarEntries(const EventsModel& model, b
             const eph::EventRow& last = *items[static_cast<std::size_t>(end)].row;
             if (!row.observable && !last.observable) continue;
             entries.push_back({row.jdUT, last.jdUT, items[k].uid,
-                               texts::eventStretchText(row.kind, row.satellite),
-                               texts::calendarStretchDescription(row, last, separator), location});
+                               texts::eventStretchText(row.kind, row.satellite, words()),
+                               texts::calendarStretchDescription(row, last, separator, words()),
+                               location});
             continue;
         }
         if (!row.observable) continue;
         // An instant as a short entry, so that calendars show it.
         entries.push_back({row.jdUT, row.jdUT + kInstantEntryMinutes / kMinutesPerDay, items[k].uid,
-                           texts::eventText(row.kind, row.satellite, row.begins),
-                           texts::calendarDescription(row, separator), location});
+                           texts::eventText(row.kind, row.satellite, row.begins, words()),
+                           texts::calendarDescription(row, separator, words()), location});
     }
     addMutualEntries(model, entries);
     if (withFrame) addFrameEntries(model, entries);
@@ -309,9 +316,9 @@ calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime&
 
 CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QString& title,
                            const QString& suggested, const calendar::CalendarText& calendar) {
-    const QString file =
-        files.saveFileName(parent, title, suggested, QString::fromUtf8(texts::night::kExportFilter),
-                           QStringLiteral("ics"));
+    const QString file = files.saveFileName(parent, title, suggested,
+                                            runtime_surface::shown(texts::night::kExportFilter),
+                                            QStringLiteral("ics"));
     if (file.isEmpty()) return {};  // the user cancelled
     // Whole or not at all: a failure (a full disk, no permission) leaves the
     // old file as it was, and says why.
@@ -320,10 +327,10 @@ CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QStrin
     if (!written.ok) {
         return {QString(), QString::fromStdString(texts::night::exportFailedText(
                                QDir::toNativeSeparators(file).toStdString(),
-                               written.problem.reason.toStdString()))};
+                               written.problem.reason.toStdString(), words()))};
     }
     return {QString::fromStdString(texts::night::exportedText(
-                calendar.events, QFileInfo(file).fileName().toStdString())),
+                calendar.events, QFileInfo(file).fileName().toStdString(), words())),
             QString()};
 }
 

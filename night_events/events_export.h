@@ -43,8 +43,10 @@ inline constexpr double kInstantEntryMinutes = 1;
 inline constexpr const char* kCalendarProductId = "-//Tavrel//Eventi della notte//IT";
 
 /// The site as a calendar entry's UID ends: "12e30-45n0" for "12° 30' E,
-/// 45° 0' N" (siteInWords).
-std::string calendarSiteKey(const QString& siteInWords);
+/// 45° 0' N" (siteInWords in the designed Italian, "o" for west, whatever
+/// the language shown: an export made again in another language updates
+/// the same entries).
+std::string calendarSiteKey(const eph::Site& site);
 
 /// The entries of the model's observable events, in the order of their
 /// starts; `withFrame` (the window's "Sorgere, culmine e crepuscoli"

@@ -1,8 +1,7 @@
 #include "night_events/events_model.h"
-#include "runtime_surface/shown_text.h"
-#include "texts/local_time_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,7 +12,9 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/site.h"
 #include "ephemeris/year_range.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
+#include "texts/local_time_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/night_frame_texts.h"
@@ -33,13 +34,19 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+/// The program's language, for the texts put together from numbers.
+const texts::Catalogue& words() {
+    return runtime_surface::shownLanguage();
+}
+
 /// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
-QString angleText(double degrees, const char* positive, const char* negative, char separator) {
+QString angleText(double degrees, texts::Text positive, texts::Text negative, char separator,
+                  const texts::Catalogue& words) {
     const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
     const double whole = eph::floorOf(minutes / 60);
     return qs(texts::textOfDouble(whole, separator)) + QStringLiteral("° ") +
            qs(texts::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
-           QString::fromLatin1(degrees < 0 ? negative : positive);
+           qs(words.text(degrees < 0 ? negative : positive));
 }
 
 /// Whether the night of `request` falls in the years the window computes.
@@ -79,7 +86,7 @@ EventsLine lineAt(const EventsNight& night, int k, const eph::EventRow& row,
                   qs(clock.ora),
                   qs(what),
                   qs(texts::eventAltitudeText(row.jupiterAltitude, separator)),
-                  qs(texts::skyText(row.band)),
+                  qs(texts::skyText(row.band, words())),
                   QString()};
     line.observable = row.observable;
     line.night = k;
@@ -89,8 +96,8 @@ EventsLine lineAt(const EventsNight& night, int k, const eph::EventRow& row,
 /// The line of the row r of night k.
 EventsLine eventLine(const EventsNight& night, int k, std::size_t r, char separator) {
     const eph::EventRow& row = night.rows[r];
-    EventsLine line =
-        lineAt(night, k, row, texts::eventText(row.kind, row.satellite, row.begins), separator);
+    EventsLine line = lineAt(
+        night, k, row, texts::eventText(row.kind, row.satellite, row.begins, words()), separator);
     if (row.combination) line.cells[kNote] = combinationNote();
     line.combination = row.combination;
     line.row = static_cast<int>(r);
@@ -103,7 +110,7 @@ EventsLine mutualLine(const EventsNight& night, int k, std::size_t m, char separ
     EventsLine line =
         lineAt(night, k, mutual.at,
                texts::mutualEventText(mutual.event.kind, mutual.event.actor, mutual.event.target,
-                                      mutual.phase, mutual.event.drop),
+                                      mutual.phase, mutual.event.drop, words()),
                separator);
     line.mutual = static_cast<int>(m);
     return line;
@@ -112,7 +119,8 @@ EventsLine mutualLine(const EventsNight& night, int k, std::size_t m, char separ
 /// The line of a frame's instant.
 EventsLine frameLine(const EventsNight& night, int k, std::size_t f, char separator) {
     const FrameRow& frame = night.frame[f];
-    EventsLine line = lineAt(night, k, frame.at, texts::nightFrameText(frame.kind), separator);
+    EventsLine line =
+        lineAt(night, k, frame.at, texts::nightFrameText(frame.kind, words()), separator);
     line.frame = static_cast<int>(f);
     return line;
 }
@@ -202,23 +210,23 @@ double spotLongitudeAsShown(double degrees) {
 }
 
 QString eventsTitle() {
-    return QString::fromUtf8(texts::night::kTitle);
+    return runtime_surface::shown(texts::night::kTitle);
 }
 
 QString eventsColumnHeader(int column) {
-    return qs(texts::night::columnHeader(column));
+    return qs(texts::night::columnHeader(column, words()));
 }
 
 QString combinationNote() {
-    return QString::fromUtf8(texts::night::kCombination);
+    return runtime_surface::shown(texts::night::kCombination);
 }
 
 QString observableLegend(char separator) {
-    return qs(texts::night::observableLegend(separator));
+    return qs(texts::night::observableLegend(separator, words()));
 }
 
 QString combinationLegend(char separator) {
-    return qs(texts::night::combinationLegend(separator));
+    return qs(texts::night::combinationLegend(separator, words()));
 }
 
 double daysToNightOf(double minuteOfDay, int noonMinute) {
@@ -229,14 +237,14 @@ double daysToNightOf(double minuteOfDay, int noonMinute) {
 }
 
 QString interruptedNote() {
-    return qs(texts::night::interruptedNote());
+    return qs(texts::night::interruptedNote(words()));
 }
 
 EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory theory) {
     EventsNight night;
     night.request = request;
     if (!inWindowYears(request)) {
-        night.note = qs(texts::night::outsideYearsNote());
+        night.note = qs(texts::night::outsideYearsNote(words()));
         return night;
     }
     eph::NightTable table = eph::nightEvents(request, theory);
@@ -251,10 +259,10 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
             }
             break;
         case eph::NightStatus::OutOfRange:
-            night.note = qs(texts::night::outsidePreciseYearsNote());
+            night.note = qs(texts::night::outsidePreciseYearsNote(words()));
             break;
         case eph::NightStatus::InvalidInput:
-            night.note = qs(texts::night::invalidInputNote());
+            night.note = qs(texts::night::invalidInputNote(words()));
             break;
     }
     return night;
@@ -277,9 +285,9 @@ eph::EventClock nightClock(const EventsNight& night, int secondsAfterNoon) {
 
 std::string nightReferenceName(const EventsNight& night, char separator) {
     if (night.zone) {
-        return texts::localReferenceName(night.zone->name(), runtime_surface::shownLanguage());
+        return texts::localReferenceName(night.zone->name(), words());
     }
-    return texts::night::referenceName(night.request.fuso, separator);
+    return texts::night::referenceName(night.request.fuso, separator, words());
 }
 
 EventsModel::EventsModel(const eph::NightRequest& first, int nightCount,
@@ -349,8 +357,9 @@ std::vector<EventsLine> EventsModel::lines(bool onlyObservable, bool withFrame) 
             const std::string note = !night.note.isEmpty() ? night.note.toStdString()
                                      : anyShown(night, onlyObservable)
                                          ? std::string()
-                                         : texts::night::noEventNote(onlyObservable);
-            heading.cells[0] = qs(texts::night::nightHeading(nightDateText(k).toStdString(), note));
+                                         : texts::night::noEventNote(onlyObservable, words());
+            heading.cells[0] =
+                qs(texts::night::nightHeading(nightDateText(k).toStdString(), note, words()));
             out.push_back(std::move(heading));
         }
         nightLines(out, night, k, onlyObservable, withFrame, separator_);
@@ -388,7 +397,8 @@ QString EventsModel::lastDateText() const {
 }
 
 QString EventsModel::titleText() const {
-    return qs(texts::night::titleText(dateText().toStdString(), lastDateText().toStdString()));
+    return qs(
+        texts::night::titleText(dateText().toStdString(), lastDateText().toStdString(), words()));
 }
 
 QString EventsModel::intervalText() const {
@@ -401,12 +411,17 @@ QString EventsModel::intervalText() const {
     first.request = first_;
     first.zone = zone_;
     return qs(texts::night::intervalText(start.data, hour, next.toStdString(),
-                                         nightReferenceName(first, separator_)));
+                                         nightReferenceName(first, separator_), words()));
 }
 
-QString siteInWords(const eph::Site& site, char separator) {
-    return angleText(eph::siteLongitude(site), "E", "O", separator) + QStringLiteral(", ") +
-           angleText(eph::siteLatitude(site), "N", "S", separator);
+QString siteInWords(const eph::Site& site, char separator, const texts::Catalogue& words) {
+    // The compass letters: Italian "O" (ovest) is west.
+    static constexpr std::array<texts::Text, 4> kCompass = {
+        TAVREL_TEXT("frmEventi", "E"), TAVREL_TEXT("frmEventi", "O"), TAVREL_TEXT("frmEventi", "N"),
+        TAVREL_TEXT("frmEventi", "S")};
+    return angleText(eph::siteLongitude(site), kCompass[0], kCompass[1], separator, words) +
+           QStringLiteral(", ") +
+           angleText(eph::siteLatitude(site), kCompass[2], kCompass[3], separator, words);
 }
 
 QString EventsModel::siteText() const {
@@ -414,13 +429,13 @@ QString EventsModel::siteText() const {
 }
 
 QString EventsModel::observerText() const {
-    if (!settings_.read) return qs(texts::night::observerText(false, {}, {}, {}));
+    if (!settings_.read) return qs(texts::night::observerText(false, {}, {}, {}, words()));
     // With a measured position the longitude is the drift's line.
     const std::string spot = settings_.measurement
                                  ? std::string()
                                  : texts::textOfDouble(first_.spotLongitude, separator_);
     return qs(texts::night::observerText(true, siteText().toStdString(), spot,
-                                         texts::textOfDouble(first_.deltaT, separator_)));
+                                         texts::textOfDouble(first_.deltaT, separator_), words()));
 }
 
 QString EventsModel::driftText() const {
@@ -429,7 +444,7 @@ QString EventsModel::driftText() const {
     return qs(texts::spotDriftText(
         *settings_.measurement, nightRequest(0).spotLongitude,
         last > 0 ? std::optional<double>(nightRequest(last).spotLongitude) : std::nullopt,
-        separator_));
+        separator_, words()));
 }
 
 QString EventsModel::systemsText() const {
@@ -441,14 +456,15 @@ QString EventsModel::systemsText() const {
                          .d;
     const eph::JupiterPlace place = eph::jupiterPlace(d);
     return qs(texts::nightSystemsText(eph::centralMeridianSystemI(d, place),
-                                      eph::centralMeridianSystemIII(d, place), at, separator_));
+                                      eph::centralMeridianSystemIII(d, place), at, separator_,
+                                      words()));
 }
 
 QString EventsModel::theoryText() const {
     const bool leftOut = std::any_of(nights_.begin(), nights_.end(),
                                      [](const EventsNight& n) { return n.mutualOnlyPrecise > 0; });
-    return qs(texts::theoryText(theory_, separator_) +
-              (leftOut ? texts::mutualOnlyPreciseNote() : std::string()));
+    return qs(texts::theoryText(theory_, separator_, words()) +
+              (leftOut ? texts::mutualOnlyPreciseNote(words()) : std::string()));
 }
 
 int EventsModel::observableCount() const {
@@ -480,7 +496,7 @@ QString EventsModel::statusText() const {
     count.noted = static_cast<int>(std::count_if(
         nights_.begin(), nights_.end(), [](const EventsNight& e) { return !e.note.isEmpty(); }));
     if (!nights_.empty()) count.firstNote = nights_.front().note.toStdString();
-    return qs(texts::night::statusText(count));
+    return qs(texts::night::statusText(count, words()));
 }
 
 }  // namespace tavrel::planet

@@ -17,6 +17,8 @@
 #include "ephemeris/night_frame.h"
 #include "ephemeris/spot_drift.h"
 #include "instant/local_clock.h"
+#include "runtime_surface/shown_text.h"
+#include "texts/catalogue.h"
 #include "texts/mutual_event_texts.h"
 
 namespace tavrel::planet {
@@ -160,8 +162,11 @@ struct EventsSettingsRead {
     std::optional<eph::SpotMeasurement> measurement;
 };
 
-/// A site in words, whole degrees and minutes: "12° 30' E, 45° 0' N".
-QString siteInWords(const eph::Site& site, char separator);
+/// A site in words, whole degrees and minutes: "12° 30' E, 45° 0' N", the
+/// compass letters in the language of `words` (Italian "O" for west is "W"
+/// in English).
+QString siteInWords(const eph::Site& site, char separator,
+                    const texts::Catalogue& words = runtime_surface::shownLanguage());
 
 /// The spot's longitude as the planet view has it: written into its box
 /// and read back (15 significant digits), so that a longitude gives the

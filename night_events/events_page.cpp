@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime_surface/shown_text.h"
 #include "texts/night_events_texts.h"
 
 namespace tavrel::planet {
@@ -166,7 +167,8 @@ class EventsPages::Layout {
         if (total > 0) {
             text(p, QRect(margin_, height - margin_ - lineHeight_, inner, lineHeight_),
                  Qt::AlignRight | Qt::AlignVCenter, normal_, Qt::black,
-                 QString::fromStdString(texts::night::pageText(n, total)));
+                 QString::fromStdString(
+                     texts::night::pageText(n, total, runtime_surface::shownLanguage())));
         }
     }
 

@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,7 @@
 #include "runtime_surface/night_vision.h"
 #include "runtime_surface/printing.h"
 #include "runtime_surface/reference_time.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
@@ -60,8 +62,12 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString qs(const char* text) {
-    return QString::fromUtf8(text);
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
+}
+
+const texts::Catalogue& words() {
+    return runtime_surface::shownLanguage();
 }
 
 }  // namespace
@@ -121,8 +127,9 @@ void frmEventi::build() {
     settings::setUpToolWindow(*this, QStringLiteral("frmEventi"), eventsTitle());
 
     using namespace texts::night;
-    const auto button = [this](const char* name, const char* caption, const char* tip) {
-        return settings::namedButton(*this, name, qs(caption), tip ? qs(tip) : QString());
+    const auto button = [this](const char* name, texts::Text caption,
+                               std::optional<texts::Text> tip) {
+        return settings::namedButton(*this, name, qs(caption), tip ? qs(*tip) : QString());
     };
     const auto label = [this](const char* name) {
         auto* l = new QLabel(this);
@@ -201,7 +208,7 @@ void frmEventi::build() {
 
     Stampa = button("Stampa", kPrint, kPrintTip);
     Esporta = button("Esporta", kExport, kExportTip);
-    Chiudi = button("Chiudi", kClose, nullptr);
+    Chiudi = button("Chiudi", kClose, std::nullopt);
 
     auto* top = new QHBoxLayout;
     top->addWidget(GiornoPrecedente);
@@ -262,7 +269,8 @@ void frmEventi::sizeColumns(const std::vector<EventsLine>& lines) {
     for (int k = 0; k <= static_cast<int>(eph::EventKind::SpotOnMeridian); ++k) {
         for (int i = 0; i < eph::kEventSatellites; ++i) {
             for (const bool begins : {true, false}) {
-                samples[kEvento] << qs(texts::eventText(static_cast<eph::EventKind>(k), i, begins));
+                samples[kEvento] << qs(
+                    texts::eventText(static_cast<eph::EventKind>(k), i, begins, words()));
             }
         }
     }
@@ -270,7 +278,7 @@ void frmEventi::sizeColumns(const std::vector<EventsLine>& lines) {
                       << qs(texts::eventAltitudeText(std::numeric_limits<double>::quiet_NaN(),
                                                      separator));
     for (int b = 0; b <= static_cast<int>(eph::TwilightBand::Notte); ++b) {
-        samples[kCielo] << qs(texts::skyText(static_cast<eph::TwilightBand>(b)));
+        samples[kCielo] << qs(texts::skyText(static_cast<eph::TwilightBand>(b), words()));
     }
     samples[kNote] << combinationNote();
     // The texts of the lines shown, should one be wider still (a date of a
@@ -434,7 +442,7 @@ void frmEventi::showHeader() {
     const bool span = model_.nightCount() > 1;
     NotteDel->setText(qs(span ? texts::night::kNightsFrom : texts::night::kNightOf));
     Data->setText(qs(texts::night::datesText(model_.dateText().toStdString(),
-                                             model_.lastDateText().toStdString())));
+                                             model_.lastDateText().toStdString(), words())));
     Intervallo->setText(model_.intervalText());
     Osservatore->setText(model_.observerText());
     Deriva->setText(model_.driftText());
@@ -618,22 +626,22 @@ void frmEventi::Esporta_Click() {
     if (computing()) return;
     const bool span = model_.nightCount() > 1;
     if (model_.observableCount() == 0) {
-        warn(qs(texts::night::nothingToExportText(span)));
+        warn(qs(texts::night::nothingToExportText(span, words())));
         return;
     }
     const calendar::CalendarText calendar =
         eventsCalendar(model_, services_.clock->localNow(), Cornice->isChecked());
     if (calendar.beyondCalendarYears > 0) {
         warn(qs(texts::night::beyondCalendarYearsText(calendar::kFirstCalendarYear,
-                                                      calendar::kLastCalendarYear, span)));
+                                                      calendar::kLastCalendarYear, span, words())));
         return;
     }
     if (calendar.events == 0) {
-        warn(qs(texts::night::outsideCalendarYearsText(span)));
+        warn(qs(texts::night::outsideCalendarYearsText(span, words())));
         return;
     }
-    const QString suggested = qs(texts::night::exportFileName(model_.dateText().toStdString(),
-                                                              model_.lastDateText().toStdString()));
+    const QString suggested = qs(texts::night::exportFileName(
+        model_.dateText().toStdString(), model_.lastDateText().toStdString(), words()));
     const CalendarSaved saved =
         saveCalendar(this, *services_.files, qs(texts::night::kExportDialog), suggested, calendar);
     if (!saved.failure.isEmpty()) warn(saved.failure);

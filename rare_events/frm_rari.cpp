@@ -17,6 +17,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +32,7 @@
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
 #include "runtime_surface/printing.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
 #include "settings/settings_files.h"
@@ -49,15 +51,19 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString qs(const char* text) {
-    return QString::fromUtf8(text);
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
+}
+
+const texts::Catalogue& words() {
+    return runtime_surface::shownLanguage();
 }
 
 /// The kinds' check boxes: object name, caption, tooltip when searched.
 struct KindBox {
     const char* name;
-    const char* caption;
-    const char* tip;
+    texts::Text caption;
+    texts::Text tip;
 };
 constexpr std::array<KindBox, kRareKinds> kKindBoxes = {{
     {"Mutui", texts::rare::kMutual, texts::rare::kMutualTip},
@@ -98,8 +104,9 @@ void frmRari::build() {
     settings::setUpToolWindow(*this, QStringLiteral("frmRari"), qs(texts::rare::kTitle));
 
     using namespace texts::rare;
-    const auto button = [this](const char* name, const char* caption, const char* tip) {
-        return settings::namedButton(*this, name, qs(caption), tip ? qs(tip) : QString());
+    const auto button = [this](const char* name, texts::Text caption,
+                               std::optional<texts::Text> tip) {
+        return settings::namedButton(*this, name, qs(caption), tip ? qs(*tip) : QString());
     };
     const auto year = [this](const char* name) {
         auto* box = new QSpinBox(this);
@@ -163,9 +170,9 @@ void frmRari::build() {
     Avanzamento->hide();
     Interrompi = button("Interrompi", kInterrupt, kInterruptTip);
     Interrompi->hide();
-    Stampa = button("Stampa", kPrint, nullptr);
+    Stampa = button("Stampa", kPrint, std::nullopt);
     Esporta = button("Esporta", kExport, kExportTip);
-    Chiudi = button("Chiudi", kClose, nullptr);
+    Chiudi = button("Chiudi", kClose, std::nullopt);
 
     auto* span = new QHBoxLayout;
     span->addWidget(new QLabel(qs(kFromYear), this));
@@ -244,16 +251,16 @@ void frmRari::Cerca_Click() {
     sights_.clear();
     shown_.setLines({}, Eventi->font());
     Osservatore->setText(qs(texts::rare::observerText(
-        planet::siteInWords(site_, ui::userDecimalSeparator()).toStdString())));
+        planet::siteInWords(site_, ui::userDecimalSeparator()).toStdString(), words())));
     DeltaT->setText(qs(texts::rare::deltaTText(firstYear_, deltaTOfYear(firstYear_), lastYear_,
-                                               deltaTOfYear(lastYear_))));
+                                               deltaTOfYear(lastYear_), words())));
     Stampa->setEnabled(false);
     Esporta->setEnabled(false);
     Avanzamento->setRange(0, years);
     Avanzamento->setValue(0);
     Avanzamento->show();
     Interrompi->show();
-    Stato->setText(qs(texts::rare::searchingText(0, years)));
+    Stato->setText(qs(texts::rare::searchingText(0, years, words())));
     // Each year a pure function of its number, the site and the kinds.
     std::vector<int> span(static_cast<std::size_t>(years));
     for (int k = 0; k < years; ++k) span[static_cast<std::size_t>(k)] = firstYear_ + k;
@@ -272,7 +279,8 @@ void frmRari::showSpot(const RareKinds& kinds, const RareSpot& spot) {
     const char separator = ui::userDecimalSeparator();
     OrvennaUsata->setVisible(kinds[static_cast<std::size_t>(RareKind::ShadowOnSpot)]);
     if (!spot.drift) {
-        OrvennaUsata->setText(qs(texts::rare::spotFromSettingsText(spot.longitude, separator)));
+        OrvennaUsata->setText(
+            qs(texts::rare::spotFromSettingsText(spot.longitude, separator, words())));
         return;
     }
     // Good for the days a measurement is not stale, either side of it.
@@ -287,7 +295,7 @@ void frmRari::showSpot(const RareKinds& kinds, const RareSpot& spot) {
         texts::rare::SpotDate{static_cast<int>(m.day), static_cast<int>(m.month),
                               static_cast<int>(m.year)},
         m.driftPerMonth, date(measured - eph::kStaleMeasurementDays),
-        date(measured + eph::kStaleMeasurementDays), separator)));
+        date(measured + eph::kStaleMeasurementDays), separator, words())));
 }
 
 void frmRari::yearFound(int k) {
@@ -299,7 +307,8 @@ void frmRari::yearFound(int k) {
         ++foundCount_;
     }
     Avanzamento->setValue(foundCount_);
-    Stato->setText(qs(texts::rare::searchingText(foundCount_, static_cast<int>(found_.size()))));
+    Stato->setText(
+        qs(texts::rare::searchingText(foundCount_, static_cast<int>(found_.size()), words())));
 }
 
 void frmRari::dropSearch() {
@@ -344,14 +353,14 @@ void frmRari::finish(bool interrupted) {
     count.lastYear = lastYear_;
     count.interrupted = interrupted;
     count.yearsDone = foundCount_;
-    Stato->setText(qs(texts::rare::statusText(count)));
+    Stato->setText(qs(texts::rare::statusText(count, words())));
     Stampa->setEnabled(true);
     Esporta->setEnabled(true);
 }
 
 RarePrintout frmRari::printout() const {
     RarePrintout p;
-    p.title = qs(texts::rare::titleText(firstYear_, lastYear_));
+    p.title = qs(texts::rare::titleText(firstYear_, lastYear_, words()));
     p.site = Osservatore->text();
     p.deltaT = DeltaT->text();
     p.status = Stato->text();
@@ -377,12 +386,12 @@ void frmRari::Esporta_Click() {
     const calendar::CalendarText calendar =
         rareCalendar(sights_, site_, reference0_, separator, services_.clock->localNow());
     if (calendar.events == 0) {
-        warn(qs(texts::rare::nothingToExportText()));
+        warn(qs(texts::rare::nothingToExportText(words())));
         return;
     }
-    const planet::CalendarSaved saved =
-        planet::saveCalendar(this, *services_.files, qs(texts::rare::kExportDialog),
-                             qs(texts::rare::exportFileName(firstYear_, lastYear_)), calendar);
+    const planet::CalendarSaved saved = planet::saveCalendar(
+        this, *services_.files, qs(texts::rare::kExportDialog),
+        qs(texts::rare::exportFileName(firstYear_, lastYear_, words())), calendar);
     if (!saved.failure.isEmpty()) warn(saved.failure);
     if (!saved.status.isEmpty()) Stato->setText(saved.status);
 }

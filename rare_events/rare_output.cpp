@@ -1,6 +1,4 @@
 #include "rare_events/rare_output.h"
-#include "runtime_surface/shown_text.h"
-#include "texts/local_time_texts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -12,7 +10,9 @@
 #include "night_events/events_export.h"
 #include "night_events/events_model.h"
 #include "night_events/events_page.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
+#include "texts/local_time_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/rare_events_texts.h"
@@ -21,6 +21,11 @@
 namespace tavrel::rare {
 
 namespace {
+
+/// The program's language, for the page's and the calendar's texts.
+const texts::Catalogue& words() {
+    return runtime_surface::shownLanguage();
+}
 
 /// The page's drawing, pixels: its width, margin, the text's height and a
 /// row's, the header lines above the table.
@@ -104,7 +109,8 @@ QImage rarePage(const RarePrintout& printout, int n, double pageAspect) {
     };
     std::array<QString, kRareColumns> headers;
     for (int c = 0; c < kRareColumns; ++c)
-        headers[static_cast<std::size_t>(c)] = QString::fromStdString(texts::rare::columnHeader(c));
+        headers[static_cast<std::size_t>(c)] =
+            QString::fromStdString(texts::rare::columnHeader(c, words()));
     row(headers, bold, Qt::black);
     const int per = linesPerPage(pageAspect);
     const std::size_t first = static_cast<std::size_t>(n) * static_cast<std::size_t>(per);
@@ -117,8 +123,8 @@ QImage rarePage(const RarePrintout& printout, int n, double pageAspect) {
     y += kRowHeight;
     if (n == pages - 1) text(printout.status, normal, Qt::black, kMargin, width);
     y = pageHeight(pageAspect) - kMargin - kRowHeight;
-    text(QString::fromStdString(texts::rare::pageText(n + 1, pages)), normal, Qt::black, kMargin,
-         width);
+    text(QString::fromStdString(texts::rare::pageText(n + 1, pages, words())), normal, Qt::black,
+         kMargin, width);
     return image;
 }
 
@@ -139,8 +145,8 @@ calendar::CalendarEntry otherEntry(const RareSight& s, const calendar::UtcInstan
     return {s.startJD,
             s.endJD,
             uid,
-            texts::rareSightText(s.other.kind, s.other.satellites),
-            texts::calendarStretchDescription(s.start, s.end, separator),
+            texts::rareSightText(s.other.kind, s.other.satellites, words()),
+            texts::calendarStretchDescription(s.start, s.end, separator, words()),
             place};
 }
 
@@ -152,11 +158,10 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
                                                          char separator) {
     std::vector<calendar::CalendarEntry> entries;
     const QString place = planet::siteInWords(site, separator);
-    const std::string siteKey = planet::calendarSiteKey(place);
+    const std::string siteKey = planet::calendarSiteKey(site);
     const std::string referenceName =
-        reference.zone
-            ? texts::localReferenceName(reference.zone->name(), runtime_surface::shownLanguage())
-            : texts::night::referenceName(reference.fuso, separator);
+        reference.zone ? texts::localReferenceName(reference.zone->name(), words())
+                       : texts::night::referenceName(reference.fuso, separator, words());
     for (const RareSight& s : sights) {
         if (!s.observable) continue;
         const calendar::UtcInstant peak = calendar::utcOfJulianDay(s.peakJD);
@@ -174,10 +179,10 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
                                 twoDigits(peak.minute) + "-" + siteKey + "@tavrel";
         const std::string description = texts::mutualCalendarDescription(
             e.drop, texts::eventClockTexts(clockOf(s.peakJD, reference)).ora, referenceName,
-            texts::calendarStretchDescription(s.start, s.end, separator));
+            texts::calendarStretchDescription(s.start, s.end, separator, words()), words());
         entries.push_back({s.startJD, s.endJD, uid,
-                           texts::mutualStretchText(e.kind, e.actor, e.target), description,
-                           place.toStdString()});
+                           texts::mutualStretchText(e.kind, e.actor, e.target, words()),
+                           description, place.toStdString()});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "night_events/events_page.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/rare_events_texts.h"
@@ -19,6 +20,10 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+const texts::Catalogue& words() {
+    return runtime_surface::shownLanguage();
+}
+
 }  // namespace
 
 QString instantText(double jdUT, const instant::ClockReference& reference) {
@@ -28,9 +33,9 @@ QString instantText(double jdUT, const instant::ClockReference& reference) {
 
 QString sightText(const RareSight& sight) {
     if (sight.kind != RareKind::Mutual)
-        return qs(texts::rareSightText(sight.other.kind, sight.other.satellites));
+        return qs(texts::rareSightText(sight.other.kind, sight.other.satellites, words()));
     const eph::MutualEvent& e = sight.mutual;
-    return qs(texts::mutualSightText(e.kind, e.actor, e.target, e.drop));
+    return qs(texts::mutualSightText(e.kind, e.actor, e.target, e.drop, words()));
 }
 
 std::vector<RareLine> rareLines(const std::vector<RareSight>& sights,
@@ -90,7 +95,7 @@ QVariant RareTable::data(const QModelIndex& index, int role) const {
 
 QVariant RareTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const std::string header = texts::rare::columnHeader(section);
+    const std::string header = texts::rare::columnHeader(section, words());
     return header.empty() ? QVariant() : QVariant(qs(header));
 }
 

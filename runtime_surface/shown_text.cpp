@@ -7,7 +7,7 @@ namespace tavrel::runtime_surface {
 namespace {
 
 class InstalledCatalogues final : public texts::Catalogue {
-public:
+  public:
     [[nodiscard]] std::string text(texts::Text text) const override {
         return shown(text).toStdString();
     }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6gui6 libqt6printsupport6 libgl-dev
-  qt6-translations-l10n tzdata
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick desktop-file-utils

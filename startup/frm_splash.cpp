@@ -9,14 +9,19 @@
 
 #include "assets/assets.h"
 #include "runtime_surface/light_palette.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "runtime_surface/window_style.h"
 #include "startup/identity.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::startup {
 
 namespace {
+
+constexpr texts::Text kCredits =
+    TAVREL_TEXT("frmSplash", "Effemeridi di Tavrel e dei suoi satelliti");
 
 /// Sizes a label to its text from its design place. A left-aligned label
 /// keeps its left edge, a right-aligned one its right edge, so that a text
@@ -81,8 +86,7 @@ void frmSplash::buildControls() {
                            ui::arialFont(12, true), ui::rgb(192, 64, 0), Qt::AlignRight);
     ui::placeTwips(lblVersion, 5400, 2880, 1020, 285);
 
-    lblCredits = makeLabel(Frame1, QStringLiteral("lblCredits"),
-                           QStringLiteral("Effemeridi di Tavrel e dei suoi satelliti"),
+    lblCredits = makeLabel(Frame1, QStringLiteral("lblCredits"), runtime_surface::shown(kCredits),
                            ui::arialFont(12, false), ui::rgb(0, 64, 0), Qt::AlignLeft);
     ui::placeTwips(lblCredits, 360, 3360, 5175, 375);
 }

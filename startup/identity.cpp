@@ -2,9 +2,19 @@
 
 #include <QSysInfo>
 
+#include "runtime_surface/shown_text.h"
 #include "startup/version.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::startup {
+
+namespace {
+
+/// The version line of the splash and About windows; %1 the version's
+/// numbers.
+constexpr texts::Text kVersione = TAVREL_TEXT("frmSplash", "Versione %1");
+
+}  // namespace
 
 QString applicationTitle() {
     return QStringLiteral("Tavrel");
@@ -12,8 +22,8 @@ QString applicationTitle() {
 
 QString versionText(int major, int minor, int revision) {
     // QString::number writes whole numbers without grouping or locale.
-    return QStringLiteral("Versione ") + QString::number(major) + u'.' + QString::number(minor) +
-           u'.' + QString::number(revision);
+    return runtime_surface::shown(kVersione).arg(
+        QString::number(major) + u'.' + QString::number(minor) + u'.' + QString::number(revision));
 }
 
 QString versionText() {

@@ -28,6 +28,8 @@
 #include "startup/frm_splash.h"
 #include "startup/identity.h"
 #include "startup/program.h"
+#include "translations/language.h"
+#include "translations/program_language.h"
 
 namespace {
 
@@ -77,6 +79,9 @@ int main(int argc, char* argv[]) {
         line.dataFolder ? startup::dataFolderPlace(dataFolder, QDir::current())
                         : startup::settingsFolderFor(QDir::current(), dataFolder);
     settings::SettingsFolder settingsFolder(place.folder);
+    // The language, before any window: the remembered choice of the
+    // settings folder, else the locale.
+    translations::installProgramLanguage(translations::startLanguage(place.folder));
     const std::unique_ptr<startup::ConfigurationStore> store = startup::systemConfigurationStore();
     startup::ProcessLauncher launcher;
     const startup::InformazioniServices informazioniServices{store.get(), &launcher, &messages};

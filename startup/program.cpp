@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QObject>
 #include <QString>
 
 #include "assets/assets.h"
 #include "runtime_surface/window_font.h"
+#include "runtime_surface/window_style.h"
 #include "settings/settings_files.h"
 #include "startup/identity.h"
-#include "startup/translations.h"
 #include "startup/version.h"
 
 namespace tavrel::startup {
@@ -20,7 +19,7 @@ void setUpApplication() {
     QApplication::setApplicationVersion(QString::fromLatin1(kVersionString));
     QApplication::setWindowIcon(assets::programIcon());
     QApplication::setFont(ui::defaultApplicationFont());
-    installToolkitTranslation(QLocale::system());
+    ui::installWindowStyle();
 }
 
 MainWindowFactory::MainWindowFactory(const planet::OrvennaServices& services,

@@ -16,9 +16,10 @@ class QWidget;
 
 namespace tavrel::startup {
 
-/// The application's name, version, window icon and default font, and the
-/// toolkit's own texts in the user's language. Needs the QApplication. The
-/// window icon is set here only: every window shows the application's.
+/// The application's name, version, window icon and default font. Needs the
+/// QApplication. The window icon is set here only: every window shows the
+/// application's. The language is installed once the settings folder is
+/// known (translations::installProgramLanguage).
 void setUpApplication();
 
 /// Where the settings files are kept, and what was tried to get there.

@@ -5,7 +5,7 @@ namespace tavrel::texts {
 namespace {
 
 class DesignedItalian final : public Catalogue {
-public:
+  public:
     [[nodiscard]] std::string text(Text text) const override { return text.source; }
 };
 

@@ -23,11 +23,14 @@ struct Text {
 };
 
 /// A source text, marked for the catalogue's extraction.
-#define TAVREL_TEXT(context, source) ::tavrel::texts::Text{context, source}
+#define TAVREL_TEXT(context, source) \
+    ::tavrel::texts::Text {          \
+        context, source              \
+    }
 
 /// The texts of one language.
 class Catalogue {
-public:
+  public:
     virtual ~Catalogue() = default;
 
     /// `text` in the catalogue's language (UTF-8); its Italian source when

@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the night's events (ephemeris/events.h): each row of the
 // table as the events window shows it, the theory the times come from, and
-// the texts of the calendar entries the window exports.
+// the texts of the calendar entries the window exports. The table's texts
+// are filed under the context "frmEventi", the calendar's under
+// "iCalendar"; each function gives them in the language of `words`.
 
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "ephemeris/events.h"
 #include "ephemeris/spot_drift.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::texts {
 
@@ -17,7 +20,13 @@ namespace tavrel::texts {
 /// centrale" for the spot (satellite and begins are then not read).
 /// Satellite names: "Io", "Europa", "Ganimede", "Callisto". An index outside
 /// 0..3 gives "".
-std::string eventText(eph::EventKind kind, int satellite, bool begins);
+/// The words in `words`' language (the designed Italian by default).
+std::string eventText(eph::EventKind kind, int satellite, bool begins,
+                      const Catalogue& words = designedItalian());
+
+/// A satellite's name as the events' texts write it, 0 Io to 3 Callisto
+/// ("Ganimede", in English "Ganymede"); "" for any other index.
+std::string eventSatelliteName(int satellite, const Catalogue& words = designedItalian());
 
 /// The date and time texts of an event: "d/m/yyyy" without leading zeros
 /// and "h:mm", the minutes in two digits as a timetable writes them
@@ -37,7 +46,7 @@ EventClockTexts eventClockTexts(const eph::NightRequest& request, int secondsAft
 std::string eventAltitudeText(double degrees, char decimalSeparator);
 
 /// The sky column: the twilight band's name ("Notte"), "--" for no band.
-std::string skyText(eph::TwilightBand band);
+std::string skyText(eph::TwilightBand band, const Catalogue& words = designedItalian());
 
 /// The theory the times come from and its measured accuracy, in one line:
 /// "Orari della teoria precisa (E5 di Lieske): errore mediano Io 0.1 min,
@@ -45,7 +54,8 @@ std::string skyText(eph::TwilightBand band);
 /// (eph::kPreciseMedianErrorMinutes...), "Orari della teoria delle viste
 /// (Meeus, bassa precisione): ..." (eph::kViewsMedianErrorMinutes...);
 /// minutes to one decimal with the user's separator.
-std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator);
+std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator,
+                       const Catalogue& words = designedItalian());
 
 /// The spot's longitude the nights take from its measured position, in one
 /// line: "Longitudine della Orvenna dalla deriva: 107.2° (misurata 105.5° il
@@ -53,7 +63,8 @@ std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator);
 /// notte a 108.7° l'ultima (...)" (`last` given); the longitudes to a
 /// tenth, the measurement as it is kept, the user's decimal separator.
 std::string spotDriftText(const eph::SpotMeasurement& measurement, double first,
-                          std::optional<double> last, char decimalSeparator);
+                          std::optional<double> last, char decimalSeparator,
+                          const Catalogue& words = designedItalian());
 
 /// The central meridian in Systems I and III at an instant of the night
 /// (systemsIAndIIIText) and that instant on the table's clock: "Meridiano
@@ -61,24 +72,27 @@ std::string spotDriftText(const eph::SpotMeasurement& measurement, double first,
 /// 16/12/1992" (minutes always in two digits); "" when either meridian is not
 /// a number.
 std::string nightSystemsText(double systemI, double systemIII, const eph::EventClock& at,
-                             char decimalSeparator);
+                             char decimalSeparator, const Catalogue& words = designedItalian());
 
 /// A calendar entry's text for a whole phenomenon, from its start to its
 /// end: "Io: transito", "Ombra di Io: transito", "Io: eclisse", "Io:
 /// occultazione"; "" for the spot or an index outside 0..3.
-std::string eventStretchText(eph::EventKind kind, int satellite);
+std::string eventStretchText(eph::EventKind kind, int satellite,
+                             const Catalogue& words = designedItalian());
 
 /// A calendar entry's description of an event at an instant: "Altezza di
 /// Tavrel: 32,1°. Cielo: Notte." and, for a combination, " Combinazione: due
 /// ombre sul disco, o un'ombra sul disco con la Orvenna al meridiano
 /// centrale."
-std::string calendarDescription(const eph::EventRow& row, char decimalSeparator);
+std::string calendarDescription(const eph::EventRow& row, char decimalSeparator,
+                                const Catalogue& words = designedItalian());
 
 /// A calendar entry's description of a whole phenomenon: "Inizio
 /// (osservabile): altezza di Tavrel 32,1°, cielo Notte. Fine: altezza di
 /// Tavrel -2,0°, cielo Giorno." ("(osservabile)" after each observable
 /// end), and the combination's sentence when either end is one.
 std::string calendarStretchDescription(const eph::EventRow& start, const eph::EventRow& end,
-                                       char decimalSeparator);
+                                       char decimalSeparator,
+                                       const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts

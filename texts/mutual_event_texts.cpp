@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "texts/satellite_texts.h"
+#include "texts/event_texts.h"
+#include "texts/text_arguments.h"
 
 namespace tavrel::texts {
 
@@ -11,56 +12,61 @@ namespace {
 
 constexpr double kPerCent = 100;
 
-std::string phaseText(MutualPhase phase, double drop) {
+/// ", calo del 38 %": the light lost at the maximum, "" where not finite.
+std::string dropClause(double drop, const Catalogue& words) {
+    if (!std::isfinite(drop)) return {};
+    const long percent = std::lround(std::clamp(drop, 0.0, 1.0) * kPerCent);
+    return withArguments(words.text(TAVREL_TEXT("frmEventi", ", calo del %1 %")),
+                         {std::to_string(percent)});
+}
+
+std::string phaseText(MutualPhase phase, double drop, const Catalogue& words) {
     switch (phase) {
         case MutualPhase::Start:
-            return "inizio";
-        case MutualPhase::Maximum: {
-            if (!std::isfinite(drop)) return "massimo";
-            const long percent = std::lround(std::clamp(drop, 0.0, 1.0) * kPerCent);
-            return "massimo, calo del " + std::to_string(percent) + " %";
-        }
+            return words.text(TAVREL_TEXT("frmEventi", "inizio"));
+        case MutualPhase::Maximum:
+            return words.text(TAVREL_TEXT("frmEventi", "massimo")) + dropClause(drop, words);
         case MutualPhase::End:
             break;
     }
-    return "fine";
-}
-
-/// ", calo del 38 %" after the maximum's words: the phase's own clause.
-std::string dropClause(double drop) {
-    const std::string maximum = phaseText(MutualPhase::Maximum, drop);
-    const std::string::size_type comma = maximum.find(',');
-    return comma == std::string::npos ? std::string() : maximum.substr(comma);
+    return words.text(TAVREL_TEXT("frmEventi", "fine"));
 }
 
 }  // namespace
 
 std::string mutualEventText(eph::MutualKind kind, int actor, int target, MutualPhase phase,
-                            double drop) {
-    const std::string who = mutualStretchText(kind, actor, target);
-    return who.empty() ? who : who + ": " + phaseText(phase, drop);
+                            double drop, const Catalogue& words) {
+    const std::string who = mutualStretchText(kind, actor, target, words);
+    return who.empty() ? who : who + ": " + phaseText(phase, drop, words);
 }
 
-std::string mutualStretchText(eph::MutualKind kind, int actor, int target) {
-    const std::string a(satelliteName(actor)), t(satelliteName(target));
+std::string mutualStretchText(eph::MutualKind kind, int actor, int target, const Catalogue& words) {
+    const std::string a = eventSatelliteName(actor, words);
+    const std::string t = eventSatelliteName(target, words);
     if (a.empty() || t.empty() || actor == target) return {};
-    return kind == eph::MutualKind::Occultation ? a + " occulta " + t
-                                                : "Ombra di " + a + " su " + t;
+    const Text pattern = kind == eph::MutualKind::Occultation
+                             ? TAVREL_TEXT("frmEventi", "%1 occulta %2")
+                             : TAVREL_TEXT("frmEventi", "Ombra di %1 su %2");
+    return withArguments(words.text(pattern), {a, t});
 }
 
-std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop) {
-    const std::string who = mutualStretchText(kind, actor, target);
-    return who.empty() ? who : who + dropClause(drop);
+std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop,
+                            const Catalogue& words) {
+    const std::string who = mutualStretchText(kind, actor, target, words);
+    return who.empty() ? who : who + dropClause(drop, words);
 }
 
-std::string mutualOnlyPreciseNote() {
-    return "; fenomeni mutui dei satelliti solo con la teoria precisa";
+std::string mutualOnlyPreciseNote(const Catalogue& words) {
+    return words.text(
+        TAVREL_TEXT("frmEventi", "; fenomeni mutui dei satelliti solo con la teoria precisa"));
 }
 
 std::string mutualCalendarDescription(double drop, const std::string& maximumTime,
-                                      const std::string& reference, const std::string& contacts) {
-    return "Massimo alle ore " + maximumTime + " (" + reference + ")" + dropClause(drop) + ". " +
-           contacts;
+                                      const std::string& reference, const std::string& contacts,
+                                      const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("iCalendar", "Massimo alle ore %1 (%2)")),
+                         {maximumTime, reference}) +
+           dropClause(drop, words) + ". " + contacts;
 }
 
 }  // namespace tavrel::texts

@@ -9,93 +9,16 @@
 #include "ephemeris/precise_events.h"
 #include "ephemeris/year_range.h"
 #include "texts/number_texts.h"
+#include "texts/text_arguments.h"
 
 namespace tavrel::texts::night {
 
-std::string columnHeader(int column) {
-    static constexpr std::array<const char*, 6> kHeaders{
-        "Data", "Ora", "Evento", "Altezza di Tavrel", "Cielo", "Note"};
-    return column >= 0 && column < static_cast<int>(kHeaders.size())
-               ? kHeaders[static_cast<std::size_t>(column)]
-               : "";
-}
-
-std::string observableLegend(char separator) {
-    return "Grassetto verde: evento osservabile (Tavrel sopra l'orizzonte e il Sole più di " +
-           textOfDouble(-eph::kObservableSunBelow, separator) + "° sotto l'orizzonte).";
-}
-
-std::string combinationLegend(char separator) {
-    return std::string("Sfondo giallo, nota \"") + kCombination +
-           "\": due ombre sul disco, o un'ombra sul disco con la Orvenna entro " +
-           textOfDouble(eph::kSpotMeridianHalfWindow, separator) + "° dal meridiano centrale.";
-}
-
-std::string referenceName(float fuso, char separator) {
-    if (fuso == 1) return "Ora Estiva";
-    if (fuso == 0) return "Tempo Medio";
-    if (fuso == -1) return "Tempo Universale";
-    // Not one of the three options: the offset from Universal Time.
-    const float fromUT = fuso + 1;
-    return std::string("UT") + (fromUT < 0 ? "" : "+") + textOfSingle(fromUT, separator);
-}
-
-std::string outsideYearsNote() {
-    return "nessun calcolo per le notti prima dell'anno " + textOfDouble(eph::kFirstYear, '.') +
-           " o dopo il " + textOfDouble(eph::kLastYear, '.');
-}
-
-std::string outsidePreciseYearsNote() {
-    return "la teoria precisa copre gli anni dal " + std::to_string(eph::kPreciseFirstYear) +
-           " al " + std::to_string(eph::kPreciseLastYear) +
-           ": per questa notte togliere la spunta a \"Orari della teoria precisa\"";
-}
-
-std::string invalidInputNote() {
-    return "nessun calcolo: un valore della data o delle impostazioni non è un numero finito";
-}
-
-std::string interruptedNote() {
-    return "calcolo interrotto";
-}
-
-std::string nightHeading(const std::string& date, const std::string& note) {
-    return "Notte del " + date + (note.empty() ? std::string() : ": " + note);
-}
-
-std::string noEventNote(bool onlyObservable) {
-    return onlyObservable ? "nessun evento osservabile" : "nessun evento";
-}
-
-std::string datesText(const std::string& first, const std::string& last) {
-    return last.empty() ? first : first + " al " + last;
-}
-
-std::string titleText(const std::string& first, const std::string& last) {
-    if (last.empty()) return "Eventi della notte del " + first;
-    return "Eventi delle notti dal " + first + " al " + last;
-}
-
-std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
-                         const std::string& reference) {
-    const std::string in = ", ore in " + reference;
-    if (hour.empty()) return "Dalle ore 12:00 del " + start + " alle ore 12:00 del " + next + in;
-    return "Dalle ore " + hour + " del " + start + " alle ore " + hour + " del " + next +
-           " (mezzogiorno medio del luogo)" + in;
-}
-
-std::string observerText(bool read, const std::string& site, const std::string& spot,
-                         const std::string& deltaT) {
-    if (!read) return "Osservatore: impostazioni non lette";
-    const std::string spotPart = spot.empty() ? "" : "; longitudine della Orvenna " + spot + "°";
-    return "Osservatore: " + site + spotPart + "; Delta T " + deltaT + " s";
-}
-
-std::string countText(long long n, const char* one, const char* many) {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
-}
-
 namespace {
+
+/// One text for one, another for more (or none): "%1 evento", "%1 eventi".
+std::string counted(long long n, Text one, Text many, const Catalogue& words) {
+    return withArguments(words.text(n == 1 ? one : many), {std::to_string(n)});
+}
 
 /// The note as a sentence: its first letter upper case (the notes begin
 /// with an ASCII letter), a full stop at its end.
@@ -106,69 +29,230 @@ std::string sentence(std::string note) {
     return note + '.';
 }
 
+/// The status of a span whose nights are all given.
+std::string doneText(const NightsCount& count, const Catalogue& words) {
+    const int n = count.nights;
+    if (count.events == 0) {
+        return n == 1
+                   ? words.text(TAVREL_TEXT("frmEventi", "Nessun evento in queste 24 ore."))
+                   : withArguments(
+                         words.text(TAVREL_TEXT("frmEventi", "Nessun evento in queste %1 notti.")),
+                         {std::to_string(n)});
+    }
+    return counted(count.events, TAVREL_TEXT("frmEventi", "%1 evento"),
+                   TAVREL_TEXT("frmEventi", "%1 eventi"), words) +
+           ", " +
+           counted(count.observable, TAVREL_TEXT("frmEventi", "%1 osservabile"),
+                   TAVREL_TEXT("frmEventi", "%1 osservabili"), words) +
+           ", " +
+           counted(count.combinations, TAVREL_TEXT("frmEventi", "%1 combinazione"),
+                   TAVREL_TEXT("frmEventi", "%1 combinazioni"), words) +
+           (n == 1 ? std::string()
+                   : withArguments(words.text(TAVREL_TEXT("frmEventi", " in %1 notti")),
+                                   {std::to_string(n)})) +
+           '.';
+}
+
 }  // namespace
 
-std::string statusText(const NightsCount& count) {
+std::string columnHeader(int column, const Catalogue& words) {
+    static constexpr std::array<Text, 6> kHeaders{
+        TAVREL_TEXT("frmEventi", "Data"),   TAVREL_TEXT("frmEventi", "Ora"),
+        TAVREL_TEXT("frmEventi", "Evento"), TAVREL_TEXT("frmEventi", "Altezza di Tavrel"),
+        TAVREL_TEXT("frmEventi", "Cielo"),  TAVREL_TEXT("frmEventi", "Note")};
+    return column >= 0 && column < static_cast<int>(kHeaders.size())
+               ? words.text(kHeaders[static_cast<std::size_t>(column)])
+               : "";
+}
+
+std::string observableLegend(char separator, const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmEventi",
+                                                "Grassetto verde: evento osservabile (Tavrel sopra "
+                                                "l'orizzonte e il Sole più di %1° sotto "
+                                                "l'orizzonte).")),
+                         {textOfDouble(-eph::kObservableSunBelow, separator)});
+}
+
+std::string combinationLegend(char separator, const Catalogue& words) {
+    return withArguments(
+        words.text(TAVREL_TEXT("frmEventi",
+                               "Sfondo giallo, nota \"%1\": due ombre sul disco, o "
+                               "un'ombra sul disco con la Orvenna entro %2° dal "
+                               "meridiano centrale.")),
+        {words.text(kCombination), textOfDouble(eph::kSpotMeridianHalfWindow, separator)});
+}
+
+std::string referenceName(float fuso, char separator, const Catalogue& words) {
+    if (fuso == 1) return words.text(TAVREL_TEXT("frmEventi", "Ora Estiva"));
+    if (fuso == 0) return words.text(TAVREL_TEXT("frmEventi", "Tempo Medio"));
+    if (fuso == -1) return words.text(TAVREL_TEXT("frmEventi", "Tempo Universale"));
+    // Not one of the three options: the offset from Universal Time.
+    const float fromUT = fuso + 1;
+    return std::string("UT") + (fromUT < 0 ? "" : "+") + textOfSingle(fromUT, separator);
+}
+
+std::string outsideYearsNote(const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmEventi",
+                                                "nessun calcolo per le notti prima "
+                                                "dell'anno %1 o dopo il %2")),
+                         {textOfDouble(eph::kFirstYear, '.'), textOfDouble(eph::kLastYear, '.')});
+}
+
+std::string outsidePreciseYearsNote(const Catalogue& words) {
+    return withArguments(
+        words.text(TAVREL_TEXT("frmEventi",
+                               "la teoria precisa copre gli anni dal %1 al %2: per "
+                               "questa notte togliere la spunta a \"%3\"")),
+        {std::to_string(eph::kPreciseFirstYear), std::to_string(eph::kPreciseLastYear),
+         words.text(kPrecise)});
+}
+
+std::string invalidInputNote(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("frmEventi",
+                                  "nessun calcolo: un valore della data o delle "
+                                  "impostazioni non è un numero finito"));
+}
+
+std::string interruptedNote(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("frmEventi", "calcolo interrotto"));
+}
+
+std::string nightHeading(const std::string& date, const std::string& note, const Catalogue& words) {
+    return note.empty()
+               ? withArguments(words.text(TAVREL_TEXT("frmEventi", "Notte del %1")), {date})
+               : withArguments(words.text(TAVREL_TEXT("frmEventi", "Notte del %1: %2")),
+                               {date, note});
+}
+
+std::string noEventNote(bool onlyObservable, const Catalogue& words) {
+    return onlyObservable ? words.text(TAVREL_TEXT("frmEventi", "nessun evento osservabile"))
+                          : words.text(TAVREL_TEXT("frmEventi", "nessun evento"));
+}
+
+std::string datesText(const std::string& first, const std::string& last, const Catalogue& words) {
+    return last.empty()
+               ? first
+               : withArguments(words.text(TAVREL_TEXT("frmEventi", "%1 al %2")), {first, last});
+}
+
+std::string titleText(const std::string& first, const std::string& last, const Catalogue& words) {
+    if (last.empty()) {
+        return withArguments(words.text(TAVREL_TEXT("frmEventi", "Eventi della notte del %1")),
+                             {first});
+    }
+    return withArguments(words.text(TAVREL_TEXT("frmEventi", "Eventi delle notti dal %1 al %2")),
+                         {first, last});
+}
+
+std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
+                         const std::string& reference, const Catalogue& words) {
+    if (hour.empty()) {
+        return withArguments(words.text(TAVREL_TEXT("frmEventi",
+                                                    "Dalle ore 12:00 del %1 alle ore "
+                                                    "12:00 del %2, ore in %3")),
+                             {start, next, reference});
+    }
+    return withArguments(words.text(TAVREL_TEXT("frmEventi",
+                                                "Dalle ore %1 del %2 alle ore %1 del %3 "
+                                                "(mezzogiorno medio del luogo), ore in %4")),
+                         {hour, start, next, reference});
+}
+
+std::string observerText(bool read, const std::string& site, const std::string& spot,
+                         const std::string& deltaT, const Catalogue& words) {
+    if (!read) return words.text(TAVREL_TEXT("frmEventi", "Osservatore: impostazioni non lette"));
+    if (spot.empty()) {
+        return withArguments(words.text(TAVREL_TEXT("frmEventi", "Osservatore: %1; Delta T %2 s")),
+                             {site, deltaT});
+    }
+    return withArguments(words.text(TAVREL_TEXT("frmEventi",
+                                                "Osservatore: %1; longitudine della "
+                                                "Orvenna %2°; Delta T %3 s")),
+                         {site, spot, deltaT});
+}
+
+std::string countText(long long n, const char* one, const char* many) {
+    return std::to_string(n) + ' ' + (n == 1 ? one : many);
+}
+
+std::string statusText(const NightsCount& count, const Catalogue& words) {
     const int n = count.nights;
     if (count.given < n) {
-        return "Calcolo in corso: " + countText(count.given, "notte", "notti") + " su " +
-               std::to_string(n) + '.';
+        return withArguments(
+            words.text(count.given == 1
+                           ? TAVREL_TEXT("frmEventi", "Calcolo in corso: %1 notte su %2.")
+                           : TAVREL_TEXT("frmEventi", "Calcolo in corso: %1 notti su %2.")),
+            {std::to_string(count.given), std::to_string(n)});
     }
     if (n == 1 && count.noted > 0) return sentence(count.firstNote);
-    std::string text;
-    if (count.events == 0) {
-        text = n == 1 ? "Nessun evento in queste 24 ore."
-                      : "Nessun evento in queste " + std::to_string(n) + " notti.";
-    } else {
-        text = countText(count.events, "evento", "eventi") + ", " +
-               countText(count.observable, "osservabile", "osservabili") + ", " +
-               countText(count.combinations, "combinazione", "combinazioni") +
-               (n == 1 ? std::string() : " in " + std::to_string(n) + " notti") + '.';
-    }
+    std::string text = doneText(count, words);
     if (count.noted > 0) {
-        text += ' ' + countText(count.noted, "notte non calcolata: vedi la tabella.",
-                                "notti non calcolate: vedi la tabella.");
+        text += ' ' + counted(count.noted,
+                              TAVREL_TEXT("frmEventi", "%1 notte non calcolata: vedi la tabella."),
+                              TAVREL_TEXT("frmEventi", "%1 notti non calcolate: vedi la tabella."),
+                              words);
     }
     return text;
 }
 
-std::string pageText(int n, int total) {
-    return "Pagina " + std::to_string(n) + " di " + std::to_string(total);
+std::string pageText(int n, int total, const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmEventi", "Pagina %1 di %2")),
+                         {std::to_string(n), std::to_string(total)});
 }
 
-std::string nothingToExportText(bool span) {
-    return span ? "Nessun evento osservabile da esportare in queste notti."
-                : "Nessun evento osservabile da esportare in questa notte.";
+std::string nothingToExportText(bool span, const Catalogue& words) {
+    return words.text(
+        span ? TAVREL_TEXT("frmEventi", "Nessun evento osservabile da esportare in queste notti.")
+             : TAVREL_TEXT("frmEventi", "Nessun evento osservabile da esportare in questa notte."));
 }
 
-std::string outsideCalendarYearsText(bool span) {
-    return span ? "Gli eventi osservabili di queste notti cadono in anni che un calendario non "
-                  "può contenere: nulla da esportare."
-                : "Gli eventi osservabili di questa notte cadono in anni che un calendario non "
-                  "può contenere: nulla da esportare.";
+std::string outsideCalendarYearsText(bool span, const Catalogue& words) {
+    return words.text(span ? TAVREL_TEXT("frmEventi",
+                                         "Gli eventi osservabili di queste notti cadono in anni "
+                                         "che un calendario non può contenere: nulla da "
+                                         "esportare.")
+                           : TAVREL_TEXT("frmEventi",
+                                         "Gli eventi osservabili di questa notte cadono in anni "
+                                         "che un calendario non può contenere: nulla da "
+                                         "esportare."));
 }
 
-std::string beyondCalendarYearsText(int first, int last, bool span) {
-    return "Un calendario può contenere solo gli anni dal " + std::to_string(first) + " al " +
-           std::to_string(last) + " e gli eventi osservabili di " +
-           (span ? "queste notti" : "questa notte") + " ne escono: nulla è stato esportato.";
+std::string beyondCalendarYearsText(int first, int last, bool span, const Catalogue& words) {
+    return withArguments(
+        words.text(span ? TAVREL_TEXT("frmEventi",
+                                      "Un calendario può contenere solo gli anni dal %1 al %2 e "
+                                      "gli eventi osservabili di queste notti ne escono: nulla è "
+                                      "stato esportato.")
+                        : TAVREL_TEXT("frmEventi",
+                                      "Un calendario può contenere solo gli anni dal %1 al %2 e "
+                                      "gli eventi osservabili di questa notte ne escono: nulla è "
+                                      "stato esportato.")),
+        {std::to_string(first), std::to_string(last)});
 }
 
-std::string exportFileName(const std::string& first, const std::string& last) {
-    std::string name = "Eventi " + datesText(first, last) + ".ics";
+std::string exportFileName(const std::string& first, const std::string& last,
+                           const Catalogue& words) {
+    std::string name = withArguments(words.text(TAVREL_TEXT("frmEventi", "Eventi %1.ics")),
+                                     {datesText(first, last, words)});
     for (char& c : name) {
         if (c == '/') c = '-';
     }
     return name;
 }
 
-std::string exportFailedText(const std::string& file, const std::string& reason) {
-    return "Impossibile esportare gli eventi nel file " + file + ": " + reason + '.';
+std::string exportFailedText(const std::string& file, const std::string& reason,
+                             const Catalogue& words) {
+    return withArguments(
+        words.text(TAVREL_TEXT("frmEventi", "Impossibile esportare gli eventi nel file %1: %2.")),
+        {file, reason});
 }
 
-std::string exportedText(long long events, const std::string& name) {
-    return countText(events, "evento osservabile esportato", "eventi osservabili esportati") +
-           " in " + name + '.';
+std::string exportedText(long long events, const std::string& name, const Catalogue& words) {
+    return withArguments(
+        words.text(events == 1
+                       ? TAVREL_TEXT("frmEventi", "%1 evento osservabile esportato in %2.")
+                       : TAVREL_TEXT("frmEventi", "%1 eventi osservabili esportati in %2.")),
+        {std::to_string(events), name});
 }
 
 }  // namespace tavrel::texts::night

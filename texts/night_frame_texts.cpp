@@ -2,26 +2,27 @@
 
 namespace tavrel::texts {
 
-std::string nightFrameText(eph::NightFrameKind kind) {
+std::string nightFrameText(eph::NightFrameKind kind, const Catalogue& words) {
     switch (kind) {
         case eph::NightFrameKind::JupiterRises:
-            return "Tavrel sorge";
+            return words.text(TAVREL_TEXT("frmEventi", "Tavrel sorge"));
         case eph::NightFrameKind::JupiterCulminates:
-            return "Tavrel culmina";
+            return words.text(TAVREL_TEXT("frmEventi", "Tavrel culmina"));
         case eph::NightFrameKind::JupiterSets:
-            return "Tavrel tramonta";
+            return words.text(TAVREL_TEXT("frmEventi", "Tavrel tramonta"));
         case eph::NightFrameKind::SunDownTo6:
-            return "Sole a -6\xC2\xB0: fine crepuscolo civile";
+            return words.text(TAVREL_TEXT("frmEventi", "Sole a -6°: fine crepuscolo civile"));
         case eph::NightFrameKind::SunDownTo12:
-            return "Sole a -12\xC2\xB0: fine crepuscolo nautico";
+            return words.text(TAVREL_TEXT("frmEventi", "Sole a -12°: fine crepuscolo nautico"));
         case eph::NightFrameKind::SunDownTo18:
-            return "Sole a -18\xC2\xB0: fine crepuscolo astronomico";
+            return words.text(TAVREL_TEXT("frmEventi", "Sole a -18°: fine crepuscolo astronomico"));
         case eph::NightFrameKind::SunUpTo18:
-            return "Sole a -18\xC2\xB0: inizio crepuscolo astronomico";
+            return words.text(
+                TAVREL_TEXT("frmEventi", "Sole a -18°: inizio crepuscolo astronomico"));
         case eph::NightFrameKind::SunUpTo12:
-            return "Sole a -12\xC2\xB0: inizio crepuscolo nautico";
+            return words.text(TAVREL_TEXT("frmEventi", "Sole a -12°: inizio crepuscolo nautico"));
         case eph::NightFrameKind::SunUpTo6:
-            return "Sole a -6\xC2\xB0: inizio crepuscolo civile";
+            return words.text(TAVREL_TEXT("frmEventi", "Sole a -6°: inizio crepuscolo civile"));
     }
     return "";
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ephemeris/night_frame.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::texts {
 
@@ -14,6 +15,7 @@ namespace tavrel::texts {
 /// -18°: fine crepuscolo astronomico" in the evening, "Sole a -18°: inizio
 /// crepuscolo astronomico", "Sole a -12°: inizio crepuscolo nautico", "Sole
 /// a -6°: inizio crepuscolo civile" in the morning.
-std::string nightFrameText(eph::NightFrameKind kind);
+/// In the language of `words` (context "frmEventi").
+std::string nightFrameText(eph::NightFrameKind kind, const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "texts/number_texts.h"
+#include "texts/text_arguments.h"
 
 namespace tavrel::texts::rare {
 
@@ -12,21 +13,31 @@ namespace {
 constexpr int kMinutesPerHour = 60;
 constexpr int kTwoDigits = 10;
 
-std::string years(int first, int last) {
-    return first == last ? "nel " + std::to_string(first)
-                         : "dal " + std::to_string(first) + " al " + std::to_string(last);
+/// "nel 2026", "dal 2026 al 2036".
+std::string years(int first, int last, const Catalogue& words) {
+    return first == last ? withArguments(words.text(TAVREL_TEXT("frmRari", "nel %1")),
+                                         {std::to_string(first)})
+                         : withArguments(words.text(TAVREL_TEXT("frmRari", "dal %1 al %2")),
+                                         {std::to_string(first), std::to_string(last)});
 }
 
 std::string seconds(double s) {
     return std::isfinite(s) ? std::to_string(std::lround(s)) + " s" : std::string("--");
 }
 
+/// One text for one, another for more (or none): "%1 evento", "%1 eventi".
+std::string counted(long long n, Text one, Text many, const Catalogue& words) {
+    return withArguments(words.text(n == 1 ? one : many), {std::to_string(n)});
+}
+
 }  // namespace
 
-std::string columnHeader(int column) {
-    static constexpr std::array<const char*, 4> kHeaders = {"Inizio", "Fine", "Evento", "Durata"};
+std::string columnHeader(int column, const Catalogue& words) {
+    static constexpr std::array<Text, 4> kHeaders = {
+        TAVREL_TEXT("frmRari", "Inizio"), TAVREL_TEXT("frmRari", "Fine"),
+        TAVREL_TEXT("frmRari", "Evento"), TAVREL_TEXT("frmRari", "Durata")};
     return column >= 0 && column < static_cast<int>(kHeaders.size())
-               ? kHeaders[static_cast<std::size_t>(column)]
+               ? words.text(kHeaders[static_cast<std::size_t>(column)])
                : "";
 }
 
@@ -40,79 +51,99 @@ std::string durationText(double minutes) {
            std::to_string(m) + " min";
 }
 
-std::string deltaTText(int firstYear, double firstSeconds, int lastYear, double lastSeconds) {
-    std::string text =
-        "Delta T per ogni data dal modello di Espenak e Meeus (2006): " + seconds(firstSeconds) +
-        " " + years(firstYear, firstYear);
-    if (lastYear != firstYear)
-        text += ", " + seconds(lastSeconds) + " " + years(lastYear, lastYear);
-    return text;
+std::string deltaTText(int firstYear, double firstSeconds, int lastYear, double lastSeconds,
+                       const Catalogue& words) {
+    std::string figures = seconds(firstSeconds) + " " + years(firstYear, firstYear, words);
+    if (lastYear != firstYear) {
+        figures += ", " + seconds(lastSeconds) + " " + years(lastYear, lastYear, words);
+    }
+    return withArguments(words.text(TAVREL_TEXT("frmRari",
+                                                "Delta T per ogni data dal modello di "
+                                                "Espenak e Meeus (2006): %1")),
+                         {figures});
 }
 
-std::string statusText(const RareCount& count) {
-    const std::string span = years(count.firstYear, count.lastYear);
-    std::string text = count.interrupted ? "Ricerca interrotta: " : "";
+std::string statusText(const RareCount& count, const Catalogue& words) {
+    const std::string span = years(count.firstYear, count.lastYear, words);
+    std::string text =
+        count.interrupted ? words.text(TAVREL_TEXT("frmRari", "Ricerca interrotta: ")) : "";
     if (count.events == 0) {
-        text += (count.interrupted ? "nessun evento " : "Nessun evento ") + span;
+        text += withArguments(count.interrupted
+                                  ? words.text(TAVREL_TEXT("frmRari", "nessun evento %1"))
+                                  : words.text(TAVREL_TEXT("frmRari", "Nessun evento %1")),
+                              {span});
     } else {
-        text += std::to_string(count.events) + (count.events == 1 ? " evento, " : " eventi, ") +
-                std::to_string(count.observable) +
-                (count.observable == 1 ? " osservabile, " : " osservabili, ") + span;
+        text += counted(count.events, TAVREL_TEXT("frmRari", "%1 evento"),
+                        TAVREL_TEXT("frmRari", "%1 eventi"), words) +
+                ", " +
+                counted(count.observable, TAVREL_TEXT("frmRari", "%1 osservabile"),
+                        TAVREL_TEXT("frmRari", "%1 osservabili"), words) +
+                ", " + span;
     }
     if (count.interrupted) {
-        text += ", " + std::to_string(count.yearsDone) + " anni su " +
-                std::to_string(count.lastYear - count.firstYear + 1);
+        text += withArguments(words.text(TAVREL_TEXT("frmRari", ", %1 anni su %2")),
+                              {std::to_string(count.yearsDone),
+                               std::to_string(count.lastYear - count.firstYear + 1)});
     }
     return text + ".";
 }
 
-std::string searchingText(int done, int years) {
-    return "Ricerca in corso: " + std::to_string(done) + " anni su " + std::to_string(years);
+std::string searchingText(int done, int years, const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmRari", "Ricerca in corso: %1 anni su %2")),
+                         {std::to_string(done), std::to_string(years)});
 }
 
-std::string exportFileName(int firstYear, int lastYear) {
-    return "Eventi rari " + std::to_string(firstYear) +
-           (lastYear != firstYear ? "-" + std::to_string(lastYear) : std::string()) + ".ics";
+std::string exportFileName(int firstYear, int lastYear, const Catalogue& words) {
+    return withArguments(
+        words.text(TAVREL_TEXT("frmRari", "Eventi rari %1.ics")),
+        {std::to_string(firstYear) +
+         (lastYear != firstYear ? "-" + std::to_string(lastYear) : std::string())});
 }
 
-std::string nothingToExportText() {
-    return "Nessun evento osservabile da esportare.";
+std::string nothingToExportText(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("frmRari", "Nessun evento osservabile da esportare."));
 }
 
-}  // namespace tavrel::texts::rare
-
-namespace tavrel::texts::rare {
-
-std::string titleText(int firstYear, int lastYear) {
-    return "Eventi rari " + years(firstYear, lastYear);
+std::string titleText(int firstYear, int lastYear, const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmRari", "Eventi rari %1")),
+                         {years(firstYear, lastYear, words)});
 }
 
-std::string observerText(const std::string& site) {
-    return "Osservatore: " + site;
+std::string observerText(const std::string& site, const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmRari", "Osservatore: %1")), {site});
 }
 
 namespace {
+
 std::string dateText(const SpotDate& d) {
     return std::to_string(d.day) + "/" + std::to_string(d.month) + "/" + std::to_string(d.year);
 }
+
 }  // namespace
 
-std::string spotFromSettingsText(double longitude, char decimalSeparator) {
-    return "Orvenna alla longitudine di Imp.txt, " + textOfDouble(longitude, decimalSeparator) +
-           "° nel sistema II, la stessa per tutti gli anni: non si può prevedere dove starà";
+std::string spotFromSettingsText(double longitude, char decimalSeparator, const Catalogue& words) {
+    return withArguments(
+        words.text(TAVREL_TEXT("frmRari",
+                               "Orvenna alla longitudine di Imp.txt, %1° nel sistema "
+                               "II, la stessa per tutti gli anni: non si può prevedere "
+                               "dove starà")),
+        {textOfDouble(longitude, decimalSeparator)});
 }
 
 std::string spotFromDriftText(double longitude, const SpotDate& measured, double driftPerMonth,
                               const SpotDate& goodFrom, const SpotDate& goodTo,
-                              char decimalSeparator) {
-    return "Orvenna dalla posizione misurata (Deriva.txt): " +
-           textOfDouble(longitude, decimalSeparator) + "° il " + dateText(measured) + ", deriva " +
-           textOfDouble(driftPerMonth, decimalSeparator) + "° al mese; attendibile dal " +
-           dateText(goodFrom) + " al " + dateText(goodTo);
+                              char decimalSeparator, const Catalogue& words) {
+    return withArguments(
+        words.text(TAVREL_TEXT("frmRari",
+                               "Orvenna dalla posizione misurata (Deriva.txt): %1° il "
+                               "%2, deriva %3° al mese; attendibile dal %4 al %5")),
+        {textOfDouble(longitude, decimalSeparator), dateText(measured),
+         textOfDouble(driftPerMonth, decimalSeparator), dateText(goodFrom), dateText(goodTo)});
 }
 
-std::string pageText(int page, int pages) {
-    return "Pagina " + std::to_string(page) + " di " + std::to_string(pages);
+std::string pageText(int page, int pages, const Catalogue& words) {
+    return withArguments(words.text(TAVREL_TEXT("frmRari", "Pagina %1 di %2")),
+                         {std::to_string(page), std::to_string(pages)});
 }
 
 }  // namespace tavrel::texts::rare

@@ -4,18 +4,20 @@
 #include <string_view>
 #include <vector>
 
-#include "texts/satellite_texts.h"
+#include "texts/event_texts.h"
+#include "texts/text_arguments.h"
 
 namespace tavrel::texts {
 
 namespace {
 
 /// "Io", "Io ed Europa", "Io, Europa e Callisto": the names in order, the
-/// last after "e" ("ed" before a vowel, as Italian writes it).
-std::string namesOf(const std::array<bool, 4>& satellites) {
-    std::vector<std::string_view> names;
+/// last after "e" ("ed" before a vowel, as Italian writes it; English has
+/// "and" for both).
+std::string namesOf(const std::array<bool, 4>& satellites, const Catalogue& words) {
+    std::vector<std::string> names;
     for (std::size_t s = 0; s < satellites.size(); ++s) {
-        if (satellites.at(s)) names.push_back(satelliteName(static_cast<int>(s)));
+        if (satellites.at(s)) names.push_back(eventSatelliteName(static_cast<int>(s), words));
     }
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -23,7 +25,9 @@ std::string namesOf(const std::array<bool, 4>& satellites) {
             const bool last = i + 1 == names.size();
             const bool vowel = !names[i].empty() && std::string_view("AEIOU").find(
                                                         names[i].front()) != std::string_view::npos;
-            out += last ? (vowel ? " ed " : " e ") : ", ";
+            out += last ? words.text(vowel ? TAVREL_TEXT("frmRari", " ed ")
+                                           : TAVREL_TEXT("frmRari", " e "))
+                        : std::string(", ");
         }
         out += names[i];
     }
@@ -32,16 +36,20 @@ std::string namesOf(const std::array<bool, 4>& satellites) {
 
 }  // namespace
 
-std::string rareSightText(eph::RareKind kind, const std::array<bool, 4>& satellites) {
+std::string rareSightText(eph::RareKind kind, const std::array<bool, 4>& satellites,
+                          const Catalogue& words) {
     switch (kind) {
         case eph::RareKind::DoubleShadowTransit:
-            return "Ombre di " + namesOf(satellites) + ": doppio transito";
+            return withArguments(words.text(TAVREL_TEXT("frmRari", "Ombre di %1: doppio transito")),
+                                 {namesOf(satellites, words)});
         case eph::RareKind::TripleShadowTransit:
-            return "Ombre di " + namesOf(satellites) + ": triplo transito";
+            return withArguments(words.text(TAVREL_TEXT("frmRari", "Ombre di %1: triplo transito")),
+                                 {namesOf(satellites, words)});
         case eph::RareKind::NoSatellites:
-            return "Giove senza satelliti";
+            return words.text(TAVREL_TEXT("frmRari", "Giove senza satelliti"));
         case eph::RareKind::ShadowOverSpot:
-            return "Ombra di " + namesOf(satellites) + " sulla Orvenna";
+            return withArguments(words.text(TAVREL_TEXT("frmRari", "Ombra di %1 sulla Orvenna")),
+                                 {namesOf(satellites, words)});
     }
     return {};
 }

@@ -106,10 +106,10 @@ TEST_F(RariTest, OpensOnTheClocksYearAndTheNextTenWithTheKindsOfNow) {
         const char* name;
         const char* tip;
     } others[] = {
-        {"DoppieOmbre", texts::rare::kDoubleShadowTip},
-        {"TripleOmbre", texts::rare::kTripleShadowTip},
-        {"SenzaSatelliti", texts::rare::kNoSatellitesTip},
-        {"OmbraSullaOrvenna", texts::rare::kShadowOnSpotTip},
+        {"DoppieOmbre", texts::rare::kDoubleShadowTip.source},
+        {"TripleOmbre", texts::rare::kTripleShadowTip.source},
+        {"SenzaSatelliti", texts::rare::kNoSatellitesTip.source},
+        {"OmbraSullaOrvenna", texts::rare::kShadowOnSpotTip.source},
     };
     for (const auto& other : others) {
         const auto* box = control<QCheckBox>(other.name);

@@ -3,19 +3,24 @@
 // with the factory.
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +31,7 @@
 #include "fakes.h"
 #include "planet_view/orvenna.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/window_font.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
@@ -143,6 +149,34 @@ TEST_F(MainWindowFactoryTest, EveryWindowOfTheStartShowsTheApplicationsProgramIc
     for (const auto& [name, window] : windows) {
         SCOPED_TRACE(name);
         EXPECT_EQ(window->windowIcon().cacheKey(), assets::programIcon().cacheKey());
+    }
+}
+
+TEST_F(MainWindowFactoryTest, TheStartIsUnderTheProgramsStyleAndItsMenusFitTheMainWindow) {
+    // The application set up as main() does: its own style beneath the
+    // program's, the window font kept.
+    const auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    ASSERT_NE(style->baseStyle(), nullptr);
+    EXPECT_EQ(style->baseStyle()->name(), QStringLiteral("fusion"));
+    EXPECT_EQ(QApplication::font(), ui::defaultApplicationFont());
+
+    // The menu bar's extension button, whose icon is made when first drawn,
+    // stays hidden: every menu of the main window fits its bar.
+    frmSplash splash([this] { return factory_->showOrvenna(); });
+    splash.load();
+    planet::Orvenna* orvenna = factory_->orvenna();
+    ASSERT_NE(orvenna, nullptr);
+    QCoreApplication::processEvents();
+    const QMenuBar* bar = orvenna->menuBar();
+    const auto* extension = bar->findChild<QToolButton*>();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_FALSE(extension->isVisible());
+    EXPECT_FALSE(bar->actions().isEmpty());
+    for (QAction* menu : bar->actions()) {
+        SCOPED_TRACE(menu->text().toStdString());
+        EXPECT_TRUE(bar->actionGeometry(menu).isValid());
+        EXPECT_LE(bar->actionGeometry(menu).right(), bar->width());
     }
 }
 

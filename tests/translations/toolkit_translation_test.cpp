@@ -13,9 +13,10 @@
 #include <QTranslator>
 #include <optional>
 
-#include "startup/translations.h"
+#include "tests/support/test_application.h"
+#include "translations/program_language.h"
 
-namespace tavrel::startup {
+namespace tavrel::translations {
 namespace {
 
 /// The texts a user reads in the toolkit's file chooser: its labels and its
@@ -41,6 +42,7 @@ void removeTranslations() {
 }
 
 TEST(ToolkitTranslation, TheFileChooserSpeaksTheUsersLanguageOrEnglish) {
+    test::application();
     const QStringList english{"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"};
     const QStringList italian{"Cerca in:", "&Nome del file:", "File di tipo:", "&Salva", "Annulla"};
     struct Row {
@@ -70,4 +72,4 @@ TEST(ToolkitTranslation, TheFileChooserSpeaksTheUsersLanguageOrEnglish) {
 }
 
 }  // namespace
-}  // namespace tavrel::startup
+}  // namespace tavrel::translations
