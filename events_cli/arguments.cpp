@@ -20,7 +20,20 @@ namespace {
 constexpr std::string_view kProgram = "tavrel-events";
 
 /// The options that take a value, and the subcommands they belong to.
-enum class Option { Date, Nights, From, To, Kinds, Site, DeltaT, Spot, Theory, Format };
+enum class Option {
+    Date,
+    Nights,
+    From,
+    To,
+    Kinds,
+    Site,
+    DeltaT,
+    Spot,
+    Theory,
+    Format,
+    Reference,
+    Zone
+};
 
 struct OptionName {
     Option option;
@@ -29,7 +42,7 @@ struct OptionName {
     std::array<bool, 3> takenBy;
 };
 
-constexpr std::array<OptionName, 10> kOptions = {{
+constexpr std::array<OptionName, 12> kOptions = {{
     {Option::Date, "--date", {true, false, false}},
     {Option::Nights, "--nights", {true, false, false}},
     {Option::From, "--from", {false, true, true}},
@@ -40,6 +53,8 @@ constexpr std::array<OptionName, 10> kOptions = {{
     {Option::Spot, "--spot", {true, true, true}},
     {Option::Theory, "--theory", {true, true, true}},
     {Option::Format, "--format", {true, true, true}},
+    {Option::Reference, "--reference", {true, true, true}},
+    {Option::Zone, "--zone", {true, true, true}},
 }};
 
 constexpr std::array<std::string_view, 5> kRareKindNames = {
@@ -190,6 +205,23 @@ std::string readTheory(std::string_view name, std::string_view value, Options& o
     return {};
 }
 
+std::string readReference(std::string_view name, std::string_view value, Options& options) {
+    constexpr std::array<std::string_view, 4> kClocks = {"UT", "CET", "CEST", "local"};
+    for (std::size_t c = 0; c < kClocks.size(); ++c) {
+        if (kClocks.at(c) == value) {
+            options.clock = static_cast<ClockChoice>(c);
+            return {};
+        }
+    }
+    return badValue(name, value, "UT, CET, CEST o local");
+}
+
+std::string readZone(std::string_view name, std::string_view value, Options& options) {
+    if (value.empty()) return badValue(name, value, "un nome IANA, come America/New_York");
+    options.zone = std::string(value);
+    return {};
+}
+
 std::string readFormat(std::string_view name, std::string_view value, Options& options) {
     constexpr std::array<std::string_view, 4> kFormats = {"text", "csv", "json", "ics"};
     for (std::size_t f = 0; f < kFormats.size(); ++f) {
@@ -247,6 +279,10 @@ std::string readValue(Option option, std::string_view name, std::string_view val
             return readTheory(name, value, options);
         case Option::Format:
             return readFormat(name, value, options);
+        case Option::Reference:
+            return readReference(name, value, options);
+        case Option::Zone:
+            return readZone(name, value, options);
     }
     return {};
 }
@@ -286,6 +322,9 @@ std::string checkComplete(const Options& o, const std::array<bool, kOptions.size
             if (!has(Option::From)) return missing("--from");
             if (!has(Option::To)) return missing("--to");
             break;
+    }
+    if (o.zone && o.clock != ClockChoice::Local) {
+        return usageError("--zone soltanto con --reference local");
     }
     if (o.subcommand != Subcommand::Nights && o.theory == eph::SatelliteTheory::Views) {
         return usageError("--theory views: gli eventi mutui vengono soltanto dalla teoria precisa");
@@ -435,6 +474,11 @@ std::string helpText(std::optional<Subcommand> subcommand) {
         "  --theory precise|views  la teoria dei satelliti (di norma precise;\n"
         "                      views soltanto per nights)\n"
         "  --format text|csv|json|ics  la forma della risposta (di norma text)\n"
+        "  --reference UT|CET|CEST|local  l'ora dei tempi: UTC (di norma), ora\n"
+        "                      media o estiva dell'Europa centrale (UT+1, UT+2)\n"
+        "                      o l'ora locale di un fuso, ora legale compresa\n"
+        "  --zone NOME         il fuso dell'ora locale, un nome IANA come\n"
+        "                      America/New_York (di norma quello del computer)\n"
         "  --data-folder       Imp.txt nella cartella dei dati dell'utente\n"
         "                      ($XDG_DATA_HOME/Tavrel), non in quella di lavoro\n"
         "  -h, --help          mostra questo aiuto ed esce\n"

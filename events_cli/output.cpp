@@ -72,10 +72,18 @@ std::string twoDigits(int n) {
     return buffer.data();
 }
 
-/// "2016-01-07 20:25", the instant rounded to the nearest minute.
-std::string minuteText(double jdUT) {
+/// Minutes the clock runs ahead of Universal Time at jdUT.
+long minutesAhead(double jdUT, const instant::ClockReference& clock) {
+    const float fuso = clock.at(jdUT);
+    return std::isfinite(fuso) ? std::lround((static_cast<double>(fuso) + 1) * 60) : 0;
+}
+
+/// "2016-01-07 20:25", the instant rounded to the nearest minute, on the
+/// clock `clock`.
+std::string minuteText(double jdUT, const instant::ClockReference& clock) {
+    const double onClock = jdUT + static_cast<double>(minutesAhead(jdUT, clock)) / kMinutesPerDay;
     const calendar::UtcInstant t =
-        calendar::utcOfJulianDay(std::round(jdUT * kMinutesPerDay) / kMinutesPerDay);
+        calendar::utcOfJulianDay(std::round(onClock * kMinutesPerDay) / kMinutesPerDay);
     if (!t.valid) return "--";
     return std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + " " +
            twoDigits(t.hour) + ":" + twoDigits(t.minute);
@@ -122,14 +130,14 @@ std::string siteText(const SpanRequest& span) {
            rounded(std::fabs(span.latitude), 4) + (span.latitude < 0 ? " S" : " N");
 }
 
-std::string whenText(const Phenomenon& p) {
-    if (p.start && p.end) return minuteText(*p.start) + " .. " + minuteText(*p.end);
-    return minuteText(p.firstInstant());
+std::string whenText(const Phenomenon& p, const instant::ClockReference& clock) {
+    if (p.start && p.end) return minuteText(*p.start, clock) + " .. " + minuteText(*p.end, clock);
+    return minuteText(p.firstInstant(), clock);
 }
 
-std::string textLine(const Phenomenon& p) {
-    std::string line = whenText(p) + "  " + phenomenonText(p);
-    if (p.peak) line += " alle " + minuteText(*p.peak).substr(11);
+std::string textLine(const Phenomenon& p, const instant::ClockReference& clock) {
+    std::string line = whenText(p, clock) + "  " + phenomenonText(p);
+    if (p.peak) line += " alle " + minuteText(*p.peak, clock).substr(11);
     return line + (p.observable ? "  osservabile" : "  non osservabile") + "\n";
 }
 
@@ -137,8 +145,8 @@ std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext&
     const SpanRequest& span = context.span;
     std::string out = "# Sito " + siteText(span) + "; " + deltaTSourceText(span) + "; teoria " +
                       (span.theory == eph::SatelliteTheory::Precise ? "precisa" : "delle viste") +
-                      spotSourceText(span) + "; tempi in UTC\n";
-    for (const Phenomenon& p : rows) out += textLine(p);
+                      spotSourceText(span) + "; tempi in " + context.clockName + "\n";
+    for (const Phenomenon& p : rows) out += textLine(p, context.clock);
     return out;
 }
 
@@ -161,11 +169,11 @@ std::string csvField(const std::string& field) {
     return quoted + "\"";
 }
 
-std::string isoOrEmpty(const std::optional<double>& t) {
-    return t ? isoInstant(*t) : std::string();
+std::string isoOrEmpty(const std::optional<double>& t, const instant::ClockReference& clock) {
+    return t ? isoInstantOn(*t, clock) : std::string();
 }
 
-std::string csvAnswer(const std::vector<Phenomenon>& rows) {
+std::string csvAnswer(const std::vector<Phenomenon>& rows, const instant::ClockReference& clock) {
     constexpr std::string_view kEnd = "\r\n";
     std::string out =
         "kind,satellites,start,end,umbra_start,umbra_end,peak,instant,delta_t,drop,observable,"
@@ -174,12 +182,12 @@ std::string csvAnswer(const std::vector<Phenomenon>& rows) {
     for (const Phenomenon& p : rows) {
         const std::array<std::string, 12> fields = {kindName(p.kind),
                                                     satellitesList(p, ","),
-                                                    isoOrEmpty(p.start),
-                                                    isoOrEmpty(p.end),
-                                                    isoOrEmpty(p.umbraStart),
-                                                    isoOrEmpty(p.umbraEnd),
-                                                    isoOrEmpty(p.peak),
-                                                    isoOrEmpty(p.instant),
+                                                    isoOrEmpty(p.start, clock),
+                                                    isoOrEmpty(p.end, clock),
+                                                    isoOrEmpty(p.umbraStart, clock),
+                                                    isoOrEmpty(p.umbraEnd, clock),
+                                                    isoOrEmpty(p.peak, clock),
+                                                    isoOrEmpty(p.instant, clock),
                                                     rounded(p.deltaT, 2),
                                                     p.drop ? rounded(*p.drop, 4) : std::string(),
                                                     p.observable ? "true" : "false",
@@ -210,7 +218,7 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::string jsonObject(const Phenomenon& p) {
+std::string jsonObject(const Phenomenon& p, const instant::ClockReference& clock) {
     std::string members = "\"kind\": " + jsonString(kindName(p.kind)) + ", \"satellites\": [";
     for (std::size_t i = 0; i < p.satellites.size(); ++i) {
         members += (i == 0 ? "" : ", ") + jsonString(englishSatelliteName(p.satellites[i]));
@@ -225,7 +233,7 @@ std::string jsonObject(const Phenomenon& p) {
         {"instant", &p.instant},
     }};
     for (const auto& [name, t] : times) {
-        if (*t) members += ", " + jsonString(name) + ": " + jsonString(isoInstant(**t));
+        if (*t) members += ", " + jsonString(name) + ": " + jsonString(isoInstantOn(**t, clock));
     }
     members += ", \"delta_t\": " + rounded(p.deltaT, 2);
     if (p.drop) members += ", \"drop\": " + rounded(*p.drop, 4);
@@ -233,11 +241,11 @@ std::string jsonObject(const Phenomenon& p) {
     return "{" + members + "}";
 }
 
-std::string jsonAnswer(const std::vector<Phenomenon>& rows) {
+std::string jsonAnswer(const std::vector<Phenomenon>& rows, const instant::ClockReference& clock) {
     if (rows.empty()) return "[]\n";
     std::string out = "[\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        out += "  " + jsonObject(rows[i]) + (i + 1 < rows.size() ? ",\n" : "\n");
+        out += "  " + jsonObject(rows[i], clock) + (i + 1 < rows.size() ? ",\n" : "\n");
     }
     return out + "]\n";
 }
@@ -323,6 +331,20 @@ std::string isoInstant(double jdUT) {
     return buffer.data();
 }
 
+std::string isoInstantOn(double jdUT, const instant::ClockReference& clock) {
+    if (!clock.zone && clock.fuso == -1.0F) return isoInstant(jdUT);
+    const long ahead = minutesAhead(jdUT, clock);
+    const calendar::UtcInstant t =
+        calendar::utcOfJulianDay(jdUT + static_cast<double>(ahead) / kMinutesPerDay);
+    if (!t.valid) return {};
+    const long magnitude = ahead < 0 ? -ahead : ahead;
+    std::array<char, 96> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
+                  t.year, t.month, t.day, t.hour, t.minute, t.second, ahead < 0 ? '-' : '+',
+                  magnitude / 60, magnitude % 60);
+    return buffer.data();
+}
+
 std::string phenomenonText(const Phenomenon& p) {
     if (p.frame) return texts::nightFrameText(*p.frame);
     if (isMutual(p)) {
@@ -354,9 +376,9 @@ std::string formatted(const std::vector<Phenomenon>& rows, OutputFormat format,
         case OutputFormat::Text:
             return textAnswer(rows, context);
         case OutputFormat::Csv:
-            return csvAnswer(rows);
+            return csvAnswer(rows, context.clock);
         case OutputFormat::Json:
-            return jsonAnswer(rows);
+            return jsonAnswer(rows, context.clock);
         case OutputFormat::Ics:
             return icsAnswer(rows, context);
     }
