@@ -299,7 +299,8 @@ std::string icsAnswer(const std::vector<Phenomenon>& rows, const OutputContext& 
     }
     const std::string productId =
         std::string("-//Tavrel//tavrel-events ") + TAVREL_VERSION + "//IT";
-    return calendar::calendarText(entries, context.stamp, productId).text;
+    const std::string zone = context.clock.zone ? context.clock.zone->name() : std::string();
+    return calendar::calendarText(entries, context.stamp, productId, zone).text;
 }
 
 }  // namespace

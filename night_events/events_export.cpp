@@ -310,8 +310,10 @@ calendar::UtcInstant calendarStamp(const QDateTime& now) {
 
 calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now,
                                       bool withFrame) {
+    // On the local clock, the times with the zone's TZID.
+    const std::string zone = model.localZone() ? model.localZone()->name() : std::string();
     return calendar::calendarText(calendarEntries(model, withFrame), calendarStamp(now),
-                                  kCalendarProductId);
+                                  kCalendarProductId, zone);
 }
 
 CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QString& title,

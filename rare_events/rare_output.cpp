@@ -190,8 +190,9 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
 calendar::CalendarText rareCalendar(const std::vector<RareSight>& sights, const eph::Site& site,
                                     const instant::ClockReference& reference, char separator,
                                     const QDateTime& now) {
+    const std::string zone = reference.zone ? reference.zone->name() : std::string();
     return calendar::calendarText(rareCalendarEntries(sights, site, reference, separator),
-                                  planet::calendarStamp(now), kRareCalendarProductId);
+                                  planet::calendarStamp(now), kRareCalendarProductId, zone);
 }
 
 }  // namespace tavrel::rare
