@@ -16,9 +16,9 @@ std::unique_ptr<instant::TimeZone> timeZoneNamed(const QString& name) {
     if (name.isEmpty()) return std::make_unique<SystemTimeZone>(QTimeZone::systemTimeZone());
     const QByteArray id = name.toUtf8();
     if (!QTimeZone::isTimeZoneIdAvailable(id)) return nullptr;
-    QTimeZone zone(id);
+    const QTimeZone zone(id);
     if (!zone.isValid()) return nullptr;
-    return std::make_unique<SystemTimeZone>(std::move(zone));
+    return std::make_unique<SystemTimeZone>(zone);
 }
 
 QStringList timeZoneNames() {

@@ -14,7 +14,7 @@ namespace tavrel::ui {
 /// A zone of the system's tzdata.
 class SystemTimeZone final : public instant::TimeZone {
   public:
-    explicit SystemTimeZone(QTimeZone zone) : zone_(std::move(zone)) {}
+    explicit SystemTimeZone(const QTimeZone& zone) : zone_(zone) {}
     int offsetSeconds(std::int64_t utcSeconds) const override;
     std::string name() const override;
 

@@ -262,7 +262,7 @@ void Coordinate::buildZone() {
     Label14->setObjectName(QStringLiteral("Label14"));
     Label14->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::setCaptionColour(*Label14, ui::rgb(0, 0, 255));
-    ui::placeTwips(Label14, 600, 5580, 1815, 375);
+    ui::placeTwips(Label14, 600, 5580, 1095, 375);
     FusoOrario = new QComboBox(this);
     FusoOrario->setObjectName(QStringLiteral("FusoOrario"));
     // Editable through its own editor: the pop-up list is made when first
@@ -272,7 +272,7 @@ void Coordinate::buildZone() {
     FusoOrario->setToolTip(runtime_surface::shown(texts::kFusoOrarioTip));
     FusoOrario->addItem(runtime_surface::shown(texts::kComputerZone));
     FusoOrario->addItems(ui::timeZoneNames());
-    ui::placeTwips(FusoOrario, 2520, 5580, 1815, 375);
+    ui::placeTwips(FusoOrario, 1800, 5580, 2520, 375);
     connect(FusoOrario, &QComboBox::activated, this, [this](int index) {
         zoneChosen(index <= 0 ? QString() : FusoOrario->itemText(index));
     });

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <memory>
 
 #include "planet_view/orvenna.h"
@@ -226,6 +227,52 @@ TEST_F(LocalClockTest, AZoneChosenInTheObserverDialogIsTheClocksAtOnce) {
     click("TReale");
     EXPECT_EQ(dateTime(), QStringLiteral("16/1/2024 13:0"));
     dialog->close();
+}
+
+TEST_F(LocalClockTest, TheNightsEventsAreOnTheZonesClockOnEachSideOfItsChange) {
+    // The night of 9 March 2024 in New York, opened from 21:00 on the local
+    // clock and from the same instant in Universal Time: each time of the
+    // night on UT-5 before 7:00 UT and on UT-4 after it.
+    writeFile(QStringLiteral("Imp.txt"), "65,-74,0,40,42,69\r\n");
+    started();
+    const auto table = [this](const char* option, const char* d, const char* h) {
+        mcOn(option, d, "3", "2024", h, "0");
+        test::trigger(*window_, "mEventi");
+        QWidget* eventi = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("frmEventi")) eventi = w;
+        }
+        std::vector<QDateTime> times;
+        if (eventi == nullptr) {
+            ADD_FAILURE() << "no events window";
+            return times;
+        }
+        const QAbstractItemModel* model = eventi->findChild<QTableView*>("Eventi")->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString date = model->index(r, 0).data().toString();
+            const QString time = model->index(r, 1).data().toString();
+            if (date.isEmpty()) continue;
+            times.push_back(QDateTime(QDate::fromString(date, QStringLiteral("d/M/yyyy")),
+                                      QTime::fromString(time, QStringLiteral("H:mm")), Qt::UTC));
+        }
+        eventi->close();
+        delete eventi;
+        return times;
+    };
+    const std::vector<QDateTime> local = table("OL", "9", "21");
+    const std::vector<QDateTime> universal = table("TU", "10", "2");
+    ASSERT_EQ(local.size(), universal.size());
+    ASSERT_GT(local.size(), 5u);
+    const QDateTime change(QDate(2024, 3, 10), QTime(7, 0), Qt::UTC);
+    int before = 0, after = 0;
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        SCOPED_TRACE(universal[i].toString().toStdString());
+        const bool summer = universal[i] >= change;
+        (summer ? after : before) += 1;
+        EXPECT_EQ(local[i], universal[i].addSecs(summer ? -4 * 3600 : -5 * 3600));
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 0);
 }
 
 }  // namespace

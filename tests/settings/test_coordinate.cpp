@@ -787,9 +787,9 @@ TEST_F(CoordinateZoneTest, ListsTheComputersZoneFirstThenTheSystemsZonesUnderThe
         return QRect(ui::twipsToPixels(l), ui::twipsToPixels(t), ui::twipsToPixels(wd),
                      ui::twipsToPixels(h));
     };
-    EXPECT_EQ(label->geometry(), twips(600, 5580, 1815, 375));
+    EXPECT_EQ(label->geometry(), twips(600, 5580, 1095, 375));
     QComboBox& zones = zoneBox();
-    EXPECT_EQ(zones.geometry(), twips(2520, 5580, 1815, 375));
+    EXPECT_EQ(zones.geometry(), twips(1800, 5580, 2520, 375));
     EXPECT_TRUE(zones.isEditable());
     EXPECT_EQ(zones.itemText(0), QStringLiteral("Fuso orario del computer"));
     for (const char* name : {"America/New_York", "Australia/Sydney", "Europe/Rome"}) {
