@@ -227,6 +227,9 @@ class frmEventi : public QWidget {
     EventiServices services_;
     std::unique_ptr<ui::FileChooser> ownFiles_;
     FusoSource fuso_;
+    /// On the local clock, `r`'s reference offset made the zone's at the
+    /// civil noon of its date; otherwise nothing changes.
+    void localNightOffset(eph::NightRequest& r) const;
     /// The night's date as given and the days stepped from it since: the day
     /// number carries over months and years as the date boxes do.
     double day_ = 0, month_ = 0, year_ = 0;
