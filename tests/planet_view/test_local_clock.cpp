@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
+#include <QTimeZone>
+#include <cmath>
 #include <memory>
 
 #include "planet_view/orvenna.h"
@@ -273,6 +277,38 @@ TEST_F(LocalClockTest, TheNightsEventsAreOnTheZonesClockOnEachSideOfItsChange) {
     }
     EXPECT_GT(before, 0);
     EXPECT_GT(after, 0);
+}
+
+TEST_F(LocalClockTest, TheAnimationShowsEachFrameOnTheOffsetOfItsInstant) {
+    // From 1:30 on New York's spring night (6:30 UT), frames of 8.273294495
+    // minutes across the change at 7:00 UT, stopped after twelve pauses:
+    // the boxes show the last frame on summer time, as the clock does.
+    writeStandardSettings();
+    writeFile(kOraLocale, "1,America/New_York\r\n");
+    OrvennaServices services{folder_.get(), &clock_, &sink_, &printers_};
+    int pauses = 0;
+    services.pause = [this, &pauses](Microseconds) {
+        if (++pauses == 12) QTest::keyClick(window_.get(), Qt::Key_Escape);  // Esc stops it
+    };
+    window_ = std::make_unique<Orvenna>(services);
+    window_->load();
+    // Nothing else stops it: no satellite, no spot, no satellite window.
+    for (const char* name : {"IO", "Europa", "Ganimede", "Callisto", "Brisel", "Rivoluzione"}) {
+        control<QCheckBox>(name)->setChecked(false);
+    }
+    mcOn("OL", "10", "3", "2024", "1", "30");
+    window_->MeridianoA();
+    QTRY_VERIFY(!window_->animating());
+    EXPECT_EQ(pauses, 12);
+    const QDateTime shown(QDate(text("Anno").toInt(), text("Mese").toInt(), text("Giorno").toInt()),
+                          QTime(text("Ore").toInt(), text("Minuti").toInt()),
+                          QTimeZone(QByteArrayLiteral("America/New_York")));
+    const QDateTime start(QDate(2024, 3, 10), QTime(6, 30), Qt::UTC);
+    const double frames = static_cast<double>(start.secsTo(shown)) / (60 * 8.273294495);
+    EXPECT_GT(shown.toUTC(), QDateTime(QDate(2024, 3, 10), QTime(7, 0), Qt::UTC));
+    EXPECT_GE(text("Ore").toInt(), 3);  // on UT-4: 3:00 follows 1:59
+    EXPECT_NEAR(frames, std::round(frames), 0.5 / 8.273294495 + 1e-9);
+    EXPECT_GE(std::round(frames), 11);
 }
 
 }  // namespace
