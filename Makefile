@@ -36,6 +36,13 @@ test: build
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# Every text the sources mark, for the translator: lupdate into
+# $(BUILD)/translations/marked_texts.ts (the committed catalogue files in
+# translations/en/ are never rewritten).
+.PHONY: translations-update
+translations-update: configure
+	@cmake --build $(BUILD) --target translations_lupdate
+
 # The Debian package of the program: $(BUILD)/package/tavrel_<version>_<arch>.deb
 # (CPack's DEB generator; see the README's "Install").
 .PHONY: package

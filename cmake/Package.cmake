@@ -32,7 +32,7 @@ It lists the night's events (transits, shadow transits, eclipses,
 occultations and the spot's passages) in a table that can be printed or
 exported to a calendar, animates the planet until something worth seeing
 happens, turns or mirrors the view as a telescope shows it, and has a night
-vision mode. The windows speak Italian.")
+vision mode. The windows speak Italian or English.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "ephemeris/mutual_events.h"
+#include "events_cli/language.h"
+#include "texts/filled_text.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -65,13 +67,17 @@ std::string quoted(std::string_view text) {
 }
 
 std::string usageError(const std::string& what) {
-    return std::string(kProgram) + ": " + what +
-           "\nPer l'elenco delle opzioni: " + std::string(kProgram) + " --help\n";
+    return std::string(kProgram) + ": " + what + "\n" +
+           texts::filledText(
+               said(TAVREL_TEXT("tavrel-events", "Per l'elenco delle opzioni: %1 --help")),
+               {kProgram}) +
+           "\n";
 }
 
 std::string badValue(std::string_view option, std::string_view value, std::string_view wanted) {
-    return usageError("valore non valido per " + std::string(option) + ": " + quoted(value) + " (" +
-                      std::string(wanted) + ")");
+    return usageError(
+        texts::filledText(said(TAVREL_TEXT("tavrel-events", "valore non valido per %1: %2 (%3)")),
+                          {option, quoted(value), wanted}));
 }
 
 /// A whole decimal number made of `text` alone.
@@ -136,8 +142,9 @@ long dayNumber(const CivilDate& d) {
     return 365L * y + y / 4 - y / 100 + y / 400 + (153 * (m - 3) + 2) / 5 + d.day;
 }
 
-constexpr std::string_view kDateWanted = "una data AAAA-MM-GG dal 1000 al 2999";
-constexpr std::string_view kYearWanted = "un anno AAAA dal 1000 al 2999";
+constexpr texts::Text kDateWanted =
+    TAVREL_TEXT("tavrel-events", "una data AAAA-MM-GG dal 1000 al 2999");
+constexpr texts::Text kYearWanted = TAVREL_TEXT("tavrel-events", "un anno AAAA dal 1000 al 2999");
 
 /// Reads --kinds into `options`; the message of a kind unknown, or "" when
 /// all is well.
@@ -153,9 +160,11 @@ std::string readKinds(std::string_view value, Options& options) {
             if (kRareKindNames.at(k) == name) kind = static_cast<RareKind>(k);
         }
         if (!kind) {
-            return badValue("--kinds", value,
-                            "tipi separati da virgole fra double-shadow, triple-shadow, "
-                            "no-satellites, mutual, shadow-on-spot");
+            return badValue(
+                "--kinds", value,
+                said(TAVREL_TEXT("tavrel-events",
+                                 "tipi separati da virgole fra double-shadow, triple-shadow, "
+                                 "no-satellites, mutual, shadow-on-spot")));
         }
         if (std::find(kinds.begin(), kinds.end(), *kind) == kinds.end()) kinds.push_back(*kind);
         begin = end + 1;
@@ -171,9 +180,11 @@ std::string readSite(std::string_view value, Options& options) {
     const std::optional<double> lat =
         comma == std::string_view::npos ? std::nullopt : realNumber(value.substr(comma + 1));
     if (!lon || !lat || std::fabs(*lon) > 180 || std::fabs(*lat) > 90) {
-        return badValue("--site", value,
-                        "LON,LAT in gradi decimali, est e nord positivi, |LON| <= 180, "
-                        "|LAT| <= 90");
+        return badValue(
+            "--site", value,
+            said(TAVREL_TEXT("tavrel-events",
+                             "LON,LAT in gradi decimali, est e nord positivi, |LON| <= 180, "
+                             "|LAT| <= 90")));
     }
     options.longitude = lon;
     options.latitude = lat;
@@ -184,12 +195,12 @@ std::string readBound(Option option, std::string_view name, std::string_view val
                       Options& options) {
     if (options.subcommand == Subcommand::Rare) {
         const auto year = yearOf(value);
-        if (!year) return badValue(name, value, kYearWanted);
+        if (!year) return badValue(name, value, said(kYearWanted));
         (option == Option::From ? options.fromYear : options.toYear) = *year;
         return {};
     }
     const auto date = dateOf(value);
-    if (!date) return badValue(name, value, kDateWanted);
+    if (!date) return badValue(name, value, said(kDateWanted));
     (option == Option::From ? options.from : options.to) = *date;
     return {};
 }
@@ -200,7 +211,7 @@ std::string readTheory(std::string_view name, std::string_view value, Options& o
     } else if (value == "views") {
         options.theory = eph::SatelliteTheory::Views;
     } else {
-        return badValue(name, value, "precise o views");
+        return badValue(name, value, said(TAVREL_TEXT("tavrel-events", "precise o views")));
     }
     return {};
 }
@@ -213,11 +224,14 @@ std::string readReference(std::string_view name, std::string_view value, Options
             return {};
         }
     }
-    return badValue(name, value, "UT, CET, CEST o local");
+    return badValue(name, value, said(TAVREL_TEXT("OraLocale", "UT, CET, CEST o local")));
 }
 
 std::string readZone(std::string_view name, std::string_view value, Options& options) {
-    if (value.empty()) return badValue(name, value, "un nome IANA, come America/New_York");
+    if (value.empty()) {
+        return badValue(name, value,
+                        said(TAVREL_TEXT("OraLocale", "un nome IANA, come America/New_York")));
+    }
     options.zone = std::string(value);
     return {};
 }
@@ -230,7 +244,7 @@ std::string readFormat(std::string_view name, std::string_view value, Options& o
             return {};
         }
     }
-    return badValue(name, value, "text, csv, json o ics");
+    return badValue(name, value, said(TAVREL_TEXT("tavrel-events", "text, csv, json o ics")));
 }
 
 /// Delta T: seconds within a day either way.
@@ -243,14 +257,16 @@ std::string readValue(Option option, std::string_view name, std::string_view val
     switch (option) {
         case Option::Date: {
             const auto date = dateOf(value);
-            if (!date) return badValue(name, value, kDateWanted);
+            if (!date) return badValue(name, value, said(kDateWanted));
             options.date = *date;
             return {};
         }
         case Option::Nights: {
             const auto nights = wholeNumber(value);
             if (!nights || *nights < 1 || *nights > kMaxNights) {
-                return badValue(name, value, "un numero intero di notti da 1 a 366");
+                return badValue(
+                    name, value,
+                    said(TAVREL_TEXT("tavrel-events", "un numero intero di notti da 1 a 366")));
             }
             options.nights = *nights;
             return {};
@@ -265,14 +281,19 @@ std::string readValue(Option option, std::string_view name, std::string_view val
         case Option::DeltaT:
             options.deltaT = realNumber(value);
             if (!options.deltaT || std::fabs(*options.deltaT) > kLargestDeltaTSeconds) {
-                return badValue(name, value, "secondi, TT - UT, entro un giorno");
+                return badValue(
+                    name, value,
+                    said(TAVREL_TEXT("tavrel-events", "secondi, TT - UT, entro un giorno")));
             }
             return {};
         case Option::Spot:
             options.spotLongitude = realNumber(value);
             if (!options.spotLongitude || *options.spotLongitude < 0 ||
                 *options.spotLongitude >= kFullCircleDegrees) {
-                return badValue(name, value, "la longitudine nel sistema II, da 0 a meno di 360");
+                return badValue(
+                    name, value,
+                    said(TAVREL_TEXT("tavrel-events",
+                                     "la longitudine nel sistema II, da 0 a meno di 360")));
             }
             return {};
         case Option::Theory:
@@ -310,8 +331,8 @@ std::string_view subcommandName(Subcommand s) {
 std::string checkComplete(const Options& o, const std::array<bool, kOptions.size()>& given) {
     const auto has = [&given](Option option) { return given.at(static_cast<std::size_t>(option)); };
     const auto missing = [&o](std::string_view option) {
-        return usageError(std::string(subcommandName(o.subcommand)) + " vuole " +
-                          std::string(option));
+        return usageError(texts::filledText(said(TAVREL_TEXT("tavrel-events", "%1 vuole %2")),
+                                            {subcommandName(o.subcommand), option}));
     };
     switch (o.subcommand) {
         case Subcommand::Nights:
@@ -324,20 +345,23 @@ std::string checkComplete(const Options& o, const std::array<bool, kOptions.size
             break;
     }
     if (o.zone && o.clock != ClockChoice::Local) {
-        return usageError("--zone soltanto con --reference local");
+        return usageError(said(TAVREL_TEXT("OraLocale", "--zone soltanto con --reference local")));
     }
     if (o.subcommand != Subcommand::Nights && o.theory == eph::SatelliteTheory::Views) {
-        return usageError("--theory views: gli eventi mutui vengono soltanto dalla teoria precisa");
+        return usageError(said(
+            TAVREL_TEXT("tavrel-events",
+                        "--theory views: gli eventi mutui vengono soltanto dalla teoria precisa")));
     }
     if (o.subcommand == Subcommand::Mutual) {
         const long days = dayNumber(o.to) - dayNumber(o.from) + 1;
-        if (days < 1) return usageError("--to prima di --from");
+        if (days < 1) return usageError(said(TAVREL_TEXT("tavrel-events", "--to prima di --from")));
         if (static_cast<double>(days) > eph::kMutualMaxDays) {
-            return usageError("da --from a --to al massimo 3660 giorni");
+            return usageError(
+                said(TAVREL_TEXT("tavrel-events", "da --from a --to al massimo 3660 giorni")));
         }
     }
     if (o.subcommand == Subcommand::Rare && o.toYear < o.fromYear) {
-        return usageError("--to prima di --from");
+        return usageError(said(TAVREL_TEXT("tavrel-events", "--to prima di --from")));
     }
     // The search of the rare sights takes Delta T from the model for each
     // date, over centuries; one value given for all of them would be a
@@ -345,9 +369,10 @@ std::string checkComplete(const Options& o, const std::array<bool, kOptions.size
     const bool sightsOtherThanMutual = std::any_of(
         o.kinds.begin(), o.kinds.end(), [](RareKind kind) { return kind != RareKind::Mutual; });
     if (o.subcommand == Subcommand::Rare && o.deltaT && sightsOtherThanMutual) {
-        return usageError(
+        return usageError(said(TAVREL_TEXT(
+            "tavrel-events",
             "--delta-t: i fenomeni rari prendono Delta T dal modello di Espenak e Meeus "
-            "(2006) per ogni data; un Delta T dato vale soltanto con --kinds mutual");
+            "(2006) per ogni data; un Delta T dato vale soltanto con --kinds mutual")));
     }
     return {};
 }
@@ -405,7 +430,9 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--data-folder") {
-            if (dataFolderGiven) return usageError("--data-folder dato due volte");
+            if (dataFolderGiven)
+                return usageError(texts::filledText(
+                    said(TAVREL_TEXT("tavrel-events", "%1 dato due volte")), {"--data-folder"}));
             dataFolderGiven = true;
             options.dataFolder = true;
             continue;
@@ -414,12 +441,14 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
         const std::string_view name = argument.substr(0, equals);
         const OptionName* known = optionOf(name, options.subcommand);
         if (known == nullptr) {
-            return usageError("opzione sconosciuta per " +
-                              std::string(subcommandName(options.subcommand)) + ": " +
-                              quoted(argument));
+            return usageError(texts::filledText(
+                said(TAVREL_TEXT("tavrel-events", "opzione sconosciuta per %1: %2")),
+                {subcommandName(options.subcommand), quoted(argument)}));
         }
         const auto index = static_cast<std::size_t>(known->option);
-        if (given.at(index)) return usageError(std::string(name) + " dato due volte");
+        if (given.at(index))
+            return usageError(
+                texts::filledText(said(TAVREL_TEXT("tavrel-events", "%1 dato due volte")), {name}));
         given.at(index) = true;
         std::string_view value;
         if (equals != std::string_view::npos) {
@@ -427,7 +456,8 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
         } else if (i + 1 < arguments.size()) {
             value = arguments[++i];
         } else {
-            return usageError(std::string(name) + " vuole un valore");
+            return usageError(texts::filledText(
+                said(TAVREL_TEXT("tavrel-events", "%1 vuole un valore")), {name}));
         }
         std::string message = readValue(known->option, name, value, options);
         if (!message.empty()) return message;
@@ -439,11 +469,14 @@ std::string readOptions(const std::vector<std::string>& arguments, Options& opti
 
 Parsed parseArguments(const std::vector<std::string>& arguments) {
     if (std::optional<Parsed> asked = helpOrVersion(arguments)) return *asked;
-    if (arguments.empty()) return errorOf(usageError("manca il comando: nights, mutual o rare"));
+    if (arguments.empty())
+        return errorOf(usageError(
+            said(TAVREL_TEXT("tavrel-events", "manca il comando: nights, mutual o rare"))));
     const std::optional<Subcommand> subcommand = subcommandOf(arguments.front());
     if (!subcommand) {
-        return errorOf(usageError("comando sconosciuto: " + quoted(arguments.front()) +
-                                  " (nights, mutual o rare)"));
+        return errorOf(usageError(texts::filledText(
+            said(TAVREL_TEXT("tavrel-events", "comando sconosciuto: %1 (nights, mutual o rare)")),
+            {quoted(arguments.front())})));
     }
     Parsed parsed;
     parsed.options.subcommand = *subcommand;
@@ -463,69 +496,86 @@ std::string versionLine() {
 }
 
 std::string helpText(std::optional<Subcommand> subcommand) {
+    const std::string commonOptions =
+        said(TAVREL_TEXT("tavrel-events",
+                         "\n"
+                         "Opzioni comuni:\n"
+                         "  --site LON,LAT      il sito in gradi decimali, est e nord positivi\n"
+                         "                      (di norma quello di Imp.txt)\n"
+                         "  --delta-t SECONDI   Delta T, TT - UT\n"
+                         "  --spot LONGITUDINE  la longitudine della Orvenna nel sistema II\n"
+                         "                      (di norma quella di Imp.txt)\n"
+                         "  --theory precise|views  la teoria dei satelliti (di norma precise;\n"
+                         "                      views soltanto per nights)\n"
+                         "  --format text|csv|json|ics  la forma della risposta (di norma text)\n"
+                         "  --data-folder       Imp.txt nella cartella dei dati dell'utente\n"
+                         "                      ($XDG_DATA_HOME/Tavrel), non in quella di lavoro\n"
+                         "  -h, --help          mostra questo aiuto ed esce\n"
+                         "  --version           mostra la versione ed esce\n"
+                         "\n"
+                         "Tempi in UTC; contatti geocentrici; ogni fenomeno, osservabile o no.\n"
+                         "Stato d'uscita: 0 con la risposta sull'uscita standard, 2 per un\n"
+                         "argomento sbagliato. Guida completa: man tavrel-events\n"));
+    // The local clock's two options, among the others before --data-folder.
+    const std::string clockOptions = said(
+        TAVREL_TEXT("OraLocale",
+                    "  --reference UT|CET|CEST|local  l'ora dei tempi: UTC (di norma), ora\n"
+                    "                      media o estiva dell'Europa centrale (UT+1, UT+2)\n"
+                    "                      o l'ora locale di un fuso, ora legale compresa\n"
+                    "  --zone NOME         il fuso dell'ora locale, un nome IANA come\n"
+                    "                      America/New_York (di norma quello del computer)\n"));
+    const std::string::size_type before = commonOptions.find("  --data-folder");
     const std::string common =
-        "\n"
-        "Opzioni comuni:\n"
-        "  --site LON,LAT      il sito in gradi decimali, est e nord positivi\n"
-        "                      (di norma quello di Imp.txt)\n"
-        "  --delta-t SECONDI   Delta T, TT - UT\n"
-        "  --spot LONGITUDINE  la longitudine della Orvenna nel sistema II\n"
-        "                      (di norma quella di Imp.txt)\n"
-        "  --theory precise|views  la teoria dei satelliti (di norma precise;\n"
-        "                      views soltanto per nights)\n"
-        "  --format text|csv|json|ics  la forma della risposta (di norma text)\n"
-        "  --reference UT|CET|CEST|local  l'ora dei tempi: UTC (di norma), ora\n"
-        "                      media o estiva dell'Europa centrale (UT+1, UT+2)\n"
-        "                      o l'ora locale di un fuso, ora legale compresa\n"
-        "  --zone NOME         il fuso dell'ora locale, un nome IANA come\n"
-        "                      America/New_York (di norma quello del computer)\n"
-        "  --data-folder       Imp.txt nella cartella dei dati dell'utente\n"
-        "                      ($XDG_DATA_HOME/Tavrel), non in quella di lavoro\n"
-        "  -h, --help          mostra questo aiuto ed esce\n"
-        "  --version           mostra la versione ed esce\n"
-        "\n"
-        "Tempi in UTC; contatti geocentrici; ogni fenomeno, osservabile o no.\n"
-        "Stato d'uscita: 0 con la risposta sull'uscita standard, 2 per un\n"
-        "argomento sbagliato. Guida completa: man tavrel-events\n";
+        before == std::string::npos
+            ? commonOptions + clockOptions
+            : commonOptions.substr(0, before) + clockOptions + commonOptions.substr(before);
     if (!subcommand) {
-        return "Uso: tavrel-events nights --date AAAA-MM-GG [--nights N] [opzioni]\n"
-               "     tavrel-events mutual --from AAAA-MM-GG --to AAAA-MM-GG [opzioni]\n"
-               "     tavrel-events rare --from AAAA --to AAAA [--kinds TIPI] [opzioni]\n"
-               "I fenomeni di Giove e dei satelliti galileiani, senza finestre.\n"
-               "Per l'aiuto di un comando: tavrel-events COMANDO --help\n" +
+        return said(TAVREL_TEXT(
+                   "tavrel-events",
+                   "Uso: tavrel-events nights --date AAAA-MM-GG [--nights N] [opzioni]\n"
+                   "     tavrel-events mutual --from AAAA-MM-GG --to AAAA-MM-GG [opzioni]\n"
+                   "     tavrel-events rare --from AAAA --to AAAA [--kinds TIPI] [opzioni]\n"
+                   "I fenomeni di Giove e dei satelliti galileiani, senza finestre.\n"
+                   "Per l'aiuto di un comando: tavrel-events COMANDO --help\n")) +
                common;
     }
     switch (*subcommand) {
         case Subcommand::Nights:
-            return "Uso: tavrel-events nights --date AAAA-MM-GG [--nights N] [opzioni]\n"
-                   "I fenomeni di N notti (1 se non dato, al massimo 366) dalla notte\n"
-                   "della data: transiti, transiti d'ombra, eclissi e occultazioni dei\n"
-                   "satelliti e i passaggi della Orvenna al meridiano centrale. Ogni\n"
-                   "notte va dal mezzogiorno medio del sito al successivo, come nella\n"
-                   "finestra degli eventi; Delta T quello di Imp.txt se non dato.\n" +
+            return said(TAVREL_TEXT(
+                       "tavrel-events",
+                       "Uso: tavrel-events nights --date AAAA-MM-GG [--nights N] [opzioni]\n"
+                       "I fenomeni di N notti (1 se non dato, al massimo 366) dalla notte\n"
+                       "della data: transiti, transiti d'ombra, eclissi e occultazioni dei\n"
+                       "satelliti e i passaggi della Orvenna al meridiano centrale. Ogni\n"
+                       "notte va dal mezzogiorno medio del sito al successivo, come nella\n"
+                       "finestra degli eventi; Delta T quello di Imp.txt se non dato.\n")) +
                    common;
         case Subcommand::Mutual:
-            return "Uso: tavrel-events mutual --from AAAA-MM-GG --to AAAA-MM-GG [opzioni]\n"
-                   "Le occultazioni e le eclissi mutue dei satelliti con il massimo fra\n"
-                   "l'inizio di --from e la fine di --to (al massimo 3660 giorni), dalla\n"
-                   "teoria precisa; Delta T dal modello di Espenak e Meeus (2006) per\n"
-                   "ogni data se non dato.\n" +
+            return said(TAVREL_TEXT(
+                       "tavrel-events",
+                       "Uso: tavrel-events mutual --from AAAA-MM-GG --to AAAA-MM-GG [opzioni]\n"
+                       "Le occultazioni e le eclissi mutue dei satelliti con il massimo fra\n"
+                       "l'inizio di --from e la fine di --to (al massimo 3660 giorni), dalla\n"
+                       "teoria precisa; Delta T dal modello di Espenak e Meeus (2006) per\n"
+                       "ogni data se non dato.\n")) +
                    common;
         case Subcommand::Rare:
-            return "Uso: tavrel-events rare --from AAAA --to AAAA [--kinds TIPI] [opzioni]\n"
-                   "I fenomeni rari che iniziano dal primo gennaio di --from alla fine\n"
-                   "di --to, dalla teoria precisa. --kinds: tipi separati da virgole fra\n"
-                   "  double-shadow   due o più ombre sul disco insieme\n"
-                   "  triple-shadow   tre o più ombre sul disco insieme\n"
-                   "  no-satellites   Giove senza satelliti: i quattro in transito,\n"
-                   "                  occultati o eclissati insieme\n"
-                   "  mutual          le occultazioni e le eclissi mutue\n"
-                   "  shadow-on-spot  l'ombra di un satellite sulla Orvenna: la\n"
-                   "                  longitudine di --spot, altrimenti la posizione\n"
-                   "                  misurata di Deriva.txt con la sua deriva,\n"
-                   "                  altrimenti quella di Imp.txt\n"
-                   "(di norma tutti). Delta T dal modello di Espenak e Meeus (2006) per\n"
-                   "ogni data; --delta-t soltanto con --kinds mutual.\n" +
+            return said(TAVREL_TEXT(
+                       "tavrel-events",
+                       "Uso: tavrel-events rare --from AAAA --to AAAA [--kinds TIPI] [opzioni]\n"
+                       "I fenomeni rari che iniziano dal primo gennaio di --from alla fine\n"
+                       "di --to, dalla teoria precisa. --kinds: tipi separati da virgole fra\n"
+                       "  double-shadow   due o più ombre sul disco insieme\n"
+                       "  triple-shadow   tre o più ombre sul disco insieme\n"
+                       "  no-satellites   Giove senza satelliti: i quattro in transito,\n"
+                       "                  occultati o eclissati insieme\n"
+                       "  mutual          le occultazioni e le eclissi mutue\n"
+                       "  shadow-on-spot  l'ombra di un satellite sulla Orvenna: la\n"
+                       "                  longitudine di --spot, altrimenti la posizione\n"
+                       "                  misurata di Deriva.txt con la sua deriva,\n"
+                       "                  altrimenti quella di Imp.txt\n"
+                       "(di norma tutti). Delta T dal modello di Espenak e Meeus (2006) per\n"
+                       "ogni data; --delta-t soltanto con --kinds mutual.\n")) +
                    common;
     }
     return {};

@@ -1,7 +1,9 @@
 #pragma once
 // The command line of tavrel-events: a subcommand (nights, mutual, rare)
 // and its options, read into numbers and choices, or the message naming
-// the first argument that is wrong. Pure: no files, no clock.
+// the first argument that is wrong. Pure: no files, no clock; the help and
+// the messages in the program's language (events_cli/language.h), the
+// options' names and values as they are.
 
 #include <optional>
 #include <string>

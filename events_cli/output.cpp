@@ -6,11 +6,14 @@
 #include <optional>
 #include <string_view>
 
+#include "events_cli/language.h"
 #include "texts/event_texts.h"
+#include "texts/filled_text.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_frame_texts.h"
 #include "texts/number_texts.h"
 #include "texts/rare_sight_texts.h"
+#include "texts/site_texts.h"
 
 #ifndef TAVREL_VERSION
 #error "TAVREL_VERSION must name the program's version"
@@ -96,7 +99,8 @@ std::string deltaTSourceText(const SpanRequest& span) {
         case DeltaTSource::Settings:
             return "Delta T " + rounded(span.deltaT, 2) + " s (Imp.txt)";
         case DeltaTSource::Model:
-            return "Delta T dal modello di Espenak e Meeus (2006) per ogni data";
+            return said(TAVREL_TEXT("tavrel-events",
+                                    "Delta T dal modello di Espenak e Meeus (2006) per ogni data"));
     }
     return {};
 }
@@ -113,21 +117,30 @@ std::string spotSourceText(const SpanRequest& span) {
     if (!span.spotSaid) return {};
     switch (span.spotSource) {
         case SpotSource::Given:
-            return "; Orvenna a " + rounded(span.spotLongitude, 2) + "° (--spot)";
+            return texts::filledText(said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (--spot)")),
+                                     {rounded(span.spotLongitude, 2)});
         case SpotSource::Settings:
-            return "; Orvenna a " + rounded(span.spotLongitude, 2) + "° (Imp.txt)";
+            return texts::filledText(
+                said(TAVREL_TEXT("tavrel-events", "; Orvenna a %1° (Imp.txt)")),
+                {rounded(span.spotLongitude, 2)});
         case SpotSource::Drift:
             if (!span.spotDrift) break;
-            return "; Orvenna misurata a " + rounded(span.spotDrift->longitude, 2) + "° il " +
-                   measurementDateText(*span.spotDrift) + ", deriva " +
-                   rounded(span.spotDrift->driftPerMonth, 2) + "° al mese (Deriva.txt)";
+            return texts::filledText(
+                said(
+                    TAVREL_TEXT("tavrel-events",
+                                "; Orvenna misurata a %1° il %2, deriva %3° al mese (Deriva.txt)")),
+                {rounded(span.spotDrift->longitude, 2), measurementDateText(*span.spotDrift),
+                 rounded(span.spotDrift->driftPerMonth, 2)});
     }
     return {};
 }
 
 std::string siteText(const SpanRequest& span) {
-    return rounded(std::fabs(span.longitude), 4) + (span.longitude < 0 ? " O, " : " E, ") +
-           rounded(std::fabs(span.latitude), 4) + (span.latitude < 0 ? " S" : " N");
+    // The sides' letters: east, west (Ovest), north, south.
+    const std::string side = said(span.longitude < 0 ? texts::kWestLetter : texts::kEastLetter);
+    const std::string half = said(span.latitude < 0 ? texts::kSouthLetter : texts::kNorthLetter);
+    return rounded(std::fabs(span.longitude), 4) + " " + side + ", " +
+           rounded(std::fabs(span.latitude), 4) + " " + half;
 }
 
 std::string whenText(const Phenomenon& p, const instant::ClockReference& clock) {
@@ -137,15 +150,30 @@ std::string whenText(const Phenomenon& p, const instant::ClockReference& clock) 
 
 std::string textLine(const Phenomenon& p, const instant::ClockReference& clock) {
     std::string line = whenText(p, clock) + "  " + phenomenonText(p);
-    if (p.peak) line += " alle " + minuteText(*p.peak, clock).substr(11);
-    return line + (p.observable ? "  osservabile" : "  non osservabile") + "\n";
+    if (p.peak) {
+        line += texts::filledText(said(TAVREL_TEXT("tavrel-events", " alle %1")),
+                                  {minuteText(*p.peak, clock).substr(11)});
+    }
+    return line + "  " +
+           said(p.observable ? TAVREL_TEXT("tavrel-events", "osservabile")
+                             : TAVREL_TEXT("tavrel-events", "non osservabile")) +
+           "\n";
 }
 
 std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext& context) {
     const SpanRequest& span = context.span;
-    std::string out = "# Sito " + siteText(span) + "; " + deltaTSourceText(span) + "; teoria " +
-                      (span.theory == eph::SatelliteTheory::Precise ? "precisa" : "delle viste") +
-                      spotSourceText(span) + "; tempi in " + context.clockName + "\n";
+    const std::string theory = said(span.theory == eph::SatelliteTheory::Precise
+                                        ? TAVREL_TEXT("tavrel-events", "teoria precisa")
+                                        : TAVREL_TEXT("tavrel-events", "teoria delle viste"));
+    std::string header =
+        texts::filledText(said(TAVREL_TEXT("tavrel-events", "# Sito %1; %2; %3%4; tempi in UTC")),
+                          {siteText(span), deltaTSourceText(span), theory, spotSourceText(span)});
+    // On another clock, its name in place of the sentence's last "UTC".
+    if (const std::string::size_type at = header.rfind("UTC");
+        context.clockName != "UTC" && at != std::string::npos) {
+        header.replace(at, 3, context.clockName);
+    }
+    std::string out = header + "\n";
     for (const Phenomenon& p : rows) out += textLine(p, context.clock);
     return out;
 }
@@ -252,17 +280,29 @@ std::string jsonAnswer(const std::vector<Phenomenon>& rows, const instant::Clock
 
 std::string icsDescription(const Phenomenon& p, const SpanRequest& span) {
     std::string d =
-        std::string(p.observable ? "Osservabile" : "Non osservabile") + " a " + siteText(span) +
-        ". Tempi geocentrici; Delta T " + rounded(p.deltaT, 2) + " s" +
-        (span.deltaTSource == DeltaTSource::Model ? " (modello di Espenak e Meeus, 2006)." : ".");
+        texts::filledText(
+            said(p.observable ? TAVREL_TEXT("tavrel-events", "Osservabile a %1.")
+                              : TAVREL_TEXT("tavrel-events", "Non osservabile a %1.")),
+            {siteText(span)}) +
+        texts::filledText(said(TAVREL_TEXT("tavrel-events", " Tempi geocentrici; Delta T %1 s")),
+                          {rounded(p.deltaT, 2)}) +
+        (span.deltaTSource == DeltaTSource::Model
+             ? said(TAVREL_TEXT("tavrel-events", " (modello di Espenak e Meeus, 2006)."))
+             : std::string("."));
     if (p.peak) {
         // A rare sight's peak is its middle, a mutual event's its maximum.
-        d += (rareKindOf(p.kind) ? " A metà alle " : " Massimo alle ") + isoInstant(*p.peak) + ".";
+        d += texts::filledText(
+            said(rareKindOf(p.kind) ? TAVREL_TEXT("tavrel-events", " A metà alle %1.")
+                                    : TAVREL_TEXT("tavrel-events", " Massimo alle %1.")),
+            {isoInstant(*p.peak)});
     }
     if (p.umbraStart && p.umbraEnd) {
-        d += " Ombra dalle " + isoInstant(*p.umbraStart) + " alle " + isoInstant(*p.umbraEnd) + ".";
+        d += texts::filledText(said(TAVREL_TEXT("tavrel-events", " Ombra dalle %1 alle %2.")),
+                               {isoInstant(*p.umbraStart), isoInstant(*p.umbraEnd)});
     }
-    if (!(p.start && p.end)) d += " Un istante: la voce dura un minuto.";
+    if (!(p.start && p.end)) {
+        d += said(TAVREL_TEXT("tavrel-events", " Un istante: la voce dura un minuto."));
+    }
     return d;
 }
 
@@ -298,7 +338,9 @@ std::string icsAnswer(const std::vector<Phenomenon>& rows, const OutputContext& 
         entries.push_back(std::move(e));
     }
     const std::string productId =
-        std::string("-//Tavrel//tavrel-events ") + TAVREL_VERSION + "//IT";
+        std::string("-//Tavrel//tavrel-events ") + TAVREL_VERSION + "//" +
+        // The language of the calendar's texts (RFC 5545's product identifier).
+        said(TAVREL_TEXT("tavrel-events", "IT"));
     const std::string zone = context.clock.zone ? context.clock.zone->name() : std::string();
     return calendar::calendarText(entries, context.stamp, productId, zone).text;
 }
@@ -347,12 +389,14 @@ std::string isoInstantOn(double jdUT, const instant::ClockReference& clock) {
 }
 
 std::string phenomenonText(const Phenomenon& p) {
-    if (p.frame) return texts::nightFrameText(*p.frame);
+    const texts::Catalogue& words = programLanguage();
+    if (p.frame) return texts::nightFrameText(*p.frame, words);
     if (isMutual(p)) {
         const auto kind = p.kind == PhenomenonKind::MutualOccultation ? eph::MutualKind::Occultation
                                                                       : eph::MutualKind::Eclipse;
         return texts::mutualEventText(kind, p.satellites.at(0), p.satellites.at(1),
-                                      texts::MutualPhase::Maximum, p.drop.value_or(std::nan("")));
+                                      texts::MutualPhase::Maximum, p.drop.value_or(std::nan("")),
+                                      words);
     }
     if (const std::optional<eph::RareKind> rare = rareKindOf(p.kind)) {
         std::array<bool, 4> satellites{};
@@ -361,14 +405,14 @@ std::string phenomenonText(const Phenomenon& p) {
                 satellites.at(static_cast<std::size_t>(s)) = true;
             }
         }
-        return texts::rareSightText(*rare, satellites);
+        return texts::rareSightText(*rare, satellites, words);
     }
     const eph::EventKind kind = eventKindOf(p.kind);
     if (kind == eph::EventKind::SpotOnMeridian)
-        return texts::eventText(kind, eph::kNoSatellite, false);
+        return texts::eventText(kind, eph::kNoSatellite, false, words);
     const int satellite = p.satellites.at(0);
-    if (p.start && p.end) return texts::eventStretchText(kind, satellite);
-    return texts::eventText(kind, satellite, p.start.has_value());
+    if (p.start && p.end) return texts::eventStretchText(kind, satellite, words);
+    return texts::eventText(kind, satellite, p.start.has_value(), words);
 }
 
 std::string formatted(const std::vector<Phenomenon>& rows, OutputFormat format,

@@ -5,7 +5,9 @@
 // file through calendar/, every entry with an end). The times of text, csv
 // and json on the clock of --reference (UTC unless given; csv and json as
 // ISO 8601 with the clock's offset, "2024-01-15T21:00:00-05:00"); the
-// calendar's in UTC.
+// calendar's in UTC, or with the zone's TZID on the local clock. The
+// words shown to a person are in the program's language; the JSON keys,
+// the CSV columns and the kinds' names, which scripts read, never change.
 
 #include <string>
 #include <vector>

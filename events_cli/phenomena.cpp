@@ -14,10 +14,16 @@
 #include "ephemeris/mutual_events.h"
 #include "ephemeris/precise_events.h"
 #include "ephemeris/rare_sights.h"
+#include "events_cli/language.h"
+#include "texts/filled_text.h"
 
 namespace tavrel::cli {
 
 namespace {
+
+/// Why a span beyond the years of the precise theory has no answer.
+constexpr texts::Text kBeyondThePreciseTheory = TAVREL_TEXT(
+    "tavrel-events", "la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)");
 
 /// The reference of the nights: Universal Time (fuso -1).
 constexpr float kUniversalTime = -1.0F;
@@ -220,12 +226,16 @@ PhenomenaResult nightPhenomena(int year, int month, int day, int nights, const S
         request.deltaT = span.deltaT;
         eph::NightTable table = eph::nightEvents(request, span.theory);
         if (table.status == eph::NightStatus::OutOfRange) {
-            return {"la teoria precisa non arriva a questa notte (anni dal " +
-                        std::to_string(eph::kPreciseFirstYear) + " al " +
-                        std::to_string(eph::kPreciseLastYear) + ")",
-                    {}};
+            return {
+                texts::filledText(said(TAVREL_TEXT("tavrel-events",
+                                                   "la teoria precisa non arriva a questa notte "
+                                                   "(anni dal %1 al %2)")),
+                                  {std::to_string(eph::kPreciseFirstYear),
+                                   std::to_string(eph::kPreciseLastYear)}),
+                {}};
         }
-        if (table.status != eph::NightStatus::Ok) return {"la notte non si può calcolare", {}};
+        if (table.status != eph::NightStatus::Ok)
+            return {said(TAVREL_TEXT("tavrel-events", "la notte non si può calcolare")), {}};
         rows.insert(rows.end(), table.rows.begin(), table.rows.end());
         const std::vector<Phenomenon> frame = frameOf(request, span.deltaT);
         frames.insert(frames.end(), frame.begin(), frame.end());
@@ -247,10 +257,12 @@ PhenomenaResult mutualPhenomena(double jdUTFrom, double jdUTTo, const SpanReques
         const eph::MutualEvents events =
             eph::mutualEvents(from - kMutualSeamDays, to + kMutualSeamDays, deltaT);
         if (events.status == eph::MutualStatus::OutOfRange) {
-            return {"la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)", {}};
+            return {said(kBeyondThePreciseTheory), {}};
         }
         if (events.status != eph::MutualStatus::Ok) {
-            return {"gli eventi mutui di queste date non si possono calcolare", {}};
+            return {said(TAVREL_TEXT("tavrel-events",
+                                     "gli eventi mutui di queste date non si possono calcolare")),
+                    {}};
         }
         for (const eph::MutualEvent& e : events.events) {
             if (e.maximum <= jdUTFrom || e.maximum > jdUTTo) continue;
@@ -292,12 +304,14 @@ PhenomenaResult rareSightPhenomena(double jdUTFrom, double jdUTTo, const std::ar
         case eph::RareStatus::Ok:
             return result;
         case eph::RareStatus::OutOfRange:
-            return {"la teoria precisa non arriva a queste date (anni dal 1000 al 3000 circa)", {}};
+            return {said(kBeyondThePreciseTheory), {}};
         case eph::RareStatus::InvalidInput:
         case eph::RareStatus::Stopped:
             break;
     }
-    return {"i fenomeni rari di queste date non si possono calcolare", {}};
+    return {said(TAVREL_TEXT("tavrel-events",
+                             "i fenomeni rari di queste date non si possono calcolare")),
+            {}};
 }
 
 }  // namespace tavrel::cli

@@ -1,5 +1,6 @@
 #include "events_cli/run.h"
 #include "runtime_surface/time_zone.h"
+#include "texts/filled_text.h"
 #include "texts/local_time_texts.h"
 #include "texts/night_events_texts.h"
 
@@ -9,6 +10,7 @@
 
 #include "ephemeris/rare_sights.h"
 #include "events_cli/arguments.h"
+#include "events_cli/language.h"
 #include "events_cli/output.h"
 #include "events_cli/phenomena.h"
 #include "settings/settings_defaults.h"
@@ -45,7 +47,11 @@ bool searchesTheSpot(const Options& options) {
 
 Settings readSettings(const Options& options, const Environment& environment) {
     if (options.dataFolder && environment.dataFolder.isEmpty()) {
-        return {{}, {}, programError("--data-folder: il sistema non indica una cartella dei dati")};
+        return {
+            {},
+            {},
+            programError(said(TAVREL_TEXT(
+                "tavrel-events", "--data-folder: il sistema non indica una cartella dei dati")))};
     }
     const QDir folder =
         options.dataFolder ? QDir(environment.dataFolder) : environment.workingFolder;
@@ -175,11 +181,11 @@ std::string clockOf(const Options& options, OutputContext& context) {
             return {};
         case ClockChoice::CET:
             context.clock = instant::ClockReference(0.0F);
-            context.clockName = texts::night::referenceName(0.0F, '.');
+            context.clockName = texts::night::referenceName(0.0F, '.', programLanguage());
             return {};
         case ClockChoice::CEST:
             context.clock = instant::ClockReference(1.0F);
-            context.clockName = texts::night::referenceName(1.0F, '.');
+            context.clockName = texts::night::referenceName(1.0F, '.', programLanguage());
             return {};
         case ClockChoice::Local:
             break;
@@ -187,10 +193,18 @@ std::string clockOf(const Options& options, OutputContext& context) {
     const std::string name = options.zone.value_or(std::string());
     std::shared_ptr<const instant::TimeZone> zone = ui::timeZoneNamed(QString::fromStdString(name));
     if (!zone) {
-        return "tavrel-events: fuso orario sconosciuto per --zone: \"" + name +
-               "\"\nPer l'elenco delle opzioni: tavrel-events --help\n";
+        const std::string quotedName = "\"" + name + "\"";
+        return "tavrel-events: " +
+               texts::filledText(
+                   said(TAVREL_TEXT("OraLocale", "fuso orario sconosciuto per --zone: %1")),
+                   {quotedName}) +
+               "\n" +
+               texts::filledText(
+                   said(TAVREL_TEXT("tavrel-events", "Per l'elenco delle opzioni: %1 --help")),
+                   {"tavrel-events"}) +
+               "\n";
     }
-    context.clockName = texts::localReferenceName(zone->name());
+    context.clockName = texts::localReferenceName(zone->name(), programLanguage());
     context.clock = instant::ClockReference(-1.0F, std::move(zone));
     return {};
 }

@@ -25,7 +25,6 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "assets/assets.h"
 #include "ephemeris/central_meridian.h"
@@ -44,6 +43,7 @@
 #include "night_events/frm_eventi.h"
 #include "planet_view/disk_drawing.h"
 #include "planet_view/frm_aiuto.h"
+#include "planet_view/lingua_menu.h"
 #include "planet_view/orvenna_layout.h"
 #include "planet_view/vista_menu.h"
 #include "planet_view/window_places.h"
@@ -91,9 +91,8 @@ constexpr float kPictureWidth = 275;
 constexpr float kPictureHeight = 255;
 
 /// Title of the window's messages.
-const QString& messageTitle() {
-    static const QString title = QString::fromUtf8(texts::kMessageTitle);
-    return title;
+QString messageTitle() {
+    return runtime_surface::shown(texts::kMessageTitle);
 }
 
 /// Writes a box's text and shows its beginning: a text longer than the box
@@ -109,9 +108,6 @@ void writeBox(QComboBox& box, const QString& text) {
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
-}
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QColor toQColor(const eph::Rgb& c) {
@@ -158,7 +154,7 @@ void Orvenna::setUpWindow() {
     // First: the captions' fixed colours stand on a light face.
     ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("Orvenna"));
-    setWindowTitle(QString::fromUtf8(texts::kOrvennaCaption));
+    setWindowTitle(runtime_surface::shown(texts::kOrvennaCaption));
     setFont(ui::windowFont());
     // Fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -317,27 +313,28 @@ void Orvenna::buildMenus() {
         return action;
     };
 
-    QMenu* mFile = bar->addMenu(QString::fromUtf8(texts::kMenuFile));
+    QMenu* mFile = bar->addMenu(runtime_surface::shown(texts::kMenuFile));
     mFile->setObjectName(QStringLiteral("mFile"));
-    mStampa = item(mFile, "mStampa", QString::fromUtf8(texts::kMenuStampa));
-    mSatelliti2 = item(mFile, "mSatelliti2", QString::fromUtf8(texts::kMenuStampaSatelliti));
+    mStampa = item(mFile, "mStampa", runtime_surface::shown(texts::kMenuStampa));
+    mSatelliti2 = item(mFile, "mSatelliti2", runtime_surface::shown(texts::kMenuStampaSatelliti));
     mFile->addSeparator()->setObjectName(QStringLiteral("S1"));
-    mEsci = item(mFile, "mEsci", QString::fromUtf8(texts::kMenuEsci));
+    mEsci = item(mFile, "mEsci", runtime_surface::shown(texts::kMenuEsci));
 
-    QMenu* mImpostazioni = bar->addMenu(QString::fromUtf8(texts::kMenuImpostazioni));
+    QMenu* mImpostazioni = bar->addMenu(runtime_surface::shown(texts::kMenuImpostazioni));
     mImpostazioni->setObjectName(QStringLiteral("mImpostazioni"));
-    mCoordinate = item(mImpostazioni, "mCoordinate", QString::fromUtf8(texts::kMenuCoordinate));
+    mCoordinate =
+        item(mImpostazioni, "mCoordinate", runtime_surface::shown(texts::kMenuCoordinate));
     mImpostazioni->addSeparator()->setObjectName(QStringLiteral("S2"));
-    mColori = item(mImpostazioni, "mColori", QString::fromUtf8(texts::kMenuColori));
+    mColori = item(mImpostazioni, "mColori", runtime_surface::shown(texts::kMenuColori));
 
     // Top-level items that act when clicked.
-    mSatelliti = bar->addAction(QString::fromUtf8(texts::kMenuSatelliti));
+    mSatelliti = bar->addAction(runtime_surface::shown(texts::kMenuSatelliti));
     mSatelliti->setObjectName(QStringLiteral("mSatelliti"));
-    mInformazioni = bar->addAction(QString::fromUtf8(texts::kMenuInformazioni));
+    mInformazioni = bar->addAction(runtime_surface::shown(texts::kMenuInformazioni));
     mInformazioni->setObjectName(QStringLiteral("mInformazioni"));
-    mEventi = bar->addAction(QString::fromUtf8(texts::kMenuEventi));
+    mEventi = bar->addAction(runtime_surface::shown(texts::kMenuEventi));
     mEventi->setObjectName(QStringLiteral("mEventi"));
-    mRari = bar->addAction(QString::fromUtf8(texts::kMenuRari));
+    mRari = bar->addAction(runtime_surface::shown(texts::kMenuRari));
     mRari->setObjectName(QStringLiteral("mRari"));
 
     // The shortcuts show beside the captions, which stay as they are.
@@ -363,6 +360,11 @@ void Orvenna::buildMenus() {
     });
     connect(vista_, &VistaMenu::written, this, [this](const QString& message) {
         reportFault(QStringLiteral("Vista.txt scrittura"), message);
+    });
+    // After the designed menus: the language of the next start.
+    lingua_ = new LinguaMenu(*bar, services_.settings->folder());
+    connect(lingua_, &LinguaMenu::told, this, [this](const QString& title, const QString& text) {
+        services_.messages->inform(this, title, text);
     });
 }
 
@@ -527,7 +529,7 @@ void Orvenna::awaitNextMinute() {
 }
 
 void Orvenna::showRunEnd(const RunEnd& end) {
-    Fermata->setText(qs(texts::animationEndText(end)));
+    Fermata->setText(qs(texts::animationEndText(end, runtime_surface::shownLanguage())));
 }
 
 void Orvenna::stepMinutes(double delta) {
@@ -859,7 +861,8 @@ void Orvenna::DIAMETRO(const instant::Sky& sky) {
 
 void Orvenna::Transito(const instant::Sky& sky) {
     const texts::TransitoTexts shown =
-        texts::transitoTexts(sky.horizon, Cielo->isChecked(), ui::userDecimalSeparator());
+        texts::transitoTexts(sky.horizon, Cielo->isChecked(), ui::userDecimalSeparator(),
+                             runtime_surface::shownLanguage());
     writeBox(*Culmine, qs(shown.culmine));
     writeBox(*Sorgere, qs(shown.sorgere));
     writeBox(*Tramonto, qs(shown.tramonto));
@@ -900,7 +903,8 @@ QColor Orvenna::twilightAndDiagram(const instant::Instant& at, const instant::Sk
             if (Cielo->isChecked()) {
                 const QColor colour = toQColor(eph::bandColour(sky.band));
                 window.setSkyColour(colour);
-                window.setVisibilita(qs(texts::bandCaption(sky.band)));
+                window.setVisibilita(
+                    qs(texts::bandCaption(sky.band, runtime_surface::shownLanguage())));
                 coloreCielo = colour;
             } else {
                 window.setButtonFaceColour();
@@ -972,8 +976,8 @@ eph::SpotGeometry Orvenna::showCentralMeridian(double CM, double L) {
 }
 
 void Orvenna::showSystemsIAndIII(const instant::CentralMeridian& cm) {
-    const std::string systems =
-        texts::systemsIAndIIIText(cm.systemI, cm.systemIII, ui::userDecimalSeparator());
+    const std::string systems = texts::systemsIAndIIIText(
+        cm.systemI, cm.systemIII, ui::userDecimalSeparator(), runtime_surface::shownLanguage());
     MC->setToolTip(systems.empty() ? mcTip_ : mcTip_ + QLatin1Char('\n') + qs(systems));
 }
 
@@ -994,11 +998,13 @@ void Orvenna::showSpotLongitude(const instant::Instant& shown) {
             *Longitudine,
             qs(texts::textOfDouble(
                 instant::spotLongitudeOn(shown, date.giorno, date.mese, date.anno), separator)));
-        note = qs(texts::driftLongitudeNote(*shown.drift, separator));
+        note = qs(
+            texts::driftLongitudeNote(*shown.drift, separator, runtime_surface::shownLanguage()));
         const std::optional<double> age =
             eph::measurementAgeDays(*shown.drift, date.giorno, date.mese, date.anno);
-        const QString staleNote =
-            age ? qs(texts::staleMeasurementNote(*shown.drift, *age)) : QString();
+        const QString staleNote = age ? qs(texts::staleMeasurementNote(
+                                            *shown.drift, *age, runtime_surface::shownLanguage()))
+                                      : QString();
         stale = !staleNote.isEmpty();
         if (stale) note += QLatin1Char('\n') + staleNote;
     }
@@ -1013,9 +1019,9 @@ void Orvenna::showSpotLongitude(const instant::Instant& shown) {
 
 void Orvenna::turnViews(ui::ViewOrientation orientation) {
     // The pole above the picture: south once the view is turned.
-    Label7->setText(QString::fromUtf8(orientation == ui::ViewOrientation::Capovolta
-                                          ? texts::kSouthPoleLabelCaption
-                                          : texts::kNorthPoleLabelCaption));
+    Label7->setText(runtime_surface::shown(orientation == ui::ViewOrientation::Capovolta
+                                               ? texts::kSouthPoleLabelCaption
+                                               : texts::kNorthPoleLabelCaption));
     Tavrel->setOrientation(orientation);
     if (satelliti_) satelliti_->drawing().setOrientation(orientation);
 }
@@ -1106,7 +1112,11 @@ bool Orvenna::computableOrTold(const instant::DateTime& boxes) {
 }
 
 void Orvenna::tellYearOutOfRange() {
-    services_.messages->warn(this, messageTitle(), qs(texts::yearOutOfRangeText("Anno")));
+    // The box named as its label names it.
+    const texts::Catalogue& words = runtime_surface::shownLanguage();
+    services_.messages->warn(
+        this, messageTitle(),
+        qs(texts::yearOutOfRangeText(words.text(texts::kAnnoLabelCaption), words)));
 }
 
 void Orvenna::writeDateTime(const QString& giorno, const QString& mese, const QString& anno,

@@ -54,6 +54,7 @@ namespace tavrel::planet {
 class frmAiuto;
 class frmEventi;
 struct EventiServices;
+class LinguaMenu;
 class VistaMenu;
 }  // namespace tavrel::planet
 
@@ -195,6 +196,8 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     ui::DrawingSurface& picture() const { return *Tavrel; }
     /// The menu "&Vista": the views' orientation and night vision.
     VistaMenu& vista() const { return *vista_; }
+    /// The menu "Lingua / Language": the language of the next start.
+    LinguaMenu& lingua() const { return *lingua_; }
 
   signals:
     /// "I&nformazioni" was clicked: the About window is to be shown.
@@ -489,6 +492,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QAction* mRari = nullptr;
 
     VistaMenu* vista_ = nullptr;
+    LinguaMenu* lingua_ = nullptr;
     /// The tooltips the layout gives `MC` and `Longitudine`.
     QString mcTip_;
     QString longitudineTip_;

@@ -15,8 +15,10 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <string_view>
 
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "texts/local_time_texts.h"
@@ -41,6 +43,17 @@ constexpr NumberList numbers(int first, int last, int step) {
     return {first, last, step};
 }
 
+/// The Italian of a caption or tooltip of the window's own context: the
+/// table keeps the source words, and buildControl shows them through the
+/// catalogue under kLayoutContext. A text of another context does not
+/// compile here.
+consteval const char* src(texts::Text text) {
+    if (std::string_view(text.context) != kLayoutContext) {
+        throw "a layout text of another context than the window's";
+    }
+    return text.source;
+}
+
 // Places as the window's design gives them, except four labels made larger
 // so that their captions show whole in the window's font: "Longitudine della
 // Orvenna(II)" needs two lines of 83 pixels, so `Label1` starts 120 twips
@@ -59,88 +72,90 @@ constexpr ControlRow kControls[] = {
     {"Ore", ComboBox, "0", twips(6000, 480, 975, 315), kStyleColour, "", false, numbers(0, 23, 1)},
     {"Minuti", ComboBox, "0", twips(7800, 480, 975, 315), kStyleColour, "", false,
      numbers(0, 55, 5)},
-    {"Label2", Label, texts::kGiornoLabelCaption, twips(840, 120, 975, 255), kBlue, "", false,
+    {"Label2", Label, src(texts::kGiornoLabelCaption), twips(840, 120, 975, 255), kBlue, "", false,
      kNoList},
-    {"Label3", Label, texts::kMeseLabelCaption, twips(2640, 120, 1215, 255), kBlue, "", false,
+    {"Label3", Label, src(texts::kMeseLabelCaption), twips(2640, 120, 1215, 255), kBlue, "", false,
      kNoList},
-    {"Label4", Label, texts::kAnnoLabelCaption, twips(4440, 120, 615, 255), kBlue, "", false,
+    {"Label4", Label, src(texts::kAnnoLabelCaption), twips(4440, 120, 615, 255), kBlue, "", false,
      kNoList},
-    {"Label5", Label, texts::kOreLabelCaption, twips(6240, 120, 495, 255), kRed, "", false,
+    {"Label5", Label, src(texts::kOreLabelCaption), twips(6240, 120, 495, 255), kRed, "", false,
      kNoList},
-    {"Label6", Label, texts::kMinutiLabelCaption, twips(7800, 120, 615, 255), kRed, "", false,
+    {"Label6", Label, src(texts::kMinutiLabelCaption), twips(7800, 120, 615, 255), kRed, "", false,
      kNoList},
-    {"OE", OptionButton, texts::kOECaption, twips(7800, 1320, 1215, 495), kMagenta, texts::kOETip,
+    {"OE", OptionButton, src(texts::kOECaption), twips(7800, 1320, 1215, 495), kMagenta,
+     src(texts::kOETip), false, kNoList},
+    {"TM", OptionButton, src(texts::kTMCaption), twips(7800, 1920, 1455, 375), kMagenta,
+     src(texts::kTMTip), true, kNoList},
+    {"TU", WrappingOptionButton, src(texts::kTUCaption), twips(7800, 2400, 1215, 495), kMagenta, "",
      false, kNoList},
-    {"TM", OptionButton, texts::kTMCaption, twips(7800, 1920, 1455, 375), kMagenta, texts::kTMTip,
-     true, kNoList},
-    {"TU", WrappingOptionButton, texts::kTUCaption, twips(7800, 2400, 1215, 495), kMagenta, "",
-     false, kNoList},
-    {"Più", Button, "+1", twips(6720, 1920, 615, 375), kStyleColour, texts::kPiuTip, false,
+    {"Più", Button, "+1", twips(6720, 1920, 615, 375), kStyleColour, src(texts::kPiuTip), false,
      kNoList},
-    {"Meno", Button, "-1", twips(6720, 2520, 615, 375), kStyleColour, texts::kMenoTip, false,
+    {"Meno", Button, "-1", twips(6720, 2520, 615, 375), kStyleColour, src(texts::kMenoTip), false,
      kNoList},
-    {"Più10", Button, "+10", twips(6720, 3840, 615, 375), kStyleColour, texts::kPiu10Tip, false,
+    {"Più10", Button, "+10", twips(6720, 3840, 615, 375), kStyleColour, src(texts::kPiu10Tip),
+     false, kNoList},
+    {"Meno10", Button, "-10", twips(6720, 4440, 615, 375), kStyleColour, src(texts::kMeno10Tip),
+     false, kNoList},
+    {"Label1", Label, src(texts::kSpotLongitudeLabelCaption), twips(360, 1080, 1305, 495), kGreen,
+     "", false, kNoList},
+    {"Longitudine", TextBox, "", twips(600, 1560, 615, 375), kStyleColour,
+     src(texts::kLongitudineTip), false, kNoList},
+    {"Label11", Label, src(texts::kCentralMeridianLabelCaption), twips(1680, 1080, 855, 495),
+     kGreen, "", false, kNoList},
+    {"MC", TextBox, "", twips(1800, 1560, 615, 375), kStyleColour, src(texts::kMCTip), false,
      kNoList},
-    {"Meno10", Button, "-10", twips(6720, 4440, 615, 375), kStyleColour, texts::kMeno10Tip, false,
+    {"Label9", Label, src(texts::kDiameterAndDeLabelCaption), twips(480, 2040, 2175, 255), kMagenta,
+     "", false, kNoList},
+    {"DiametroA", TextBox, "", twips(600, 2280, 615, 375), kStyleColour, src(texts::kDiametroATip),
+     false, kNoList},
+    {"De", TextBox, "", twips(1800, 2280, 615, 375), kStyleColour, src(texts::kDeTip), false,
      kNoList},
-    {"Label1", Label, texts::kSpotLongitudeLabelCaption, twips(360, 1080, 1305, 495), kGreen, "",
+    {"Label10", Label, src(texts::kRisingLabelCaption), twips(600, 3000, 1215, 255), kPurple, "",
      false, kNoList},
-    {"Longitudine", TextBox, "", twips(600, 1560, 615, 375), kStyleColour, texts::kLongitudineTip,
+    {"Label12", Label, src(texts::kCulminationLabelCaption), twips(480, 3480, 1320, 255), kPurple,
+     "", false, kNoList},
+    {"Label13", Label, src(texts::kSettingLabelCaption), twips(360, 3960, 1440, 255), kPurple, "",
      false, kNoList},
-    {"Label11", Label, texts::kCentralMeridianLabelCaption, twips(1680, 1080, 855, 495), kGreen, "",
-     false, kNoList},
-    {"MC", TextBox, "", twips(1800, 1560, 615, 375), kStyleColour, texts::kMCTip, false, kNoList},
-    {"Label9", Label, texts::kDiameterAndDeLabelCaption, twips(480, 2040, 2175, 255), kMagenta, "",
-     false, kNoList},
-    {"DiametroA", TextBox, "", twips(600, 2280, 615, 375), kStyleColour, texts::kDiametroATip,
-     false, kNoList},
-    {"De", TextBox, "", twips(1800, 2280, 615, 375), kStyleColour, texts::kDeTip, false, kNoList},
-    {"Label10", Label, texts::kRisingLabelCaption, twips(600, 3000, 1215, 255), kPurple, "", false,
-     kNoList},
-    {"Label12", Label, texts::kCulminationLabelCaption, twips(480, 3480, 1320, 255), kPurple, "",
-     false, kNoList},
-    {"Label13", Label, texts::kSettingLabelCaption, twips(360, 3960, 1440, 255), kPurple, "", false,
-     kNoList},
     {"Sorgere", TextBox, "", twips(1800, 2880, 615, 375), kStyleColour, "", false, kNoList},
     {"Culmine", TextBox, "", twips(1800, 3360, 615, 375), kStyleColour, "", false, kNoList},
     {"Tramonto", TextBox, "", twips(1800, 3840, 615, 375), kStyleColour, "", false, kNoList},
-    {"Label7", Label, texts::kNorthPoleLabelCaption, twips(4440, 1440, 735, 255), kDarkRed, "",
+    {"Label7", Label, src(texts::kNorthPoleLabelCaption), twips(4440, 1440, 735, 255), kDarkRed, "",
      false, kNoList},
     {"Tavrel", Picture, "", twips(3120, 1800, 3375, 3135), kStyleColour, "", false, kNoList},
-    {"Brisel", CheckBox, texts::kSpotTickCaption, twips(840, 4440, 1575, 255), kRed, "", true,
+    {"Brisel", CheckBox, src(texts::kSpotTickCaption), twips(840, 4440, 1575, 255), kRed, "", true,
      kNoList},
-    {"Rivoluzione", CheckBox, texts::kRivoluzioneCaption, twips(840, 4800, 2055, 255), kOlive, "",
+    {"Rivoluzione", CheckBox, src(texts::kRivoluzioneCaption), twips(840, 4800, 2055, 255), kOlive,
+     "", true, kNoList},
+    {"Griglia", CheckBox, src(texts::kGrigliaCaption), twips(840, 5160, 1935, 255), kBrown, "",
+     false, kNoList},
+    {"IO", CheckBox, src(texts::kIOCaption), twips(4560, 5160, 1215, 255), kTickRed,
+     src(texts::kIOTip), true, kNoList},
+    {"Europa", CheckBox, src(texts::kEuropaCaption), twips(4560, 5400, 1215, 495), kTickRed, "",
      true, kNoList},
-    {"Griglia", CheckBox, texts::kGrigliaCaption, twips(840, 5160, 1935, 255), kBrown, "", false,
-     kNoList},
-    {"IO", CheckBox, texts::kIOCaption, twips(4560, 5160, 1215, 255), kTickRed, texts::kIOTip, true,
-     kNoList},
-    {"Europa", CheckBox, texts::kEuropaCaption, twips(4560, 5400, 1215, 495), kTickRed, "", true,
-     kNoList},
-    {"Ganimede", CheckBox, texts::kGanimedeCaption, twips(4560, 5760, 1215, 375), kTickRed, "",
+    {"Ganimede", CheckBox, src(texts::kGanimedeCaption), twips(4560, 5760, 1215, 375), kTickRed, "",
      true, kNoList},
-    {"Callisto", CheckBox, texts::kCallistoCaption, twips(4560, 6120, 1215, 375), kTickRed, "",
+    {"Callisto", CheckBox, src(texts::kCallistoCaption), twips(4560, 6120, 1215, 375), kTickRed, "",
      true, kNoList},
-    {"Cielo", CheckBox, texts::kCieloCaption, twips(6840, 3240, 1575, 255), kTeal, "", true,
+    {"Cielo", CheckBox, src(texts::kCieloCaption), twips(6840, 3240, 1575, 255), kTeal, "", true,
      kNoList},
     {"Velocità", ScrollBar, "", twips(7800, 3840, 255, 975), kStyleColour, "", false, kNoList},
-    {"Label8", CentredLabel, texts::kSpeedLabelCaption, twips(8280, 3960, 855, 390), kBrown,
-     texts::kSpeedLabelTip, false, kNoList},
+    {"Label8", CentredLabel, src(texts::kSpeedLabelCaption), twips(8280, 3960, 855, 390), kBrown,
+     src(texts::kSpeedLabelTip), false, kNoList},
     {"Massimo", TextBox, "", twips(8400, 4440, 495, 285), kStyleColour, "", false, kNoList},
-    {"Calcola", Button, texts::kCalcolaCaption, twips(720, 5640, 1095, 495), kStyleColour,
-     texts::kCalcolaTip, false, kNoList},
-    {"Rotazione", Button, texts::kRotazioneCaption, twips(2520, 5640, 1095, 495), kStyleColour,
-     texts::kRotazioneTip, false, kNoList},
-    {"TReale", Button, texts::kTRealeCaption, twips(6120, 5640, 1095, 495), kStyleColour,
-     texts::kTRealeTip, false, kNoList},
-    {"Chiudi", Button, texts::kChiudiCaption, twips(7800, 5640, 1095, 495), kStyleColour, "", false,
-     kNoList},
+    {"Calcola", Button, src(texts::kCalcolaCaption), twips(720, 5640, 1095, 495), kStyleColour,
+     src(texts::kCalcolaTip), false, kNoList},
+    {"Rotazione", Button, src(texts::kRotazioneCaption), twips(2520, 5640, 1095, 495), kStyleColour,
+     src(texts::kRotazioneTip), false, kNoList},
+    {"TReale", Button, src(texts::kTRealeCaption), twips(6120, 5640, 1095, 495), kStyleColour,
+     src(texts::kTRealeTip), false, kNoList},
+    {"Chiudi", Button, src(texts::kChiudiCaption), twips(7800, 5640, 1095, 495), kStyleColour, "",
+     false, kNoList},
     // Two controls in the free room under the buttons, placed so that no
     // designed control moves: the tick that follows the clock under "Tempo
     // reale", and the line that tells why the animation stopped (empty
     // until a run ends) under "Calcola" and "Animazione".
-    {"Segui", CheckBox, texts::kSeguiCaption, twips(6120, 6180, 1935, 255), kStyleColour,
-     texts::kSeguiTip, false, kNoList},
+    {"Segui", CheckBox, src(texts::kSeguiCaption), twips(6120, 6180, 1935, 255), kStyleColour,
+     src(texts::kSeguiTip), false, kNoList},
     {"Fermata", Label, "", twips(360, 6180, 4155, 255), kDarkRed, "", false, kNoList},
     // The fourth time reference, the observer's own clock, in the free room
     // under "Tempo Universale" and above "Colore del cielo" (the window
@@ -198,6 +213,13 @@ class LazyPopupComboBox final : public QComboBox {
     bool popupMade_ = false;
 };
 
+/// A caption, tooltip or initial text of the table in the program's
+/// language; a text with no words (a box's "1999", a button's "+10") as it
+/// is.
+QString shownText(const char* source) {
+    return runtime_surface::shown(texts::Text{kLayoutContext, source});
+}
+
 QStringList numbers(const NumberList& list) {
     QStringList texts;
     for (int i = list.first; i <= list.last; i += list.step) texts << QString::number(i);
@@ -206,7 +228,7 @@ QStringList numbers(const NumberList& list) {
 
 /// The widget of a kind, on `parent`, with its caption or initial text.
 QWidget* created(const ControlRow& row, QWidget* parent) {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = shownText(row.caption);
     switch (row.kind) {
         case ComboBox: {
             auto* box = new LazyPopupComboBox(parent);
@@ -265,7 +287,7 @@ QWidget* buildControl(const ControlRow& row, QWidget* parent) {
     if (row.colour) {
         ui::setCaptionColour(*control, QColor(row.colour->r, row.colour->g, row.colour->b));
     }
-    if (*row.tooltip != '\0') control->setToolTip(QString::fromUtf8(row.tooltip));
+    if (*row.tooltip != '\0') control->setToolTip(shownText(row.tooltip));
     return control;
 }
 

@@ -45,7 +45,12 @@ struct NumberList {
     int first = 0, last = -1, step = 1;
 };
 
-/// One control of the main window: a row of its layout table.
+/// The context of the table's captions and tooltips in the catalogue.
+inline constexpr const char kLayoutContext[] = "Orvenna";
+
+/// One control of the main window: a row of its layout table. The caption
+/// and the tooltip are Italian source texts of kLayoutContext, shown in the
+/// program's language.
 struct ControlRow {
     const char* name;  ///< its objectName, UTF-8
     ControlKind kind;

@@ -6,13 +6,15 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "runtime_surface/shown_text.h"
 #include "settings/settings_files.h"
+#include "texts/orvenna_texts.h"
 
 namespace tavrel::planet {
 
 VistaMenu::VistaMenu(QMenuBar& bar, const settings::SettingsFolder& settings)
     : QObject(&bar), settings_(settings) {
-    QMenu* mVista = bar.addMenu(QStringLiteral("&Vista"));
+    QMenu* mVista = bar.addMenu(runtime_surface::shown(texts::kMenuVista));
     mVista->setObjectName(QStringLiteral("mVista"));
     const auto item = [mVista](const char* name, const QString& caption) {
         QAction* action = mVista->addAction(caption);
@@ -20,13 +22,13 @@ VistaMenu::VistaMenu(QMenuBar& bar, const settings::SettingsFolder& settings)
         action->setCheckable(true);
         return action;
     };
-    mDiritta = item("mDiritta", QStringLiteral("Diritta (nord in alto)"));
-    mCapovolta = item("mCapovolta", QStringLiteral("Capovolta (telescopio senza diagonale)"));
-    mSpeculare = item("mSpeculare", QStringLiteral("Speculare (con diagonale)"));
+    mDiritta = item("mDiritta", runtime_surface::shown(texts::kMenuDiritta));
+    mCapovolta = item("mCapovolta", runtime_surface::shown(texts::kMenuCapovolta));
+    mSpeculare = item("mSpeculare", runtime_surface::shown(texts::kMenuSpeculare));
     auto* orientations = new QActionGroup(mVista);
     for (QAction* action : {mDiritta, mCapovolta, mSpeculare}) orientations->addAction(action);
     mVista->addSeparator();
-    mNotte = item("mNotte", QStringLiteral("Visione notturna"));
+    mNotte = item("mNotte", runtime_surface::shown(texts::kMenuNotte));
     showState();
 
     connect(mDiritta, &QAction::triggered, this,

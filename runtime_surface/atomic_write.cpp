@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "runtime_surface/shown_text.h"
 #include "texts/file_texts.h"
 
 namespace tavrel::ui {
@@ -18,8 +19,9 @@ namespace {
 FileWriteResult failure(const QString& path, FileProblem problem) {
     FileWriteResult result;
     result.ok = false;
-    result.message = QString::fromStdString(texts::cannotWriteFileText(
-        QFileInfo(path).fileName().toStdString(), problem.reason.toStdString()));
+    result.message = QString::fromStdString(
+        texts::cannotWriteFileText(QFileInfo(path).fileName().toStdString(),
+                                   problem.reason.toStdString(), runtime_surface::shownLanguage()));
     result.problem = std::move(problem);
     return result;
 }

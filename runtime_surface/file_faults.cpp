@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "runtime_surface/shown_text.h"
 #include "texts/file_texts.h"
 
 namespace tavrel::ui {
@@ -19,6 +20,11 @@ namespace fs = std::filesystem;
 // A text of texts/ as the toolkit's string.
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A marked text in the program's language.
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
 }
 
 fs::path fsPath(const QString& path) {
@@ -48,10 +54,12 @@ FileProblem problem(FileFault fault, const QString& cause, const QString& reason
 FileProblem folderProblem(FileFault fault, const QString& folder) {
     if (fault == FileFault::FolderMissing) {
         return problem(fault, qs(texts::kFolderMissingCause),
-                       qs(texts::folderMissingReason(native(folder).toStdString())));
+                       qs(texts::folderMissingReason(native(folder).toStdString(),
+                                                     runtime_surface::shownLanguage())));
     }
     return problem(fault, qs(texts::kAccessDeniedCause),
-                   qs(texts::folderDeniedReason(native(folder).toStdString())));
+                   qs(texts::folderDeniedReason(native(folder).toStdString(),
+                                                runtime_surface::shownLanguage())));
 }
 
 bool noRoom(int systemError) {
@@ -87,9 +95,11 @@ FileProblem standing(const QString& path, FileAccess access, QString& target) {
         if (!fs::exists(status)) {
             std::error_code readEc;
             const QString pointsTo = fromFsPath(fs::read_symlink(p, readEc));
-            return problem(
-                FileFault::DanglingLink, qs(texts::kDanglingLinkCause),
-                readEc ? QString() : qs(texts::danglingLinkReason(native(pointsTo).toStdString())));
+            return problem(FileFault::DanglingLink, qs(texts::kDanglingLinkCause),
+                           readEc
+                               ? QString()
+                               : qs(texts::danglingLinkReason(native(pointsTo).toStdString(),
+                                                              runtime_surface::shownLanguage())));
         }
         target = QFileInfo(path).canonicalFilePath();
     }
@@ -111,7 +121,8 @@ FileProblem standing(const QString& path, FileAccess access, QString& target) {
     if (!QFileInfo(folder).isDir()) return folderProblem(FileFault::FolderMissing, folder);
     if (access == FileAccess::Read) {
         return problem(FileFault::Missing, qs(texts::kMissingFileCause),
-                       qs(texts::missingFileReason(native(folder).toStdString())));
+                       qs(texts::missingFileReason(native(folder).toStdString(),
+                                                   runtime_surface::shownLanguage())));
     }
     return {};
 }

@@ -8,4 +8,8 @@ void MessageBoxSink::warn(QWidget* parent, const QString& title, const QString& 
     QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
+void MessageBoxSink::inform(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
 }  // namespace tavrel::ui

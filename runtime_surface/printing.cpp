@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "runtime_surface/atomic_write.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/file_texts.h"
 
 namespace tavrel::ui {
@@ -25,6 +26,11 @@ namespace {
 // A text of texts/ as the toolkit's string.
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A marked text in the program's language.
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
 }
 
 }  // namespace
@@ -134,7 +140,8 @@ QString printPdfFile(int count, const PageSource& page, const QPrinter& printer)
     const QString path = printer.outputFileName();
     const auto refused = [&path](const FileProblem& problem) {
         return QString::fromStdString(texts::cannotPrintToFileText(
-            QFileInfo(path).fileName().toStdString(), problem.reason.toStdString()));
+            QFileInfo(path).fileName().toStdString(), problem.reason.toStdString(),
+            runtime_surface::shownLanguage()));
     };
     // What stands in the way is told before the pages are made.
     const FileProblem before = fileProblem(path, FileAccess::Write);

@@ -6,15 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime_surface/shown_text.h"
 #include "texts/file_texts.h"
 
 namespace tavrel::ui {
 
 namespace {
 
-// A text of texts/ as the toolkit's string.
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A text of texts/ in the program's language.
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ SaveCaptions changedFileCaptions() {
 QString changedFileQuestion(const QStringList& files) {
     std::vector<std::string> names;
     for (const QString& file : files) names.push_back(file.toStdString());
-    return QString::fromStdString(texts::changedFileQuestionText(names));
+    return QString::fromStdString(
+        texts::changedFileQuestionText(names, runtime_surface::shownLanguage()));
 }
 
 SaveAnswer MessageBoxSaveQuestion::ask(QWidget* parent, const QString& title, const QString& text) {

@@ -5,6 +5,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include "runtime_surface/shown_text.h"
+#include "texts/site_texts.h"
+
 namespace tavrel::ui {
 
 namespace {
@@ -57,6 +60,22 @@ QRectF orientedRect(const QRectF& rect, QSize area, ViewOrientation orientation)
     return rect;
 }
 
+QString shownLetter(char letter) {
+    switch (letter) {
+        case 'N':
+            return runtime_surface::shown(texts::kNorthLetter);
+        case 'S':
+            return runtime_surface::shown(texts::kSouthLetter);
+        case 'E':
+            return runtime_surface::shown(texts::kEastLetter);
+        case 'O':
+            return runtime_surface::shown(texts::kWestLetter);
+        default:
+            break;
+    }
+    return QString(QLatin1Char(letter));
+}
+
 EdgeMarks edgeMarks(ViewOrientation orientation) {
     switch (orientation) {
         case ViewOrientation::Capovolta:
@@ -72,7 +91,7 @@ EdgeMarks edgeMarks(ViewOrientation orientation) {
 QRect edgeMarkBox(char letter, Qt::Edge edge, QSize size, const QFont& font,
                   const QMargins& insets) {
     const QFontMetrics metrics(markFont(font));
-    const QSize box(metrics.horizontalAdvance(QLatin1Char(letter)) + 2 * kMarkPadding,
+    const QSize box(metrics.horizontalAdvance(shownLetter(letter)) + 2 * kMarkPadding,
                     metrics.height());
     const QRect area = QRect(QPoint(0, 0), size).marginsRemoved(insets);
     // Above and below, in the middle; at the sides a quarter of the way
@@ -114,7 +133,7 @@ void paintEdgeMarks(QImage& image, ViewOrientation orientation, const QFont& fon
         const QRect box = edgeMarkBox(mark.letter, mark.edge, size, font, insets);
         painter.fillRect(box, QColor(0, 0, 0));
         painter.setPen(QColor(224, 224, 224));
-        painter.drawText(box, Qt::AlignCenter, QString(QLatin1Char(mark.letter)));
+        painter.drawText(box, Qt::AlignCenter, shownLetter(mark.letter));
     }
 }
 

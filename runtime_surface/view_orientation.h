@@ -14,6 +14,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 namespace tavrel::ui {
 
@@ -42,6 +43,10 @@ struct EdgeMarks {
     char top, bottom, left, right;
 };
 EdgeMarks edgeMarks(ViewOrientation orientation);
+
+/// A letter of edgeMarks as the program's language writes it (texts/
+/// site_texts.h: "W" for "O" in English); any other character as it is.
+QString shownLetter(char letter);
 
 /// Paints the four letters of a turned view over `image`, each on a small
 /// black box at its edge of `image`'s rectangle less `insets` (the strip's

@@ -13,6 +13,7 @@
 #include "runtime_surface/drawing_surface.h"
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/night_vision.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "satellite_window/photograph_window.h"
@@ -86,7 +87,7 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     ui::keepLightPalette(*this);
     setObjectName(QStringLiteral("frmSatelliti"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(texts::kDiagramDesignTitle));
+    setWindowTitle(runtime_surface::shown(texts::kDiagramDesignTitle));
     setFont(ui::windowFont(false));
     setFixedSize(ui::twipsToPixels(9480), ui::twipsToPixels(1725));
     move(ui::twipsToPixels(2940), ui::twipsToPixels(510));
@@ -116,10 +117,10 @@ frmSatelliti::frmSatelliti(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     for (int i = 0; i < 4; ++i) {
         const FrameDesign& design = frames[i];
         // Captioned with the satellite's name, Io to Callisto.
-        const std::string_view caption = texts::satelliteName(i);
-        auto* frame = new SatelliteFrame(
-            this, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-            design.colour, [this, click = design.click] { (this->*click)(); });
+        const QString caption =
+            QString::fromStdString(texts::satelliteName(i, runtime_surface::shownLanguage()));
+        auto* frame = new SatelliteFrame(this, caption, design.colour,
+                                         [this, click = design.click] { (this->*click)(); });
         frame->setObjectName(QString::fromLatin1(design.name));
         ui::placeTwips(frame, design.left, 0, design.width, 255);
         frames_[i] = frame;

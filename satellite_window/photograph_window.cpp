@@ -13,6 +13,7 @@
 
 #include "assets/assets.h"
 #include "runtime_surface/keys.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "texts/satellite_texts.h"
 
@@ -46,8 +47,8 @@ PhotographWindow::PhotographWindow(int index, QWidget* owner) : QWidget(owner, k
     const PhotographDesign& design = kDesigns[static_cast<std::size_t>(validIndex(index))];
     setObjectName(QString::fromLatin1(design.objectName));
     // Titled with the satellite's name.
-    const std::string_view title = texts::satelliteName(validIndex(index));
-    setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    setWindowTitle(QString::fromStdString(
+        texts::satelliteName(validIndex(index), runtime_surface::shownLanguage())));
     setAttribute(Qt::WA_DeleteOnClose);
     ui::closeOnEscape(*this);
     setFixedSize(ui::twipsToPixels(design.widthTwips), ui::twipsToPixels(design.heightTwips));

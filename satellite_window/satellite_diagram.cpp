@@ -8,6 +8,7 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/satellites.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
 #include "texts/satellite_texts.h"
@@ -40,18 +41,20 @@ QString dateText(const DiagramRequest& request) {
 }
 
 QString timeText(const DiagramRequest& request) {
-    return QString::fromStdString(
-        texts::diagramTimeText(request.boxes.ore, request.boxes.minuti, request.decimalSeparator));
+    return QString::fromStdString(texts::diagramTimeText(request.boxes.ore, request.boxes.minuti,
+                                                         request.decimalSeparator,
+                                                         runtime_surface::shownLanguage()));
 }
 
 /// The title without an eclipse note: "... per il giorno 7/3/2003 alle ore 21:5".
 QString plainTitle(const DiagramRequest& request) {
-    return QString::fromStdString(
-        texts::diagramTitle(dateText(request).toStdString(), timeText(request).toStdString()));
+    return QString::fromStdString(texts::diagramTitle(dateText(request).toStdString(),
+                                                      timeText(request).toStdString(),
+                                                      runtime_surface::shownLanguage()));
 }
 
 QString eclipseNote(std::size_t satellite) {
-    return QString::fromStdString(texts::eclipseNote(satellite));
+    return QString::fromStdString(texts::eclipseNote(satellite, runtime_surface::shownLanguage()));
 }
 
 /// How the two diagrams differ once the theory has been run.

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "runtime_surface/night_vision.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
@@ -15,8 +16,7 @@ namespace tavrel::settings {
 namespace {
 
 QString caption() {
-    return QString::fromUtf8(texts::kColourTitle.data(),
-                             static_cast<qsizetype>(texts::kColourTitle.size()));
+    return runtime_surface::shown(texts::kColourTitle);
 }
 
 // Six blanks before 1 to 9, five before 10 to 15; option 9 also ends with

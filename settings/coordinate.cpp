@@ -38,6 +38,11 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A marked text in the program's language.
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
+}
+
 // What ends the message of a save refused.
 QString nothingSaved() {
     return QLatin1Char(' ') + qs(texts::kNothingSaved);
@@ -182,21 +187,23 @@ void Coordinate::build() {
     longitudeDegreesCaption =
         label("Label5", qs(texts::kDegreesCaption), 2400, 1080, 495, 255, blue);
     longitudeDegreesBox = box("Text2", 2280, 1320);
-    longitudeDegreesBox->setToolTip(qs(texts::longitudeDegreesTip()));
+    longitudeDegreesBox->setToolTip(
+        qs(texts::longitudeDegreesTip(runtime_surface::shownLanguage())));
     longitudeMinutesCaption =
         label("Label6", qs(texts::kMinutesCaption), 3360, 1080, 495, 255, blue);
     longitudeMinutesBox = box("Text3", 3240, 1320);
-    longitudeMinutesBox->setToolTip(qs(texts::longitudeMinutesTip()));
+    longitudeMinutesBox->setToolTip(
+        qs(texts::longitudeMinutesTip(runtime_surface::shownLanguage())));
     observerLatitudeCaption =
         label("Label3", qs(texts::kObserverLatitudeCaption), 600, 2040, 1215, 405, blue);
     latitudeDegreesCaption =
         label("Label7", qs(texts::kDegreesCaption), 2400, 1800, 495, 255, blue);
     latitudeDegreesBox = box("Text4", 2280, 2040);
-    latitudeDegreesBox->setToolTip(qs(texts::latitudeDegreesTip()));
+    latitudeDegreesBox->setToolTip(qs(texts::latitudeDegreesTip(runtime_surface::shownLanguage())));
     latitudeMinutesCaption =
         label("Label8", qs(texts::kMinutesCaption), 3360, 1800, 495, 255, blue);
     latitudeMinutesBox = box("Text5", 3240, 2040);
-    latitudeMinutesBox->setToolTip(qs(texts::latitudeMinutesTip()));
+    latitudeMinutesBox->setToolTip(qs(texts::latitudeMinutesTip(runtime_surface::shownLanguage())));
     // The site in words, in the free row under the latitude.
     Sito = label("Sito", QString(), 600, 2520, 2100, 255, blue);
     Sito->setWordWrap(false);
@@ -362,7 +369,8 @@ void Coordinate::showSite() {
     const eph::Site site{
         leadingNumberOf(*longitudeDegreesBox), leadingNumberOf(*longitudeMinutesBox),
         leadingNumberOf(*latitudeDegreesBox), leadingNumberOf(*latitudeMinutesBox)};
-    Sito->setText(text(texts::siteText(site, ui::userDecimalSeparator())));
+    Sito->setText(
+        text(texts::siteText(site, ui::userDecimalSeparator(), runtime_surface::shownLanguage())));
 }
 
 void Coordinate::OK_Click() {
@@ -415,21 +423,26 @@ Coordinate::Measurement Coordinate::boxesMeasurement() const {
     }
     const std::optional<QDate> day = calendarDay(*form);
     if (!day) {
-        return {false, std::nullopt, qs(texts::notADateText(date.toStdString()))};
+        return {false, std::nullopt,
+                qs(texts::notADateText(date.toStdString(), runtime_surface::shownLanguage()))};
     }
     const std::optional<double> perMonth = wholeNumberOf(drift);
     if (!perMonth) {
-        return {false, std::nullopt, qs(texts::driftFormText(ui::userDecimalSeparator()))};
+        return {
+            false, std::nullopt,
+            qs(texts::driftFormText(ui::userDecimalSeparator(), runtime_surface::shownLanguage()))};
     }
     if (!(std::fabs(*perMonth) <= kMaxDriftDegreesPerMonth)) {
         return {false, std::nullopt,
                 qs(texts::implausibleDriftText(*perMonth, kMaxDriftDegreesPerMonth,
-                                               ui::userDecimalSeparator()))};
+                                               ui::userDecimalSeparator(),
+                                               runtime_surface::shownLanguage()))};
     }
     const std::optional<double> measured = measuredLongitudeValue(longitude);
     if (!measured) {
         return {false, std::nullopt,
-                qs(texts::measuredLongitudeFormText(ui::userDecimalSeparator()))};
+                qs(texts::measuredLongitudeFormText(ui::userDecimalSeparator(),
+                                                    runtime_surface::shownLanguage()))};
     }
     return {true,
             DerivaOrvenna{static_cast<double>(day->day()), static_cast<double>(day->month()),
@@ -449,7 +462,7 @@ QByteArray Coordinate::saved() const {
 }
 
 QString Coordinate::boxesHidingTheirNumber() const {
-    const std::pair<const QLineEdit*, std::string_view> boxes[] = {
+    const std::pair<const QLineEdit*, texts::Text> boxes[] = {
         {spotLongitudeBox, texts::kSpotLongitudeRole},
         {longitudeDegreesBox, texts::kLongitudeDegreesRole},
         {longitudeMinutesBox, texts::kLongitudeMinutesRole},
@@ -460,10 +473,12 @@ QString Coordinate::boxesHidingTheirNumber() const {
     std::vector<std::string> hiding;
     for (const auto& [box, role] : boxes) {
         if (ui::hidesItsNumber(box->text()))
-            hiding.push_back(texts::namedBoxText(role, box->text().toStdString()));
+            hiding.push_back(texts::namedBoxText(runtime_surface::shown(role).toStdString(),
+                                                 box->text().toStdString(),
+                                                 runtime_surface::shownLanguage()));
     }
     if (hiding.empty()) return {};
-    return qs(texts::boxesHidingTheirNumberText(hiding));
+    return qs(texts::boxesHidingTheirNumberText(hiding, runtime_surface::shownLanguage()));
 }
 
 bool Coordinate::save() {
@@ -479,7 +494,8 @@ bool Coordinate::save() {
         !(std::fabs(deltaT) <= kMaxDeltaTSeconds)) {
         services_.messages->warn(
             this, caption(),
-            qs(texts::impossibleDeltaTText(deltaT, kMaxDeltaTSeconds, ui::userDecimalSeparator())) +
+            qs(texts::impossibleDeltaTText(deltaT, kMaxDeltaTSeconds, ui::userDecimalSeparator(),
+                                           runtime_surface::shownLanguage())) +
                 nothingSaved());
         return false;
     }

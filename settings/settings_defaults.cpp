@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime_surface/shown_text.h"
 #include "texts/settings_texts.h"
 
 namespace tavrel::settings {
@@ -64,8 +65,8 @@ WriteResult SettingsFolder::createMissing(bool summerTimeNow) const {
     result.ok = false;
     result.cause = cause;
     result.message = QString::fromStdString(texts::cannotCreateFilesText(
-        files, QDir::toNativeSeparators(folder_.absolutePath()).toStdString(),
-        cause.toStdString()));
+        files, QDir::toNativeSeparators(folder_.absolutePath()).toStdString(), cause.toStdString(),
+        runtime_surface::shownLanguage()));
     return result;
 }
 

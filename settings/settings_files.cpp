@@ -16,6 +16,7 @@
 
 #include "runtime_surface/atomic_write.h"
 #include "runtime_surface/file_faults.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/file_texts.h"
 #include "texts/number_texts.h"
 #include "texts/settings_texts.h"
@@ -29,15 +30,21 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A marked text in the program's language.
+QString qs(texts::Text text) {
+    return runtime_surface::shown(text);
+}
+
 QString readFailure(const QString& name, const QString& reason) {
-    return qs(texts::cannotReadFileText(name.toStdString(), reason.toStdString()));
+    return qs(texts::cannotReadFileText(name.toStdString(), reason.toStdString(),
+                                        runtime_surface::shownLanguage()));
 }
 
 // The message of a file that was read and is damaged: what is wrong with
 // it, then what the program does instead.
 QString damagedMessage(const QString& name, const QString& reason, const QString& instead) {
-    return qs(
-        texts::damagedFileText(name.toStdString(), reason.toStdString(), instead.toStdString()));
+    return qs(texts::damagedFileText(name.toStdString(), reason.toStdString(),
+                                     instead.toStdString(), runtime_surface::shownLanguage()));
 }
 
 // Every entry of the folder whose name equals `name` without regard to case,
@@ -223,9 +230,11 @@ ReadResult<Impostazioni> SettingsFolder::readImpostazioni() const {
     // A Delta T no instant can have: told as what it is, and read as 0.
     if (result.status == ReadStatus::Ok && !(std::fabs(result.value.deltaT) <= kMaxDeltaTSeconds)) {
         result.status = ReadStatus::Damaged;
-        result.message = damagedMessage(
-            name, qs(texts::impossibleDeltaTReason(result.value.deltaT, kMaxDeltaTSeconds)),
-            qs(texts::kDeltaTReadZero));
+        result.message =
+            damagedMessage(name,
+                           qs(texts::impossibleDeltaTReason(result.value.deltaT, kMaxDeltaTSeconds,
+                                                            runtime_surface::shownLanguage())),
+                           qs(texts::kDeltaTReadZero));
         result.value.deltaT = 0;
     }
     return result;
@@ -284,7 +293,7 @@ ReadResult<SceltaEventi> SettingsFolder::readEventi() const {
     if (!parsed.whole()) {
         reason = damageReason(parsed.found, parsed.wanted);
     } else if (!isWholeIn(notti, 1, kEventiMaxNotti)) {
-        reason = qs(texts::eventiNightsReason(kEventiMaxNotti));
+        reason = qs(texts::eventiNightsReason(kEventiMaxNotti, runtime_surface::shownLanguage()));
     } else if (!isWholeIn(solo, 0, 1)) {
         reason = qs(texts::kEventiOnlyObservableReason);
     } else if (!isWholeIn(precisa, 0, 1)) {
@@ -320,9 +329,11 @@ ReadResult<std::optional<DerivaOrvenna>> SettingsFolder::readDeriva() const {
                !isWholeIn(m.anno, 1, 9999) ||
                !QDate::isValid(static_cast<int>(m.anno), static_cast<int>(m.mese),
                                static_cast<int>(m.giorno))) {
-        reason = qs(texts::nonexistentDateReason(m.giorno, m.mese, m.anno));
+        reason = qs(texts::nonexistentDateReason(m.giorno, m.mese, m.anno,
+                                                 runtime_surface::shownLanguage()));
     } else if (!(std::fabs(m.deriva) <= kMaxDriftDegreesPerMonth)) {
-        reason = qs(texts::implausibleDriftReason(m.deriva, kMaxDriftDegreesPerMonth));
+        reason = qs(texts::implausibleDriftReason(m.deriva, kMaxDriftDegreesPerMonth,
+                                                  runtime_surface::shownLanguage()));
     }
     if (!reason.isEmpty()) {
         result.status = ReadStatus::Damaged;
@@ -384,7 +395,8 @@ WriteResult SettingsFolder::removeDeriva() const {
             ui::fileProblem(file.fileName(), ui::FileAccess::Write, file.error(), systemError);
         return WriteResult{
             false,
-            qs(texts::cannotRemoveFileText(name.toStdString(), problem.reason.toStdString())),
+            qs(texts::cannotRemoveFileText(name.toStdString(), problem.reason.toStdString(),
+                                           runtime_surface::shownLanguage())),
             problem.cause};
     }
     return {};
@@ -404,8 +416,10 @@ WriteResult SettingsFolder::writeObserver(const Impostazioni& site,
     const auto refuse = [&refused, &firstCause](bool removal, const QString& name,
                                                 const ui::FileProblem& problem) {
         const std::string reason = problem.reason.toStdString();
-        refused << qs(removal ? texts::cannotRemoveFileText(name.toStdString(), reason)
-                              : texts::cannotWriteFileText(name.toStdString(), reason));
+        refused << qs(removal ? texts::cannotRemoveFileText(name.toStdString(), reason,
+                                                            runtime_surface::shownLanguage())
+                              : texts::cannotWriteFileText(name.toStdString(), reason,
+                                                           runtime_surface::shownLanguage()));
         if (firstCause.isEmpty()) firstCause = problem.cause;
     };
     const bool impChanges = wouldWrite(folder_, *held_, impName, imp);

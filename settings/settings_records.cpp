@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ephemeris/numbers.h"
+#include "runtime_surface/shown_text.h"
 #include "texts/number_texts.h"
 #include "texts/settings_texts.h"
 
@@ -100,9 +101,11 @@ ParsedRecord<DerivaOrvenna> parseDeriva(QByteArrayView text) {
 }
 
 QString damageReason(const ItemsFound& found, std::size_t wanted) {
-    return QString::fromStdString(found.firstNotNumber != 0
-                                      ? texts::notANumberReason(found.firstNotNumber, wanted)
-                                      : texts::missingItemsReason(found.count, wanted));
+    return QString::fromStdString(
+        found.firstNotNumber != 0
+            ? texts::notANumberReason(found.firstNotNumber, wanted,
+                                      runtime_surface::shownLanguage())
+            : texts::missingItemsReason(found.count, wanted, runtime_surface::shownLanguage()));
 }
 
 QByteArray impostazioniRecord(const Impostazioni& record) {

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/shown_text.h"
 #include "startup/identity.h"
+#include "texts/catalogue.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -162,7 +164,8 @@ bool GetKeyValue(const ConfigurationStore& store, RootKey root, const QString& k
 }
 
 QString sysInfoUnavailableMessage() {
-    return QStringLiteral("Le informazioni sul sistema non sono disponibili in questa fase");
+    return runtime_surface::shown(TAVREL_TEXT(
+        "frmInformazioni", "Le informazioni sul sistema non sono disponibili in questa fase"));
 }
 
 void StartSysInfo(const ConfigurationStore& store, ProgramLauncher& launcher,

@@ -11,14 +11,30 @@
 #include "assets/assets.h"
 #include "runtime_surface/light_palette.h"
 #include "runtime_surface/message_sink.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "startup/config_store.h"
 #include "startup/identity.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::startup {
 
 namespace {
+
+using runtime_surface::shown;
+
+// The designed captions; the title and the version are replaced at load.
+constexpr texts::Text kTitolo = TAVREL_TEXT("frmInformazioni", "Titolo applicazione");
+constexpr texts::Text kVersione = TAVREL_TEXT("frmInformazioni", "Versione");
+constexpr texts::Text kDescrizione =
+    TAVREL_TEXT("frmInformazioni", "Realizzato dal gruppo Tavrel.");
+constexpr texts::Text kOK = TAVREL_TEXT("frmInformazioni", "OK");
+constexpr texts::Text kSistema = TAVREL_TEXT("frmInformazioni", "Sistema");
+/// The window's title; %1 the program's name.
+constexpr texts::Text kInformazioniSu = TAVREL_TEXT("frmInformazioni", "Informazioni su %1");
+/// The settings folder in use; %1 its path.
+constexpr texts::Text kImpostazioniIn = TAVREL_TEXT("frmInformazioni", "Impostazioni in %1");
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& colour) {
     auto* label = new QLabel(text, parent);
@@ -61,17 +77,15 @@ void frmInformazioni::buildControls() {
     ui::placeTwips(Image1, 240, 240, 480, 480);
     Image1->setPixmap(assets::programIcon().pixmap(Image1->size()));
 
-    lblTitle = makeLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Titolo applicazione"),
-                         ui::rgb(0, 0, 255));
+    lblTitle = makeLabel(this, QStringLiteral("lblTitle"), shown(kTitolo), ui::rgb(0, 0, 255));
     ui::placeTwips(lblTitle, 1050, 240, 3885, 480);
 
-    lblVersion = makeLabel(this, QStringLiteral("lblVersion"), QStringLiteral("Versione"),
-                           ui::rgb(0, 0, 255));
+    lblVersion =
+        makeLabel(this, QStringLiteral("lblVersion"), shown(kVersione), ui::rgb(0, 0, 255));
     ui::placeTwips(lblVersion, 1050, 840, 3885, 225);
 
-    lblDescription =
-        makeLabel(this, QStringLiteral("lblDescription"),
-                  QStringLiteral("Realizzato dal gruppo Tavrel."), ui::rgb(192, 0, 192));
+    lblDescription = makeLabel(this, QStringLiteral("lblDescription"), shown(kDescrizione),
+                               ui::rgb(192, 0, 192));
     lblDescription->setWordWrap(true);
     ui::placeTwips(lblDescription, 1200, 1560, 2895, 675);
 
@@ -94,20 +108,20 @@ void frmInformazioni::buildControls() {
     addLine(Line1, ui::twipsToPixels(105) - left, right - left, 0, 2, ui::rgb(255, 255, 255));
     addLine(Line1, 0, right - left, 0, 1, ui::rgb(128, 128, 128));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(shown(kOK), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     ui::placeTwips(cmdOK, 840, 2880, 1260, 345);
     connect(cmdOK, &QPushButton::clicked, this, &frmInformazioni::cmdOK_Click);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("Sistema"), this);
+    cmdSysInfo = new QPushButton(shown(kSistema), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     ui::placeTwips(cmdSysInfo, 3600, 2880, 1245, 345);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmInformazioni::cmdSysInfo_Click);
 }
 
 void frmInformazioni::load() {
-    setWindowTitle(QStringLiteral("Informazioni su ") + applicationTitle());
+    setWindowTitle(shown(kInformazioniSu).arg(applicationTitle()));
     lblVersion->setText(versionText());
     lblTitle->setText(applicationTitle());
     showSettingsFolder();
@@ -121,7 +135,7 @@ void frmInformazioni::showSettingsFolder() {
         return;
     }
     const QString folder = QDir::toNativeSeparators(settingsFolder_);
-    const QString text = QStringLiteral("Impostazioni in ") + folder;
+    const QString text = shown(kImpostazioniIn).arg(folder);
     lblCartella->setText(
         QFontMetrics(lblCartella->font()).elidedText(text, Qt::ElideMiddle, lblCartella->width()));
     lblCartella->setToolTip(folder);

@@ -20,6 +20,10 @@ namespace tavrel::startup {
 
 namespace {
 
+// The designed captions; the product's name and the version are replaced
+// at load.
+constexpr texts::Text kProdotto = TAVREL_TEXT("frmSplash", "Prodotto");
+constexpr texts::Text kVersione = TAVREL_TEXT("frmSplash", "Versione");
 constexpr texts::Text kCredits =
     TAVREL_TEXT("frmSplash", "Effemeridi di Tavrel e dei suoi satelliti");
 
@@ -71,8 +75,9 @@ void frmSplash::buildControls() {
     imgLogo->setPixmap(QPixmap::fromImage(assets::planetPhotograph()));
     ui::placeTwips(imgLogo, 360, 840, 1695, 1665);
 
-    lblProductName = makeLabel(Frame1, QStringLiteral("lblProductName"), QStringLiteral("Prodotto"),
-                               ui::arialFont(32.25, true), ui::rgb(192, 0, 0), Qt::AlignLeft);
+    lblProductName =
+        makeLabel(Frame1, QStringLiteral("lblProductName"), runtime_surface::shown(kProdotto),
+                  ui::arialFont(32.25, true), ui::rgb(192, 0, 0), Qt::AlignLeft);
     ui::placeTwips(lblProductName, 2880, 1140, 2670, 765);
 
     // The platform Qt reports, in place of the list of old systems the
@@ -82,7 +87,7 @@ void frmSplash::buildControls() {
     ui::placeTwips(lblPlatform, 3150, 2340, 3705, 360);
     sizeToText(*lblPlatform);
 
-    lblVersion = makeLabel(Frame1, QStringLiteral("lblVersion"), QStringLiteral("Versione"),
+    lblVersion = makeLabel(Frame1, QStringLiteral("lblVersion"), runtime_surface::shown(kVersione),
                            ui::arialFont(12, true), ui::rgb(192, 64, 0), Qt::AlignRight);
     ui::placeTwips(lblVersion, 5400, 2880, 1020, 285);
 

@@ -9,6 +9,7 @@
 // main window.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -53,6 +54,11 @@ int main(int argc, char* argv[]) {
     // starts.
     const startup::CommandLine given = startup::readCommandLine(givenArguments(argc, argv));
     if (given.request == startup::StartRequest::Help) {
+        // In the user's language: Qt Core's translation, still no display.
+        const QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(startup::applicationTitle());
+        translations::installProgramLanguage(startup::commandLineLanguage(
+            QDir::current(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
         print(stdout, startup::helpText());
         return 0;
     }
@@ -62,10 +68,17 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
+    // The data folder is named after the application (set again, with the
+    // rest of its identity, by setUpApplication).
+    QApplication::setApplicationName(startup::applicationTitle());
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // What is left once the toolkit has taken its own options.
     const startup::CommandLine line = startup::readCommandLine(QApplication::arguments());
     if (line.request == startup::StartRequest::UsageError) {
-        print(stderr, line.error);
+        // Told in the user's language: read again once it is installed.
+        translations::installProgramLanguage(
+            startup::commandLineLanguage(QDir::current(), dataFolder));
+        print(stderr, startup::readCommandLine(QApplication::arguments()).error);
         return startup::kExitUsage;
     }
     startup::setUpApplication();
@@ -74,7 +87,6 @@ int main(int argc, char* argv[]) {
     ui::MessageBoxSink messages;
     ui::MessageBoxSaveQuestion question;
     ui::DefaultPrinterProvider printers;
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const startup::SettingsPlace place =
         line.dataFolder ? startup::dataFolderPlace(dataFolder, QDir::current())
                         : startup::settingsFolderFor(QDir::current(), dataFolder);

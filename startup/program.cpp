@@ -4,15 +4,31 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 #include "assets/assets.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/window_font.h"
 #include "runtime_surface/window_style.h"
 #include "settings/settings_files.h"
 #include "startup/identity.h"
 #include "startup/version.h"
+#include "texts/catalogue.h"
+#include "translations/language.h"
 
 namespace tavrel::startup {
+
+namespace {
+
+/// The first run's message, after the settings files' fault: the data
+/// folder (%1) could not be used either.
+constexpr texts::Text kDataFolderUnusable =
+    TAVREL_TEXT("Startup", "Non è stato possibile usare neppure la cartella dei dati %1.");
+/// Its last line.
+constexpr texts::Text kDefaultsThisSession =
+    TAVREL_TEXT("Startup", "Per questa sessione Tavrel usa le impostazioni predefinite.");
+
+}  // namespace
 
 void setUpApplication() {
     QApplication::setApplicationName(applicationTitle());
@@ -45,6 +61,16 @@ QWidget* MainWindowFactory::showOrvenna() {
     return orvenna_;
 }
 
+translations::Language commandLineLanguage(const QDir& workingDirectory,
+                                           const QString& dataFolder) {
+    std::optional<translations::Language> remembered =
+        translations::rememberedLanguage(workingDirectory);
+    if (!remembered && !dataFolder.isEmpty()) {
+        remembered = translations::rememberedLanguage(QDir(dataFolder));
+    }
+    return translations::chosenLanguage(translations::messagesLocaleName(), remembered);
+}
+
 SettingsPlace settingsFolderFor(const QDir& workingDirectory, const QString& fallback) {
     // Settings already there, in any spelling the settings library accepts.
     const settings::SettingsFolder present(workingDirectory);
@@ -74,11 +100,11 @@ QString prepareSettings(const settings::SettingsFolder& folder, const SettingsPl
     if (created.ok) return {};
     QString message = created.message;
     if (!place.unusableFallback.isEmpty()) {
-        message += QStringLiteral("\nNon è stato possibile usare neppure la cartella dei dati %1.")
-                       .arg(QDir::toNativeSeparators(QDir(place.unusableFallback).absolutePath()));
+        message +=
+            u'\n' + runtime_surface::shown(kDataFolderUnusable)
+                        .arg(QDir::toNativeSeparators(QDir(place.unusableFallback).absolutePath()));
     }
-    return message +
-           QStringLiteral("\nPer questa sessione Tavrel usa le impostazioni predefinite.");
+    return message + u'\n' + runtime_surface::shown(kDefaultsThisSession);
 }
 
 }  // namespace tavrel::startup

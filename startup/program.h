@@ -11,6 +11,7 @@
 #include "planet_view/orvenna.h"
 #include "settings/settings_files.h"
 #include "startup/frm_informazioni.h"
+#include "translations/language.h"
 
 class QWidget;
 
@@ -21,6 +22,13 @@ namespace tavrel::startup {
 /// application's. The language is installed once the settings folder is
 /// known (translations::installProgramLanguage).
 void setUpApplication();
+
+/// The language of what the command line answers before the settings
+/// folder is chosen (--help, an unknown argument): the choice remembered in
+/// `workingDirectory`, else in `dataFolder` (the user's data folder for
+/// the program; empty when the system names none), else the locale's.
+/// Nothing is created.
+translations::Language commandLineLanguage(const QDir& workingDirectory, const QString& dataFolder);
 
 /// Where the settings files are kept, and what was tried to get there.
 struct SettingsPlace {

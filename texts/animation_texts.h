@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "texts/catalogue.h"
+
 namespace tavrel::texts {
 
 /// Why a run of the animation ended.
@@ -30,7 +32,9 @@ struct AnimationEnd {
 /// "Fermata: la Orvenna al meridiano centrale", "Fermata: eclisse
 /// annunciata", "Fermata: 5222 fotogrammi" (the frames shown),
 /// "Fermata dall'utente", "Fermata: anno fuori dall'intervallo calcolato";
-/// "" for a window being closed.
-std::string animationEndText(const AnimationEnd& end);
+/// "" for a window being closed. In the language of `words`, the
+/// satellite named as the main window's tick names it; the words of the
+/// context "Orvenna".
+std::string animationEndText(const AnimationEnd& end, const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts

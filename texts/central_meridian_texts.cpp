@@ -5,6 +5,7 @@
 
 #include "ephemeris/central_meridian.h"
 #include "ephemeris/numbers.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
@@ -22,11 +23,13 @@ std::string mcText(double CM, char decimalSeparator) {
     return textOfTenths(eph::nearest(10 * CM), decimalSeparator);
 }
 
-std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator) {
+std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator,
+                               const Catalogue& words) {
     if (!std::isfinite(systemI) || !std::isfinite(systemIII)) return {};
-    return "Meridiano centrale nel sistema I " + longitudeTenthsText(systemI, decimalSeparator) +
-           "\u00b0 e nel sistema III " + longitudeTenthsText(systemIII, decimalSeparator) +
-           "\u00b0";
+    return filledText(
+        words, TAVREL_TEXT("Orvenna", "Meridiano centrale nel sistema I %1° e nel sistema III %2°"),
+        {longitudeTenthsText(systemI, decimalSeparator),
+         longitudeTenthsText(systemIII, decimalSeparator)});
 }
 
 }  // namespace tavrel::texts

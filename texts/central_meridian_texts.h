@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "texts/catalogue.h"
+
 namespace tavrel::texts {
 
 /// The `MC` text, CM to one decimal: the fold of CM above 360
@@ -22,7 +24,9 @@ std::string longitudeTenthsText(double degrees, char decimalSeparator);
 /// each to a tenth with the tenth always written (halves to the even tenth;
 /// a value that rounds to 360.0 is 0.0) and the user's decimal separator:
 /// "Meridiano centrale nel sistema I 267,7° e nel sistema III 349,7°".
-/// Empty when either is not a number.
-std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator);
+/// Empty when either is not a number. In the language of `words` (the
+/// context "Orvenna").
+std::string systemsIAndIIIText(double systemI, double systemIII, char decimalSeparator,
+                               const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts

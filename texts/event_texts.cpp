@@ -7,9 +7,9 @@
 #include "ephemeris/numbers.h"
 #include "ephemeris/precise_events.h"
 #include "texts/central_meridian_texts.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
 #include "texts/tempom_texts.h"
-#include "texts/text_arguments.h"
 
 namespace tavrel::texts {
 
@@ -109,7 +109,7 @@ std::string eventText(eph::EventKind kind, int satellite, bool begins, const Cat
     const int k = kindIndex(kind);
     if (k < 0 || satellite < 0 || satellite >= eph::kEventSatellites) return "";
     const Text pattern = kEventWords[static_cast<std::size_t>(k)][begins ? 0 : 1];
-    return withArguments(words.text(pattern), {eventSatelliteName(satellite, words)});
+    return filledText(words.text(pattern), {eventSatelliteName(satellite, words)});
 }
 
 EventClockTexts eventClockTexts(const eph::EventClock& clock) {
@@ -155,7 +155,7 @@ std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator, const
                 : TAVREL_TEXT("frmEventi",
                               "Orari della teoria delle viste (Meeus, bassa precisione): errore "
                               "mediano %1; 95 % entro %2");
-    return withArguments(
+    return filledText(
         words.text(pattern),
         {figures(precise ? eph::kPreciseMedianErrorMinutes : eph::kViewsMedianErrorMinutes, true,
                  decimalSeparator, words),
@@ -169,18 +169,18 @@ std::string spotDriftText(const eph::SpotMeasurement& measurement, double first,
     const auto degrees = [decimalSeparator](double x) {
         return longitudeTenthsText(x, decimalSeparator) + kDegree;
     };
-    const std::string carried =
-        last ? withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                    "da %1 la prima notte a %2 "
-                                                    "l'ultima")),
-                             {degrees(first), degrees(*last)})
-             : degrees(first);
-    return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                "Longitudine della Orvenna dalla deriva: %1 "
-                                                "(misurata %2 il %3, deriva %4 al mese)")),
-                         {carried, textOfDouble(measurement.longitude, decimalSeparator) + kDegree,
-                          measuredDate(measurement),
-                          textOfDouble(measurement.driftPerMonth, decimalSeparator) + kDegree});
+    const std::string carried = last
+                                    ? filledText(words.text(TAVREL_TEXT("frmEventi",
+                                                                        "da %1 la prima notte a %2 "
+                                                                        "l'ultima")),
+                                                 {degrees(first), degrees(*last)})
+                                    : degrees(first);
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "Longitudine della Orvenna dalla deriva: %1 "
+                                             "(misurata %2 il %3, deriva %4 al mese)")),
+                      {carried, textOfDouble(measurement.longitude, decimalSeparator) + kDegree,
+                       measuredDate(measurement),
+                       textOfDouble(measurement.driftPerMonth, decimalSeparator) + kDegree});
 }
 
 std::string nightSystemsText(double systemI, double systemIII, const eph::EventClock& at,
@@ -189,24 +189,24 @@ std::string nightSystemsText(double systemI, double systemIII, const eph::EventC
     const std::string minutes = std::to_string(at.minute);
     const std::string hour =
         std::to_string(at.hour) + ":" + (minutes.size() < 2 ? "0" + minutes : minutes);
-    return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                "Meridiano centrale nel sistema I %1 e nel sistema "
-                                                "III %2 alle ore %3 del %4")),
-                         {longitudeTenthsText(systemI, decimalSeparator) + kDegree,
-                          longitudeTenthsText(systemIII, decimalSeparator) + kDegree, hour,
-                          eventClockTexts(at).data});
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "Meridiano centrale nel sistema I %1 e nel sistema "
+                                             "III %2 alle ore %3 del %4")),
+                      {longitudeTenthsText(systemI, decimalSeparator) + kDegree,
+                       longitudeTenthsText(systemIII, decimalSeparator) + kDegree, hour,
+                       eventClockTexts(at).data});
 }
 
 std::string eventStretchText(eph::EventKind kind, int satellite, const Catalogue& words) {
     const int k = kindIndex(kind);
     if (k < 0 || satellite < 0 || satellite >= eph::kEventSatellites) return "";
-    return withArguments(words.text(kStretchWords[static_cast<std::size_t>(k)]),
-                         {eventSatelliteName(satellite, words)});
+    return filledText(words.text(kStretchWords[static_cast<std::size_t>(k)]),
+                      {eventSatelliteName(satellite, words)});
 }
 
 std::string calendarDescription(const eph::EventRow& row, char decimalSeparator,
                                 const Catalogue& words) {
-    std::string text = withArguments(
+    std::string text = filledText(
         words.text(TAVREL_TEXT("iCalendar", "Altezza di Tavrel: %1. Cielo: %2.")),
         {eventAltitudeText(row.jupiterAltitude, decimalSeparator), skyText(row.band, words)});
     if (row.combination) text += words.text(kCombinationSentence);
@@ -223,7 +223,7 @@ std::string calendarStretchDescription(const eph::EventRow& start, const eph::Ev
          TAVREL_TEXT("iCalendar", "Fine: altezza di Tavrel %1, cielo %2.")},
     }};
     const auto part = [&](std::size_t which, const eph::EventRow& row) {
-        return withArguments(
+        return filledText(
             words.text(kParts[which][row.observable ? 0 : 1]),
             {eventAltitudeText(row.jupiterAltitude, decimalSeparator), skyText(row.band, words)});
     };

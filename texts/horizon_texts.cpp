@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ephemeris/numbers.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
@@ -65,40 +66,62 @@ std::string clockText(double t) {
     return std::string(text, last);
 }
 
+std::string clockText(double t, const Catalogue& words) {
+    return inClockForm(clockText(t), words);
+}
+
+std::string inClockForm(std::string designed, const Catalogue& words) {
+    const std::string form = words.text(kClockForm);
+    if (form == kClockForm.source) return designed;
+    const auto colon = designed.find(':');
+    if (colon == std::string::npos || colon == 0) return designed;
+    const std::string_view hours = std::string_view(designed).substr(0, colon);
+    const std::string_view minutes = std::string_view(designed).substr(colon + 1);
+    const auto isDigits = [](std::string_view digits) {
+        return std::all_of(digits.begin(), digits.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (minutes.empty() || minutes.size() > 2 || !isDigits(hours) || !isDigits(minutes)) {
+        return designed;
+    }
+    const std::string twoDigits =
+        minutes.size() == 1 ? "0" + std::string(minutes) : std::string(minutes);
+    return filledText(form, {hours, minutes, twoDigits});
+}
+
 std::string tenthsText(double x, char decimalSeparator) {
     char text[kTenthsTextSize];
     return std::string(text, writeTenthsText(text, x, decimalSeparator));
 }
 
-std::string altitudeCaption(double h, bool cielo, char decimalSeparator) {
+std::string altitudeCaption(double h, bool cielo, char decimalSeparator, const Catalogue& words) {
     if (!cielo) return "";
-    if (!std::isfinite(h)) return "Altezza = --";
-    // The caption in one buffer, then one string.
-    constexpr std::string_view kLabel = "Altezza = ", kDegree = "°";
-    char text[kLabel.size() + kTenthsTextSize + kDegree.size()];
-    char* last = std::copy(kLabel.begin(), kLabel.end(), text);
-    last = writeTenthsText(last, h, decimalSeparator);
-    last = std::copy(kDegree.begin(), kDegree.end(), last);
-    return std::string(text, last);
+    if (!std::isfinite(h)) return words.text(TAVREL_TEXT("Orvenna", "Altezza = --"));
+    char tenths[kTenthsTextSize];
+    const std::string_view altitude(
+        tenths, static_cast<std::size_t>(writeTenthsText(tenths, h, decimalSeparator) - tenths));
+    return filledText(words, TAVREL_TEXT("Orvenna", "Altezza = %1°"), {altitude});
 }
 
-TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator) {
+TransitoTexts transitoTexts(const eph::HorizonDay& day, bool cielo, char decimalSeparator,
+                            const Catalogue& words) {
     // Each text made in its place.
     const std::string_view noPlace = kNoTime;
     if (day.passage == eph::HorizonPassage::NoPlace) {
         const double noAltitude = std::numeric_limits<double>::quiet_NaN();
         return {std::string(noPlace), std::string(noPlace), std::string(noPlace),
-                altitudeCaption(noAltitude, cielo, decimalSeparator)};
+                altitudeCaption(noAltitude, cielo, decimalSeparator, words)};
     }
     const double altitude = day.altitude.value_or(std::numeric_limits<double>::quiet_NaN());
     if (day.passage == eph::HorizonPassage::RisesAndSets) {
-        return {clockText(day.culmination), clockText(day.rising), clockText(day.setting),
-                altitudeCaption(altitude, cielo, decimalSeparator)};
+        return {clockText(day.culmination, words), clockText(day.rising, words),
+                clockText(day.setting, words),
+                altitudeCaption(altitude, cielo, decimalSeparator, words)};
     }
-    const char* const allDay =
-        day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp;
-    return {clockText(day.culmination), allDay, allDay,
-            altitudeCaption(altitude, cielo, decimalSeparator)};
+    const std::string allDay =
+        words.text(day.passage == eph::HorizonPassage::AlwaysAbove ? kAlwaysUp : kNeverUp);
+    return {clockText(day.culmination, words), allDay, allDay,
+            altitudeCaption(altitude, cielo, decimalSeparator, words)};
 }
 
 }  // namespace tavrel::texts

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "texts/event_texts.h"
-#include "texts/text_arguments.h"
+#include "texts/filled_text.h"
 
 namespace tavrel::texts {
 
@@ -16,8 +16,8 @@ constexpr double kPerCent = 100;
 std::string dropClause(double drop, const Catalogue& words) {
     if (!std::isfinite(drop)) return {};
     const long percent = std::lround(std::clamp(drop, 0.0, 1.0) * kPerCent);
-    return withArguments(words.text(TAVREL_TEXT("frmEventi", ", calo del %1 %")),
-                         {std::to_string(percent)});
+    return filledText(words.text(TAVREL_TEXT("frmEventi", ", calo del %1 %")),
+                      {std::to_string(percent)});
 }
 
 std::string phaseText(MutualPhase phase, double drop, const Catalogue& words) {
@@ -47,7 +47,7 @@ std::string mutualStretchText(eph::MutualKind kind, int actor, int target, const
     const Text pattern = kind == eph::MutualKind::Occultation
                              ? TAVREL_TEXT("frmEventi", "%1 occulta %2")
                              : TAVREL_TEXT("frmEventi", "Ombra di %1 su %2");
-    return withArguments(words.text(pattern), {a, t});
+    return filledText(words.text(pattern), {a, t});
 }
 
 std::string mutualSightText(eph::MutualKind kind, int actor, int target, double drop,
@@ -64,8 +64,8 @@ std::string mutualOnlyPreciseNote(const Catalogue& words) {
 std::string mutualCalendarDescription(double drop, const std::string& maximumTime,
                                       const std::string& reference, const std::string& contacts,
                                       const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("iCalendar", "Massimo alle ore %1 (%2)")),
-                         {maximumTime, reference}) +
+    return filledText(words.text(TAVREL_TEXT("iCalendar", "Massimo alle ore %1 (%2)")),
+                      {maximumTime, reference}) +
            dropClause(drop, words) + ". " + contacts;
 }
 

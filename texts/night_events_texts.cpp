@@ -8,8 +8,8 @@
 #include "ephemeris/phenomena.h"
 #include "ephemeris/precise_events.h"
 #include "ephemeris/year_range.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
-#include "texts/text_arguments.h"
 
 namespace tavrel::texts::night {
 
@@ -17,7 +17,7 @@ namespace {
 
 /// One text for one, another for more (or none): "%1 evento", "%1 eventi".
 std::string counted(long long n, Text one, Text many, const Catalogue& words) {
-    return withArguments(words.text(n == 1 ? one : many), {std::to_string(n)});
+    return filledText(words.text(n == 1 ? one : many), {std::to_string(n)});
 }
 
 /// The note as a sentence: its first letter upper case (the notes begin
@@ -35,7 +35,7 @@ std::string doneText(const NightsCount& count, const Catalogue& words) {
     if (count.events == 0) {
         return n == 1
                    ? words.text(TAVREL_TEXT("frmEventi", "Nessun evento in queste 24 ore."))
-                   : withArguments(
+                   : filledText(
                          words.text(TAVREL_TEXT("frmEventi", "Nessun evento in queste %1 notti.")),
                          {std::to_string(n)});
     }
@@ -48,8 +48,8 @@ std::string doneText(const NightsCount& count, const Catalogue& words) {
            counted(count.combinations, TAVREL_TEXT("frmEventi", "%1 combinazione"),
                    TAVREL_TEXT("frmEventi", "%1 combinazioni"), words) +
            (n == 1 ? std::string()
-                   : withArguments(words.text(TAVREL_TEXT("frmEventi", " in %1 notti")),
-                                   {std::to_string(n)})) +
+                   : filledText(words.text(TAVREL_TEXT("frmEventi", " in %1 notti")),
+                                {std::to_string(n)})) +
            '.';
 }
 
@@ -66,15 +66,15 @@ std::string columnHeader(int column, const Catalogue& words) {
 }
 
 std::string observableLegend(char separator, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                "Grassetto verde: evento osservabile (Tavrel sopra "
-                                                "l'orizzonte e il Sole più di %1° sotto "
-                                                "l'orizzonte).")),
-                         {textOfDouble(-eph::kObservableSunBelow, separator)});
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "Grassetto verde: evento osservabile (Tavrel sopra "
+                                             "l'orizzonte e il Sole più di %1° sotto "
+                                             "l'orizzonte).")),
+                      {textOfDouble(-eph::kObservableSunBelow, separator)});
 }
 
 std::string combinationLegend(char separator, const Catalogue& words) {
-    return withArguments(
+    return filledText(
         words.text(TAVREL_TEXT("frmEventi",
                                "Sfondo giallo, nota \"%1\": due ombre sul disco, o "
                                "un'ombra sul disco con la Orvenna entro %2° dal "
@@ -92,19 +92,18 @@ std::string referenceName(float fuso, char separator, const Catalogue& words) {
 }
 
 std::string outsideYearsNote(const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                "nessun calcolo per le notti prima "
-                                                "dell'anno %1 o dopo il %2")),
-                         {textOfDouble(eph::kFirstYear, '.'), textOfDouble(eph::kLastYear, '.')});
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "nessun calcolo per le notti prima "
+                                             "dell'anno %1 o dopo il %2")),
+                      {textOfDouble(eph::kFirstYear, '.'), textOfDouble(eph::kLastYear, '.')});
 }
 
 std::string outsidePreciseYearsNote(const Catalogue& words) {
-    return withArguments(
-        words.text(TAVREL_TEXT("frmEventi",
-                               "la teoria precisa copre gli anni dal %1 al %2: per "
-                               "questa notte togliere la spunta a \"%3\"")),
-        {std::to_string(eph::kPreciseFirstYear), std::to_string(eph::kPreciseLastYear),
-         words.text(kPrecise)});
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "la teoria precisa copre gli anni dal %1 al %2: per "
+                                             "questa notte togliere la spunta a \"%3\"")),
+                      {std::to_string(eph::kPreciseFirstYear),
+                       std::to_string(eph::kPreciseLastYear), words.text(kPrecise)});
 }
 
 std::string invalidInputNote(const Catalogue& words) {
@@ -119,9 +118,8 @@ std::string interruptedNote(const Catalogue& words) {
 
 std::string nightHeading(const std::string& date, const std::string& note, const Catalogue& words) {
     return note.empty()
-               ? withArguments(words.text(TAVREL_TEXT("frmEventi", "Notte del %1")), {date})
-               : withArguments(words.text(TAVREL_TEXT("frmEventi", "Notte del %1: %2")),
-                               {date, note});
+               ? filledText(words.text(TAVREL_TEXT("frmEventi", "Notte del %1")), {date})
+               : filledText(words.text(TAVREL_TEXT("frmEventi", "Notte del %1: %2")), {date, note});
 }
 
 std::string noEventNote(bool onlyObservable, const Catalogue& words) {
@@ -132,43 +130,43 @@ std::string noEventNote(bool onlyObservable, const Catalogue& words) {
 std::string datesText(const std::string& first, const std::string& last, const Catalogue& words) {
     return last.empty()
                ? first
-               : withArguments(words.text(TAVREL_TEXT("frmEventi", "%1 al %2")), {first, last});
+               : filledText(words.text(TAVREL_TEXT("frmEventi", "%1 al %2")), {first, last});
 }
 
 std::string titleText(const std::string& first, const std::string& last, const Catalogue& words) {
     if (last.empty()) {
-        return withArguments(words.text(TAVREL_TEXT("frmEventi", "Eventi della notte del %1")),
-                             {first});
+        return filledText(words.text(TAVREL_TEXT("frmEventi", "Eventi della notte del %1")),
+                          {first});
     }
-    return withArguments(words.text(TAVREL_TEXT("frmEventi", "Eventi delle notti dal %1 al %2")),
-                         {first, last});
+    return filledText(words.text(TAVREL_TEXT("frmEventi", "Eventi delle notti dal %1 al %2")),
+                      {first, last});
 }
 
 std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
                          const std::string& reference, const Catalogue& words) {
     if (hour.empty()) {
-        return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                    "Dalle ore 12:00 del %1 alle ore "
-                                                    "12:00 del %2, ore in %3")),
-                             {start, next, reference});
+        return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                                 "Dalle ore 12:00 del %1 alle ore "
+                                                 "12:00 del %2, ore in %3")),
+                          {start, next, reference});
     }
-    return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                "Dalle ore %1 del %2 alle ore %1 del %3 "
-                                                "(mezzogiorno medio del luogo), ore in %4")),
-                         {hour, start, next, reference});
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "Dalle ore %1 del %2 alle ore %1 del %3 "
+                                             "(mezzogiorno medio del luogo), ore in %4")),
+                      {hour, start, next, reference});
 }
 
 std::string observerText(bool read, const std::string& site, const std::string& spot,
                          const std::string& deltaT, const Catalogue& words) {
     if (!read) return words.text(TAVREL_TEXT("frmEventi", "Osservatore: impostazioni non lette"));
     if (spot.empty()) {
-        return withArguments(words.text(TAVREL_TEXT("frmEventi", "Osservatore: %1; Delta T %2 s")),
-                             {site, deltaT});
+        return filledText(words.text(TAVREL_TEXT("frmEventi", "Osservatore: %1; Delta T %2 s")),
+                          {site, deltaT});
     }
-    return withArguments(words.text(TAVREL_TEXT("frmEventi",
-                                                "Osservatore: %1; longitudine della "
-                                                "Orvenna %2°; Delta T %3 s")),
-                         {site, spot, deltaT});
+    return filledText(words.text(TAVREL_TEXT("frmEventi",
+                                             "Osservatore: %1; longitudine della "
+                                             "Orvenna %2°; Delta T %3 s")),
+                      {site, spot, deltaT});
 }
 
 std::string countText(long long n, const char* one, const char* many) {
@@ -178,7 +176,7 @@ std::string countText(long long n, const char* one, const char* many) {
 std::string statusText(const NightsCount& count, const Catalogue& words) {
     const int n = count.nights;
     if (count.given < n) {
-        return withArguments(
+        return filledText(
             words.text(count.given == 1
                            ? TAVREL_TEXT("frmEventi", "Calcolo in corso: %1 notte su %2.")
                            : TAVREL_TEXT("frmEventi", "Calcolo in corso: %1 notti su %2.")),
@@ -196,8 +194,8 @@ std::string statusText(const NightsCount& count, const Catalogue& words) {
 }
 
 std::string pageText(int n, int total, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmEventi", "Pagina %1 di %2")),
-                         {std::to_string(n), std::to_string(total)});
+    return filledText(words.text(TAVREL_TEXT("frmEventi", "Pagina %1 di %2")),
+                      {std::to_string(n), std::to_string(total)});
 }
 
 std::string nothingToExportText(bool span, const Catalogue& words) {
@@ -218,7 +216,7 @@ std::string outsideCalendarYearsText(bool span, const Catalogue& words) {
 }
 
 std::string beyondCalendarYearsText(int first, int last, bool span, const Catalogue& words) {
-    return withArguments(
+    return filledText(
         words.text(span ? TAVREL_TEXT("frmEventi",
                                       "Un calendario può contenere solo gli anni dal %1 al %2 e "
                                       "gli eventi osservabili di queste notti ne escono: nulla è "
@@ -232,8 +230,8 @@ std::string beyondCalendarYearsText(int first, int last, bool span, const Catalo
 
 std::string exportFileName(const std::string& first, const std::string& last,
                            const Catalogue& words) {
-    std::string name = withArguments(words.text(TAVREL_TEXT("frmEventi", "Eventi %1.ics")),
-                                     {datesText(first, last, words)});
+    std::string name = filledText(words.text(TAVREL_TEXT("frmEventi", "Eventi %1.ics")),
+                                  {datesText(first, last, words)});
     for (char& c : name) {
         if (c == '/') c = '-';
     }
@@ -242,13 +240,13 @@ std::string exportFileName(const std::string& first, const std::string& last,
 
 std::string exportFailedText(const std::string& file, const std::string& reason,
                              const Catalogue& words) {
-    return withArguments(
+    return filledText(
         words.text(TAVREL_TEXT("frmEventi", "Impossibile esportare gli eventi nel file %1: %2.")),
         {file, reason});
 }
 
 std::string exportedText(long long events, const std::string& name, const Catalogue& words) {
-    return withArguments(
+    return filledText(
         words.text(events == 1
                        ? TAVREL_TEXT("frmEventi", "%1 evento osservabile esportato in %2.")
                        : TAVREL_TEXT("frmEventi", "%1 eventi osservabili esportati in %2.")),

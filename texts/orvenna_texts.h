@@ -1,126 +1,145 @@
 #pragma once
 // The words of the main window `Orvenna`: its caption, the captions and
 // tooltips of its controls (its layout, planet_view/orvenna_layout.h,
-// places them), its menus and the title of its messages. UTF-8, Italian.
+// places them), its menus and the title of its messages. UTF-8, Italian,
+// in the context "Orvenna".
+
+#include "texts/catalogue.h"
 
 namespace tavrel::texts {
 
 /// The main window's caption.
-inline constexpr const char kOrvennaCaption[] =
+inline constexpr Text kOrvennaCaption = TAVREL_TEXT(
+    "Orvenna",
     "Tavrel: Orvenna - Ombre, eclissi, occultazioni e transiti dei satelliti galileiani "
-    "(Quenmoor)";
+    "(Quenmoor)");
 /// The title of the main window's messages.
-inline constexpr const char kMessageTitle[] = "Tavrel";
+inline constexpr Text kMessageTitle = TAVREL_TEXT("Orvenna", "Tavrel");
 
 // The controls' captions and tooltips, each named by what it labels (the
 // control's objectName in the comment).
 /// `Label2`'s caption.
-inline constexpr const char kGiornoLabelCaption[] = "Giorno";
+inline constexpr Text kGiornoLabelCaption = TAVREL_TEXT("Orvenna", "Giorno");
 /// `Label3`'s caption.
-inline constexpr const char kMeseLabelCaption[] = "Mese";
+inline constexpr Text kMeseLabelCaption = TAVREL_TEXT("Orvenna", "Mese");
 /// `Label4`'s caption.
-inline constexpr const char kAnnoLabelCaption[] = "Anno";
+inline constexpr Text kAnnoLabelCaption = TAVREL_TEXT("Orvenna", "Anno");
 /// `Label5`'s caption.
-inline constexpr const char kOreLabelCaption[] = "Ore";
+inline constexpr Text kOreLabelCaption = TAVREL_TEXT("Orvenna", "Ore");
 /// `Label6`'s caption.
-inline constexpr const char kMinutiLabelCaption[] = "Minuti";
+inline constexpr Text kMinutiLabelCaption = TAVREL_TEXT("Orvenna", "Minuti");
 /// `OE`'s caption.
-inline constexpr const char kOECaption[] = "Ora Estiva";
+inline constexpr Text kOECaption = TAVREL_TEXT("Orvenna", "Ora Estiva");
 /// `OE`'s tooltip.
-inline constexpr const char kOETip[] = "Ora legale estiva dell'Europa centrale";
+inline constexpr Text kOETip = TAVREL_TEXT("Orvenna", "Ora legale estiva dell'Europa centrale");
 /// `TM`'s caption.
-inline constexpr const char kTMCaption[] = "Tempo Medio";
+inline constexpr Text kTMCaption = TAVREL_TEXT("Orvenna", "Tempo Medio");
 /// `TM`'s tooltip.
-inline constexpr const char kTMTip[] = "Tempo medio Europa centrale";
+inline constexpr Text kTMTip = TAVREL_TEXT("Orvenna", "Tempo medio Europa centrale");
 /// `TU`'s caption.
-inline constexpr const char kTUCaption[] = "Tempo Universale";
+inline constexpr Text kTUCaption = TAVREL_TEXT("Orvenna", "Tempo Universale");
 /// `Più`'s tooltip.
-inline constexpr const char kPiuTip[] = "Incremento di 1 minuto";
+inline constexpr Text kPiuTip = TAVREL_TEXT("Orvenna", "Incremento di 1 minuto");
 /// `Meno`'s tooltip.
-inline constexpr const char kMenoTip[] = "Decremento di 1 minuto";
+inline constexpr Text kMenoTip = TAVREL_TEXT("Orvenna", "Decremento di 1 minuto");
 /// `Più10`'s tooltip.
-inline constexpr const char kPiu10Tip[] = "Incremento di 10 minuti";
+inline constexpr Text kPiu10Tip = TAVREL_TEXT("Orvenna", "Incremento di 10 minuti");
 /// `Meno10`'s tooltip.
-inline constexpr const char kMeno10Tip[] = "Decremento di 10 minuti";
+inline constexpr Text kMeno10Tip = TAVREL_TEXT("Orvenna", "Decremento di 10 minuti");
 /// `Label1`'s caption.
-inline constexpr const char kSpotLongitudeLabelCaption[] = "Longitudine della Orvenna(II)";
+inline constexpr Text kSpotLongitudeLabelCaption =
+    TAVREL_TEXT("Orvenna", "Longitudine della Orvenna(II)");
 /// `Longitudine`'s tooltip.
-inline constexpr const char kLongitudineTip[] = "Longitudine in gradi della orvenna nel sistema II";
+inline constexpr Text kLongitudineTip =
+    TAVREL_TEXT("Orvenna", "Longitudine in gradi della orvenna nel sistema II");
 /// `Label11`'s caption.
-inline constexpr const char kCentralMeridianLabelCaption[] = "Longitudine del M.C.(II)";
+inline constexpr Text kCentralMeridianLabelCaption =
+    TAVREL_TEXT("Orvenna", "Longitudine del M.C.(II)");
 /// `MC`'s tooltip.
-inline constexpr const char kMCTip[] =
-    "Longitudine in gradi del meridiano centrale di Tavrel nel sistema II";
+inline constexpr Text kMCTip =
+    TAVREL_TEXT("Orvenna", "Longitudine in gradi del meridiano centrale di Tavrel nel sistema II");
 /// `Label9`'s caption.
-inline constexpr const char kDiameterAndDeLabelCaption[] = "Diametro angolare (\") / De (°)";
+inline constexpr Text kDiameterAndDeLabelCaption =
+    TAVREL_TEXT("Orvenna", "Diametro angolare (\") / De (°)");
 /// `DiametroA`'s tooltip.
-inline constexpr const char kDiametroATip[] = "Diametro angolare di Tavrel in secondi d'arco";
+inline constexpr Text kDiametroATip =
+    TAVREL_TEXT("Orvenna", "Diametro angolare di Tavrel in secondi d'arco");
 /// `De`'s tooltip.
-inline constexpr const char kDeTip[] = "Declinazione della Terra in gradi";
+inline constexpr Text kDeTip = TAVREL_TEXT("Orvenna", "Declinazione della Terra in gradi");
 /// `Label10`'s caption.
-inline constexpr const char kRisingLabelCaption[] = "Sorge (hh:mm)";
+inline constexpr Text kRisingLabelCaption = TAVREL_TEXT("Orvenna", "Sorge (hh:mm)");
 /// `Label12`'s caption.
-inline constexpr const char kCulminationLabelCaption[] = "Culmina (hh:mm)";
+inline constexpr Text kCulminationLabelCaption = TAVREL_TEXT("Orvenna", "Culmina (hh:mm)");
 /// `Label13`'s caption.
-inline constexpr const char kSettingLabelCaption[] = "Tramonta (hh:mm)";
+inline constexpr Text kSettingLabelCaption = TAVREL_TEXT("Orvenna", "Tramonta (hh:mm)");
 /// `Label7`'s caption.
-inline constexpr const char kNorthPoleLabelCaption[] = "Polo   N";
+inline constexpr Text kNorthPoleLabelCaption = TAVREL_TEXT("Orvenna", "Polo   N");
 /// `Label7`'s caption when the view is turned by 180 degrees ("Capovolta").
-inline constexpr const char kSouthPoleLabelCaption[] = "Polo   S";
+inline constexpr Text kSouthPoleLabelCaption = TAVREL_TEXT("Orvenna", "Polo   S");
 /// `Brisel`'s caption.
-inline constexpr const char kSpotTickCaption[] = "Orvenna";
+inline constexpr Text kSpotTickCaption = TAVREL_TEXT("Orvenna", "Orvenna");
 /// `Rivoluzione`'s caption.
-inline constexpr const char kRivoluzioneCaption[] = "Rivoluzione dei satelliti";
+inline constexpr Text kRivoluzioneCaption = TAVREL_TEXT("Orvenna", "Rivoluzione dei satelliti");
 /// `Griglia`'s caption.
-inline constexpr const char kGrigliaCaption[] = "Griglia delle latitudini ";
+inline constexpr Text kGrigliaCaption = TAVREL_TEXT("Orvenna", "Griglia delle latitudini ");
 /// `IO`'s caption.
-inline constexpr const char kIOCaption[] = "Io";
+inline constexpr Text kIOCaption = TAVREL_TEXT("Orvenna", "Io");
 /// `IO`'s tooltip.
-inline constexpr const char kIOTip[] = "Per visualizzare l'ombra dei satelliti";
+inline constexpr Text kIOTip = TAVREL_TEXT("Orvenna", "Per visualizzare l'ombra dei satelliti");
 /// `Europa`'s caption.
-inline constexpr const char kEuropaCaption[] = "Europa";
+inline constexpr Text kEuropaCaption = TAVREL_TEXT("Orvenna", "Europa");
 /// `Ganimede`'s caption.
-inline constexpr const char kGanimedeCaption[] = "Ganimede";
+inline constexpr Text kGanimedeCaption = TAVREL_TEXT("Orvenna", "Ganimede");
 /// `Callisto`'s caption.
-inline constexpr const char kCallistoCaption[] = "Callisto";
+inline constexpr Text kCallistoCaption = TAVREL_TEXT("Orvenna", "Callisto");
 /// `Cielo`'s caption.
-inline constexpr const char kCieloCaption[] = "Colore del cielo";
+inline constexpr Text kCieloCaption = TAVREL_TEXT("Orvenna", "Colore del cielo");
 /// `Label8`'s caption.
-inline constexpr const char kSpeedLabelCaption[] = "Velocità animazione";
+inline constexpr Text kSpeedLabelCaption = TAVREL_TEXT("Orvenna", "Velocità animazione");
 /// `Label8`'s tooltip.
-inline constexpr const char kSpeedLabelTip[] = "Per variare la velocità dell'animazione";
+inline constexpr Text kSpeedLabelTip =
+    TAVREL_TEXT("Orvenna", "Per variare la velocità dell'animazione");
 /// `Calcola`'s caption.
-inline constexpr const char kCalcolaCaption[] = "Calcola";
+inline constexpr Text kCalcolaCaption = TAVREL_TEXT("Orvenna", "Calcola");
 /// `Calcola`'s tooltip.
-inline constexpr const char kCalcolaTip[] = "Calcola per la data fissata";
+inline constexpr Text kCalcolaTip = TAVREL_TEXT("Orvenna", "Calcola per la data fissata");
 /// `Rotazione`'s caption.
-inline constexpr const char kRotazioneCaption[] = "Animazione";
+inline constexpr Text kRotazioneCaption = TAVREL_TEXT("Orvenna", "Animazione");
 /// `Rotazione`'s tooltip.
-inline constexpr const char kRotazioneTip[] =
-    "Simula la rivoluzione dei satelliti e la rotazione di Tavrel";
+inline constexpr Text kRotazioneTip =
+    TAVREL_TEXT("Orvenna", "Simula la rivoluzione dei satelliti e la rotazione di Tavrel");
 /// `TReale`'s caption.
-inline constexpr const char kTRealeCaption[] = "Tempo reale";
+inline constexpr Text kTRealeCaption = TAVREL_TEXT("Orvenna", "Tempo reale");
 /// `TReale`'s tooltip.
-inline constexpr const char kTRealeTip[] = "Calcola per quest'istante";
+inline constexpr Text kTRealeTip = TAVREL_TEXT("Orvenna", "Calcola per quest'istante");
 /// `Chiudi`'s caption.
-inline constexpr const char kChiudiCaption[] = "Chiudi";
+inline constexpr Text kChiudiCaption = TAVREL_TEXT("Orvenna", "Chiudi");
 /// `Segui`'s caption and tooltip: "Tempo reale" again at every minute.
-inline constexpr const char kSeguiCaption[] = "Segui l'orologio";
-inline constexpr const char kSeguiTip[] =
-    "Ricalcola per l'istante presente a ogni minuto, finché non si scrive nella data o "
-    "nell'ora";
+inline constexpr Text kSeguiCaption = TAVREL_TEXT("Orvenna", "Segui l'orologio");
+inline constexpr Text kSeguiTip =
+    TAVREL_TEXT("Orvenna",
+                "Ricalcola per l'istante presente a ogni minuto, finché non si scrive nella data o "
+                "nell'ora");
 
 // The menus and their items.
-inline constexpr const char kMenuFile[] = "&File";
-inline constexpr const char kMenuStampa[] = "Stampa Tavrel";
-inline constexpr const char kMenuStampaSatelliti[] = "Stampa satelliti";
-inline constexpr const char kMenuEsci[] = "Esci";
-inline constexpr const char kMenuImpostazioni[] = "&Impostazioni";
-inline constexpr const char kMenuCoordinate[] = "Osservatore - Orvenna - Delta T";
-inline constexpr const char kMenuColori[] = "Colore della Orvenna";
-inline constexpr const char kMenuSatelliti[] = "&Satelliti";
-inline constexpr const char kMenuInformazioni[] = "I&nformazioni";
-inline constexpr const char kMenuEventi[] = "&Eventi";
-inline constexpr const char kMenuRari[] = "Eventi rari...";
+inline constexpr Text kMenuFile = TAVREL_TEXT("Orvenna", "&File");
+inline constexpr Text kMenuStampa = TAVREL_TEXT("Orvenna", "Stampa Tavrel");
+inline constexpr Text kMenuStampaSatelliti = TAVREL_TEXT("Orvenna", "Stampa satelliti");
+inline constexpr Text kMenuEsci = TAVREL_TEXT("Orvenna", "Esci");
+inline constexpr Text kMenuImpostazioni = TAVREL_TEXT("Orvenna", "&Impostazioni");
+inline constexpr Text kMenuCoordinate = TAVREL_TEXT("Orvenna", "Osservatore - Orvenna - Delta T");
+inline constexpr Text kMenuColori = TAVREL_TEXT("Orvenna", "Colore della Orvenna");
+inline constexpr Text kMenuSatelliti = TAVREL_TEXT("Orvenna", "&Satelliti");
+inline constexpr Text kMenuInformazioni = TAVREL_TEXT("Orvenna", "I&nformazioni");
+inline constexpr Text kMenuEventi = TAVREL_TEXT("Orvenna", "&Eventi");
+inline constexpr Text kMenuRari = TAVREL_TEXT("Orvenna", "Eventi rari...");
+
+// The menu of the view ("Vista") and its items.
+inline constexpr Text kMenuVista = TAVREL_TEXT("Orvenna", "&Vista");
+inline constexpr Text kMenuDiritta = TAVREL_TEXT("Orvenna", "Diritta (nord in alto)");
+inline constexpr Text kMenuCapovolta =
+    TAVREL_TEXT("Orvenna", "Capovolta (telescopio senza diagonale)");
+inline constexpr Text kMenuSpeculare = TAVREL_TEXT("Orvenna", "Speculare (con diagonale)");
+inline constexpr Text kMenuNotte = TAVREL_TEXT("Orvenna", "Visione notturna");
 
 }  // namespace tavrel::texts

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
-#include "texts/text_arguments.h"
 
 namespace tavrel::texts::rare {
 
@@ -15,10 +15,10 @@ constexpr int kTwoDigits = 10;
 
 /// "nel 2026", "dal 2026 al 2036".
 std::string years(int first, int last, const Catalogue& words) {
-    return first == last ? withArguments(words.text(TAVREL_TEXT("frmRari", "nel %1")),
-                                         {std::to_string(first)})
-                         : withArguments(words.text(TAVREL_TEXT("frmRari", "dal %1 al %2")),
-                                         {std::to_string(first), std::to_string(last)});
+    return first == last
+               ? filledText(words.text(TAVREL_TEXT("frmRari", "nel %1")), {std::to_string(first)})
+               : filledText(words.text(TAVREL_TEXT("frmRari", "dal %1 al %2")),
+                            {std::to_string(first), std::to_string(last)});
 }
 
 std::string seconds(double s) {
@@ -27,7 +27,7 @@ std::string seconds(double s) {
 
 /// One text for one, another for more (or none): "%1 evento", "%1 eventi".
 std::string counted(long long n, Text one, Text many, const Catalogue& words) {
-    return withArguments(words.text(n == 1 ? one : many), {std::to_string(n)});
+    return filledText(words.text(n == 1 ? one : many), {std::to_string(n)});
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ std::string deltaTText(int firstYear, double firstSeconds, int lastYear, double 
     if (lastYear != firstYear) {
         figures += ", " + seconds(lastSeconds) + " " + years(lastYear, lastYear, words);
     }
-    return withArguments(words.text(TAVREL_TEXT("frmRari",
-                                                "Delta T per ogni data dal modello di "
-                                                "Espenak e Meeus (2006): %1")),
-                         {figures});
+    return filledText(words.text(TAVREL_TEXT("frmRari",
+                                             "Delta T per ogni data dal modello di "
+                                             "Espenak e Meeus (2006): %1")),
+                      {figures});
 }
 
 std::string statusText(const RareCount& count, const Catalogue& words) {
@@ -68,10 +68,10 @@ std::string statusText(const RareCount& count, const Catalogue& words) {
     std::string text =
         count.interrupted ? words.text(TAVREL_TEXT("frmRari", "Ricerca interrotta: ")) : "";
     if (count.events == 0) {
-        text += withArguments(count.interrupted
-                                  ? words.text(TAVREL_TEXT("frmRari", "nessun evento %1"))
-                                  : words.text(TAVREL_TEXT("frmRari", "Nessun evento %1")),
-                              {span});
+        text +=
+            filledText(count.interrupted ? words.text(TAVREL_TEXT("frmRari", "nessun evento %1"))
+                                         : words.text(TAVREL_TEXT("frmRari", "Nessun evento %1")),
+                       {span});
     } else {
         text += counted(count.events, TAVREL_TEXT("frmRari", "%1 evento"),
                         TAVREL_TEXT("frmRari", "%1 eventi"), words) +
@@ -81,23 +81,22 @@ std::string statusText(const RareCount& count, const Catalogue& words) {
                 ", " + span;
     }
     if (count.interrupted) {
-        text += withArguments(words.text(TAVREL_TEXT("frmRari", ", %1 anni su %2")),
-                              {std::to_string(count.yearsDone),
-                               std::to_string(count.lastYear - count.firstYear + 1)});
+        text += filledText(words.text(TAVREL_TEXT("frmRari", ", %1 anni su %2")),
+                           {std::to_string(count.yearsDone),
+                            std::to_string(count.lastYear - count.firstYear + 1)});
     }
     return text + ".";
 }
 
 std::string searchingText(int done, int years, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmRari", "Ricerca in corso: %1 anni su %2")),
-                         {std::to_string(done), std::to_string(years)});
+    return filledText(words.text(TAVREL_TEXT("frmRari", "Ricerca in corso: %1 anni su %2")),
+                      {std::to_string(done), std::to_string(years)});
 }
 
 std::string exportFileName(int firstYear, int lastYear, const Catalogue& words) {
-    return withArguments(
-        words.text(TAVREL_TEXT("frmRari", "Eventi rari %1.ics")),
-        {std::to_string(firstYear) +
-         (lastYear != firstYear ? "-" + std::to_string(lastYear) : std::string())});
+    return filledText(words.text(TAVREL_TEXT("frmRari", "Eventi rari %1.ics")),
+                      {std::to_string(firstYear) +
+                       (lastYear != firstYear ? "-" + std::to_string(lastYear) : std::string())});
 }
 
 std::string nothingToExportText(const Catalogue& words) {
@@ -105,12 +104,12 @@ std::string nothingToExportText(const Catalogue& words) {
 }
 
 std::string titleText(int firstYear, int lastYear, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmRari", "Eventi rari %1")),
-                         {years(firstYear, lastYear, words)});
+    return filledText(words.text(TAVREL_TEXT("frmRari", "Eventi rari %1")),
+                      {years(firstYear, lastYear, words)});
 }
 
 std::string observerText(const std::string& site, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmRari", "Osservatore: %1")), {site});
+    return filledText(words.text(TAVREL_TEXT("frmRari", "Osservatore: %1")), {site});
 }
 
 namespace {
@@ -122,7 +121,7 @@ std::string dateText(const SpotDate& d) {
 }  // namespace
 
 std::string spotFromSettingsText(double longitude, char decimalSeparator, const Catalogue& words) {
-    return withArguments(
+    return filledText(
         words.text(TAVREL_TEXT("frmRari",
                                "Orvenna alla longitudine di Imp.txt, %1° nel sistema "
                                "II, la stessa per tutti gli anni: non si può prevedere "
@@ -133,7 +132,7 @@ std::string spotFromSettingsText(double longitude, char decimalSeparator, const 
 std::string spotFromDriftText(double longitude, const SpotDate& measured, double driftPerMonth,
                               const SpotDate& goodFrom, const SpotDate& goodTo,
                               char decimalSeparator, const Catalogue& words) {
-    return withArguments(
+    return filledText(
         words.text(TAVREL_TEXT("frmRari",
                                "Orvenna dalla posizione misurata (Deriva.txt): %1° il "
                                "%2, deriva %3° al mese; attendibile dal %4 al %5")),
@@ -142,8 +141,8 @@ std::string spotFromDriftText(double longitude, const SpotDate& measured, double
 }
 
 std::string pageText(int page, int pages, const Catalogue& words) {
-    return withArguments(words.text(TAVREL_TEXT("frmRari", "Pagina %1 di %2")),
-                         {std::to_string(page), std::to_string(pages)});
+    return filledText(words.text(TAVREL_TEXT("frmRari", "Pagina %1 di %2")),
+                      {std::to_string(page), std::to_string(pages)});
 }
 
 }  // namespace tavrel::texts::rare

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "texts/event_texts.h"
-#include "texts/text_arguments.h"
+#include "texts/filled_text.h"
 
 namespace tavrel::texts {
 
@@ -40,16 +40,16 @@ std::string rareSightText(eph::RareKind kind, const std::array<bool, 4>& satelli
                           const Catalogue& words) {
     switch (kind) {
         case eph::RareKind::DoubleShadowTransit:
-            return withArguments(words.text(TAVREL_TEXT("frmRari", "Ombre di %1: doppio transito")),
-                                 {namesOf(satellites, words)});
+            return filledText(words.text(TAVREL_TEXT("frmRari", "Ombre di %1: doppio transito")),
+                              {namesOf(satellites, words)});
         case eph::RareKind::TripleShadowTransit:
-            return withArguments(words.text(TAVREL_TEXT("frmRari", "Ombre di %1: triplo transito")),
-                                 {namesOf(satellites, words)});
+            return filledText(words.text(TAVREL_TEXT("frmRari", "Ombre di %1: triplo transito")),
+                              {namesOf(satellites, words)});
         case eph::RareKind::NoSatellites:
             return words.text(TAVREL_TEXT("frmRari", "Giove senza satelliti"));
         case eph::RareKind::ShadowOverSpot:
-            return withArguments(words.text(TAVREL_TEXT("frmRari", "Ombra di %1 sulla Orvenna")),
-                                 {namesOf(satellites, words)});
+            return filledText(words.text(TAVREL_TEXT("frmRari", "Ombra di %1 sulla Orvenna")),
+                              {namesOf(satellites, words)});
     }
     return {};
 }

@@ -4,19 +4,28 @@
 #include <initializer_list>
 
 #include "ephemeris/satellites.h"
+#include "texts/filled_text.h"
+#include "texts/horizon_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kNames{"Io", "Europa", "Ganimede", "Callisto"};
+constexpr std::array<Text, 4> kNames{
+    TAVREL_TEXT("frmSatelliti", "Io"), TAVREL_TEXT("frmSatelliti", "Europa"),
+    TAVREL_TEXT("frmSatelliti", "Ganimede"), TAVREL_TEXT("frmSatelliti", "Callisto")};
 
 }  // namespace
 
 std::string_view satelliteName(int satellite) {
     if (satellite < 0 || satellite >= static_cast<int>(kNames.size())) return {};
-    return kNames[static_cast<std::size_t>(satellite)];
+    return kNames[static_cast<std::size_t>(satellite)].source;
+}
+
+std::string satelliteName(int satellite, const Catalogue& words) {
+    if (satellite < 0 || satellite >= static_cast<int>(kNames.size())) return {};
+    return words.text(kNames[static_cast<std::size_t>(satellite)]);
 }
 
 std::string deText(double De, char decimalSeparator) {
@@ -46,21 +55,21 @@ std::string diagramDateText(double giorno, double mese, double anno, char decima
     return joined({giorno, mese, anno}, '/', decimalSeparator);
 }
 
-std::string diagramTimeText(double ore, double minuti, char decimalSeparator) {
-    return joined({ore, minuti}, ':', decimalSeparator);
+std::string diagramTimeText(double ore, double minuti, char decimalSeparator,
+                            const Catalogue& words) {
+    return inClockForm(joined({ore, minuti}, ':', decimalSeparator), words);
 }
 
-std::string diagramTitle(std::string_view dateText, std::string_view timeText) {
-    constexpr std::string_view kBefore = "Posizione dei satelliti per il giorno ";
-    constexpr std::string_view kBetween = " alle ore ";
-    std::string title;
-    title.reserve(kBefore.size() + dateText.size() + kBetween.size() + timeText.size());
-    title.append(kBefore).append(dateText).append(kBetween).append(timeText);
-    return title;
+std::string diagramTitle(std::string_view dateText, std::string_view timeText,
+                         const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT(
+                          "frmSatelliti", "Posizione dei satelliti per il giorno %1 alle ore %2")),
+                      {dateText, timeText});
 }
 
-std::string eclipseNote(std::size_t satellite) {
-    return "        - Eclisse di " + std::string(satelliteName(static_cast<int>(satellite))) + " -";
+std::string eclipseNote(std::size_t satellite, const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("frmSatelliti", "        - Eclisse di %1 -")),
+                      {satelliteName(static_cast<int>(satellite), words)});
 }
 
 std::string printoutDeNote(double De, char decimalSeparator) {

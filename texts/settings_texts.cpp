@@ -1,5 +1,7 @@
 #include "texts/settings_texts.h"
 
+#include "texts/file_texts.h"
+#include "texts/filled_text.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts {
@@ -12,144 +14,171 @@ std::string asRecordHolds(double x) {
 
 }  // namespace
 
-std::string cannotReadFileText(std::string_view file, std::string_view reason) {
-    return "Impossibile leggere il file " + std::string(file) + ": " + std::string(reason) + ".";
+std::string cannotReadFileText(std::string_view file, std::string_view reason,
+                               const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("Settings", "Impossibile leggere il file %1: %2.")),
+                      {file, reason});
 }
 
-std::string cannotRemoveFileText(std::string_view file, std::string_view reason) {
-    return "Impossibile eliminare il file " + std::string(file) + ": " + std::string(reason) + ".";
+std::string cannotRemoveFileText(std::string_view file, std::string_view reason,
+                                 const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("Settings", "Impossibile eliminare il file %1: %2.")),
+                      {file, reason});
 }
 
 std::string cannotCreateFilesText(const std::vector<std::string>& files, std::string_view folder,
-                                  std::string_view cause) {
-    std::string names = files.empty() ? std::string() : files.front();
-    for (std::size_t i = 1; i < files.size(); ++i)
-        names += (i + 1 == files.size() ? " e " : ", ") + files[i];
-    return "Impossibile creare " + std::string(files.size() == 1 ? "il file " : "i file ") + names +
-           " nella cartella " + std::string(folder) + ": " + std::string(cause) + ".";
+                                  std::string_view cause, const Catalogue& words) {
+    const std::string names = listedNames(files, words);
+    const std::string pattern =
+        files.size() == 1 ? words.text(TAVREL_TEXT(
+                                "Settings", "Impossibile creare il file %1 nella cartella %2: %3."))
+                          : words.text(TAVREL_TEXT(
+                                "Settings", "Impossibile creare i file %1 nella cartella %2: %3."));
+    return filledText(pattern, {names, folder, cause});
 }
 
 std::string damagedFileText(std::string_view file, std::string_view reason,
-                            std::string_view instead) {
-    return "Il file " + std::string(file) + " è danneggiato: " + std::string(reason) + "; " +
-           std::string(instead) + ".";
+                            std::string_view instead, const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("Settings", "Il file %1 è danneggiato: %2; %3.")),
+                      {file, reason, instead});
 }
 
-std::string notANumberReason(std::size_t item, std::size_t wanted) {
-    return wanted == 1 ? std::string("il valore non è un numero")
-                       : "il valore n. " + std::to_string(item) + " non è un numero";
+std::string notANumberReason(std::size_t item, std::size_t wanted, const Catalogue& words) {
+    if (wanted == 1) return words.text(TAVREL_TEXT("Settings", "il valore non è un numero"));
+    return filledText(words.text(TAVREL_TEXT("Settings", "il valore n. %1 non è un numero")),
+                      {std::to_string(item)});
 }
 
-std::string missingItemsReason(std::size_t found, std::size_t wanted) {
+std::string missingItemsReason(std::size_t found, std::size_t wanted, const Catalogue& words) {
+    const std::string many = std::to_string(wanted);
     if (found == 0) {
         return wanted == 1
-                   ? std::string("non contiene nessun valore")
-                   : "non contiene nessuno dei " + std::to_string(wanted) + " valori attesi";
+                   ? words.text(TAVREL_TEXT("Settings", "non contiene nessun valore"))
+                   : filledText(words.text(TAVREL_TEXT(
+                                    "Settings", "non contiene nessuno dei %1 valori attesi")),
+                                {many});
     }
-    return found == 1 ? "contiene un solo valore dei " + std::to_string(wanted) + " attesi"
-                      : "contiene solo " + std::to_string(found) + " dei " +
-                            std::to_string(wanted) + " valori attesi";
+    return found == 1
+               ? filledText(
+                     words.text(TAVREL_TEXT("Settings", "contiene un solo valore dei %1 attesi")),
+                     {many})
+               : filledText(
+                     words.text(TAVREL_TEXT("Settings", "contiene solo %1 dei %2 valori attesi")),
+                     {std::to_string(found), many});
 }
 
-std::string eventiNightsReason(int largest) {
-    return "il valore n. 1 non è un numero intero di notti da 1 a " + std::to_string(largest);
+std::string eventiNightsReason(int largest, const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT(
+                          "Settings", "il valore n. 1 non è un numero intero di notti da 1 a %1")),
+                      {std::to_string(largest)});
 }
 
-std::string nonexistentDateReason(double day, double month, double year) {
-    return "la data " + asRecordHolds(day) + "/" + asRecordHolds(month) + "/" +
-           asRecordHolds(year) + " non esiste";
+std::string nonexistentDateReason(double day, double month, double year, const Catalogue& words) {
+    const std::string date =
+        asRecordHolds(day) + "/" + asRecordHolds(month) + "/" + asRecordHolds(year);
+    return filledText(words.text(TAVREL_TEXT("Settings", "la data %1 non esiste")), {date});
 }
 
-std::string implausibleDriftReason(double drift, double largest) {
-    return "la deriva di " + asRecordHolds(drift) + " gradi al mese non è plausibile (al più " +
-           asRecordHolds(largest) + " in valore assoluto)";
+std::string implausibleDriftReason(double drift, double largest, const Catalogue& words) {
+    return filledText(
+        words.text(TAVREL_TEXT("Settings",
+                               "la deriva di %1 gradi al mese non è plausibile (al più "
+                               "%2 in valore assoluto)")),
+        {asRecordHolds(drift), asRecordHolds(largest)});
 }
 
-std::string impossibleDeltaTReason(double deltaT, double largest) {
-    return "il Delta T di " + asRecordHolds(deltaT) + " secondi non è possibile (al più " +
-           asRecordHolds(largest) + " in valore assoluto)";
+std::string impossibleDeltaTReason(double deltaT, double largest, const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("Settings",
+                                             "il Delta T di %1 secondi non è possibile (al più %2 "
+                                             "in valore assoluto)")),
+                      {asRecordHolds(deltaT), asRecordHolds(largest)});
 }
 
-std::string driftFormText(char separator) {
+std::string driftFormText(char separator, const Catalogue& words) {
     const std::string point(1, separator);
-    return "La deriva della Orvenna va scritta in gradi al mese, per esempio 1" + point + "5 o -0" +
-           point + "8.";
+    return filledText(words.text(TAVREL_TEXT("Coordinate",
+                                             "La deriva della Orvenna va scritta in gradi al mese, "
+                                             "per esempio %1 o %2.")),
+                      {"1" + point + "5", "-0" + point + "8"});
 }
 
-std::string notADateText(std::string_view typed) {
-    return std::string(typed) + " non è una data.";
+std::string notADateText(std::string_view typed, const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("Coordinate", "%1 non è una data.")), {typed});
 }
 
-std::string measuredLongitudeFormText(char separator) {
+std::string measuredLongitudeFormText(char separator, const Catalogue& words) {
     const std::string point(1, separator);
-    return "La longitudine misurata della Orvenna va scritta in gradi, da 0 a 360, per esempio "
-           "105" +
-           point + "5.";
+    return filledText(words.text(TAVREL_TEXT("Coordinate",
+                                             "La longitudine misurata della Orvenna va scritta in "
+                                             "gradi, da 0 a 360, per esempio %1.")),
+                      {"105" + point + "5"});
 }
 
-std::string implausibleDriftText(double drift, double largest, char separator) {
+std::string implausibleDriftText(double drift, double largest, char separator,
+                                 const Catalogue& words) {
     const std::string limit = textOfDouble(largest, separator);
-    return "Una deriva della Orvenna di " + textOfDouble(drift, separator) +
-           " gradi al mese non è plausibile: va scritta tra -" + limit + " e " + limit +
-           " gradi al mese.";
+    return filledText(words.text(TAVREL_TEXT("Coordinate",
+                                             "Una deriva della Orvenna di %1 gradi al mese non è "
+                                             "plausibile: va scritta tra -%2 e %2 gradi al mese.")),
+                      {textOfDouble(drift, separator), limit});
 }
 
-std::string impossibleDeltaTText(double deltaT, double largest, char separator) {
+std::string impossibleDeltaTText(double deltaT, double largest, char separator,
+                                 const Catalogue& words) {
     const std::string limit = textOfDouble(largest, separator);
-    return "Un Delta T di " + textOfDouble(deltaT, separator) +
-           " secondi non è possibile: va scritto tra -" + limit + " e " + limit + " secondi.";
+    return filledText(words.text(TAVREL_TEXT("Coordinate",
+                                             "Un Delta T di %1 secondi non è possibile: va scritto "
+                                             "tra -%2 e %2 secondi.")),
+                      {textOfDouble(deltaT, separator), limit});
 }
 
-std::string namedBoxText(std::string_view role, std::string_view typed) {
-    return std::string(role) + " «" + std::string(typed) + "»";
+std::string namedBoxText(std::string_view role, std::string_view typed, const Catalogue& words) {
+    return filledText(words.text(TAVREL_TEXT("Coordinate", "%1 «%2»")), {role, typed});
 }
 
-std::string boxesHidingTheirNumberText(const std::vector<std::string>& boxes) {
+std::string boxesHidingTheirNumberText(const std::vector<std::string>& boxes,
+                                       const Catalogue& words) {
     std::string named;
     for (const std::string& box : boxes) {
         if (!named.empty()) named += ", ";
         named += box;
     }
-    return (boxes.size() == 1 ? "Non si legge come numero: " : "Non si leggono come numeri: ") +
-           named + ". Il numero va scritto all'inizio della casella.";
+    return filledText(boxes.size() == 1
+                          ? words.text(TAVREL_TEXT("Coordinate",
+                                                   "Non si legge come numero: %1. Il numero va "
+                                                   "scritto all'inizio della casella."))
+                          : words.text(TAVREL_TEXT("Coordinate",
+                                                   "Non si leggono come numeri: %1. Il numero va "
+                                                   "scritto all'inizio della casella.")),
+                      {named});
 }
 
-namespace {
-
-std::string degreesTip(std::string_view coordinate, std::string_view positive,
-                       std::string_view negative, std::string_view example,
-                       std::string_view degrees, std::string_view minutes) {
-    return "Gradi di " + std::string(coordinate) + ", positivi " + std::string(positive) + ". " +
-           std::string(negative) +
-           " il segno meno va sia sui gradi sia sui primi: " + std::string(example) +
-           " si scrive " + std::string(degrees) + " e " + std::string(minutes);
+std::string longitudeDegreesTip(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("Coordinate",
+                                  "Gradi di longitudine, positivi a est di Greenwich. A ovest il "
+                                  "segno meno va sia sui gradi sia sui primi: 74° 30' O si scrive "
+                                  "-74 e -30"));
 }
 
-std::string minutesTip(std::string_view coordinate, std::string_view negative,
-                       std::string_view example, std::string_view degrees,
-                       std::string_view minutes) {
-    return "Primi di " + std::string(coordinate) + ", con il segno dei gradi. " +
-           std::string(negative) +
-           " il segno meno va sia sui gradi sia sui primi: " + std::string(example) +
-           " si scrive " + std::string(degrees) + " e " + std::string(minutes);
+std::string longitudeMinutesTip(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("Coordinate",
+                                  "Primi di longitudine, con il segno dei gradi. A ovest il segno "
+                                  "meno va sia sui gradi sia sui primi: 74° 30' O si scrive -74 e "
+                                  "-30"));
 }
 
-}  // namespace
-
-std::string longitudeDegreesTip() {
-    return degreesTip("longitudine", "a est di Greenwich", "A ovest", "74° 30' O", "-74", "-30");
+std::string latitudeDegreesTip(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("Coordinate",
+                                  "Gradi di latitudine, positivi a nord dell'equatore. A sud il "
+                                  "segno meno va sia sui gradi sia sui primi: 33° 52' S si scrive "
+                                  "-33 e -52"));
 }
 
-std::string longitudeMinutesTip() {
-    return minutesTip("longitudine", "A ovest", "74° 30' O", "-74", "-30");
-}
-
-std::string latitudeDegreesTip() {
-    return degreesTip("latitudine", "a nord dell'equatore", "A sud", "33° 52' S", "-33", "-52");
-}
-
-std::string latitudeMinutesTip() {
-    return minutesTip("latitudine", "A sud", "33° 52' S", "-33", "-52");
+std::string latitudeMinutesTip(const Catalogue& words) {
+    return words.text(TAVREL_TEXT("Coordinate",
+                                  "Primi di latitudine, con il segno dei gradi. A sud il segno "
+                                  "meno va sia sui gradi sia sui primi: 33° 52' S si scrive -33 e "
+                                  "-52"));
 }
 
 }  // namespace tavrel::texts

@@ -16,9 +16,14 @@ std::string coordinateText(double degrees, const char* positive, const char* neg
            (degrees < 0 ? negative : positive);
 }
 
-std::string siteText(const eph::Site& site, char decimalSeparator) {
-    return coordinateText(eph::siteLongitude(site), "E", "O", decimalSeparator) + ", " +
-           coordinateText(eph::siteLatitude(site), "N", "S", decimalSeparator);
+std::string siteText(const eph::Site& site, char decimalSeparator, const Catalogue& words) {
+    const std::string east = words.text(kEastLetter);
+    const std::string west = words.text(kWestLetter);
+    const std::string north = words.text(kNorthLetter);
+    const std::string south = words.text(kSouthLetter);
+    return coordinateText(eph::siteLongitude(site), east.c_str(), west.c_str(), decimalSeparator) +
+           ", " +
+           coordinateText(eph::siteLatitude(site), north.c_str(), south.c_str(), decimalSeparator);
 }
 
 }  // namespace tavrel::texts

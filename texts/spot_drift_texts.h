@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ephemeris/spot_drift.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::texts {
 
@@ -14,14 +15,17 @@ namespace tavrel::texts {
 /// della data mostrata:", a line feed, "la sua longitudine può essersi
 /// scostata di alcuni gradi da quella prevista con la deriva;", a line feed,
 /// "conviene misurarla di nuovo." ("75 giorni dopo la data mostrata" for a
-/// date before the measurement).
-std::string staleMeasurementNote(const eph::SpotMeasurement& measurement, double ageDays);
+/// date before the measurement). In the language of `words` (the context
+/// "Orvenna"), the date as d/m/yyyy in every language.
+std::string staleMeasurementNote(const eph::SpotMeasurement& measurement, double ageDays,
+                                 const Catalogue& words = designedItalian());
 
 /// The note of a longitude taken from the measured position, for the
 /// tooltip of `Longitudine` while it shows the drift's longitude for the
 /// date shown: "Longitudine della data mostrata, dalla deriva (misurata
 /// 105,5° il 15/3/2024, deriva 1,25° al mese)"; the measurement as it is
-/// kept, the user's decimal separator.
-std::string driftLongitudeNote(const eph::SpotMeasurement& measurement, char decimalSeparator);
+/// kept, the user's decimal separator; in the language of `words`.
+std::string driftLongitudeNote(const eph::SpotMeasurement& measurement, char decimalSeparator,
+                               const Catalogue& words = designedItalian());
 
 }  // namespace tavrel::texts

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
@@ -10,9 +11,16 @@ namespace tavrel::translations {
 
 namespace {
 
-/// The object name of the translations installProgramLanguage installs, so
-/// that removeProgramLanguage finds them among the application's children.
-constexpr char kInstalledName[] = "tavrel-language";
+/// The object names of the translations installProgramLanguage installs,
+/// so that removeProgramLanguage and installedLanguage find them among the
+/// application's children: the toolkit's and the program's catalogue.
+constexpr char kInstalledName[] = "tavrel-toolkit-language";
+constexpr char kCatalogueName[] = "tavrel-catalogue";
+
+QList<QTranslator*> installed(const char* name) {
+    return QCoreApplication::instance()->findChildren<QTranslator*>(QString::fromLatin1(name),
+                                                                    Qt::FindDirectChildrenOnly);
+}
 
 bool install(QTranslator* translation, bool loaded) {
     if (!loaded || !QCoreApplication::installTranslator(translation)) {
@@ -54,7 +62,7 @@ bool installProgramLanguage(Language language, const QLocale& system) {
     removeProgramLanguage();
     installToolkit(toolkitLocale(language, system), kInstalledName);
     if (language == Language::Italian) return true;
-    QTranslator* catalogue = newTranslation(kInstalledName);
+    QTranslator* catalogue = newTranslation(kCatalogueName);
     return install(catalogue, catalogue->load(QString::fromLatin1(kEnglishCatalogue)));
 }
 
@@ -62,13 +70,26 @@ bool installProgramLanguage(Language language) {
     return installProgramLanguage(language, QLocale::system());
 }
 
+QString textIn(Language language, texts::Text text) {
+    QString source = QString::fromUtf8(text.source);
+    if (language == Language::Italian) return source;
+    QTranslator catalogue;
+    if (!catalogue.load(QString::fromLatin1(kEnglishCatalogue))) return source;
+    const QString translated = catalogue.translate(text.context, text.source);
+    return translated.isEmpty() ? source : translated;
+}
+
 void removeProgramLanguage() {
-    const QString name = QString::fromLatin1(kInstalledName);
-    for (QTranslator* translation : QCoreApplication::instance()->findChildren<QTranslator*>(
-             name, Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(translation);
-        delete translation;
+    for (const char* name : {kCatalogueName, kInstalledName}) {
+        for (QTranslator* translation : installed(name)) {
+            QCoreApplication::removeTranslator(translation);
+            delete translation;
+        }
     }
+}
+
+Language installedLanguage() {
+    return installed(kCatalogueName).isEmpty() ? Language::Italian : Language::English;
 }
 
 }  // namespace tavrel::translations

@@ -6,6 +6,9 @@
 // from the translations Qt ships (Debian: qt6-translations-l10n). Italian
 // needs no catalogue of the program: its texts are written in Italian.
 
+#include <QString>
+
+#include "texts/catalogue.h"
 #include "translations/language.h"
 
 class QLocale;
@@ -35,8 +38,18 @@ bool installProgramLanguage(Language language, const QLocale& system);
 /// The same with QLocale::system().
 bool installProgramLanguage(Language language);
 
+/// `text` in `language`, whatever language is installed: its source for
+/// Italian, the embedded catalogue's translation for English (the source
+/// where it has none). For a message said in a language not yet spoken,
+/// such as the one just chosen in the menu.
+QString textIn(Language language, texts::Text text);
+
 /// Removes what installProgramLanguage installed: every text is then the
 /// designed Italian and the toolkit's its built-in English.
 void removeProgramLanguage();
+
+/// The language spoken: English while installProgramLanguage's English
+/// catalogue is installed, else the designed Italian.
+Language installedLanguage();
 
 }  // namespace tavrel::translations

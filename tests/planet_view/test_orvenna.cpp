@@ -49,10 +49,14 @@
 #include "planet_view/orvenna.h"
 #include "planet_view/orvenna_layout.h"
 #include "runtime_surface/drawing_surface.h"
+#include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "satellite_window/frm_satelliti.h"
 #include "settings/settings_files.h"
+#include "tests/planet_view/english_catalogue.h"
 #include "tests/support/orvenna_harness.h"
+#include "tests/support/scoped_language.h"
+#include "texts/animation_texts.h"
 #include "texts/satellite_texts.h"
 
 namespace tavrel::planet {
@@ -321,9 +325,9 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
               QStringLiteral("mCoordinate=Osservatore - Orvenna - Delta T S2(-) "
                              "mColori=Colore della Orvenna"));
     // The menu bar: two menus, then four items that act when clicked, then
-    // the menu of the view.
+    // the menu of the view, then the language's.
     const QList<QAction*> top = window_->menuBar()->actions();
-    ASSERT_EQ(top.size(), 7);
+    ASSERT_EQ(top.size(), 8);
     EXPECT_EQ(top[0]->menu(), file);
     EXPECT_EQ(top[1]->menu(), settingsMenu);
     EXPECT_EQ(top[2]->objectName() + u'=' + top[2]->text(),
@@ -339,6 +343,7 @@ TEST_F(OrvennaTest, MenusHoldTheirItemsInOrder) {
     auto* view = control<QMenu>("mVista");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(top[6]->menu(), view);
+    EXPECT_EQ(top[7]->menu(), control<QMenu>("mLingua"));
     EXPECT_EQ(view->title(), QStringLiteral("&Vista"));
     EXPECT_EQ(names(view->actions()),
               QStringLiteral("mDiritta=Diritta (nord in alto) "
@@ -365,7 +370,12 @@ QSizeF laidOut(const QFont& font, const QString& text, int width, bool wrap) {
     return {widest, height};
 }
 
-TEST_F(OrvennaTest, EveryCaptionShowsWholeWithinTheClientArea) {
+/// The window in each of its languages.
+class OrvennaCaptionsTest : public OrvennaTest,
+                            public ::testing::WithParamInterface<translations::Language> {};
+
+TEST_P(OrvennaCaptionsTest, EveryCaptionShowsWholeWithinTheClientArea) {
+    const test::ScopedLanguage language(GetParam());
     make();
     const QWidget* client = window_->centralWidget();
     for (const ControlRow& row : orvennaControls()) {
@@ -387,7 +397,9 @@ TEST_F(OrvennaTest, EveryCaptionShowsWholeWithinTheClientArea) {
                 room = QStyle::SE_CheckBoxContents;
             } else if (qobject_cast<const QRadioButton*>(button)) {
                 room = QStyle::SE_RadioButtonContents;
-                wrap = true;  // "Tempo Universale" takes the two lines of its height
+                // "Tempo Universale" takes the two lines of its height; the
+                // other options keep their caption on one line.
+                wrap = row.kind == ControlKind::WrappingOptionButton;
             }
             const QRect rect = button->style()->subElementRect(room, &option, button);
             // A trailing blank is not seen.
@@ -397,7 +409,36 @@ TEST_F(OrvennaTest, EveryCaptionShowsWholeWithinTheClientArea) {
             EXPECT_LE(needed.height(), rect.height());
         }
     }
+    // The line that tells why a run stopped, for every end, and the pole
+    // of the turned view.
+    const auto fitsLabel = [](const QLabel& label, const QString& text) {
+        const QSizeF needed = laidOut(label.font(), text, label.width(), true);
+        EXPECT_LE(needed.width(), label.width()) << text.toStdString();
+        EXPECT_LE(needed.height(), label.height()) << text.toStdString();
+    };
+    using Cause = texts::AnimationEnd::Cause;
+    const auto* fermata = control<QLabel>("Fermata");
+    ASSERT_NE(fermata, nullptr);
+    for (const Cause cause :
+         {Cause::Spot, Cause::Eclipse, Cause::LastFrame, Cause::User, Cause::OutOfYears}) {
+        fitsLabel(*fermata, QString::fromStdString(texts::animationEndText(
+                                {cause, 0, 5222}, runtime_surface::shownLanguage())));
+    }
+    for (std::size_t satellite = 0; satellite < 4; ++satellite) {
+        fitsLabel(*fermata, QString::fromStdString(texts::animationEndText(
+                                {Cause::Shadow, satellite, 1}, runtime_surface::shownLanguage())));
+    }
+    control<QAction>("mCapovolta")->trigger();
+    fitsLabel(*control<QLabel>("Label7"), control<QLabel>("Label7")->text());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, OrvennaCaptionsTest,
+                         ::testing::Values(translations::Language::Italian,
+                                           translations::Language::English),
+                         [](const ::testing::TestParamInfo<translations::Language>& language) {
+                             return language.param == translations::Language::Italian ? "Italian"
+                                                                                      : "English";
+                         });
 
 // ---------------------------------------------------------------------------
 // Start-up and the time reference.

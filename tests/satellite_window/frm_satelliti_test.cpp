@@ -15,6 +15,7 @@
 #include "runtime_surface/light_palette.h"
 #include "satellite_window/photograph_window.h"
 #include "tests/support/dark_desktop.h"
+#include "tests/support/english_other.h"
 #include "tests/support/escape_key.h"
 
 namespace tavrel::satellites {
@@ -105,11 +106,20 @@ ColourSpan spanOf(const QImage& image, const QRect& box, const QColor& colour) {
     return span;
 }
 
-TEST_F(SatelliteWindowTest, CaptionsShowWholeInTheirBoxes) {
+/// The captions in each language: the frames' own and the labels' longest
+/// texts as the planet view writes them.
+class SatelliteCaptionsIn : public SatelliteWindowTest,
+                            public ::testing::WithParamInterface<test::Language> {};
+
+TEST_P(SatelliteCaptionsIn, CaptionsShowWholeInTheirBoxes) {
+    const test::ShownLanguage language(GetParam());
+    const bool italian = GetParam() == test::Language::Italian;
     frmSatelliti window;
     window.setSkyColour(QColor(0, 0, 128));
-    window.setVisibilita(QStringLiteral("    Crepuscolo astronomico"));
-    window.setElevazione(QStringLiteral("Altezza = -12.3°"));
+    window.setVisibilita(italian ? QStringLiteral("    Crepuscolo astronomico")
+                                 : QStringLiteral("    Astronomical twilight"));
+    window.setElevazione(italian ? QStringLiteral("Altezza = -12.3°")
+                                 : QStringLiteral("Altitude = -12.3°"));
     const QImage image = window.clientImage();
     ASSERT_EQ(image.size(), QSize(632, 115));
     struct Caption {
@@ -130,6 +140,9 @@ TEST_F(SatelliteWindowTest, CaptionsShowWholeInTheirBoxes) {
         EXPECT_LT(span.right, std::min(box.right(), image.width() - 1) - 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SatelliteCaptionsIn, test::bothLanguages(),
+                         test::languageTestName);
 
 TEST_F(SatelliteWindowTest, SkyColourPaintsWindowAndLabelsAndClearsTheDrawing) {
     frmSatelliti window;

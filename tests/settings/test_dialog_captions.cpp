@@ -1,5 +1,5 @@
 // Every caption of the two dialogs shows whole in its control, with the
-// dialogs' own font.
+// dialogs' own font, in each language the program speaks.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "tests/settings/test_support.h"
 #include "tests/support/captions.h"
 #include "tests/support/dark_desktop.h"
+#include "tests/support/english_other.h"
 
 namespace tavrel::settings {
 namespace {
@@ -35,7 +36,15 @@ class DialogCaptions : public ::testing::Test {
     ::tavrel::test::ScriptedQuestion question;
 };
 
-TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
+class DialogCaptionsIn : public DialogCaptions,
+                         public ::testing::WithParamInterface<::tavrel::test::Language> {};
+
+TEST_P(DialogCaptionsIn, EveryCaptionFitsItsControl) {
+    const ::tavrel::test::ShownLanguage language(GetParam());
+    // The widest site in words, as each language writes it.
+    const char* widestSite = GetParam() == ::tavrel::test::Language::Italian
+                                 ? "179° 59' O, 89° 59' S"
+                                 : "179° 59' W, 89° 59' S";
     {
         SCOPED_TRACE("Coordinate");
         Coordinate coordinate(folder.settings(), {&sink, &question});
@@ -45,8 +54,7 @@ TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
             coordinate.findChild<QLineEdit*>(QString::fromLatin1(widest[i]))
                 ->setText(QString::fromLatin1(widest[i + 1]));
         }
-        ASSERT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(),
-                  "179° 59' O, 89° 59' S");
+        ASSERT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(), widestSite);
         ::tavrel::test::expectCaptionsFit(
             coordinate,
             {"Label1", "Label2",  "Label3", "Label4",  "Label5",  "Label6",  "Label7",  "Label8",
@@ -62,6 +70,9 @@ TEST_F(DialogCaptions, EveryCaptionFitsItsControl) {
                      "Option14", "Option15", "Colore"});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogCaptionsIn, ::tavrel::test::bothLanguages(),
+                         ::tavrel::test::languageTestName);
 
 TEST_F(DialogCaptions, OnADarkDesktopTheCaptionsKeepTheirColoursOnALightFace) {
     const ::tavrel::test::DarkDesktop dark;

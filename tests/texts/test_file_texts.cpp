@@ -41,7 +41,7 @@ TEST(FileTexts, TheChangedFilesAreListedAsItalianListsThem) {
 TEST(FileTexts, TheFileAndItsCauseStandInTheirPlaces) {
     EXPECT_EQ(cannotWriteFileText("Imp.txt", folderDeniedReason("/home/anna")),
               "Impossibile scrivere il file Imp.txt: accesso negato alla cartella /home/anna.");
-    EXPECT_EQ(cannotPrintToFileText("Tavrel.pdf", kDiskFullCause),
+    EXPECT_EQ(cannotPrintToFileText("Tavrel.pdf", kDiskFullCause.source),
               "Impossibile stampare sul file Tavrel.pdf: disco pieno.");
     EXPECT_EQ(cannotWriteFileText("Deriva.txt", danglingLinkReason("../altro.txt")),
               "Impossibile scrivere il file Deriva.txt: è un collegamento a ../altro.txt, che non "

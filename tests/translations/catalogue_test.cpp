@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,73 +14,19 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "tests/support/catalogue_files.h"
+
 namespace tavrel::translations {
 namespace {
 
-/// One message of a Qt Linguist file.
-struct Entry {
-    QString context;
-    QString source;
-    QString translation;  ///< the translation, or its numerus forms joined
-    bool finished = false;
-};
-
-/// The messages of the .ts file `path`; fails the test where it cannot be
-/// read or parsed.
-std::vector<Entry> entriesOf(const QString& path) {
-    std::vector<Entry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return entries;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Entry entry;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == QLatin1String("message"))
-                entries.push_back(entry);
-            continue;
-        }
-        const QStringView name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            entry = Entry{context, {}, {}, false};
-        } else if (name == QLatin1String("source")) {
-            entry.source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.finished = type.isEmpty();
-            entry.translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        }
-    }
-    if (xml.hasError()) {
-        ADD_FAILURE() << path.toStdString() << ": " << xml.errorString().toStdString();
-    }
-    return entries;
-}
-
-/// The lines of the file the build wrote, `listPath`, that are not empty.
-QStringList linesOf(const char* listPath) {
-    QFile file(QString::fromUtf8(listPath));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    return lines;
-}
-
-QStringList catalogueFiles() {
-    return linesOf(TAVREL_CATALOGUE_FILES_LIST);
-}
+using test::CatalogueEntry;
+using test::catalogueFiles;
+using test::entriesOf;
 
 struct ToolRun {
     int exitCode = -1;
@@ -96,7 +43,7 @@ ToolRun runTool(const char* program, const QStringList& arguments) {
 }
 
 /// Every (context, source) the sources mark, as lupdate finds them.
-std::vector<Entry> markedTexts(const QTemporaryDir& scratch) {
+std::vector<CatalogueEntry> markedTexts(const QTemporaryDir& scratch) {
     const QString extracted = scratch.filePath(QStringLiteral("marked.ts"));
     const ToolRun lupdate = runTool(
         TAVREL_LUPDATE,
@@ -109,26 +56,82 @@ std::vector<Entry> markedTexts(const QTemporaryDir& scratch) {
     return entriesOf(extracted);
 }
 
+/// What keeps `marked` from being shown in English by `catalogue`: each text
+/// without a translation, or with one unfinished or empty, named.
+QStringList untranslated(const std::vector<CatalogueEntry>& marked,
+                         const std::vector<CatalogueEntry>& catalogue) {
+    std::map<std::pair<QString, QString>, const CatalogueEntry*> translated;
+    for (const CatalogueEntry& e : catalogue) translated[{e.context, e.source}] = &e;
+    QStringList faults;
+    for (const CatalogueEntry& m : marked) {
+        const auto found = translated.find({m.context, m.source});
+        const QString named = m.context + QStringLiteral(" \"") + m.source + u'"';
+        if (found == translated.end()) {
+            faults << QStringLiteral("no English for ") + named;
+        } else if (!found->second->finished || found->second->translation.trimmed().isEmpty()) {
+            faults << QStringLiteral("unfinished English for ") + named;
+        }
+    }
+    return faults;
+}
+
+/// What lrelease says of `files` joined into one catalogue, when it finds
+/// an entry unfinished or left untranslated (or fails); empty otherwise.
+QString lreleaseFaults(const QStringList& files, const QTemporaryDir& scratch) {
+    const ToolRun lrelease =
+        runTool(TAVREL_LRELEASE, QStringList(files) << QStringLiteral("-qm")
+                                                    << scratch.filePath(QStringLiteral("x.qm")));
+    // "Generated 12 translation(s) (12 finished and 0 unfinished)"
+    static const QRegularExpression summary(
+        QStringLiteral("\\((\\d+) finished and (\\d+) unfinished\\)"));
+    const QRegularExpressionMatch said = summary.match(lrelease.output);
+    if (lrelease.exitCode != 0 || !said.hasMatch() || said.captured(2) != QStringLiteral("0") ||
+        lrelease.output.contains(QStringLiteral("untranslated"))) {
+        return lrelease.output.isEmpty() ? QStringLiteral("lrelease did not run") : lrelease.output;
+    }
+    return {};
+}
+
+/// Each context found in more than one of `files`, with the two files.
+QStringList sharedContexts(const QStringList& files) {
+    std::map<QString, QString> fileOf;
+    QStringList faults;
+    for (const QString& path : files) {
+        std::set<QString> contexts;
+        for (const CatalogueEntry& e : entriesOf(path)) contexts.insert(e.context);
+        const QString file = QFileInfo(path).fileName();
+        for (const QString& context : contexts) {
+            const auto [where, added] = fileOf.try_emplace(context, file);
+            if (!added) {
+                faults << QStringLiteral("the context %1 is in %2 and %3")
+                              .arg(context, where->second, file);
+            }
+        }
+    }
+    return faults;
+}
+
+QString writeFixture(const QTemporaryDir& scratch, const char* name, const char* messages) {
+    QString path = scratch.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                          "<TS version=\"2.1\" language=\"en_GB\" sourcelanguage=\"it_IT\">\n") +
+               messages + "</TS>\n");
+    return path;
+}
+
 TEST(EnglishCatalogue, EveryMarkedTextHasAFinishedTranslation) {
     const QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const std::vector<Entry> marked = markedTexts(scratch);
+    const std::vector<CatalogueEntry> marked = markedTexts(scratch);
     ASSERT_FALSE(marked.empty()) << "lupdate found no marked text in the sources";
-
-    std::map<std::pair<QString, QString>, Entry> translated;
+    std::vector<CatalogueEntry> catalogue;
     for (const QString& path : catalogueFiles()) {
-        for (const Entry& e : entriesOf(path)) translated[{e.context, e.source}] = e;
+        for (CatalogueEntry& e : entriesOf(path)) catalogue.push_back(std::move(e));
     }
-    for (const Entry& m : marked) {
-        const auto found = translated.find({m.context, m.source});
-        if (found == translated.end()) {
-            ADD_FAILURE() << "no English for " << m.context.toStdString() << " \""
-                          << m.source.toStdString() << "\"";
-        } else if (!found->second.finished || found->second.translation.isEmpty()) {
-            ADD_FAILURE() << "unfinished English for " << m.context.toStdString() << " \""
-                          << m.source.toStdString() << "\"";
-        }
-    }
+    for (const QString& fault : untranslated(marked, catalogue))
+        ADD_FAILURE() << fault.toStdString();
 }
 
 TEST(EnglishCatalogue, LreleaseFindsNothingUnfinished) {
@@ -136,33 +139,51 @@ TEST(EnglishCatalogue, LreleaseFindsNothingUnfinished) {
     ASSERT_FALSE(files.isEmpty());
     const QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    const ToolRun lrelease =
-        runTool(TAVREL_LRELEASE, QStringList(files) << QStringLiteral("-qm")
-                                                    << scratch.filePath(QStringLiteral("x.qm")));
-    ASSERT_EQ(lrelease.exitCode, 0) << lrelease.output.toStdString();
-    // "Generated 12 translation(s) (12 finished and 0 unfinished)"
-    const QRegularExpression summary(QStringLiteral("\\((\\d+) finished and (\\d+) unfinished\\)"));
-    auto matches = summary.globalMatch(lrelease.output);
-    ASSERT_TRUE(matches.hasNext()) << lrelease.output.toStdString();
-    while (matches.hasNext()) {
-        EXPECT_EQ(matches.next().captured(2), QStringLiteral("0")) << lrelease.output.toStdString();
-    }
-    EXPECT_FALSE(lrelease.output.contains(QStringLiteral("untranslated")))
-        << lrelease.output.toStdString();
+    EXPECT_EQ(lreleaseFaults(files, scratch).toStdString(), "");
 }
 
 TEST(EnglishCatalogue, EachContextLivesInOneFile) {
-    std::map<QString, QString> fileOf;
-    for (const QString& path : catalogueFiles()) {
-        std::set<QString> contexts;
-        for (const Entry& e : entriesOf(path)) contexts.insert(e.context);
-        const QString file = QFileInfo(path).fileName();
-        for (const QString& context : contexts) {
-            const auto [where, added] = fileOf.try_emplace(context, file);
-            EXPECT_TRUE(added) << "the context " << context.toStdString() << " is in "
-                               << where->second.toStdString() << " and " << file.toStdString();
-        }
-    }
+    for (const QString& fault : sharedContexts(catalogueFiles()))
+        ADD_FAILURE() << fault.toStdString();
+}
+
+// The checks above on small catalogues that hold each fault they look for.
+TEST(CatalogueChecks, EachFaultIsFoundAndNamed) {
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString finished = writeFixture(scratch, "finished.ts", R"(<context>
+    <name>frmA</name>
+    <message><source>Sorge alle %1</source><translation>Rises at %1</translation></message>
+</context>
+)");
+    const QString unfinished = writeFixture(scratch, "unfinished.ts", R"(<context>
+    <name>frmB</name>
+    <message><source>Tramonta</source><translation type="unfinished">Sets</translation></message>
+    <message><source>Culmina</source><translation> </translation></message>
+</context>
+<context>
+    <name>frmA</name>
+    <message><source>Eclisse</source><translation>Eclipse</translation></message>
+</context>
+)");
+    const std::vector<CatalogueEntry> marked{
+        {"frmA", "Sorge alle %1", {}, false}, {"frmA", "Eclisse", {}, false},
+        {"frmB", "Tramonta", {}, false},      {"frmB", "Culmina", {}, false},
+        {"frmC", "Ombra", {}, false},
+    };
+    std::vector<CatalogueEntry> catalogue = entriesOf(finished);
+    for (CatalogueEntry& e : entriesOf(unfinished)) catalogue.push_back(std::move(e));
+    EXPECT_EQ(
+        untranslated(marked, catalogue),
+        QStringList({"unfinished English for frmB \"Tramonta\"",
+                     "unfinished English for frmB \"Culmina\"", "no English for frmC \"Ombra\""}));
+
+    EXPECT_EQ(lreleaseFaults({finished}, scratch), QString());
+    EXPECT_NE(lreleaseFaults({finished, unfinished}, scratch), QString());
+
+    EXPECT_EQ(sharedContexts({finished}), QStringList());
+    EXPECT_EQ(sharedContexts({finished, unfinished}),
+              QStringList({"the context frmA is in finished.ts and unfinished.ts"}));
 }
 
 }  // namespace

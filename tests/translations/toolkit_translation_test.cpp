@@ -71,5 +71,39 @@ TEST(ToolkitTranslation, TheFileChooserSpeaksTheUsersLanguageOrEnglish) {
     removeTranslations();
 }
 
+// The toolkit speaks the program's language; under C or an Italian locale
+// the designed Italian leaves it as the locale has it (no translation for C).
+TEST(ToolkitTranslation, FollowsTheProgramsLanguage) {
+    test::application();
+    const QStringList english{"Look in:", "File &name:", "Files of type:", "&Save", "Cancel"};
+    const QStringList italian{"Cerca in:", "&Nome del file:", "File di tipo:", "&Salva", "Annulla"};
+    struct Row {
+        const char* name;
+        Language language;
+        QLocale system;
+        QStringList shown;
+    };
+    const Row rows[] = {
+        {"Italian on an Italian system", Language::Italian,
+         QLocale(QLocale::Italian, QLocale::Switzerland), italian},
+        {"Italian chosen on an English system", Language::Italian,
+         QLocale(QLocale::English, QLocale::UnitedStates), italian},
+        {"Italian on the C locale: as it always was", Language::Italian, QLocale::c(), english},
+        {"English chosen on an Italian system", Language::English,
+         QLocale(QLocale::Italian, QLocale::Italy), english},
+        {"English on a German system", Language::English,
+         QLocale(QLocale::German, QLocale::Germany), english},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(installProgramLanguage(r.language, r.system));
+        EXPECT_EQ(fileDialogTexts(), r.shown);
+        EXPECT_EQ(installedLanguage(), r.language);
+    }
+    removeProgramLanguage();
+    EXPECT_EQ(fileDialogTexts(), english);
+    EXPECT_EQ(installedLanguage(), Language::Italian);
+}
+
 }  // namespace
 }  // namespace tavrel::translations

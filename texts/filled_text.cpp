@@ -1,19 +1,16 @@
-#include "texts/text_arguments.h"
-
-#include <cstddef>
+#include "texts/filled_text.h"
 
 namespace tavrel::texts {
 
-std::string withArguments(std::string_view pattern,
-                          std::initializer_list<std::string_view> arguments) {
+std::string filledText(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < arguments.size()) {
-                out += *(arguments.begin() + n);
+            if (n < values.size()) {
+                out += *(values.begin() + n);
                 ++i;
                 continue;
             }
@@ -21,6 +18,11 @@ std::string withArguments(std::string_view pattern,
         out += c;
     }
     return out;
+}
+
+std::string filledText(const Catalogue& words, Text sentence,
+                       std::initializer_list<std::string_view> values) {
+    return filledText(words.text(sentence), values);
 }
 
 }  // namespace tavrel::texts
