@@ -402,16 +402,29 @@ QString EventsModel::titleText() const {
 }
 
 QString EventsModel::intervalText() const {
-    const texts::EventClockTexts start = texts::eventClockTexts(first_, 0);
-    const QString next =
-        qs(texts::eventClockTexts(nightRequest(nightCount() - 1), kNightSeconds).data);
-    // From civil noon the texts give its round hour.
-    const std::string hour = first_.noonMinute == eph::kCivilNoonMinute ? std::string() : start.ora;
     EventsNight first;
     first.request = first_;
     first.zone = zone_;
-    return qs(texts::night::intervalText(start.data, hour, next.toStdString(),
-                                         nightReferenceName(first, separator_), words()));
+    const texts::EventClockTexts start = texts::eventClockTexts(first_, 0);
+    const QString next =
+        qs(texts::eventClockTexts(nightRequest(nightCount() - 1), kNightSeconds).data);
+    const std::string reference = nightReferenceName(first, separator_);
+    if (zone_) {
+        // On the local clock the last noon is read on the offset it falls
+        // on, an hour apart from the first across a change of the clock.
+        EventsNight last;
+        last.request = nightRequest(nightCount() - 1);
+        last.zone = zone_;
+        const texts::EventClockTexts from = texts::eventClockTexts(nightClock(first, 0));
+        const texts::EventClockTexts to = texts::eventClockTexts(nightClock(last, kNightSeconds));
+        if (from.ora != to.ora) {
+            return qs(texts::night::changingIntervalText(from.ora, from.data, to.ora, to.data,
+                                                         reference, words()));
+        }
+    }
+    // From civil noon the texts give its round hour.
+    const std::string hour = first_.noonMinute == eph::kCivilNoonMinute ? std::string() : start.ora;
+    return qs(texts::night::intervalText(start.data, hour, next.toStdString(), reference, words()));
 }
 
 QString siteInWords(const eph::Site& site, char separator, const texts::Catalogue& words) {

@@ -88,5 +88,17 @@ TEST(EventsOnTheLocalClock, TheNightsSpanStaysFromItsNoonToTheNextOnItsFirstOffs
     EXPECT_EQ(end, (eph::EventClock{10, 3, 2024, 13, 0}));
 }
 
+TEST(EventsOnTheLocalClock, TheHeaderSaysTheNightsEndOnTheClockItEndsOn) {
+    // The spring change within the night: it ends at the next noon, 13:00 on
+    // summer time.
+    const SpringNight night;
+    std::shared_ptr<const instant::TimeZone> ny =
+        ui::timeZoneNamed(QStringLiteral("America/New_York"));
+    ASSERT_TRUE(ny);
+    EXPECT_EQ(modelOf(night, ny).intervalText().toStdString(),
+              "Dalle ore 12:00 del 9/3/2024 alle ore 13:00 del 10/3/2024, ore in Ora locale "
+              "(America/New_York)");
+}
+
 }  // namespace
 }  // namespace tavrel::planet
