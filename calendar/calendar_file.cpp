@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace tavrel::calendar {
 
@@ -39,6 +40,28 @@ icaltimetype icalTime(const UtcInstant& t) {
     return out;
 }
 
+/// The instant as the local date-time of the zone `zone` (libical's
+/// conversion over its VTIMEZONE).
+icaltimetype icalTimeIn(const UtcInstant& t, icaltimezone* zone) {
+    return icaltime_convert_to_zone(icalTime(t), zone);
+}
+
+/// The local clock of a calendar: the zone and its name as TZID.
+struct LocalZone {
+    icaltimezone* zone = nullptr;
+    std::string tzid;
+};
+
+/// DTSTART or DTEND of the instant `t`: in UTC, or on the local clock with
+/// its TZID.
+icalproperty* timeProperty(icalproperty* (*make)(icaltimetype), const UtcInstant& t,
+                           const LocalZone& local) {
+    if (local.zone == nullptr) return make(icalTime(t));
+    icalproperty* property = make(icalTimeIn(t, local.zone));
+    icalproperty_add_parameter(property, icalparameter_new_tzid(local.tzid.c_str()));
+    return property;
+}
+
 /// Whether libical's time is the instant `t`, to the second.
 bool sameInstant(const icaltimetype& written, const UtcInstant& t) {
     return icaltime_is_null_time(written) == 0 && written.year == t.year &&
@@ -50,7 +73,16 @@ bool sameInstant(const icaltimetype& written, const UtcInstant& t) {
 enum class Fate { Written, LeftOut, BeyondYears };
 
 /// One VEVENT added to `calendar`, or why not.
-Fate addEvent(icalcomponent* calendar, const CalendarEntry& entry, const UtcInstant& stamp) {
+bool sameInstantIn(const icaltimetype& written, const UtcInstant& t, const LocalZone& local) {
+    if (local.zone == nullptr) return sameInstant(written, t);
+    const icaltimetype shown = icalTimeIn(t, local.zone);
+    return icaltime_is_null_time(written) == 0 && written.year == shown.year &&
+           written.month == shown.month && written.day == shown.day && written.hour == shown.hour &&
+           written.minute == shown.minute && written.second == shown.second;
+}
+
+Fate addEvent(icalcomponent* calendar, const CalendarEntry& entry, const UtcInstant& stamp,
+              const LocalZone& local) {
     const bool stretch = !std::isnan(entry.endJD);
     if (!std::isfinite(entry.startJD) || (stretch && !std::isfinite(entry.endJD)) ||
         (stretch && entry.endJD < entry.startJD)) {
@@ -65,14 +97,14 @@ Fate addEvent(icalcomponent* calendar, const CalendarEntry& entry, const UtcInst
     const UtcInstant stamped = calendarHolds(stamp) ? stamp : start;
     icalproperty* dtstamp = icalproperty_new_dtstamp(icalTime(stamped));
     icalcomponent_add_property(event.get(), dtstamp);
-    icalproperty* dtstart = icalproperty_new_dtstart(icalTime(start));
+    icalproperty* dtstart = timeProperty(&icalproperty_new_dtstart, start, local);
     icalcomponent_add_property(event.get(), dtstart);
-    icalproperty* dtend = stretch ? icalproperty_new_dtend(icalTime(end)) : nullptr;
+    icalproperty* dtend = stretch ? timeProperty(&icalproperty_new_dtend, end, local) : nullptr;
     if (dtend != nullptr) icalcomponent_add_property(event.get(), dtend);
     // What libical keeps is what the file will say.
     if (!sameInstant(icalproperty_get_dtstamp(dtstamp), stamped) ||
-        !sameInstant(icalproperty_get_dtstart(dtstart), start) ||
-        (dtend != nullptr && !sameInstant(icalproperty_get_dtend(dtend), end))) {
+        !sameInstantIn(icalproperty_get_dtstart(dtstart), start, local) ||
+        (dtend != nullptr && !sameInstantIn(icalproperty_get_dtend(dtend), end, local))) {
         return Fate::BeyondYears;
     }
     icalcomponent_add_property(event.get(), icalproperty_new_summary(entry.summary.c_str()));
@@ -127,16 +159,31 @@ bool calendarHolds(const UtcInstant& t) {
 }
 
 CalendarText calendarText(const std::vector<CalendarEntry>& entries, const UtcInstant& stamp,
-                          std::string_view productId) {
+                          std::string_view productId, std::string_view zone) {
     const Component calendar(icalcomponent_new_vcalendar());
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid(std::string(productId).c_str()));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    int count = 0;
     CalendarText out;
+    LocalZone local;
+    if (!zone.empty()) {
+        local.tzid = std::string(zone);
+        local.zone = icaltimezone_get_builtin_timezone(local.tzid.c_str());
+        if (local.zone == nullptr) return out;
+        // The zone's rules, named by the zone itself (libical names its own
+        // copy with a prefix of its project).
+        icalcomponent* rules = icaltimezone_get_component(local.zone);
+        if (rules == nullptr) return out;
+        Component vtimezone(icalcomponent_new_clone(rules));
+        icalproperty* tzid = icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY);
+        if (tzid == nullptr) return out;
+        icalproperty_set_tzid(tzid, local.tzid.c_str());
+        icalcomponent_add_component(calendar.get(), vtimezone.release());
+    }
+    int count = 0;
     for (const CalendarEntry& entry : entries) {
-        switch (addEvent(calendar.get(), entry, stamp)) {
+        switch (addEvent(calendar.get(), entry, stamp, local)) {
             case Fate::Written:
                 ++count;
                 break;

@@ -79,7 +79,14 @@ struct CalendarText {
 /// property and must be the instant given, so that no other limit of the
 /// format passes unseen. `stamp`: the export's UTC time; when a calendar
 /// cannot hold it each event's own start stands in for it.
+///
+/// `zone`, an IANA name of the system's tzdata ("America/New_York"): the
+/// observer's local clock. DTSTART and DTEND are then that zone's local
+/// times with TZID=`zone`, and the calendar holds the zone's VTIMEZONE (from
+/// libical's reading of the system's tzdata, its TZID the name itself);
+/// DTSTAMP stays in UTC. A zone libical does not know gives no text. Empty
+/// (the default): every time in UTC, as above.
 CalendarText calendarText(const std::vector<CalendarEntry>& entries, const UtcInstant& stamp,
-                          std::string_view productId);
+                          std::string_view productId, std::string_view zone = {});
 
 }  // namespace tavrel::calendar

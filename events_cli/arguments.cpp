@@ -22,7 +22,20 @@ namespace {
 constexpr std::string_view kProgram = "tavrel-events";
 
 /// The options that take a value, and the subcommands they belong to.
-enum class Option { Date, Nights, From, To, Kinds, Site, DeltaT, Spot, Theory, Format };
+enum class Option {
+    Date,
+    Nights,
+    From,
+    To,
+    Kinds,
+    Site,
+    DeltaT,
+    Spot,
+    Theory,
+    Format,
+    Reference,
+    Zone
+};
 
 struct OptionName {
     Option option;
@@ -31,7 +44,7 @@ struct OptionName {
     std::array<bool, 3> takenBy;
 };
 
-constexpr std::array<OptionName, 10> kOptions = {{
+constexpr std::array<OptionName, 12> kOptions = {{
     {Option::Date, "--date", {true, false, false}},
     {Option::Nights, "--nights", {true, false, false}},
     {Option::From, "--from", {false, true, true}},
@@ -42,6 +55,8 @@ constexpr std::array<OptionName, 10> kOptions = {{
     {Option::Spot, "--spot", {true, true, true}},
     {Option::Theory, "--theory", {true, true, true}},
     {Option::Format, "--format", {true, true, true}},
+    {Option::Reference, "--reference", {true, true, true}},
+    {Option::Zone, "--zone", {true, true, true}},
 }};
 
 constexpr std::array<std::string_view, 5> kRareKindNames = {
@@ -201,6 +216,26 @@ std::string readTheory(std::string_view name, std::string_view value, Options& o
     return {};
 }
 
+std::string readReference(std::string_view name, std::string_view value, Options& options) {
+    constexpr std::array<std::string_view, 4> kClocks = {"UT", "CET", "CEST", "local"};
+    for (std::size_t c = 0; c < kClocks.size(); ++c) {
+        if (kClocks.at(c) == value) {
+            options.clock = static_cast<ClockChoice>(c);
+            return {};
+        }
+    }
+    return badValue(name, value, said(TAVREL_TEXT("OraLocale", "UT, CET, CEST o local")));
+}
+
+std::string readZone(std::string_view name, std::string_view value, Options& options) {
+    if (value.empty()) {
+        return badValue(name, value,
+                        said(TAVREL_TEXT("OraLocale", "un nome IANA, come America/New_York")));
+    }
+    options.zone = std::string(value);
+    return {};
+}
+
 std::string readFormat(std::string_view name, std::string_view value, Options& options) {
     constexpr std::array<std::string_view, 4> kFormats = {"text", "csv", "json", "ics"};
     for (std::size_t f = 0; f < kFormats.size(); ++f) {
@@ -265,6 +300,10 @@ std::string readValue(Option option, std::string_view name, std::string_view val
             return readTheory(name, value, options);
         case Option::Format:
             return readFormat(name, value, options);
+        case Option::Reference:
+            return readReference(name, value, options);
+        case Option::Zone:
+            return readZone(name, value, options);
     }
     return {};
 }
@@ -304,6 +343,9 @@ std::string checkComplete(const Options& o, const std::array<bool, kOptions.size
             if (!has(Option::From)) return missing("--from");
             if (!has(Option::To)) return missing("--to");
             break;
+    }
+    if (o.zone && o.clock != ClockChoice::Local) {
+        return usageError(said(TAVREL_TEXT("OraLocale", "--zone soltanto con --reference local")));
     }
     if (o.subcommand != Subcommand::Nights && o.theory == eph::SatelliteTheory::Views) {
         return usageError(said(
@@ -454,7 +496,7 @@ std::string versionLine() {
 }
 
 std::string helpText(std::optional<Subcommand> subcommand) {
-    const std::string common =
+    const std::string commonOptions =
         said(TAVREL_TEXT("tavrel-events",
                          "\n"
                          "Opzioni comuni:\n"
@@ -474,6 +516,19 @@ std::string helpText(std::optional<Subcommand> subcommand) {
                          "Tempi in UTC; contatti geocentrici; ogni fenomeno, osservabile o no.\n"
                          "Stato d'uscita: 0 con la risposta sull'uscita standard, 2 per un\n"
                          "argomento sbagliato. Guida completa: man tavrel-events\n"));
+    // The local clock's two options, among the others before --data-folder.
+    const std::string clockOptions = said(
+        TAVREL_TEXT("OraLocale",
+                    "  --reference UT|CET|CEST|local  l'ora dei tempi: UTC (di norma), ora\n"
+                    "                      media o estiva dell'Europa centrale (UT+1, UT+2)\n"
+                    "                      o l'ora locale di un fuso, ora legale compresa\n"
+                    "  --zone NOME         il fuso dell'ora locale, un nome IANA come\n"
+                    "                      America/New_York (di norma quello del computer)\n"));
+    const std::string::size_type before = commonOptions.find("  --data-folder");
+    const std::string common =
+        before == std::string::npos
+            ? commonOptions + clockOptions
+            : commonOptions.substr(0, before) + clockOptions + commonOptions.substr(before);
     if (!subcommand) {
         return said(TAVREL_TEXT(
                    "tavrel-events",

@@ -17,6 +17,10 @@ enum class Subcommand { Nights, Mutual, Rare };
 
 enum class OutputFormat { Text, Csv, Json, Ics };
 
+/// The clock the times are written on (--reference): Universal Time,
+/// Central European mean or summer time, or the local clock of a zone.
+enum class ClockChoice { UT, CET, CEST, Local };
+
 /// The kinds of rare sights --kinds names, in the order of the help.
 enum class RareKind { DoubleShadow, TripleShadow, NoSatellites, Mutual, ShadowOnSpot };
 
@@ -47,6 +51,11 @@ struct Options {
     std::optional<double> spotLongitude;
     eph::SatelliteTheory theory = eph::SatelliteTheory::Precise;
     OutputFormat format = OutputFormat::Text;
+    /// --reference: the clock of the times written (Universal Time unless
+    /// given), and --zone, the local clock's IANA zone (none: the
+    /// computer's).
+    ClockChoice clock = ClockChoice::UT;
+    std::optional<std::string> zone;
     /// --data-folder: the settings in the user's data folder.
     bool dataFolder = false;
 };

@@ -75,10 +75,18 @@ std::string twoDigits(int n) {
     return buffer.data();
 }
 
-/// "2016-01-07 20:25", the instant rounded to the nearest minute.
-std::string minuteText(double jdUT) {
+/// Minutes the clock runs ahead of Universal Time at jdUT.
+long minutesAhead(double jdUT, const instant::ClockReference& clock) {
+    const float fuso = clock.at(jdUT);
+    return std::isfinite(fuso) ? std::lround((static_cast<double>(fuso) + 1) * 60) : 0;
+}
+
+/// "2016-01-07 20:25", the instant rounded to the nearest minute, on the
+/// clock `clock`.
+std::string minuteText(double jdUT, const instant::ClockReference& clock) {
+    const double onClock = jdUT + static_cast<double>(minutesAhead(jdUT, clock)) / kMinutesPerDay;
     const calendar::UtcInstant t =
-        calendar::utcOfJulianDay(std::round(jdUT * kMinutesPerDay) / kMinutesPerDay);
+        calendar::utcOfJulianDay(std::round(onClock * kMinutesPerDay) / kMinutesPerDay);
     if (!t.valid) return "--";
     return std::to_string(t.year) + "-" + twoDigits(t.month) + "-" + twoDigits(t.day) + " " +
            twoDigits(t.hour) + ":" + twoDigits(t.minute);
@@ -135,16 +143,16 @@ std::string siteText(const SpanRequest& span) {
            rounded(std::fabs(span.latitude), 4) + " " + half;
 }
 
-std::string whenText(const Phenomenon& p) {
-    if (p.start && p.end) return minuteText(*p.start) + " .. " + minuteText(*p.end);
-    return minuteText(p.firstInstant());
+std::string whenText(const Phenomenon& p, const instant::ClockReference& clock) {
+    if (p.start && p.end) return minuteText(*p.start, clock) + " .. " + minuteText(*p.end, clock);
+    return minuteText(p.firstInstant(), clock);
 }
 
-std::string textLine(const Phenomenon& p) {
-    std::string line = whenText(p) + "  " + phenomenonText(p);
+std::string textLine(const Phenomenon& p, const instant::ClockReference& clock) {
+    std::string line = whenText(p, clock) + "  " + phenomenonText(p);
     if (p.peak) {
         line += texts::filledText(said(TAVREL_TEXT("tavrel-events", " alle %1")),
-                                  {minuteText(*p.peak).substr(11)});
+                                  {minuteText(*p.peak, clock).substr(11)});
     }
     return line + "  " +
            said(p.observable ? TAVREL_TEXT("tavrel-events", "osservabile")
@@ -157,11 +165,16 @@ std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext&
     const std::string theory = said(span.theory == eph::SatelliteTheory::Precise
                                         ? TAVREL_TEXT("tavrel-events", "teoria precisa")
                                         : TAVREL_TEXT("tavrel-events", "teoria delle viste"));
-    std::string out =
+    std::string header =
         texts::filledText(said(TAVREL_TEXT("tavrel-events", "# Sito %1; %2; %3%4; tempi in UTC")),
-                          {siteText(span), deltaTSourceText(span), theory, spotSourceText(span)}) +
-        "\n";
-    for (const Phenomenon& p : rows) out += textLine(p);
+                          {siteText(span), deltaTSourceText(span), theory, spotSourceText(span)});
+    // On another clock, its name in place of the sentence's last "UTC".
+    if (const std::string::size_type at = header.rfind("UTC");
+        context.clockName != "UTC" && at != std::string::npos) {
+        header.replace(at, 3, context.clockName);
+    }
+    std::string out = header + "\n";
+    for (const Phenomenon& p : rows) out += textLine(p, context.clock);
     return out;
 }
 
@@ -184,11 +197,11 @@ std::string csvField(const std::string& field) {
     return quoted + "\"";
 }
 
-std::string isoOrEmpty(const std::optional<double>& t) {
-    return t ? isoInstant(*t) : std::string();
+std::string isoOrEmpty(const std::optional<double>& t, const instant::ClockReference& clock) {
+    return t ? isoInstantOn(*t, clock) : std::string();
 }
 
-std::string csvAnswer(const std::vector<Phenomenon>& rows) {
+std::string csvAnswer(const std::vector<Phenomenon>& rows, const instant::ClockReference& clock) {
     constexpr std::string_view kEnd = "\r\n";
     std::string out =
         "kind,satellites,start,end,umbra_start,umbra_end,peak,instant,delta_t,drop,observable,"
@@ -197,12 +210,12 @@ std::string csvAnswer(const std::vector<Phenomenon>& rows) {
     for (const Phenomenon& p : rows) {
         const std::array<std::string, 12> fields = {kindName(p.kind),
                                                     satellitesList(p, ","),
-                                                    isoOrEmpty(p.start),
-                                                    isoOrEmpty(p.end),
-                                                    isoOrEmpty(p.umbraStart),
-                                                    isoOrEmpty(p.umbraEnd),
-                                                    isoOrEmpty(p.peak),
-                                                    isoOrEmpty(p.instant),
+                                                    isoOrEmpty(p.start, clock),
+                                                    isoOrEmpty(p.end, clock),
+                                                    isoOrEmpty(p.umbraStart, clock),
+                                                    isoOrEmpty(p.umbraEnd, clock),
+                                                    isoOrEmpty(p.peak, clock),
+                                                    isoOrEmpty(p.instant, clock),
                                                     rounded(p.deltaT, 2),
                                                     p.drop ? rounded(*p.drop, 4) : std::string(),
                                                     p.observable ? "true" : "false",
@@ -233,7 +246,7 @@ std::string jsonString(std::string_view text) {
     return out + "\"";
 }
 
-std::string jsonObject(const Phenomenon& p) {
+std::string jsonObject(const Phenomenon& p, const instant::ClockReference& clock) {
     std::string members = "\"kind\": " + jsonString(kindName(p.kind)) + ", \"satellites\": [";
     for (std::size_t i = 0; i < p.satellites.size(); ++i) {
         members += (i == 0 ? "" : ", ") + jsonString(englishSatelliteName(p.satellites[i]));
@@ -248,7 +261,7 @@ std::string jsonObject(const Phenomenon& p) {
         {"instant", &p.instant},
     }};
     for (const auto& [name, t] : times) {
-        if (*t) members += ", " + jsonString(name) + ": " + jsonString(isoInstant(**t));
+        if (*t) members += ", " + jsonString(name) + ": " + jsonString(isoInstantOn(**t, clock));
     }
     members += ", \"delta_t\": " + rounded(p.deltaT, 2);
     if (p.drop) members += ", \"drop\": " + rounded(*p.drop, 4);
@@ -256,11 +269,11 @@ std::string jsonObject(const Phenomenon& p) {
     return "{" + members + "}";
 }
 
-std::string jsonAnswer(const std::vector<Phenomenon>& rows) {
+std::string jsonAnswer(const std::vector<Phenomenon>& rows, const instant::ClockReference& clock) {
     if (rows.empty()) return "[]\n";
     std::string out = "[\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        out += "  " + jsonObject(rows[i]) + (i + 1 < rows.size() ? ",\n" : "\n");
+        out += "  " + jsonObject(rows[i], clock) + (i + 1 < rows.size() ? ",\n" : "\n");
     }
     return out + "]\n";
 }
@@ -328,7 +341,8 @@ std::string icsAnswer(const std::vector<Phenomenon>& rows, const OutputContext& 
         std::string("-//Tavrel//tavrel-events ") + TAVREL_VERSION + "//" +
         // The language of the calendar's texts (RFC 5545's product identifier).
         said(TAVREL_TEXT("tavrel-events", "IT"));
-    return calendar::calendarText(entries, context.stamp, productId).text;
+    const std::string zone = context.clock.zone ? context.clock.zone->name() : std::string();
+    return calendar::calendarText(entries, context.stamp, productId, zone).text;
 }
 
 }  // namespace
@@ -357,6 +371,20 @@ std::string isoInstant(double jdUT) {
     std::array<char, 32> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month,
                   t.day, t.hour, t.minute, t.second);
+    return buffer.data();
+}
+
+std::string isoInstantOn(double jdUT, const instant::ClockReference& clock) {
+    if (!clock.zone && clock.fuso == -1.0F) return isoInstant(jdUT);
+    const long ahead = minutesAhead(jdUT, clock);
+    const calendar::UtcInstant t =
+        calendar::utcOfJulianDay(jdUT + static_cast<double>(ahead) / kMinutesPerDay);
+    if (!t.valid) return {};
+    const long magnitude = ahead < 0 ? -ahead : ahead;
+    std::array<char, 96> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
+                  t.year, t.month, t.day, t.hour, t.minute, t.second, ahead < 0 ? '-' : '+',
+                  magnitude / 60, magnitude % 60);
     return buffer.data();
 }
 
@@ -393,9 +421,9 @@ std::string formatted(const std::vector<Phenomenon>& rows, OutputFormat format,
         case OutputFormat::Text:
             return textAnswer(rows, context);
         case OutputFormat::Csv:
-            return csvAnswer(rows);
+            return csvAnswer(rows, context.clock);
         case OutputFormat::Json:
-            return jsonAnswer(rows);
+            return jsonAnswer(rows, context.clock);
         case OutputFormat::Ics:
             return icsAnswer(rows, context);
     }

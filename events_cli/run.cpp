@@ -1,4 +1,8 @@
 #include "events_cli/run.h"
+#include "runtime_surface/time_zone.h"
+#include "texts/filled_text.h"
+#include "texts/local_time_texts.h"
+#include "texts/night_events_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -167,6 +171,46 @@ PhenomenaResult phenomenaOf(const Options& options, const SpanRequest& span) {
 
 }  // namespace
 
+namespace {
+
+/// The clock of --reference and --zone into `context`; the message of a
+/// zone the system does not know.
+std::string clockOf(const Options& options, OutputContext& context) {
+    switch (options.clock) {
+        case ClockChoice::UT:
+            return {};
+        case ClockChoice::CET:
+            context.clock = instant::ClockReference(0.0F);
+            context.clockName = texts::night::referenceName(0.0F, '.', programLanguage());
+            return {};
+        case ClockChoice::CEST:
+            context.clock = instant::ClockReference(1.0F);
+            context.clockName = texts::night::referenceName(1.0F, '.', programLanguage());
+            return {};
+        case ClockChoice::Local:
+            break;
+    }
+    const std::string name = options.zone.value_or(std::string());
+    std::shared_ptr<const instant::TimeZone> zone = ui::timeZoneNamed(QString::fromStdString(name));
+    if (!zone) {
+        const std::string quotedName = "\"" + name + "\"";
+        return "tavrel-events: " +
+               texts::filledText(
+                   said(TAVREL_TEXT("OraLocale", "fuso orario sconosciuto per --zone: %1")),
+                   {quotedName}) +
+               "\n" +
+               texts::filledText(
+                   said(TAVREL_TEXT("tavrel-events", "Per l'elenco delle opzioni: %1 --help")),
+                   {"tavrel-events"}) +
+               "\n";
+    }
+    context.clockName = texts::localReferenceName(zone->name(), programLanguage());
+    context.clock = instant::ClockReference(-1.0F, std::move(zone));
+    return {};
+}
+
+}  // namespace
+
 Outcome run(const std::vector<std::string>& arguments, const Environment& environment) {
     const Parsed parsed = parseArguments(arguments);
     switch (parsed.request) {
@@ -183,9 +227,11 @@ Outcome run(const std::vector<std::string>& arguments, const Environment& enviro
     const Settings settings = readSettings(options, environment);
     if (!settings.error.empty()) return usage(settings.error);
     const SpanRequest span = spanOf(options, settings);
+    OutputContext context{span, environment.now};
+    if (const std::string error = clockOf(options, context); !error.empty()) return usage(error);
     const PhenomenaResult result = phenomenaOf(options, span);
     if (!result.error.empty()) return usage(programError(result.error));
-    return {0, formatted(result.rows, options.format, OutputContext{span, environment.now}), {}};
+    return {0, formatted(result.rows, options.format, context), {}};
 }
 
 }  // namespace tavrel::cli

@@ -166,7 +166,9 @@ eph::EventRow momentRow(const EventsNight& night, const eph::MutualEvent& event,
 /// The clock time ("h:mm") of secondsAfterNoon after the night's noon of
 /// `request`, also before or after the night (a maximum beyond its edge):
 /// on the clock of the night it falls in.
-std::string maximumTime(eph::NightRequest request, int secondsAfterNoon) {
+std::string maximumTime(const EventsNight& of, int secondsAfterNoon) {
+    EventsNight night = of;
+    eph::NightRequest& request = night.request;
     constexpr int kNightSeconds = 86400;
     constexpr int kFarthestNights = 2;  // a maximum lies within a day of the night
     for (int k = 0; k < kFarthestNights && secondsAfterNoon > kNightSeconds; ++k) {
@@ -177,7 +179,7 @@ std::string maximumTime(eph::NightRequest request, int secondsAfterNoon) {
         secondsAfterNoon += kNightSeconds;
         request.day -= 1;
     }
-    return texts::eventClockTexts(request, secondsAfterNoon).ora;
+    return texts::eventClockTexts(nightClock(night, secondsAfterNoon)).ora;
 }
 
 /// One entry for each mutual event of the nights, from its first contact to
@@ -213,8 +215,8 @@ void addMutualEntries(const EventsModel& model, std::vector<calendar::CalendarEn
             const eph::EventRow end = momentRow(night, e, texts::MutualPhase::End, e.lastContact);
             const eph::EventRow peak = momentRow(night, e, texts::MutualPhase::Maximum, e.maximum);
             const std::string description = texts::mutualCalendarDescription(
-                e.drop, maximumTime(night.request, peak.secondsAfterNoon),
-                texts::night::referenceName(night.request.fuso, separator, words()),
+                e.drop, maximumTime(night, peak.secondsAfterNoon),
+                nightReferenceName(night, separator),
                 texts::calendarStretchDescription(start, end, separator, words()), words());
             entries.push_back({e.firstContact, e.lastContact, uid,
                                texts::mutualStretchText(e.kind, e.actor, e.target, words()),
@@ -308,8 +310,10 @@ calendar::UtcInstant calendarStamp(const QDateTime& now) {
 
 calendar::CalendarText eventsCalendar(const EventsModel& model, const QDateTime& now,
                                       bool withFrame) {
+    // On the local clock, the times with the zone's TZID.
+    const std::string zone = model.localZone() ? model.localZone()->name() : std::string();
     return calendar::calendarText(calendarEntries(model, withFrame), calendarStamp(now),
-                                  kCalendarProductId);
+                                  kCalendarProductId, zone);
 }
 
 CalendarSaved saveCalendar(QWidget* parent, ui::FileChooser& files, const QString& title,

@@ -14,6 +14,7 @@
 #include "ephemeris/year_range.h"
 #include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
+#include "texts/local_time_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/night_frame_texts.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kNightSeconds = 86400;
 /// The middle of a night, seconds after its noon.
 constexpr int kMidnightSeconds = kNightSeconds / 2;
+constexpr float kMinutesPerHour = 60;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -78,7 +80,7 @@ bool anyShown(const EventsNight& night, bool onlyObservable) {
 EventsLine lineAt(const EventsNight& night, int k, const eph::EventRow& row,
                   const std::string& what, char separator) {
     const texts::EventClockTexts clock =
-        texts::eventClockTexts(night.request, row.secondsAfterNoon);
+        texts::eventClockTexts(nightClock(night, row.secondsAfterNoon));
     EventsLine line;
     line.cells = {qs(clock.data),
                   qs(clock.ora),
@@ -266,6 +268,28 @@ EventsNight computeNight(const eph::NightRequest& request, eph::SatelliteTheory 
     return night;
 }
 
+eph::EventClock nightClock(const EventsNight& night, int secondsAfterNoon) {
+    if (!night.zone) return eph::eventClock(night.request, secondsAfterNoon);
+    // The same night on the zone's offset at the instant: it begins as many
+    // minutes later on that clock.
+    const float fuso =
+        instant::fusoAt(*night.zone, eph::nightJulianDay(night.request, secondsAfterNoon));
+    eph::NightRequest onZone = night.request;
+    if (std::isfinite(fuso) && std::isfinite(night.request.fuso)) {
+        onZone.noonMinute +=
+            static_cast<int>(std::lround((fuso - night.request.fuso) * kMinutesPerHour));
+        onZone.fuso = fuso;
+    }
+    return eph::eventClock(onZone, secondsAfterNoon);
+}
+
+std::string nightReferenceName(const EventsNight& night, char separator) {
+    if (night.zone) {
+        return texts::localReferenceName(night.zone->name(), words());
+    }
+    return texts::night::referenceName(night.request.fuso, separator, words());
+}
+
 EventsModel::EventsModel(const eph::NightRequest& first, int nightCount,
                          eph::SatelliteTheory theory, const EventsSettingsRead& settings,
                          char separator)
@@ -313,6 +337,7 @@ void EventsModel::setNight(int k, EventsNight night) {
         night.mutual.clear();
         night.frame.clear();
     }
+    night.zone = zone_;
     nights_[slot] = std::move(night);
     rows_.clear();
     for (const EventsNight& each : nights_)
@@ -377,14 +402,29 @@ QString EventsModel::titleText() const {
 }
 
 QString EventsModel::intervalText() const {
+    EventsNight first;
+    first.request = first_;
+    first.zone = zone_;
     const texts::EventClockTexts start = texts::eventClockTexts(first_, 0);
     const QString next =
         qs(texts::eventClockTexts(nightRequest(nightCount() - 1), kNightSeconds).data);
+    const std::string reference = nightReferenceName(first, separator_);
+    if (zone_) {
+        // On the local clock the last noon is read on the offset it falls
+        // on, an hour apart from the first across a change of the clock.
+        EventsNight last;
+        last.request = nightRequest(nightCount() - 1);
+        last.zone = zone_;
+        const texts::EventClockTexts from = texts::eventClockTexts(nightClock(first, 0));
+        const texts::EventClockTexts to = texts::eventClockTexts(nightClock(last, kNightSeconds));
+        if (from.ora != to.ora) {
+            return qs(texts::night::changingIntervalText(from.ora, from.data, to.ora, to.data,
+                                                         reference, words()));
+        }
+    }
     // From civil noon the texts give its round hour.
     const std::string hour = first_.noonMinute == eph::kCivilNoonMinute ? std::string() : start.ora;
-    return qs(texts::night::intervalText(
-        start.data, hour, next.toStdString(),
-        texts::night::referenceName(first_.fuso, separator_, words()), words()));
+    return qs(texts::night::intervalText(start.data, hour, next.toStdString(), reference, words()));
 }
 
 QString siteInWords(const eph::Site& site, char separator, const texts::Catalogue& words) {

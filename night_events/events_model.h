@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ephemeris/mutual_events.h"
 #include "ephemeris/night_frame.h"
 #include "ephemeris/spot_drift.h"
+#include "instant/local_clock.h"
 #include "runtime_surface/shown_text.h"
 #include "texts/catalogue.h"
 #include "texts/mutual_event_texts.h"
@@ -86,7 +88,23 @@ struct EventsNight {
     /// The instants of its frame, in time order: lines of the table and
     /// of the printout, not events (neither counted nor in the calendar).
     std::vector<FrameRow> frame{};
+    /// On the local clock, its zone (the model's, given by setNight): each
+    /// time is shown on the zone's offset at its instant. None: every time
+    /// on the request's reference.
+    std::shared_ptr<const instant::TimeZone> zone{};
 };
+
+/// The civil date and clock time of secondsAfterNoon after the noon of the
+/// night `night` (eph::eventClock): on the request's reference, or on the
+/// local clock of the night's zone, with the zone's offset at that instant,
+/// so that a night a change of the zone's offset crosses reads its times
+/// on each side as the local clock shows them then. The night itself keeps
+/// the span of its request (noon to noon on the offset it began with).
+eph::EventClock nightClock(const EventsNight& night, int secondsAfterNoon);
+
+/// The name of the reference the times of `night` are on: the request's
+/// (texts::night::referenceName), or "Ora locale (America/New_York)".
+std::string nightReferenceName(const EventsNight& night, char separator);
 
 /// Days from an instant's date to the date of the night that contains it,
 /// for nights that begin `noonMinute` minutes after midnight of their date
@@ -181,8 +199,12 @@ class EventsModel {
     /// Night k's own date: the date of its noon on the clock of the site's
     /// own zone (whole day, month and year).
     eph::EventClock nightDate(int k) const;
-    /// Night k as computed (computeNight).
+    /// Night k as computed (computeNight), given the model's zone.
     void setNight(int k, EventsNight night);
+    /// The local clock's zone of the times shown (each night's, as it is
+    /// given); none: the request's reference. Set before the nights.
+    void setLocalZone(std::shared_ptr<const instant::TimeZone> zone) { zone_ = std::move(zone); }
+    const std::shared_ptr<const instant::TimeZone>& localZone() const { return zone_; }
     /// Whether every night has been given.
     bool complete() const { return givenCount_ == nightCount(); }
     /// How many nights have been given.
@@ -272,6 +294,7 @@ class EventsModel {
     std::vector<eph::EventRow> rows_;
     EventsSettingsRead settings_;
     char separator_ = '.';
+    std::shared_ptr<const instant::TimeZone> zone_;
 };
 
 }  // namespace tavrel::planet

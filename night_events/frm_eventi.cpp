@@ -323,7 +323,18 @@ eph::NightRequest frmEventi::request() const {
     r.month = month_;
     r.year = year_;
     r.fuso = fuso_ ? fuso_() : 0.0F;
+    localNightOffset(r);
     return r;
+}
+
+void frmEventi::localNightOffset(eph::NightRequest& r) const {
+    // On the local clock, the night on the zone's offset at its noon, the
+    // main window's rule (a date of another season, a day stepped).
+    const auto zone = services_.localZone ? services_.localZone() : nullptr;
+    if (!zone) return;
+    constexpr double kNoonHour = 12;
+    r.fuso =
+        instant::onLocalClock(*zone, instant::DateTime{r.day, r.month, r.year, kNoonHour, 0}).fuso;
 }
 
 void frmEventi::Calcola() {
@@ -349,10 +360,17 @@ void frmEventi::Calcola() {
     // civil noon where the reference is the site's own time.
     r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
     // The night that contains the instant, when the window was given one.
+    const double dayOfTheInstant = r.day;
     r.day += daysToNightOf(instantMinute_, r.noonMinute);
+    if (r.day != dayOfTheInstant) {
+        // The night began the day before: its own noon's offset.
+        localNightOffset(r);
+        r.noonMinute = eph::nightStartMinute(r.site, r.fuso);
+    }
     const eph::SatelliteTheory theory =
         Precisa->isChecked() ? eph::SatelliteTheory::Precise : eph::SatelliteTheory::Views;
     model_ = EventsModel(r, Notti->value(), theory, settings, ui::userDecimalSeparator());
+    model_.setLocalZone(services_.localZone ? services_.localZone() : nullptr);
     showHeader();
     if (!settings.read) {
         for (int k = 0; k < model_.nightCount(); ++k) {
@@ -506,7 +524,10 @@ void frmEventi::GiornoSuccessivo_Click() {
 }
 
 void frmEventi::Stanotte_Click() {
-    const QDateTime now = ui::referenceClock(services_.clock->utcNow(), fuso_ ? fuso_() : 0.0F);
+    const auto zone = services_.localZone ? services_.localZone() : nullptr;
+    const QDateTime now =
+        zone ? ui::localClock(services_.clock->utcNow(), *zone)
+             : ui::referenceClock(services_.clock->utcNow(), fuso_ ? fuso_() : 0.0F);
     if (!now.isValid()) return;
     day_ = now.date().day();
     month_ = now.date().month();
@@ -572,13 +593,16 @@ void frmEventi::Eventi_Activated(const QModelIndex& index) {
     // The event's minute on the main window's clock as it is now: its
     // reference may have changed since the table was computed. The same
     // night seen from the other reference begins as many minutes later.
-    eph::NightRequest clockOf = night.request;
-    const float now = fuso_ ? fuso_() : clockOf.fuso;
+    // On the local clock, the zone's offset at the event.
+    EventsNight clockOf = night;
+    clockOf.zone = services_.localZone ? services_.localZone() : nullptr;
+    const float now = fuso_ ? fuso_() : clockOf.request.fuso;
     if (std::isfinite(now)) {
-        clockOf.noonMinute += static_cast<int>(std::lround((now - clockOf.fuso) * 60.0F));
-        clockOf.fuso = now;
+        clockOf.request.noonMinute +=
+            static_cast<int>(std::lround((now - clockOf.request.fuso) * 60.0F));
+        clockOf.request.fuso = now;
     }
-    const eph::EventClock clock = eph::eventClock(clockOf, event.secondsAfterNoon);
+    const eph::EventClock clock = nightClock(clockOf, event.secondsAfterNoon);
     emit istanteScelto(clock.day, clock.month, clock.year, clock.hour, clock.minute);
 }
 

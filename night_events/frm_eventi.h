@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "ephemeris/events.h"
+#include "instant/local_clock.h"
 #include "night_events/events_model.h"
 #include "night_events/events_page.h"
 #include "night_events/events_table.h"
@@ -86,6 +87,10 @@ struct EventiServices {
     ui::PrinterProvider* printers = nullptr;       ///< the printer of "Stampa"
     ui::Clock* clock = nullptr;                    ///< the export's time stamp
     ui::FileChooser* files = nullptr;              ///< the file "Esporta" writes
+    /// The local clock's zone while "Ora locale" is the main window's
+    /// reference, none otherwise (and without the function): the times
+    /// are then shown on the zone's offset at each.
+    std::function<std::shared_ptr<const instant::TimeZone>()> localZone{};
 };
 
 /// The main window's time reference `Fuso` as it is now: hours relative to
@@ -222,6 +227,9 @@ class frmEventi : public QWidget {
     EventiServices services_;
     std::unique_ptr<ui::FileChooser> ownFiles_;
     FusoSource fuso_;
+    /// On the local clock, `r`'s reference offset made the zone's at the
+    /// civil noon of its date; otherwise nothing changes.
+    void localNightOffset(eph::NightRequest& r) const;
     /// The night's date as given and the days stepped from it since: the day
     /// number carries over months and years as the date boxes do.
     double day_ = 0, month_ = 0, year_ = 0;

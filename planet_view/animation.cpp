@@ -189,7 +189,11 @@ void Animation::timedFrame() {
 
 std::optional<double> Animation::frame() {
     Run& r = *run_;
-    const float fuso = r.start.instant.fuso;
+    // The frame's offset: the local clock's may change during the run.
+    const eph::GiornoJ2000& startJD = r.start.sky.centralMeridian.jd;
+    const float fuso =
+        steps_.frameFuso(startJD.J + startJD.F + (r.course.Dd + instant::kFrameDays - startJD.Dd),
+                         r.start.instant.fuso);
     // Past the last frame; an eclipse announced during the previous frame,
     // the main window being closed, the user's Esc or click.
     if (r.frames >= kMaxFrames || steps_.eclipseAnnounced() || steps_.closing() || stopAsked_) {
@@ -229,6 +233,7 @@ std::optional<double> Animation::frame() {
 
     // The boxes, the instant they show and its spot's longitude.
     instant::Instant at = r.start.instant;
+    at.fuso = fuso;
     at.boxes = steps_.TEMPOM(boxes);
     steps_.showSpotLongitude(at);
     r.shown = instant::skyOf(at);

@@ -97,6 +97,13 @@ class AnimationSteps {
     virtual AnimationStart startRun() = 0;
     /// The satellite window announced an eclipse during the previous frame.
     virtual bool eclipseAnnounced() const = 0;
+    /// The reference offset the frame at `jdUT` (Julian Day, Universal
+    /// Time) is shown in: the start's `startFuso`, unless the reference is
+    /// a clock whose offset changes (the local clock's daylight saving).
+    virtual float frameFuso(double jdUT, float startFuso) {
+        (void)jdUT;
+        return startFuso;
+    }
     /// The main window is being closed.
     virtual bool closing() const = 0;
     /// Tells the user that a frame's year lies beyond those computed.

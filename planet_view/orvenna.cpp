@@ -58,6 +58,7 @@
 #include "runtime_surface/reference_time.h"
 #include "runtime_surface/save_question.h"
 #include "runtime_surface/shown_text.h"
+#include "runtime_surface/time_zone.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_font.h"
 #include "runtime_surface/window_style.h"
@@ -66,11 +67,13 @@
 #include "settings/colore.h"
 #include "settings/coordinate.h"
 #include "settings/dialog_support.h"
+#include "settings/local_clock_file.h"
 #include "settings/settings_files.h"
 #include "texts/animation_texts.h"
 #include "texts/central_meridian_texts.h"
 #include "texts/diameter_texts.h"
 #include "texts/horizon_texts.h"
+#include "texts/local_time_texts.h"
 #include "texts/number_texts.h"
 #include "texts/orvenna_texts.h"
 #include "texts/satellite_texts.h"
@@ -125,7 +128,10 @@ QString digits(int value, int width) {
 }  // namespace
 
 Orvenna::Orvenna(const OrvennaServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), animation_(*this, *this, services.pause) {
+    : QMainWindow(parent),
+      services_(services),
+      animation_(*this, *this, services.pause),
+      localZone_(ui::timeZoneNamed(QString())) {
     if (services.minutes == nullptr) ownMinutes_ = std::make_unique<QtMinuteTimer>();
     minutes_ = services.minutes ? services.minutes : ownMinutes_.get();
     setUpWindow();
@@ -188,6 +194,9 @@ void Orvenna::buildControls() {
     OE = laidOut<QRadioButton>(client, "OE");
     TM = laidOut<QRadioButton>(client, "TM");
     TU = laidOut<QRadioButton>(client, "TU");
+    OL = laidOut<QRadioButton>(client, "OL");
+    OL->setText(runtime_surface::shown(texts::kOLCaption));
+    OL->setToolTip(runtime_surface::shown(texts::kOLTip));
     Piu = laidOut<QPushButton>(client, "Più");
     Meno = laidOut<QPushButton>(client, "Meno");
     Piu10 = laidOut<QPushButton>(client, "Più10");
@@ -231,9 +240,18 @@ void Orvenna::setUpPicture() {
 }
 
 void Orvenna::connectControls() {
-    connect(OE, &QRadioButton::clicked, this, &Orvenna::OE_Click);
-    connect(TM, &QRadioButton::clicked, this, &Orvenna::TM_Click);
-    connect(TU, &QRadioButton::clicked, this, &Orvenna::TU_Click);
+    // A designed reference chosen by the user leaves the local clock (the
+    // start's selection from "IOra.txt" runs the handler alone).
+    const auto designedReference = [this](void (Orvenna::*handler)()) {
+        return [this, handler] {
+            (this->*handler)();
+            localClockLeft();
+        };
+    };
+    connect(OE, &QRadioButton::clicked, this, designedReference(&Orvenna::OE_Click));
+    connect(TM, &QRadioButton::clicked, this, designedReference(&Orvenna::TM_Click));
+    connect(TU, &QRadioButton::clicked, this, designedReference(&Orvenna::TU_Click));
+    connect(OL, &QRadioButton::clicked, this, &Orvenna::OL_Click);
     connect(TReale, &QPushButton::clicked, this, &Orvenna::TReale_Click);
     connect(Piu, &QPushButton::clicked, this, [this] { stepMinutes(1); });
     connect(Meno, &QPushButton::clicked, this, [this] { stepMinutes(-1); });
@@ -383,6 +401,18 @@ void Orvenna::load() {
             TM_Click();
         }
     }
+    // "OraLocale.txt": the local clock's zone, and the local clock selected
+    // when it was the reference last chosen. A zone the system does not
+    // know is the computer's, the local clock not selected.
+    const settings::OraLocale local = settings::readOraLocale(services_.settings->folder());
+    if (std::unique_ptr<instant::TimeZone> zone = ui::timeZoneNamed(local.zone)) {
+        localZone_ = std::move(zone);
+        localZoneName_ = local.zone;
+        if (local.chosen) {
+            OL->setChecked(true);
+            OL_Click();
+        }
+    }
     // "Vista.txt": the views turned as stored, night vision as stored.
     reportFault(QStringLiteral("Vista.txt lettura"), vista_->load());
     turnViews(vista_->orientation());
@@ -407,10 +437,68 @@ void Orvenna::TU_Click() {
     Fuso = -1;
 }
 
+void Orvenna::OL_Click() {
+    // "IOra.txt" keeps the last of summer and mean time, and `Fuso` the
+    // last designed reference: the local clock's offset is read from the
+    // boxes at each computation (onReference).
+    const auto written =
+        settings::writeOraLocale(services_.settings->folder(), {true, localZoneName_});
+    reportFault(QStringLiteral("OraLocale.txt scrittura"), written.message);
+    localClockKept_ = true;
+}
+
+void Orvenna::localClockLeft() {
+    // Nothing written where the local clock was not chosen: the designed
+    // references leave the folder as it was.
+    if (!localClockKept_) return;
+    localClockKept_ = false;
+    const auto written =
+        settings::writeOraLocale(services_.settings->folder(), {false, localZoneName_});
+    reportFault(QStringLiteral("OraLocale.txt scrittura"), written.message);
+}
+
+void Orvenna::FusoOrario_Scelto(const QString& name) {
+    std::unique_ptr<instant::TimeZone> zone = ui::timeZoneNamed(name);
+    if (!zone) return;
+    localZone_ = std::move(zone);
+    localZoneName_ = name;
+    writtenFuso_.reset();
+}
+
+bool Orvenna::onLocalClock() const {
+    return OL->isChecked();
+}
+
+instant::LocalReading Orvenna::onReference(const instant::DateTime& boxes) const {
+    if (onLocalClock()) return instant::onLocalClock(*localZone_, boxes, writtenFuso_);
+    return instant::LocalReading{boxes, Fuso};
+}
+
+float Orvenna::fusoOfTheBoxes() const {
+    return onReference(boxesRead()).fuso;
+}
+
+instant::Instant Orvenna::bareInstant(const instant::DateTime& boxes) const {
+    const instant::LocalReading reading = onReference(boxes);
+    return instant::Instant{reading.boxes, reading.fuso, {}, 0, 0, std::nullopt};
+}
+
+float Orvenna::frameFuso(double jdUT, float startFuso) {
+    if (!onLocalClock()) return startFuso;
+    writtenFuso_ = instant::fusoAt(*localZone_, jdUT);
+    return *writtenFuso_;
+}
+
 void Orvenna::TReale_Click() {
     // The instant now as the selected reference's clock reads it: UT, UT + 1
-    // or UT + 2, whatever the computer's own time zone.
-    const QDateTime now = ui::referenceClock(services_.clock->utcNow(), Fuso);
+    // or UT + 2, whatever the computer's own time zone; on the local clock,
+    // the zone's civil time.
+    const QDateTime utcNow = services_.clock->utcNow();
+    const QDateTime now =
+        onLocalClock() ? ui::localClock(utcNow, *localZone_) : ui::referenceClock(utcNow, Fuso);
+    if (onLocalClock() && utcNow.isValid()) {
+        writtenFuso_ = instant::fusoAtSeconds(*localZone_, utcNow.toSecsSinceEpoch());
+    }
     const QDate date = now.date();
     const QTime time = now.time();
     writeBox(*Mese, digits(date.month(), 2));
@@ -456,7 +544,7 @@ void Orvenna::stepMinutes(double delta) {
     writeBox(*Minuti, qs(texts::textOfDouble(boxes.minuti, '.')));
     const instant::DateTime shown = computeView(boxes);
     if (Rivoluzione->isChecked()) {
-        const instant::Instant at{shown, Fuso, {}, 0, 0, std::nullopt};
+        const instant::Instant at = bareInstant(shown);
         satelliteDiagramDrawn(&satellites::drawSatelliteDiagram, at, instant::jupiterOf(at));
     }
     computeView(shown);
@@ -514,7 +602,7 @@ satellites::frmSatelliti* Orvenna::diagramOfTheBoxes(DiagramDrawing draw) {
     const instant::DateTime boxes = boxesRead();
     if (!computableOrTold(boxes)) return nullptr;
     // The diagram takes the date, the time and the reference alone.
-    const instant::Instant at{boxes, Fuso, {}, 0, 0, std::nullopt};
+    const instant::Instant at = bareInstant(boxes);
     return &satelliteDiagramDrawn(draw, at, instant::jupiterOf(at));
 }
 
@@ -553,12 +641,13 @@ void Orvenna::mCoordinate_Click() {
     if (created) placeAndWatch(*window, kObserverWindowPlace, false);
     connect(window, &settings::Coordinate::salvato, this, &Orvenna::Coordinate_Salvato,
             Qt::UniqueConnection);
+    connect(window, &settings::Coordinate::fusoOrarioScelto, this, &Orvenna::FusoOrario_Scelto,
+            Qt::UniqueConnection);
 }
 
 void Orvenna::Coordinate_Salvato() {
     const instant::DateTime boxes = boxesRead();
-    if (animation_.running() ||
-        !instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0, std::nullopt})) {
+    if (animation_.running() || !instant::computable(bareInstant(boxes))) {
         return;
     }
     computeView(boxes);
@@ -583,12 +672,11 @@ void Orvenna::mEventi_Click() {
     // The night holding the boxes' instant; the window reads the settings and
     // this window's time reference afresh each time it computes. It is
     // parented here, so the reference getter never outlives this window.
-    const EventiServices services{services_.settings, services_.messages, services_.printers,
-                                  services_.clock, nullptr};
+    const EventiServices services = eventiServices();
     const bool created = eventi_.isNull();
     frmEventi* window = frmEventi::open(
-        eventi_, services, [this] { return Fuso; }, boxes.giorno, boxes.mese, boxes.anno, boxes.ore,
-        boxes.minuti, this);
+        eventi_, services, [this] { return fusoOfTheBoxes(); }, boxes.giorno, boxes.mese,
+        boxes.anno, boxes.ore, boxes.minuti, this);
     // Where and as large as the user left it ("Finestre.txt"); its place
     // kept when it is closed.
     if (created) placeAndWatch(*window, kEventsWindowPlace, true);
@@ -598,14 +686,26 @@ void Orvenna::mEventi_Click() {
 void Orvenna::mRari_Click() {
     // The window reads the site and this window's time reference afresh at
     // each search; parented here, so the getter never outlives this window.
-    const EventiServices services{services_.settings, services_.messages, services_.printers,
-                                  services_.clock, nullptr};
+    const EventiServices services = eventiServices();
     const bool created = rari_.isNull();
     rare::frmRari* window = rare::frmRari::open(
-        rari_, services, [this] { return Fuso; }, this);
+        rari_, services, [this] { return fusoOfTheBoxes(); }, this);
     if (created) placeAndWatch(*window, kRareWindowPlace, true);
     connect(window, &rare::frmRari::istanteScelto, this, &Orvenna::Eventi_Scelto,
             Qt::UniqueConnection);
+}
+
+EventiServices Orvenna::eventiServices() const {
+    // Parented here: the windows never outlive the getter.
+    return EventiServices{services_.settings,
+                          services_.messages,
+                          services_.printers,
+                          services_.clock,
+                          nullptr,
+                          [this] {
+                              return onLocalClock() ? localZone_
+                                                    : std::shared_ptr<const instant::TimeZone>();
+                          }};
 }
 
 void Orvenna::Eventi_Scelto(double giorno, double mese, double anno, int ore, int minuti) {
@@ -692,6 +792,7 @@ instant::DateTime Orvenna::computeView(const instant::DateTime& boxes) {
     // twilight and the horizon take one reading of the site.
     const RunSettings run = readRunSettings();
     const instant::Instant at = instantOf(boxes, run);
+    if (onLocalClock()) writtenFuso_ = at.fuso;
     const instant::Sky sky = instant::skyOf(at);
     // The line of an animation's end speaks of the run, not of this view.
     Fermata->clear();
@@ -785,7 +886,7 @@ OmbreOutputs Orvenna::Ombre(const instant::Sky& sky) {
 }
 
 OmbreOutputs Orvenna::Ombre() {
-    return Ombre(instant::skyOf(instant::Instant{boxesRead(), Fuso, {}, 0, 0, std::nullopt}));
+    return Ombre(instant::skyOf(bareInstant(boxesRead())));
 }
 
 // ---------------------------------------------------------------------------
@@ -858,7 +959,9 @@ Orvenna::RunSettings Orvenna::readRunSettings() {
 }
 
 instant::Instant Orvenna::instantOf(const instant::DateTime& boxes, const RunSettings& run) const {
-    return instant::Instant{boxes, Fuso, run.site, run.deltaT, run.spotLongitude, run.drift};
+    const instant::LocalReading reading = onReference(boxes);
+    return instant::Instant{reading.boxes, reading.fuso,      run.site,
+                            run.deltaT,    run.spotLongitude, run.drift};
 }
 
 void Orvenna::paintSkyAndGrid(const QColor& sky) {
@@ -880,8 +983,9 @@ void Orvenna::showSystemsIAndIII(const instant::CentralMeridian& cm) {
 
 void Orvenna::showSystemsIAndIIIOfTheBoxes() {
     const auto imp = services_.settings->readImpostazioni();
-    showSystemsIAndIII(instant::centralMeridianOf(
-        instant::Instant{boxesRead(), Fuso, {}, imp.value.deltaT, 0, std::nullopt}));
+    instant::Instant at = bareInstant(boxesRead());
+    at.deltaT = imp.value.deltaT;
+    showSystemsIAndIII(instant::centralMeridianOf(at));
 }
 
 void Orvenna::showSpotLongitude(const instant::Instant& shown) {
@@ -1002,7 +1106,7 @@ instant::DateTime Orvenna::boxesRead() const {
 
 bool Orvenna::computableOrTold(const instant::DateTime& boxes) {
     // The year typed, and the year once the boxes' overflow is carried.
-    if (instant::computable(instant::Instant{boxes, Fuso, {}, 0, 0, std::nullopt})) return true;
+    if (instant::computable(bareInstant(boxes))) return true;
     tellYearOutOfRange();
     return false;
 }

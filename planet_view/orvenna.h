@@ -21,6 +21,7 @@
 
 #include "ephemeris/time_reference.h"
 #include "instant/instant.h"
+#include "instant/local_clock.h"
 #include "planet_view/animation.h"
 #include "planet_view/minute_timer.h"
 #include "planet_view/window_places.h"
@@ -52,6 +53,7 @@ struct DiagramRequest;
 namespace tavrel::planet {
 class frmAiuto;
 class frmEventi;
+struct EventiServices;
 class LinguaMenu;
 class VistaMenu;
 }  // namespace tavrel::planet
@@ -170,6 +172,15 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     // Window-level state, read by the animation and the tests.
 
     float fuso() const { return Fuso; }
+    /// The reference offset the boxes' instant is read with now: `Fuso`
+    /// on the three designed references; on the local clock ("Ora
+    /// locale"), the zone's offset at the civil time the boxes show.
+    float fusoOfTheBoxes() const;
+    /// Whether the local clock ("Ora locale") is the time reference.
+    bool onLocalClock() const;
+    /// The local clock's zone: the one chosen in the observer dialog, or
+    /// the computer's.
+    const instant::TimeZone& localZone() const { return *localZone_; }
     /// `FusoGiorni`: `Fuso` in days, Fuso / 24 in single precision.
     float fusoGiorni() const { return eph::referenceOffsetDays(Fuso); }
     /// `FusoOre`: `Fuso` in hours, for `TEMPOM`'s hour step.
@@ -285,6 +296,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// later); the boxes' instant and its sky.
     AnimationStart startRun() override;
     bool eclipseAnnounced() const override { return eclipseAnnounced_; }
+    /// On the local clock, the zone's offset at the frame, held as the
+    /// offset the boxes are written on.
+    float frameFuso(double jdUT, float startFuso) override;
     bool closing() const override { return closing_; }
     /// The planet view and the satellite window's drawing (when it exists)
     /// cleared.
@@ -297,6 +311,24 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void OE_Click();
     void TM_Click();
     void TU_Click();
+    /// "Ora locale": the local clock of the zone chosen, remembered in
+    /// "OraLocale.txt" ("IOra.txt" is not written). Nothing is recomputed.
+    void OL_Click();
+    /// A designed reference chosen by the user ("Ora Estiva", "Tempo Medio"
+    /// or "Tempo Universale" clicked) after the local clock: "OraLocale.txt"
+    /// then says it is not chosen (the zone kept). Otherwise nothing is
+    /// written.
+    void localClockLeft();
+    /// The zone chosen in the observer dialog (an IANA name, empty for the
+    /// computer's): the local clock's zone from now on.
+    void FusoOrario_Scelto(const QString& name);
+    /// The boxes' numbers `boxes` on the window's reference: the local
+    /// clock's reading (instant::onLocalClock) with "Ora locale", else the
+    /// boxes as they are with `Fuso`.
+    instant::LocalReading onReference(const instant::DateTime& boxes) const;
+    /// The instant of the boxes `boxes` on the window's reference, with no
+    /// site, Delta T or spot: what the diagram and the checks take.
+    instant::Instant bareInstant(const instant::DateTime& boxes) const;
     void TReale_Click();
     /// "Segui l'orologio" ticked: "Tempo reale" now and again at every
     /// whole minute of the clock (a minute that comes during an animation
@@ -326,6 +358,9 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     void mEventi_Click();
     /// The rare sights' window; a sight chosen there goes to Eventi_Scelto.
     void mRari_Click();
+    /// The services of the events' and the rare sights' windows: the
+    /// local clock's zone while it is the reference.
+    EventiServices eventiServices() const;
     void mAiuto_Click();
     /// An event chosen in the night's events window: its minute into the
     /// date and time boxes (in the window's reference), then `Meridiano`;
@@ -411,6 +446,7 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     QRadioButton* OE = nullptr;
     QRadioButton* TM = nullptr;
     QRadioButton* TU = nullptr;
+    QRadioButton* OL = nullptr;
     QPushButton* Piu = nullptr;
     QPushButton* Meno = nullptr;
     QPushButton* Piu10 = nullptr;
@@ -486,6 +522,17 @@ class Orvenna : public QMainWindow, private AnimationSteps {
     /// The toolkit's timer, when the services give none.
     std::unique_ptr<QtMinuteTimer> ownMinutes_;
     MinuteTimer* minutes_ = nullptr;
+    /// The local clock's zone, never null (the computer's at first).
+    std::shared_ptr<const instant::TimeZone> localZone_;
+    /// Its IANA name as "OraLocale.txt" keeps it: empty for the computer's.
+    QString localZoneName_;
+    /// On the local clock, the reference offset the boxes were last written
+    /// on ("Tempo reale", a computation, an animation's frame): in the hour
+    /// a change repeats, the boxes are read on it again (onLocalClock).
+    std::optional<float> writtenFuso_;
+    /// "OraLocale.txt" was made to say the local clock is chosen (its
+    /// selection at start or a click), and not yet that it was left.
+    bool localClockKept_ = false;
 };
 
 }  // namespace tavrel::planet

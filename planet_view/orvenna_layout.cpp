@@ -21,6 +21,7 @@
 #include "runtime_surface/shown_text.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
+#include "texts/local_time_texts.h"
 #include "texts/orvenna_texts.h"
 
 namespace tavrel::planet {
@@ -156,6 +157,11 @@ constexpr ControlRow kControls[] = {
     {"Segui", CheckBox, src(texts::kSeguiCaption), twips(6120, 6180, 1935, 255), kStyleColour,
      src(texts::kSeguiTip), false, kNoList},
     {"Fermata", Label, "", twips(360, 6180, 4155, 255), kDarkRed, "", false, kNoList},
+    // The fourth time reference, the observer's own clock, in the free room
+    // under "Tempo Universale" and above "Colore del cielo" (the window
+    // shows its caption and tooltip in the program's language).
+    {"OL", OptionButton, texts::kOLCaption.source, twips(7800, 2910, 1455, 315), kMagenta,
+     texts::kOLTip.source, false, kNoList},
 };
 
 /// An option button whose caption wraps onto the lines its height gives, as

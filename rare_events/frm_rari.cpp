@@ -241,7 +241,7 @@ void frmRari::Cerca_Click() {
             spot.drift = settings::spotMeasurement(*drift.value);
     }
     showSpot(kinds, spot);
-    fuso0_ = fuso_ ? fuso_() : -1.0F;
+    reference0_ = clockReference();
     firstYear_ = DalAnno->value();
     lastYear_ = AlAnno->value();
     const int years = lastYear_ - firstYear_ + 1;
@@ -343,7 +343,7 @@ void frmRari::finish(bool interrupted) {
         sights_.insert(sights_.end(), year.begin(), year.end());
     std::stable_sort(sights_.begin(), sights_.end(),
                      [](const RareSight& a, const RareSight& b) { return a.startJD < b.startJD; });
-    shown_.setLines(rareLines(sights_, fuso0_), Eventi->font());
+    shown_.setLines(rareLines(sights_, reference0_), Eventi->font());
     Eventi->resizeColumnsToContents();
     texts::rare::RareCount count;
     count.events = static_cast<long long>(sights_.size());
@@ -384,7 +384,7 @@ void frmRari::Esporta_Click() {
     if (searching()) return;
     const char separator = ui::userDecimalSeparator();
     const calendar::CalendarText calendar =
-        rareCalendar(sights_, site_, fuso0_, separator, services_.clock->localNow());
+        rareCalendar(sights_, site_, reference0_, separator, services_.clock->localNow());
     if (calendar.events == 0) {
         warn(qs(texts::rare::nothingToExportText(words())));
         return;
@@ -406,9 +406,15 @@ void frmRari::Eventi_Activated(const QModelIndex& index) {
     const auto k = static_cast<std::size_t>(lines[static_cast<std::size_t>(index.row())].sight);
     if (k >= sights_.size()) return;
     // The maximum's minute on the main window's clock as it is now.
-    const float now = fuso_ ? fuso_() : fuso0_;
-    const eph::EventClock clock = clockOf(sights_[k].peakJD, std::isfinite(now) ? now : fuso0_);
+    instant::ClockReference now = clockReference();
+    if (!std::isfinite(now.fuso)) now = reference0_;
+    const eph::EventClock clock = clockOf(sights_[k].peakJD, now);
     emit istanteScelto(clock.day, clock.month, clock.year, clock.hour, clock.minute);
+}
+
+instant::ClockReference frmRari::clockReference() const {
+    return instant::ClockReference(fuso_ ? fuso_() : -1.0F,
+                                   services_.localZone ? services_.localZone() : nullptr);
 }
 
 void frmRari::warn(const QString& message) {

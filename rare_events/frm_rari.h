@@ -93,6 +93,9 @@ class frmRari : public QWidget {
     void finish(bool interrupted);
     void dropSearch();
     void warn(const QString& message);
+    /// The main window's reference as it is now: its offset, and on the
+    /// local clock its zone.
+    instant::ClockReference clockReference() const;
     RareKinds kindsTicked() const;
 
     planet::EventiServices services_;
@@ -102,7 +105,7 @@ class frmRari : public QWidget {
     /// as found, and the whole sorted.
     int firstYear_ = 0, lastYear_ = 0;
     eph::Site site_;
-    float fuso0_ = 0;
+    instant::ClockReference reference0_;
     std::vector<std::vector<RareSight>> byYear_;
     std::vector<bool> found_;
     int foundCount_ = 0;

@@ -12,6 +12,7 @@
 #include "night_events/events_page.h"
 #include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
+#include "texts/local_time_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/rare_events_texts.h"
@@ -152,12 +153,15 @@ calendar::CalendarEntry otherEntry(const RareSight& s, const calendar::UtcInstan
 }  // namespace
 
 std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareSight>& sights,
-                                                         const eph::Site& site, float fuso,
+                                                         const eph::Site& site,
+                                                         const instant::ClockReference& reference,
                                                          char separator) {
     std::vector<calendar::CalendarEntry> entries;
     const QString place = planet::siteInWords(site, separator);
     const std::string siteKey = planet::calendarSiteKey(site);
-    const std::string reference = texts::night::referenceName(fuso, separator, words());
+    const std::string referenceName =
+        reference.zone ? texts::localReferenceName(reference.zone->name(), words())
+                       : texts::night::referenceName(reference.fuso, separator, words());
     for (const RareSight& s : sights) {
         if (!s.observable) continue;
         const calendar::UtcInstant peak = calendar::utcOfJulianDay(s.peakJD);
@@ -174,7 +178,7 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
                                 twoDigits(peak.day) + twoDigits(peak.hour) +
                                 twoDigits(peak.minute) + "-" + siteKey + "@tavrel";
         const std::string description = texts::mutualCalendarDescription(
-            e.drop, texts::eventClockTexts(clockOf(s.peakJD, fuso)).ora, reference,
+            e.drop, texts::eventClockTexts(clockOf(s.peakJD, reference)).ora, referenceName,
             texts::calendarStretchDescription(s.start, s.end, separator, words()), words());
         entries.push_back({s.startJD, s.endJD, uid,
                            texts::mutualStretchText(e.kind, e.actor, e.target, words()),
@@ -184,9 +188,11 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
 }
 
 calendar::CalendarText rareCalendar(const std::vector<RareSight>& sights, const eph::Site& site,
-                                    float fuso, char separator, const QDateTime& now) {
-    return calendar::calendarText(rareCalendarEntries(sights, site, fuso, separator),
-                                  planet::calendarStamp(now), kRareCalendarProductId);
+                                    const instant::ClockReference& reference, char separator,
+                                    const QDateTime& now) {
+    const std::string zone = reference.zone ? reference.zone->name() : std::string();
+    return calendar::calendarText(rareCalendarEntries(sights, site, reference, separator),
+                                  planet::calendarStamp(now), kRareCalendarProductId, zone);
 }
 
 }  // namespace tavrel::rare

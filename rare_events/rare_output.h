@@ -41,10 +41,12 @@ QImage rarePage(const RarePrintout& printout, int n, double pageAspect);
 /// the site in words, the times of the description on the reference's
 /// clock.
 std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareSight>& sights,
-                                                         const eph::Site& site, float fuso,
+                                                         const eph::Site& site,
+                                                         const instant::ClockReference& reference,
                                                          char separator);
 /// Their calendar, stamped `now`.
 calendar::CalendarText rareCalendar(const std::vector<RareSight>& sights, const eph::Site& site,
-                                    float fuso, char separator, const QDateTime& now);
+                                    const instant::ClockReference& reference, char separator,
+                                    const QDateTime& now);
 
 }  // namespace tavrel::rare

@@ -146,7 +146,8 @@ std::vector<RareSight> otherSightsOfYear(int year, const eph::Site& site, const 
     return out;
 }
 
-eph::EventClock clockOf(double jdUT, float fuso) {
+eph::EventClock clockOf(double jdUT, const instant::ClockReference& reference) {
+    const float fuso = reference.at(jdUT);
     if (!std::isfinite(jdUT) || !std::isfinite(fuso)) {
         eph::EventClock none;
         none.day = none.month = none.year = std::nan("");

@@ -19,6 +19,7 @@
 #include "ephemeris/mutual_events.h"
 #include "ephemeris/rare_sights.h"
 #include "ephemeris/spot_drift.h"
+#include "instant/local_clock.h"
 
 namespace tavrel::rare {
 
@@ -76,8 +77,9 @@ std::vector<RareSight> otherSightsOfYear(int year, const eph::Site& site, const 
 double deltaTOfYear(int year);
 
 /// The civil date and clock time, to the minute, of the UT instant jdUT on
-/// the clock of the reference `fuso` (-1 UT, 0 mean time, +1 summer time),
-/// the calendar the date boxes use.
-eph::EventClock clockOf(double jdUT, float fuso);
+/// the clock of the reference (-1 UT, 0 mean time, +1 summer time, or the
+/// local clock, on its zone's offset at that instant), the calendar the
+/// date boxes use.
+eph::EventClock clockOf(double jdUT, const instant::ClockReference& reference);
 
 }  // namespace tavrel::rare

@@ -26,8 +26,8 @@ const texts::Catalogue& words() {
 
 }  // namespace
 
-QString instantText(double jdUT, float fuso) {
-    const texts::EventClockTexts clock = texts::eventClockTexts(clockOf(jdUT, fuso));
+QString instantText(double jdUT, const instant::ClockReference& reference) {
+    const texts::EventClockTexts clock = texts::eventClockTexts(clockOf(jdUT, reference));
     return qs(clock.data + " " + clock.ora);
 }
 
@@ -38,15 +38,16 @@ QString sightText(const RareSight& sight) {
     return qs(texts::mutualSightText(e.kind, e.actor, e.target, e.drop, words()));
 }
 
-std::vector<RareLine> rareLines(const std::vector<RareSight>& sights, float fuso,
-                                bool onlyObservable) {
+std::vector<RareLine> rareLines(const std::vector<RareSight>& sights,
+                                const instant::ClockReference& reference, bool onlyObservable) {
     std::vector<RareLine> out;
     out.reserve(sights.size());
     for (std::size_t k = 0; k < sights.size(); ++k) {
         const RareSight& s = sights[k];
         if (onlyObservable && !s.observable) continue;
         RareLine line;
-        line.cells = {instantText(s.startJD, fuso), instantText(s.endJD, fuso), sightText(s),
+        line.cells = {instantText(s.startJD, reference), instantText(s.endJD, reference),
+                      sightText(s),
                       qs(texts::rare::durationText((s.endJD - s.startJD) * kMinutesPerDay))};
         line.observable = s.observable;
         line.sight = static_cast<int>(k);

@@ -24,12 +24,13 @@ struct RareLine {
 };
 
 /// "6/12/2026 21:55": a UT instant's date and time on the reference's clock.
-QString instantText(double jdUT, float fuso);
+QString instantText(double jdUT, const instant::ClockReference& reference);
 /// What a sight is: "Europa occulta Ganimede, calo del 32 %".
 QString sightText(const RareSight& sight);
 /// The lines of the sights, in their order, the times on the clock of the
-/// reference `fuso`; `onlyObservable` leaves out the others.
-std::vector<RareLine> rareLines(const std::vector<RareSight>& sights, float fuso,
+/// reference; `onlyObservable` leaves out the others.
+std::vector<RareLine> rareLines(const std::vector<RareSight>& sights,
+                                const instant::ClockReference& reference,
                                 bool onlyObservable = false);
 
 class RareTable : public QAbstractTableModel {

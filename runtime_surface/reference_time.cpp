@@ -12,4 +12,9 @@ QDateTime referenceClock(const QDateTime& instant, float fuso) {
     return instant.toUTC().addSecs(offset);
 }
 
+QDateTime localClock(const QDateTime& instant, const instant::TimeZone& zone) {
+    if (!instant.isValid()) return {};
+    return referenceClock(instant, instant::fusoAtSeconds(zone, instant.toSecsSinceEpoch()));
+}
+
 }  // namespace tavrel::ui

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include "instant/local_clock.h"
+
 namespace tavrel::ui {
 
 /// The reading of the reference `fuso` (hours from Central European mean
@@ -15,5 +17,11 @@ namespace tavrel::ui {
 /// reference's clock reading, the date carried over midnight, month and year
 /// ends. An invalid instant gives an invalid reading.
 QDateTime referenceClock(const QDateTime& instant, float fuso);
+
+/// The reading of the local clock of `zone` ("Ora locale") at the instant
+/// `instant`: the instant plus the zone's offset from Universal Time then
+/// (referenceClock with the zone's reference offset at that instant),
+/// returned in UTC as above.
+QDateTime localClock(const QDateTime& instant, const instant::TimeZone& zone);
 
 }  // namespace tavrel::ui

@@ -1,6 +1,7 @@
 #include "settings/coordinate.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,9 +19,12 @@
 #include "ephemeris/spot_drift.h"
 #include "runtime_surface/box_reading.h"
 #include "runtime_surface/shown_text.h"
+#include "runtime_surface/time_zone.h"
 #include "runtime_surface/twips.h"
 #include "runtime_surface/window_style.h"
 #include "settings/dialog_support.h"
+#include "settings/local_clock_file.h"
+#include "texts/local_time_texts.h"
 #include "texts/number_texts.h"
 #include "texts/settings_texts.h"
 #include "texts/site_texts.h"
@@ -61,9 +65,10 @@ double leadingNumberOf(const QLineEdit& box) {
 }
 
 /// The dialog's client area: the design's 4440 x 4575 twips, and below it the
-/// rows of the measured position: its date, its drift, its longitude.
+/// rows of the measured position: its date, its drift, its longitude; and
+/// the local clock's zone.
 constexpr int kWidthTwips = 4440;
-constexpr int kHeightTwips = 5895;
+constexpr int kHeightTwips = 6375;
 
 /// The date of a measurement as typed, its form read: day, month and year
 /// as whole numbers between "/", "." or "-" (the digits of the user's
@@ -212,6 +217,7 @@ void Coordinate::build() {
     Salva->setToolTip(qs(texts::kSalvaTip));
 
     buildMeasurement();
+    buildZone();
 
     connect(OK, &QPushButton::clicked, this, &Coordinate::OK_Click);
     connect(Salva, &QPushButton::clicked, this, &Coordinate::Salva_Click);
@@ -256,6 +262,64 @@ void Coordinate::buildMeasurement() {
     LongMisurata = box("LongMisurata", 5100, 615, qs(texts::kMeasuredLongitudeTip));
 }
 
+void Coordinate::buildZone() {
+    // The last row, in the site's blue: the local clock's zone, the
+    // computer's first, then every zone of the system by its IANA name.
+    Label14 = new QLabel(runtime_surface::shown(texts::kFusoOrarioLabelCaption), this);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::setCaptionColour(*Label14, ui::rgb(0, 0, 255));
+    ui::placeTwips(Label14, 600, 5580, 1095, 375);
+    FusoOrario = new QComboBox(this);
+    FusoOrario->setObjectName(QStringLiteral("FusoOrario"));
+    // Editable through its own editor: the pop-up list is made when first
+    // opened (setEditable would make it at once, a window of its own).
+    FusoOrario->setLineEdit(new QLineEdit(FusoOrario));
+    FusoOrario->setInsertPolicy(QComboBox::NoInsert);
+    FusoOrario->setToolTip(runtime_surface::shown(texts::kFusoOrarioTip));
+    FusoOrario->addItem(runtime_surface::shown(texts::kComputerZone));
+    FusoOrario->addItems(ui::timeZoneNames());
+    ui::placeTwips(FusoOrario, 1800, 5580, 2520, 375);
+    connect(FusoOrario, &QComboBox::activated, this, [this](int index) {
+        zoneChosen(index <= 0 ? QString() : FusoOrario->itemText(index));
+    });
+    connect(FusoOrario->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString typed = FusoOrario->currentText().trimmed();
+        zoneChosen(typed == FusoOrario->itemText(0) ? QString() : typed);
+    });
+}
+
+void Coordinate::showZone() {
+    const int index = std::max(zone_.isEmpty() ? 0 : FusoOrario->findText(zone_), 0);
+    FusoOrario->setCurrentIndex(index);
+    FusoOrario->setEditText(FusoOrario->itemText(index));
+}
+
+void Coordinate::zoneChosen(const QString& name) {
+    if (name == zone_) {
+        showZone();
+        return;
+    }
+    if (!name.isEmpty() && !ui::timeZoneNamed(name)) {
+        services_.messages->warn(this, caption(),
+                                 runtime_surface::shown(texts::kUnknownZone).arg(name));
+        showZone();
+        return;
+    }
+    // The choice of the reference kept as it is, the zone changed.
+    OraLocale record = readOraLocale(folder_.folder());
+    record.zone = name;
+    const ui::FileWriteResult written = writeOraLocale(folder_.folder(), record);
+    if (!written.ok) {
+        services_.messages->warn(this, caption(), written.message);
+        showZone();
+        return;
+    }
+    zone_ = name;
+    showZone();
+    emit fusoOrarioScelto(name);
+}
+
 void Coordinate::load() {
     // All six items of "Imp.txt"; a fault reads zeros.
     const ReadResult<Impostazioni> read = folder_.readImpostazioni();
@@ -289,6 +353,11 @@ void Coordinate::load() {
     // Each box shows the beginning of what it holds, not its end
     // ("3.0436875" in a narrow box reads "3.04", never "436875").
     for (QLineEdit* shown : findChildren<QLineEdit*>()) shown->setCursorPosition(0);
+    // The local clock's zone of "OraLocale.txt"; a zone the system does not
+    // know is the computer's.
+    zone_ = readOraLocale(folder_.folder()).zone;
+    if (!zone_.isEmpty() && !ui::timeZoneNamed(zone_)) zone_.clear();
+    showZone();
     unchanged_ = saved();
     impRead_ = folder_.bytesOf(kImpostazioniName);
     derivaRead_ = folder_.bytesOf(kDerivaName);

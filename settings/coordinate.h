@@ -64,6 +64,7 @@
 #include "settings/settings_files.h"
 
 class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -107,6 +108,9 @@ class Coordinate : public QWidget {
     /// the question's "Salva" on closing): a window that computes from them
     /// may compute again.
     void salvato();
+    /// The local clock's zone chosen in `FusoOrario` and kept in
+    /// "OraLocale.txt": its IANA name, empty for the computer's zone.
+    void fusoOrarioScelto(const QString& name);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +125,16 @@ class Coordinate : public QWidget {
 
     void build();
     void buildMeasurement();
+    /// The local clock's zone: `Label14` and `FusoOrario`, under the
+    /// measured position.
+    void buildZone();
+    /// `FusoOrario` shows the zone kept, `zone_`.
+    void showZone();
+    /// A zone chosen from the list or typed (`name` empty: the computer's):
+    /// one the system knows is kept in "OraLocale.txt" at once and told
+    /// (fusoOrarioScelto); an unknown name, or a file that cannot be
+    /// written, is refused with a message, the zone kept before shown again.
+    void zoneChosen(const QString& name);
     void OK_Click();
     void Salva_Click();
     void Aggiorna_Click();
@@ -180,6 +194,12 @@ class Coordinate : public QWidget {
     QPushButton* Aggiorna = nullptr;
     QLabel* Label13 = nullptr;
     QLineEdit* LongMisurata = nullptr;
+    QLabel* Label14 = nullptr;
+    /// The local clock's zone: an editable list of the system's zones.
+    QComboBox* FusoOrario = nullptr;
+    /// The zone "OraLocale.txt" keeps: its IANA name, empty for the
+    /// computer's.
+    QString zone_;
 };
 
 }  // namespace tavrel::settings

@@ -156,6 +156,14 @@ std::string intervalText(const std::string& start, const std::string& hour, cons
                       {hour, start, next, reference});
 }
 
+std::string changingIntervalText(const std::string& startHour, const std::string& start,
+                                 const std::string& endHour, const std::string& next,
+                                 const std::string& reference, const Catalogue& words) {
+    return filledText(
+        words.text(TAVREL_TEXT("frmEventi", "Dalle ore %1 del %2 alle ore %3 del %4, ore in %5")),
+        {startHour, start, endHour, next, reference});
+}
+
 std::string observerText(bool read, const std::string& site, const std::string& spot,
                          const std::string& deltaT, const Catalogue& words) {
     if (!read) return words.text(TAVREL_TEXT("frmEventi", "Osservatore: impostazioni non lette"));

@@ -109,6 +109,14 @@ std::string titleText(const std::string& first, const std::string& last,
 /// del ... (mezzogiorno medio del luogo), ore in Tempo Medio".
 std::string intervalText(const std::string& start, const std::string& hour, const std::string& next,
                          const std::string& reference, const Catalogue& words = designedItalian());
+/// The hours of nights on a clock that changes within them (the local
+/// clock across a change of daylight saving): the first noon and the last
+/// on the clock each is read on, "Dalle ore 12:00 del 9/3/2024 alle ore
+/// 13:00 del 10/3/2024, ore in ...".
+std::string changingIntervalText(const std::string& startHour, const std::string& start,
+                                 const std::string& endHour, const std::string& next,
+                                 const std::string& reference,
+                                 const Catalogue& words = designedItalian());
 /// The observer's line: "Osservatore: <site>; longitudine della Orvenna
 /// <spot>°; Delta T <deltaT> s", without the spot's part when `spot` is
 /// empty; "Osservatore: impostazioni non lette" when not read.

@@ -323,4 +323,23 @@ TEST(CalendarFile, TheLastCalendarYearIsLibicalsOwn) {
     }
 }
 
+TEST(CalendarFile, OnTheLocalClockTheTimesCarryTheZoneAndItsRules) {
+    // The shadow transit of 7 January 2016, 20:27:10 to 22:42:00 UT: 7:27:10
+    // to 9:42:00 the next morning in Sydney (UT+11, summer time there).
+    const UtcInstant stamp = utcOfJulianDay(2460431.9166667);
+    const auto calendar = calendarText(fixtureEntries(), stamp, kProductId, "Australia/Sydney");
+    EXPECT_EQ(calendar.events, 2);
+    const std::string& text = calendar.text;
+    EXPECT_NE(text.find("BEGIN:VTIMEZONE\r\nTZID:Australia/Sydney\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTSTART;TZID=Australia/Sydney:20160108T072710\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DTEND;TZID=Australia/Sydney:20160108T094200\r\n"), std::string::npos);
+    // The stamp stays in UTC, as the standard asks.
+    EXPECT_NE(text.find("DTSTAMP:20240501T100000Z\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("DTSTART:20160107T202710Z"), std::string::npos);  // none in UTC
+    // Without a zone, or with one libical does not know.
+    EXPECT_EQ(calendarText(fixtureEntries(), stamp, kProductId, "").text,
+              calendarText(fixtureEntries(), stamp, kProductId).text);
+    EXPECT_TRUE(calendarText(fixtureEntries(), stamp, kProductId, "Mars/Base").text.empty());
+}
+
 }  // namespace

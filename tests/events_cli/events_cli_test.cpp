@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <array>
 #include <cmath>
@@ -548,6 +550,115 @@ TEST_F(EventsCli, SaysWhereTheSpotStandsForTheShadowOverIt) {
         runOn({"rare", "--from", "2015", "--to", "2015", "--kinds", "triple-shadow"});
     EXPECT_EQ(triple.exitCode, 0) << triple.standardError;
     EXPECT_EQ(triple.standardOutput.find("Orvenna"), std::string::npos);
+}
+
+/// The times at the start of each line of a text answer ("2024-03-10
+/// 01:52", and the end of a stretch after " .. "), as written.
+std::vector<QDateTime> lineTimes(const std::string& answer) {
+    std::vector<QDateTime> times;
+    const QStringList lines = QString::fromStdString(answer).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        if (line.startsWith(u'#')) continue;
+        times.push_back(QDateTime::fromString(line.left(16), QStringLiteral("yyyy-MM-dd HH:mm")));
+        if (line.mid(16, 4) == QStringLiteral(" .. ")) {
+            times.push_back(
+                QDateTime::fromString(line.mid(20, 16), QStringLiteral("yyyy-MM-dd HH:mm")));
+        }
+    }
+    return times;
+}
+
+TEST_F(EventsCli, WritesTheTimesOnTheReferenceAskedTheLocalClockAcrossItsChange) {
+    // The night of 9 March 2024 in New York: its clock goes from UT-5 to
+    // UT-4 at 7:00 UT, and each time is on the offset of its own instant.
+    const std::vector<std::string> night = {"nights",   "--date",    "2024-03-09", "--site",
+                                            "-74,40.7", "--delta-t", "69",         "--spot",
+                                            "100",      "--theory",  "views"};
+    const Outcome universal = runOn(night);
+    ASSERT_EQ(universal.exitCode, 0);
+    const std::vector<QDateTime> ut = lineTimes(universal.standardOutput);
+    ASSERT_GT(ut.size(), 10u);
+    const QDateTime change(QDate(2024, 3, 10), QTime(7, 0));
+    struct Case {
+        const char* name;
+        std::vector<std::string> reference;
+        const char* header;
+        int hoursBefore, hoursAfter;  ///< the clock's offset before and after the change
+    };
+    const Case cases[] = {
+        {"Universal Time, as without the option", {"--reference", "UT"}, "; tempi in UTC\n", 0, 0},
+        {"Central European mean time", {"--reference", "CET"}, "; tempi in Tempo Medio\n", 1, 1},
+        {"Central European summer time", {"--reference", "CEST"}, "; tempi in Ora Estiva\n", 2, 2},
+        {"the local clock of New York",
+         {"--reference", "local", "--zone", "America/New_York"},
+         "; tempi in Ora locale (America/New_York)\n",
+         -5,
+         -4},
+    };
+    bool bothSides = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = night;
+        arguments.insert(arguments.end(), c.reference.begin(), c.reference.end());
+        const Outcome outcome = runOn(arguments);
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError;
+        const std::string header =
+            outcome.standardOutput.substr(0, outcome.standardOutput.find('\n') + 1);
+        EXPECT_TRUE(header.ends_with(c.header)) << header;
+        const std::vector<QDateTime> shown = lineTimes(outcome.standardOutput);
+        ASSERT_EQ(shown.size(), ut.size());
+        for (std::size_t i = 0; i < ut.size(); ++i) {
+            const int hours = ut[i] < change ? c.hoursBefore : c.hoursAfter;
+            EXPECT_EQ(shown[i], ut[i].addSecs(3600LL * hours)) << i;
+            bothSides |= ut[i] < change && ut[i].addDays(1) > change;
+        }
+    }
+    EXPECT_TRUE(bothSides);
+    EXPECT_EQ(runOn(night).standardOutput, universal.standardOutput);
+}
+
+TEST_F(EventsCli, WritesCsvAndJsonTimesWithTheLocalClocksOffset) {
+    const std::vector<std::string> night = {
+        "nights",    "--date",      "2024-03-09", "--site", "-74,40.7",
+        "--delta-t", "69",          "--spot",     "100",    "--theory",
+        "views",     "--reference", "local",      "--zone", "America/New_York",
+        "--format",  "json"};
+    const Outcome json = runOn(night);
+    ASSERT_EQ(json.exitCode, 0);
+    EXPECT_NE(json.standardOutput.find("\"2024-03-09T20:5"), std::string::npos);
+    EXPECT_NE(json.standardOutput.find("-05:00\""), std::string::npos);
+    EXPECT_NE(json.standardOutput.find("-04:00\""), std::string::npos);
+    EXPECT_EQ(json.standardOutput.find("Z\""), std::string::npos);
+    std::vector<std::string> csv = night;
+    csv.back() = "csv";
+    EXPECT_NE(runOn(csv).standardOutput.find("-04:00,"), std::string::npos);
+}
+
+TEST_F(EventsCli, RefusesAReferenceOrAZoneItDoesNotKnow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"another reference", {"--reference", "EST"}, "--reference"},
+        {"a zone without the local clock", {"--zone", "Europe/Rome"}, "--zone"},
+        {"a zone the system does not know",
+         {"--reference", "local", "--zone", "Mars/Base"},
+         "Mars/Base"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {"nights", "--date", "2024-03-09"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const Outcome outcome = runOn(arguments);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.standardOutput, "");
+        EXPECT_NE(outcome.standardError.find(c.named), std::string::npos) << outcome.standardError;
+    }
+    const std::string help = runOn({"--help"}).standardOutput;
+    EXPECT_NE(help.find("--reference UT|CET|CEST|local"), std::string::npos);
+    EXPECT_NE(help.find("--zone NOME"), std::string::npos);
 }
 
 }  // namespace

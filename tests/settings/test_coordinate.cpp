@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -16,6 +18,7 @@
 
 #include "runtime_surface/twips.h"
 #include "settings/coordinate.h"
+#include "settings/local_clock_file.h"
 #include "tests/settings/gui_test_support.h"
 #include "tests/settings/test_support.h"
 #include "tests/support/escape_key.h"
@@ -110,8 +113,8 @@ TEST_F(CoordinateTest, WindowIsAFixedCentredDialogWithItsCaption) {
     EXPECT_TRUE(w.isWindow());
     EXPECT_TRUE(w.isVisible());
     // The design's 4440 x 4575 twips, and three rows more below the buttons
-    // for the spot's measured position.
-    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(5895));
+    // for the spot's measured position, and one for the local clock's zone.
+    const QSize size(ui::twipsToPixels(4440), ui::twipsToPixels(6375));
     EXPECT_EQ(w.size(), size);
     EXPECT_EQ(w.minimumSize(), size);
     EXPECT_EQ(w.maximumSize(), size);
@@ -737,6 +740,130 @@ TEST_F(CoordinateTest, ADateOrADriftThatIsNoneIsRefusedAndNothingIsSaved) {
 TEST_F(CoordinateTest, WithoutTheMainWindowsDateAggiornaIsDisabled) {
     Coordinate dialog(settings, CoordinateServices{&messages, &question});
     EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("Aggiorna"))->isEnabled());
+}
+
+// ---------------------------------------------------------------------------
+// The local clock's zone, `FusoOrario`.
+
+class CoordinateZoneTest : public CoordinateTest {
+  protected:
+    QComboBox& zoneBox() const {
+        auto* found = window->findChild<QComboBox*>(QStringLiteral("FusoOrario"));
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    /// The user picks `name` from the list.
+    void pick(const char* name) const {
+        const int index = zoneBox().findText(QString::fromLatin1(name));
+        ASSERT_GE(index, 0) << name;
+        zoneBox().setCurrentIndex(index);
+        emit zoneBox().activated(index);
+    }
+    /// The user types `name` and leaves the box.
+    void typeZone(const char* name) const {
+        zoneBox().setEditText(QString::fromLatin1(name));
+        emit zoneBox().lineEdit()->editingFinished();
+    }
+    QByteArray oraLocale() const { return folder.get(QString::fromLatin1(kOraLocaleName)); }
+    /// The messages about the zone (the load says that "Imp.txt" is missing).
+    std::vector<QString> zoneMessages() const {
+        std::vector<QString> found;
+        for (const QString& text : messages.texts()) {
+            if (text.contains(QStringLiteral("fuso orario")) ||
+                text.contains(QString::fromLatin1(kOraLocaleName))) {
+                found.push_back(text);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(CoordinateZoneTest, ListsTheComputersZoneFirstThenTheSystemsZonesUnderTheSite) {
+    Coordinate& w = openWindow();
+    const auto* label = w.findChild<QLabel*>(QStringLiteral("Label14"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Fuso orario"));
+    const auto twips = [](int l, int t, int wd, int h) {
+        return QRect(ui::twipsToPixels(l), ui::twipsToPixels(t), ui::twipsToPixels(wd),
+                     ui::twipsToPixels(h));
+    };
+    EXPECT_EQ(label->geometry(), twips(600, 5580, 1095, 375));
+    QComboBox& zones = zoneBox();
+    EXPECT_EQ(zones.geometry(), twips(1800, 5580, 2520, 375));
+    EXPECT_TRUE(zones.isEditable());
+    EXPECT_EQ(zones.itemText(0), QStringLiteral("Fuso orario del computer"));
+    for (const char* name : {"America/New_York", "Australia/Sydney", "Europe/Rome"}) {
+        EXPECT_GT(zones.findText(QString::fromLatin1(name)), 0) << name;
+    }
+    // No file: the computer's zone shown, and nothing written by opening.
+    EXPECT_EQ(zones.currentText(), QStringLiteral("Fuso orario del computer"));
+    EXPECT_EQ(oraLocale(), "<absent>");
+}
+
+TEST_F(CoordinateZoneTest, AZoneChosenIsKeptAtOnceWithTheReferenceAsItWas) {
+    struct Row {
+        const char* name;
+        QByteArray before;  ///< "OraLocale.txt" before; "" none
+        QByteArray after;
+    };
+    const Row rows[] = {
+        {"no file yet", "", "0,America/New_York\r\n"},
+        {"the local clock chosen", "1,Europe/Rome\r\n", "1,America/New_York\r\n"},
+        {"a damaged file", "x", "0,America/New_York\r\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TempFolder own;
+        ASSERT_TRUE(own.valid());
+        if (!r.before.isEmpty()) own.put(QString::fromLatin1(kOraLocaleName), r.before);
+        QPointer<Coordinate> dialog;
+        Coordinate::open(dialog, own.settings(),
+                         CoordinateServices{&messages, &question, [this] { return shown; }});
+        window = dialog;
+        QSignalSpy told(dialog.data(), &Coordinate::fusoOrarioScelto);
+        pick("America/New_York");
+        EXPECT_EQ(own.get(QString::fromLatin1(kOraLocaleName)), r.after);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("America/New_York"));
+        // The same zone again is nothing new.
+        typeZone("America/New_York");
+        EXPECT_EQ(told.size(), 1);
+        delete dialog.data();
+        test::runDeferredDeletes();
+    }
+    EXPECT_TRUE(zoneMessages().empty());
+}
+
+TEST_F(CoordinateZoneTest, OpensOnTheZoneKeptAndGoesBackToTheComputersZone) {
+    folder.put(QString::fromLatin1(kOraLocaleName), "1,Australia/Sydney\r\n");
+    openWindow();
+    EXPECT_EQ(zoneBox().currentText(), QStringLiteral("Australia/Sydney"));
+    QSignalSpy told(window.data(), &Coordinate::fusoOrarioScelto);
+    typeZone("Fuso orario del computer");
+    EXPECT_EQ(oraLocale(), "1,\r\n");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), QString());
+}
+
+TEST_F(CoordinateZoneTest, AnUnknownZoneIsRefusedAndTheZoneKeptShownAgain) {
+    folder.put(QString::fromLatin1(kOraLocaleName), "0,Europe/Rome\r\n");
+    openWindow();
+    QSignalSpy told(window.data(), &Coordinate::fusoOrarioScelto);
+    typeZone("Europe/Atlantis");
+    ASSERT_EQ(zoneMessages().size(), 1u);
+    EXPECT_EQ(
+        zoneMessages()[0],
+        QStringLiteral("Il fuso orario \"Europe/Atlantis\" non esiste: resta quello di prima."));
+    EXPECT_EQ(zoneBox().currentText(), QStringLiteral("Europe/Rome"));
+    EXPECT_EQ(oraLocale(), "0,Europe/Rome\r\n");
+    EXPECT_EQ(told.size(), 0);
+    // A zone the file names that the system does not know shows the
+    // computer's.
+    delete window.data();
+    test::runDeferredDeletes();
+    folder.put(QString::fromLatin1(kOraLocaleName), "1,Europe/Atlantis\r\n");
+    openWindow();
+    EXPECT_EQ(zoneBox().currentText(), QStringLiteral("Fuso orario del computer"));
 }
 
 }  // namespace

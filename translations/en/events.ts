@@ -344,6 +344,10 @@
         <translation>From 12:00 on %1 to 12:00 on %2, times in %3</translation>
     </message>
     <message>
+        <source>Dalle ore %1 del %2 alle ore %3 del %4, ore in %5</source>
+        <translation>From %1 on %2 to %3 on %4, times in %5</translation>
+    </message>
+    <message>
         <source>Dalle ore %1 del %2 alle ore %1 del %3 (mezzogiorno medio del luogo), ore in %4</source>
         <translation>From %1 on %2 to %1 on %3 (the site&apos;s mean noon), times in %4</translation>
     </message>
