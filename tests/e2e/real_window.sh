@@ -27,9 +27,16 @@
 # just left of the middle of the disk; the Sun is 45° below the horizon
 # (night); no satellite or shadow is on the disk or near the strip's Jupiter.
 #
+# Then it starts the program again in a second fresh folder whose
+# "Lingua.txt" chooses English, computes the same instant and checks the
+# English titles, the same screen by day and at night, the two dialogs, the
+# guide and "Close".
+#
 # With TAVREL_SCREENSHOT_DIR set, the pictures of the main window, the
 # satellite window, the two dialogs and the guide are kept there, with the
-# main window turned, mirrored and at night.
+# main window turned, mirrored and at night; and the English ones, named
+# with the suffix "-en": the main and satellite windows by day and at
+# night, the two dialogs and the guide.
 #
 # Exit status: 0 passed, 1 failed, 77 skipped (no X server can start).
 set -euo pipefail
@@ -205,40 +212,43 @@ vista_holds "0,0" " 0 , 0 \r \n"
 
 # The two settings dialogs from the menu "Impostazioni" (Alt+I): its first
 # item, then the one after the separator.
-open_dialog() {  # number of Down presses, title, picture name
+open_dialog() {  # the menu's key, number of Down presses, title, picture name
     local id="" try
     for try in 1 2; do
         focus_window "$main" || fail "the main window cannot take the keyboard focus"
-        xdotool key alt+i
+        xdotool key "$1"
         sleep 0.3
-        if [ "$1" -gt 0 ]; then xdotool key --repeat "$1" Down; fi
+        if [ "$2" -gt 0 ]; then xdotool key --repeat "$2" Down; fi
         xdotool key Return
-        if id=$(wait_for_window "^$2\$" 3); then break; fi
+        if id=$(wait_for_window "^$3\$" 3); then break; fi
         xdotool key Escape
     done
-    [ -n "$id" ] || fail "the dialog \"$2\" did not open from the menu"
+    [ -n "$id" ] || fail "the dialog \"$3\" did not open from the menu"
     sleep 0.3
-    import -window "$id" "$shots/$3.png"
-    echo "ok   dialog \"$2\" opened from the menu"
+    import -window "$id" "$shots/$4.png"
+    echo "ok   dialog \"$3\" opened from the menu"
     # Esc closes it.
-    focus_window "$id" || fail "the dialog \"$2\" cannot take the keyboard focus"
+    focus_window "$id" || fail "the dialog \"$3\" cannot take the keyboard focus"
     xdotool key Escape
-    gone "^$2\$" 3 || fail "Esc did not close the dialog \"$2\""
+    gone "^$3\$" 3 || fail "Esc did not close the dialog \"$3\""
     echo "ok   Esc closed it"
 }
-open_dialog 0 "Osservatore - Orvenna - Delta T" Coordinate
-open_dialog 1 "Colore della Orvenna" Colore
+open_dialog alt+i 0 "Osservatore - Orvenna - Delta T" Coordinate
+open_dialog alt+i 1 "Colore della Orvenna" Colore
 
 # F1 opens the guide; Esc closes it.
-focus_window "$main" || fail "the main window cannot take the keyboard focus"
-xdotool key F1
-guide=$(wait_for_window '^Guida di Tavrel$' 5) || fail "F1 did not open the guide"
-sleep 0.3
-import -window "$guide" "$shots/frmAiuto.png"
-focus_window "$guide" || fail "the guide cannot take the keyboard focus"
-xdotool key Escape
-gone '^Guida di Tavrel$' 3 || fail "Esc did not close the guide"
-echo "ok   F1 opened the guide and Esc closed it"
+open_guide() {  # the guide's title, picture name
+    focus_window "$main" || fail "the main window cannot take the keyboard focus"
+    xdotool key F1
+    guide=$(wait_for_window "^$1\$" 5) || fail "F1 did not open the guide \"$1\""
+    sleep 0.3
+    import -window "$guide" "$shots/$2.png"
+    focus_window "$guide" || fail "the guide cannot take the keyboard focus"
+    xdotool key Escape
+    gone "^$1\$" 3 || fail "Esc did not close the guide"
+    echo "ok   F1 opened the guide \"$1\" and Esc closed it"
+}
+open_guide "Guida di Tavrel" frmAiuto
 
 # The animation at its slowest (the wheel turned up over the speed bar until
 # it stands at 1: a frame a second), stopped with Esc: the satellite
@@ -307,12 +317,6 @@ echo "ok   typing an instant ended the following"
 xdotool windowmove "$satellites" 50 60
 sleep 0.3
 
-if [ -n "${TAVREL_SCREENSHOT_DIR:-}" ]; then
-    mkdir -p "$TAVREL_SCREENSHOT_DIR"
-    cp "$shots"/*.png "$TAVREL_SCREENSHOT_DIR/"
-    echo "     pictures kept in $TAVREL_SCREENSHOT_DIR"
-fi
-
 # "Chiudi" ends the program at once.
 focus_window "$main" || fail "the main window cannot take the keyboard focus"
 click_twips 7800 5640 1095 495
@@ -328,4 +332,77 @@ echo "ok   \"Chiudi\" ended the program"
 grep -q $'^Satelliti,50,60\r$' "$home/Finestre.txt" 2>/dev/null ||
     fail "Finestre.txt does not keep the satellite window's place ($(cat "$home/Finestre.txt" 2>&1))"
 echo "ok   Finestre.txt keeps the moved satellite window's place"
+
+# The same instant again in English, chosen in "Lingua.txt" of a second
+# fresh folder: the windows' titles in English, the same sky on the screen
+# (the layout's twips are the same in both languages), night vision, the
+# two dialogs from the menu "&Settings" (Alt+S), the guide, and "Close"
+# ends the program.
+home="$work/home-en"
+mkdir -p "$home"
+cp "$fixtures/Imp.txt" "$fixtures/Colore.txt" "$fixtures/IOra.txt" "$home/"
+printf 'en\r\n' >"$home/Lingua.txt"
+title="Positions of the satellites on $day/$month/$year at $(printf '%d:%02d' "$hour" "$minutes")"
+
+(cd "$home" && exec_in_session "$home" "$tavrel") >>"$work/tavrel.log" 2>&1 &
+tavrel_pid=$!
+x_track "$tavrel_pid"
+splash=$(wait_for_window '^Tavrel$' 15) || fail "the English splash window did not appear"
+main=$(wait_for_window '^Tavrel: Great Red Spot - ' 10) ||
+    fail "the main window did not appear with its English title"
+echo "ok   Lingua.txt \"en\": the main window titled in English"
+focus_window "$splash" || fail "the splash window cannot take the keyboard focus"
+xdotool key space
+gone '^Tavrel$' 5 || fail "a key press did not close the English splash window"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
+client_top=$((main_y + main_h - (6540 + 7) / 15))
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+set_box 600 "$day"
+set_box 2400 "$month"
+set_box 4200 "$year"
+set_box 6000 "$hour"
+set_box 7800 "$minutes"
+xdotool key Return
+satellites=$(wait_for_window "^$title\$" 10) ||
+    fail "the satellite window is not titled \"$title\""
+echo "ok   Enter computed: satellite window titled \"$title\""
+eval "$(xdotool getwindowgeometry --shell "$satellites")"
+strip_geometry="$X,$Y,$WIDTH,$HEIGHT"
+main_geometry="$main_x,$main_y,$main_w,$main_h"
+check_view 0 0 "the English window's planet view for the instant"
+import -window "$main" "$shots/Orvenna-en.png"
+import -window "$satellites" "$shots/frmSatelliti-en.png"
+choose_view 3
+check_view 0 1 "the English windows at night, nothing but red"
+import -window "$main" "$shots/Orvenna-notte-en.png"
+import -window "$satellites" "$shots/frmSatelliti-notte-en.png"
+choose_view 3
+check_view 0 0 "the English windows in their designed colours again"
+
+open_dialog alt+s 0 "Observer - Red Spot - Delta T" Coordinate-en
+open_dialog alt+s 1 "Great Red Spot colour" Colore-en
+open_guide "Tavrel guide" frmAiuto-en
+
+if [ -n "${TAVREL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$TAVREL_SCREENSHOT_DIR"
+    cp "$shots"/*.png "$TAVREL_SCREENSHOT_DIR/"
+    echo "     pictures kept in $TAVREL_SCREENSHOT_DIR"
+fi
+
+# "Close" ends the English program too, and the choice stays as it was.
+focus_window "$main" || fail "the main window cannot take the keyboard focus"
+click_twips 7800 5640 1095 495
+for _ in $(seq 1 50); do
+    kill -0 "$tavrel_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$tavrel_pid" 2>/dev/null; then fail "\"Close\" did not end the program"; fi
+status=0
+wait "$tavrel_pid" || status=$?
+[ $status -eq 0 ] || fail "the English program ended with status $status"
+[ "$(od -An -c "$home/Lingua.txt" | tr -s ' ')" = " e n \r \n" ] ||
+    fail "Lingua.txt no longer holds \"en\""
+echo "ok   \"Close\" ended the English program"
 echo "passed"
