@@ -35,6 +35,40 @@ enum Test : std::size_t { Transit, Occultation, ShadowTransit, Eclipse, OverSpot
 constexpr std::array<double, 4> kOrbitRadii = {5.905, 9.397, 14.99, 26.36};
 constexpr std::array<double, 4> kMeanMotionDegreesPerDay = {203.488955790, 101.374724735,
                                                             50.317609207, 21.571071177};
+/// "Without satellites" as J. Meeus counts a satellite hidden behind the
+/// disk or in the shadow (Astronomical Algorithms, 2nd ed., 1998, ch. 44,
+/// the test that follows the satellites' apparent coordinates): its centre
+/// inside X^2 + (kMeeusYFactor Y)^2 = 1, X and Y in the satellite theory's
+/// unit of length (kE5JupiterRadiusKm, 71 398 km), seen from the Earth for
+/// the occultation and from the Sun for the eclipse. That circle is a
+/// little smaller than the outline of jupiter_geometry.h (IAU radius 71 492
+/// km, polar ratio 0.9351 at the viewer's declination), and on a grazing
+/// passage of Callisto the difference is minutes (the lists' README).
+constexpr double kMeeusYFactor = 1.071374;
+/// IAU radii in one radius of the theory.
+constexpr double kTheoryRadiusInIauRadii = kE5JupiterRadiusKm / kJupiterRadiusKm;
+
+/// Meeus's test as a margin, negative exactly when it holds: X, Y the
+/// offsets from Jupiter's centre (IAU radii), depth the distance beyond
+/// the planet from the viewer (radii; the test holds only beyond it).
+double meeusHiddenMargin(double X, double Y, double depth) {
+    const double x = X / kTheoryRadiusInIauRadii;
+    const double y = kMeeusYFactor * Y / kTheoryRadiusInIauRadii;
+    const double margin = x * x + y * y - 1;
+    // Sunward or earthward the depth changes sign only far from the disk:
+    // no less than 1 there, continuous for the root finder.
+    return depth > 0 ? margin : std::fmax(margin, 1.0);
+}
+
+/// The Y of the satellite in Jupiter's shadow seen from the Sun, IAU radii:
+/// SatelliteView::inShadow gives it over the outline's polar semi-axis at
+/// the Sun's jovicentric declination (jupiter_geometry.h).
+double shadowY(const SatelliteView& v, double sunDeclinationDeg) {
+    const double s = std::sin(sunDeclinationDeg * kPi / 180);
+    const double c = std::cos(sunDeclinationDeg * kPi / 180);
+    return v.inShadow[1] * std::sqrt(kJupiterPolarRatio * kJupiterPolarRatio * c * c + s * s);
+}
+
 double speedRadiiPerDay(std::size_t sat) {
     return 1.1 * kOrbitRadii[sat] * kMeanMotionDegreesPerDay[sat] * kPi / 180;
 }
@@ -146,18 +180,24 @@ class Sky {
             auto& holds = out.holds[i];
             auto& margin = out.margin[i];
             auto& distance = out.distance[i];
-            holds[Transit] = v.transit;
-            holds[Occultation] = v.occultation;
-            holds[ShadowTransit] = v.shadowTransit;
-            holds[Eclipse] = v.eclipse;
+            // Transits and shadows as the night's table times them; behind
+            // the disk and in the shadow by Meeus's test, as the lists of
+            // the decades count them.
             margin[Transit] = v.transitMargin;
-            margin[Occultation] = v.occultationMargin;
+            margin[Occultation] = meeusHiddenMargin(v.X, v.Y, v.Z);
             margin[ShadowTransit] = v.shadowTransitMargin;
-            margin[Eclipse] = v.eclipseMargin;
+            margin[Eclipse] =
+                meeusHiddenMargin(v.inShadow[0], shadowY(v, out.scene.sunDeclination), v.Zs);
+            holds[Transit] = v.transit;
+            holds[Occultation] = margin[Occultation] < 0;
+            holds[ShadowTransit] = v.shadowTransit;
+            holds[Eclipse] = margin[Eclipse] < 0;
             distance[Transit] = v.transit ? 0 : regionDistance(v.onDisk, v.Z);
-            distance[Occultation] = v.occultation ? 0 : regionDistance(v.onDisk, -v.Z);
+            // Meeus's circle lies inside the outline: the distance to the
+            // outline's region is no more than the distance to his.
+            distance[Occultation] = holds[Occultation] ? 0 : regionDistance(v.onDisk, -v.Z);
             distance[ShadowTransit] = v.shadowTransit ? 0 : regionDistance(v.shadowOnDisk, v.Zs);
-            distance[Eclipse] = v.eclipse ? 0 : regionDistance(v.inShadow, -v.Zs);
+            distance[Eclipse] = holds[Eclipse] ? 0 : regionDistance(v.inShadow, -v.Zs);
             // Over the spot: the shadow on the disk, the spot facing the
             // Earth, the shadow's centre within the stated distance of it.
             const double apart = v.hasShadowPoint && withSpot_

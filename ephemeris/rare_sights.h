@@ -13,7 +13,11 @@
 //   centre, the spot on the hemisphere turned to the Earth.
 // Each sight is an interval: its start and end are contacts of the tests of
 // jupiter_geometry.h (a shadow's centre on the disk, a satellite's centre in
-// front of the lit disk, behind the disk or in the shadow's cone).
+// front of the lit disk) and of J. Meeus's test of a satellite hidden behind
+// the disk or in the shadow (Astronomical Algorithms, 2nd ed., ch. 44): its
+// centre inside X^2 + (1.071374 Y)^2 = 1 in the satellite theory's radius
+// of 71 398 km, seen from the Earth or from the Sun, as the published lists
+// of Jupiter without satellites count it.
 //
 // The spot stands where the views draw it (central_meridian.h): the
 // central meridian in System II of the views' series (jupiterPlace,
@@ -57,11 +61,11 @@
 //
 // Accuracy against J. Meeus's lists for 1900-2100 (tests/ephemeris/data/
 // rare/README.md): every triple shadow transit found, its middle within
-// 0.9 minutes; every interval without satellites found, its limits within
-// 2 minutes but for three contacts of Callisto (within 4.1), the theory's
-// own error for Callisto (up to 4.3 minutes against a high-precision
-// model, tests/ephemeris/data/precise/README.md); one interval more, of
-// four minutes (2085 February 7).
+// 0.7 minutes; every interval without satellites found, its limits within
+// 1.3 minutes (median 0.3), the grazing passages of Callisto too, by
+// Meeus's test (by the outline of the night's table three of Callisto's
+// contacts were 3.4 to 4.0 minutes off); one interval more, of four
+// minutes (2085 February 7).
 //
 // Memory: a sight is handed to the caller's callback as soon as it ends;
 // the search keeps one table of places (two days) and a few samples, the

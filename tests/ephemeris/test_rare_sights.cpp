@@ -119,43 +119,42 @@ TEST(RareSights, FindEveryTripleShadowTransitOfMeeusListWithinAMinute) {
     EXPECT_EQ(triples.size(), kMeeusTriples.size());
 }
 
-/// Meeus's intervals of Jupiter without satellites (TT), with the
-/// tolerance of each limit, minutes: 2, and 5 where a limit is one of
-/// Callisto's contacts that the precise theory puts 3.4 to 4 minutes from
-/// the list (1942 and 2019), within E5's own error for Callisto (up to 4.5
-/// minutes against a high-precision model; README).
+/// Meeus's intervals of Jupiter without satellites (TT). Each limit within
+/// 2 minutes, the grazing passages of Callisto too (1942 July 10, 2019
+/// November 9: 3.4 to 4 minutes off by the outline of the night's table,
+/// within 1.3 by Meeus's own test of a hidden satellite; README).
 struct IntervalRow {
     Published start;
     int endHour, endMinute;  // the same day; 24:22 is 0:22 of the next
-    double startTolerance = 2, endTolerance = 2;
 };
 const std::vector<IntervalRow> kMeeusIntervals = {
-    {{1907, 10, 3, 19, 49}, 19, 59},       {{1913, 10, 22, 5, 0}, 5, 29},
-    {{1914, 5, 11, 5, 41}, 6, 58},         {{1919, 3, 5, 9, 58}, 10, 59},
-    {{1931, 2, 14, 20, 51}, 23, 5},        {{1932, 5, 4, 3, 25}, 4, 20},
-    {{1932, 11, 21, 2, 13}, 2, 51},        {{1939, 7, 17, 4, 11}, 5, 2},
-    {{1942, 7, 10, 13, 45}, 14, 31, 5, 5}, {{1943, 9, 27, 20, 13}, 20, 59},
-    {{1949, 3, 4, 17, 11}, 17, 20},        {{1949, 9, 21, 9, 53}, 9, 53},
-    {{1961, 9, 27, 15, 59}, 17, 30},       {{1962, 4, 16, 17, 52}, 17, 53},
-    {{1966, 6, 28, 6, 10}, 6, 41},         {{1980, 4, 9, 13, 12}, 14, 16},
-    {{1980, 4, 9, 14, 36}, 15, 28},        {{1990, 6, 15, 22, 48}, 24, 22},
-    {{1991, 1, 2, 20, 44}, 21, 54},        {{1997, 8, 27, 21, 38}, 21, 55},
-    {{2001, 11, 8, 16, 28}, 16, 43},       {{2008, 5, 22, 3, 51}, 4, 10},
-    {{2009, 9, 3, 4, 44}, 6, 30},          {{2019, 11, 9, 12, 17}, 12, 56, 2, 5},
-    {{2020, 5, 28, 11, 18}, 13, 12},       {{2021, 8, 15, 15, 40}, 15, 48},
-    {{2033, 7, 28, 3, 8}, 5, 1},           {{2038, 5, 22, 9, 10}, 10, 49},
-    {{2038, 12, 9, 8, 20}, 10, 36},        {{2049, 10, 15, 3, 47}, 4, 1},
-    {{2050, 5, 28, 17, 23}, 18, 34},       {{2056, 4, 27, 15, 21}, 16, 22},
-    {{2057, 7, 15, 22, 55}, 24, 6},        {{2061, 3, 16, 18, 48}, 18, 56},
-    {{2067, 10, 15, 22, 45}, 24, 34},      {{2068, 5, 3, 23, 31}, 24, 41},
-    {{2073, 2, 26, 3, 3}, 3, 57},          {{2080, 11, 26, 23, 12}, 24, 12},
-    {{2082, 2, 14, 6, 32}, 8, 0},          {{2085, 2, 7, 14, 36}, 15, 24},
-    {{2086, 4, 27, 19, 49}, 21, 12},       {{2086, 11, 14, 19, 18}, 21, 22},
-    {{2097, 1, 20, 2, 29}, 2, 56},         {{2097, 2, 13, 22, 21}, 23, 42},
+    {{1907, 10, 3, 19, 49}, 19, 59},  {{1913, 10, 22, 5, 0}, 5, 29},
+    {{1914, 5, 11, 5, 41}, 6, 58},    {{1919, 3, 5, 9, 58}, 10, 59},
+    {{1931, 2, 14, 20, 51}, 23, 5},   {{1932, 5, 4, 3, 25}, 4, 20},
+    {{1932, 11, 21, 2, 13}, 2, 51},   {{1939, 7, 17, 4, 11}, 5, 2},
+    {{1942, 7, 10, 13, 45}, 14, 31},  {{1943, 9, 27, 20, 13}, 20, 59},
+    {{1949, 3, 4, 17, 11}, 17, 20},   {{1949, 9, 21, 9, 53}, 9, 53},
+    {{1961, 9, 27, 15, 59}, 17, 30},  {{1962, 4, 16, 17, 52}, 17, 53},
+    {{1966, 6, 28, 6, 10}, 6, 41},    {{1980, 4, 9, 13, 12}, 14, 16},
+    {{1980, 4, 9, 14, 36}, 15, 28},   {{1990, 6, 15, 22, 48}, 24, 22},
+    {{1991, 1, 2, 20, 44}, 21, 54},   {{1997, 8, 27, 21, 38}, 21, 55},
+    {{2001, 11, 8, 16, 28}, 16, 43},  {{2008, 5, 22, 3, 51}, 4, 10},
+    {{2009, 9, 3, 4, 44}, 6, 30},     {{2019, 11, 9, 12, 17}, 12, 56},
+    {{2020, 5, 28, 11, 18}, 13, 12},  {{2021, 8, 15, 15, 40}, 15, 48},
+    {{2033, 7, 28, 3, 8}, 5, 1},      {{2038, 5, 22, 9, 10}, 10, 49},
+    {{2038, 12, 9, 8, 20}, 10, 36},   {{2049, 10, 15, 3, 47}, 4, 1},
+    {{2050, 5, 28, 17, 23}, 18, 34},  {{2056, 4, 27, 15, 21}, 16, 22},
+    {{2057, 7, 15, 22, 55}, 24, 6},   {{2061, 3, 16, 18, 48}, 18, 56},
+    {{2067, 10, 15, 22, 45}, 24, 34}, {{2068, 5, 3, 23, 31}, 24, 41},
+    {{2073, 2, 26, 3, 3}, 3, 57},     {{2080, 11, 26, 23, 12}, 24, 12},
+    {{2082, 2, 14, 6, 32}, 8, 0},     {{2085, 2, 7, 14, 36}, 15, 24},
+    {{2086, 4, 27, 19, 49}, 21, 12},  {{2086, 11, 14, 19, 18}, 21, 22},
+    {{2097, 1, 20, 2, 29}, 2, 56},    {{2097, 2, 13, 22, 21}, 23, 42},
     {{2098, 5, 4, 3, 27}, 5, 10},
 };
 
 TEST(RareSights, FindEveryIntervalWithoutSatellitesOfMeeusList) {
+    constexpr double kToleranceMinutes = 2.0;
     std::vector<RareSight> intervals = ofKind(RareKind::NoSatellites);
     for (const IntervalRow& row : kMeeusIntervals) {
         SCOPED_TRACE(nameOf(row.start));
@@ -170,8 +169,8 @@ TEST(RareSights, FindEveryIntervalWithoutSatellitesOfMeeusList) {
                                               });
         ASSERT_NE(nearest, intervals.end());
         EXPECT_NEAR((ttOf(*nearest, nearest->startUT) - start) * kMinutesPerDay, 0,
-                    row.startTolerance);
-        EXPECT_NEAR((ttOf(*nearest, nearest->endUT) - end) * kMinutesPerDay, 0, row.endTolerance);
+                    kToleranceMinutes);
+        EXPECT_NEAR((ttOf(*nearest, nearest->endUT) - end) * kMinutesPerDay, 0, kToleranceMinutes);
         EXPECT_EQ(nearest->satellites, (std::array<bool, 4>{true, true, true, true}));
         intervals.erase(nearest);
     }
