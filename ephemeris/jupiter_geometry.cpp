@@ -39,14 +39,6 @@ EclipticVector toEcliptic(double rm[3][3], const std::array<double, 3>& v) {
     return {q[0], q[1], q[2]};
 }
 
-/// The outline of the oblate disk seen from a jovicentric declination:
-/// its polar semi-axis, equatorial radii.
-double outlinePolarRadius(double declinationDeg) {
-    const double s = std::sin(declinationDeg / kDegreesPerRadian);
-    const double c = std::cos(declinationDeg / kDegreesPerRadian);
-    return std::sqrt(kJupiterPolarRatio * kJupiterPolarRatio * c * c + s * s);
-}
-
 /// The outline's equation at an offset: negative inside, zero on it.
 double outlineMargin(double X, double Y, double polar) {
     const double y = Y / polar;
@@ -62,6 +54,12 @@ double sidedMargin(double outline, double depth, bool near) {
 }
 
 }  // namespace
+
+double outlinePolarRadius(double declinationDeg) {
+    const double s = std::sin(declinationDeg / kDegreesPerRadian);
+    const double c = std::cos(declinationDeg / kDegreesPerRadian);
+    return std::sqrt(kJupiterPolarRatio * kJupiterPolarRatio * c * c + s * s);
+}
 
 bool inPreciseRange(double jdTT) {
     return std::isfinite(jdTT) && std::fabs(jdTT - kJ2000) <= kPreciseMaxDaysFromJ2000;

@@ -194,6 +194,11 @@ struct SatelliteView {
     double shadowSeenX = 0, shadowSeenY = 0;
 };
 
+/// The polar semi-axis of Jupiter's outline, the oblate disk seen from a
+/// jovicentric declination in degrees: equatorial radii, from the polar
+/// ratio at 0 to 1 at the poles. The Y offsets of SatelliteView are over it.
+double outlinePolarRadius(double declinationDeg);
+
 /// The four satellites at the dynamical instant jdTT (an observer's time)
 /// with Jupiter's places for that instant; the shadows' points as the Earth
 /// sees them (hasShadowPoint, shadowSeenX, shadowSeenY) only when asked for

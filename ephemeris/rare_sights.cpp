@@ -64,9 +64,7 @@ double meeusHiddenMargin(double X, double Y, double depth) {
 /// SatelliteView::inShadow gives it over the outline's polar semi-axis at
 /// the Sun's jovicentric declination (jupiter_geometry.h).
 double shadowY(const SatelliteView& v, double sunDeclinationDeg) {
-    const double s = std::sin(sunDeclinationDeg * kPi / 180);
-    const double c = std::cos(sunDeclinationDeg * kPi / 180);
-    return v.inShadow[1] * std::sqrt(kJupiterPolarRatio * kJupiterPolarRatio * c * c + s * s);
+    return v.inShadow[1] * outlinePolarRadius(sunDeclinationDeg);
 }
 
 double speedRadiiPerDay(std::size_t sat) {
