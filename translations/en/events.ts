@@ -4,42 +4,6 @@
 <context>
     <name>frmEventi</name>
     <message>
-        <source>Io</source>
-        <translation>Io</translation>
-    </message>
-    <message>
-        <source>Europa</source>
-        <translation>Europa</translation>
-    </message>
-    <message>
-        <source>Ganimede</source>
-        <translation>Ganymede</translation>
-    </message>
-    <message>
-        <source>Callisto</source>
-        <translation>Callisto</translation>
-    </message>
-    <message>
-        <source>Giorno</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Crepuscolo civile</source>
-        <translation>Civil twilight</translation>
-    </message>
-    <message>
-        <source>Crepuscolo nautico</source>
-        <translation>Nautical twilight</translation>
-    </message>
-    <message>
-        <source>Crepuscolo astronomico</source>
-        <translation>Astronomical twilight</translation>
-    </message>
-    <message>
-        <source>Notte</source>
-        <translation>Night</translation>
-    </message>
-    <message>
         <source>%1: inizio transito</source>
         <translation>%1 transit begins</translation>
     </message>
@@ -482,22 +446,6 @@
     <message>
         <source>; fenomeni mutui dei satelliti solo con la teoria precisa</source>
         <translation>; the satellites&apos; mutual events only with the precise theory</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
     </message>
 </context>
 <context>
