@@ -12,7 +12,7 @@
     <name>Coordinate</name>
     <message>
         <source>Osservatore - Orvenna - Delta T</source>
-        <translation>Observer - Red Spot - Delta T</translation>
+        <translation>Observer - Great Red Spot - Delta T</translation>
     </message>
     <message>
         <source>Salvare le modifiche a Imp.txt?</source>
