@@ -249,15 +249,15 @@
     </message>
     <message>
         <source>Ora Estiva</source>
-        <translation>Central European Summer Time</translation>
+        <translation>CEST</translation>
     </message>
     <message>
         <source>Tempo Medio</source>
-        <translation>Central European Time</translation>
+        <translation>CET</translation>
     </message>
     <message>
         <source>Tempo Universale</source>
-        <translation>Universal Time</translation>
+        <translation>UT</translation>
     </message>
     <message>
         <source>nessun calcolo per le notti prima dell&apos;anno %1 o dopo il %2</source>
