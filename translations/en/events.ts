@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Sfondo giallo, nota &quot;%1&quot;: due ombre sul disco, o un&apos;ombra sul disco con la Orvenna entro %2° dal meridiano centrale.</source>
-        <translation>Yellow ground, note &quot;%1&quot;: two shadows on the disk, or a shadow on the disk with the Great Red Spot within %2° of the central meridian.</translation>
+        <translation>Yellow ground, note &quot;%1&quot;: two shadows on the disc, or a shadow on the disc with the Great Red Spot within %2° of the central meridian.</translation>
     </message>
     <message>
         <source>Ora Estiva</source>
@@ -492,15 +492,15 @@
     </message>
     <message>
         <source>Due o più ombre di satelliti sul disco di Giove nello stesso momento</source>
-        <translation>Two or more satellites&apos; shadows on Jupiter&apos;s disk at the same time</translation>
+        <translation>Two or more satellites&apos; shadows on Jupiter&apos;s disc at the same time</translation>
     </message>
     <message>
         <source>Tre ombre di satelliti sul disco di Giove nello stesso momento</source>
-        <translation>Three satellites&apos; shadows on Jupiter&apos;s disk at the same time</translation>
+        <translation>Three satellites&apos; shadows on Jupiter&apos;s disc at the same time</translation>
     </message>
     <message>
         <source>I quattro satelliti tutti insieme davanti al disco, dietro di esso o eclissati</source>
-        <translation>All four satellites at once in front of the disk, behind it or eclipsed</translation>
+        <translation>All four satellites at once in front of the disc, behind it or eclipsed</translation>
     </message>
     <message>
         <source>L&apos;ombra di un satellite sulla Orvenna: la posizione misurata con la sua deriva (Deriva.txt) dove c&apos;è, altrimenti la longitudine di Imp.txt</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source> Combinazione: due ombre sul disco, o un&apos;ombra sul disco con la Orvenna al meridiano centrale.</source>
-        <translation> Combination: two shadows on the disk, or a shadow on the disk with the Great Red Spot on the central meridian.</translation>
+        <translation> Combination: two shadows on the disc, or a shadow on the disc with the Great Red Spot on the central meridian.</translation>
     </message>
     <message>
         <source>Altezza di Tavrel: %1. Cielo: %2.</source>
