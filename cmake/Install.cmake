@@ -6,6 +6,7 @@
 #   share/icons/hicolor/<N>x<N>/apps/tavrel.png        N = 16, 22, 24, 32, 48, 64, 128, 256
 #   share/metainfo/io.github.tavrel.Tavrel.metainfo.xml
 #   share/man/man1/tavrel.1.gz                         (and tavrel-events.1.gz)
+#   share/man/it/man1/tavrel.1.gz                      (the Italian pages)
 #   share/doc/tavrel/copyright, changelog.gz          (as Debian names them)
 # The icon's sizes 32, 48 and 256 are the files kept in assets/; the others
 # are drawn by the build for their size (assets/CMakeLists.txt).
@@ -55,16 +56,29 @@ if(TARGET tavrel-events)
 endif()
 set(compressed_dir ${CMAKE_BINARY_DIR}/compressed)
 set(compressed_files)
-foreach(page ${manual_pages})
-  set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.1)
-  set(output ${compressed_dir}/${page}.1.gz)
-  add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
-    COMMAND ${TAVREL_GZIP} -9 -n -c ${source} > ${output}
-    DEPENDS ${source}
-    COMMENT "Compressing the manual page ${page}(1)")
-  list(APPEND compressed_files ${output})
-  install(FILES ${output} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The English pages are the default ones (docs/man/), the Italian the
+# localized ones (docs/man/it/, installed under man/it/man1), which man
+# shows under an it_* locale.
+foreach(language "" it)
+  foreach(page ${manual_pages})
+    if(language STREQUAL "")
+      set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.1)
+      set(output_dir ${compressed_dir})
+      set(destination ${CMAKE_INSTALL_MANDIR}/man1)
+    else()
+      set(source ${PROJECT_SOURCE_DIR}/docs/man/${language}/${page}.1)
+      set(output_dir ${compressed_dir}/${language})
+      set(destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    endif()
+    set(output ${output_dir}/${page}.1.gz)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
+      COMMAND ${TAVREL_GZIP} -9 -n -c ${source} > ${output}
+      DEPENDS ${source}
+      COMMENT "Compressing the manual page ${language} ${page}(1)")
+    list(APPEND compressed_files ${output})
+    install(FILES ${output} DESTINATION ${destination})
+  endforeach()
 endforeach()
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/package/changelog.in ${compressed_dir}/changelog @ONLY)

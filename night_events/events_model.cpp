@@ -19,6 +19,7 @@
 #include "texts/night_events_texts.h"
 #include "texts/night_frame_texts.h"
 #include "texts/number_texts.h"
+#include "texts/site_texts.h"
 
 namespace tavrel::planet {
 
@@ -37,16 +38,6 @@ QString qs(const std::string& text) {
 /// The program's language, for the texts put together from numbers.
 const texts::Catalogue& words() {
     return runtime_surface::shownLanguage();
-}
-
-/// "12° 30' E": a coordinate in degrees as whole degrees and minutes.
-QString angleText(double degrees, texts::Text positive, texts::Text negative, char separator,
-                  const texts::Catalogue& words) {
-    const double minutes = eph::nearestEven(std::fabs(degrees) * 60);
-    const double whole = eph::floorOf(minutes / 60);
-    return qs(texts::textOfDouble(whole, separator)) + QStringLiteral("° ") +
-           qs(texts::textOfDouble(minutes - whole * 60, separator)) + QStringLiteral("' ") +
-           qs(words.text(degrees < 0 ? negative : positive));
 }
 
 /// Whether the night of `request` falls in the years the window computes.
@@ -428,13 +419,7 @@ QString EventsModel::intervalText() const {
 }
 
 QString siteInWords(const eph::Site& site, char separator, const texts::Catalogue& words) {
-    // The compass letters: Italian "O" (ovest) is west.
-    static constexpr std::array<texts::Text, 4> kCompass = {
-        TAVREL_TEXT("frmEventi", "E"), TAVREL_TEXT("frmEventi", "O"), TAVREL_TEXT("frmEventi", "N"),
-        TAVREL_TEXT("frmEventi", "S")};
-    return angleText(eph::siteLongitude(site), kCompass[0], kCompass[1], separator, words) +
-           QStringLiteral(", ") +
-           angleText(eph::siteLatitude(site), kCompass[2], kCompass[3], separator, words);
+    return qs(texts::siteText(site, separator, words));
 }
 
 QString EventsModel::siteText() const {

@@ -9,23 +9,15 @@
 #include "texts/central_meridian_texts.h"
 #include "texts/filled_text.h"
 #include "texts/number_texts.h"
+#include "texts/satellite_texts.h"
 #include "texts/tempom_texts.h"
+#include "texts/twilight_texts.h"
 
 namespace tavrel::texts {
 
 namespace {
 
 constexpr char kDegree[] = "\xC2\xB0";
-
-constexpr std::array<Text, eph::kEventSatellites> kSatelliteNames = {
-    TAVREL_TEXT("frmEventi", "Io"), TAVREL_TEXT("frmEventi", "Europa"),
-    TAVREL_TEXT("frmEventi", "Ganimede"), TAVREL_TEXT("frmEventi", "Callisto")};
-
-/// The sky's bands by eph::TwilightBand, Giorno to Notte (None has none).
-constexpr std::array<Text, 5> kBandNames = {
-    TAVREL_TEXT("frmEventi", "Giorno"), TAVREL_TEXT("frmEventi", "Crepuscolo civile"),
-    TAVREL_TEXT("frmEventi", "Crepuscolo nautico"),
-    TAVREL_TEXT("frmEventi", "Crepuscolo astronomico"), TAVREL_TEXT("frmEventi", "Notte")};
 
 /// An event's words, the satellite's name at %1: [kind][begins ? 0 : 1].
 constexpr std::array<std::array<Text, 2>, 4> kEventWords = {{
@@ -84,7 +76,7 @@ std::string figures(const std::array<double, eph::kEventSatellites>& minutes, bo
     std::string text;
     for (int i = 0; i < eph::kEventSatellites; ++i) {
         if (i > 0) text += ", ";
-        if (named) text += eventSatelliteName(i, words) + " ";
+        if (named) text += satelliteName(i, words) + " ";
         text += minutesText(minutes[static_cast<std::size_t>(i)], decimalSeparator);
         if (named && i == 0) text += " min";
     }
@@ -99,17 +91,12 @@ std::string measuredDate(const eph::SpotMeasurement& m) {
 
 }  // namespace
 
-std::string eventSatelliteName(int satellite, const Catalogue& words) {
-    if (satellite < 0 || satellite >= eph::kEventSatellites) return "";
-    return words.text(kSatelliteNames[static_cast<std::size_t>(satellite)]);
-}
-
 std::string eventText(eph::EventKind kind, int satellite, bool begins, const Catalogue& words) {
     if (kind == eph::EventKind::SpotOnMeridian) return words.text(kSpotOnMeridian);
     const int k = kindIndex(kind);
     if (k < 0 || satellite < 0 || satellite >= eph::kEventSatellites) return "";
     const Text pattern = kEventWords[static_cast<std::size_t>(k)][begins ? 0 : 1];
-    return filledText(words.text(pattern), {eventSatelliteName(satellite, words)});
+    return filledText(words.text(pattern), {satelliteName(satellite, words)});
 }
 
 EventClockTexts eventClockTexts(const eph::EventClock& clock) {
@@ -141,9 +128,8 @@ std::string eventAltitudeText(double degrees, char decimalSeparator) {
 }
 
 std::string skyText(eph::TwilightBand band, const Catalogue& words) {
-    const int b = static_cast<int>(band) - static_cast<int>(eph::TwilightBand::Giorno);
-    if (b < 0 || b >= static_cast<int>(kBandNames.size())) return "--";
-    return words.text(kBandNames[static_cast<std::size_t>(b)]);
+    const std::string name = bandName(band, words);
+    return name.empty() ? "--" : name;
 }
 
 std::string theoryText(eph::SatelliteTheory theory, char decimalSeparator, const Catalogue& words) {
@@ -201,7 +187,7 @@ std::string eventStretchText(eph::EventKind kind, int satellite, const Catalogue
     const int k = kindIndex(kind);
     if (k < 0 || satellite < 0 || satellite >= eph::kEventSatellites) return "";
     return filledText(words.text(kStretchWords[static_cast<std::size_t>(k)]),
-                      {eventSatelliteName(satellite, words)});
+                      {satelliteName(satellite, words)});
 }
 
 std::string calendarDescription(const eph::EventRow& row, char decimalSeparator,

@@ -18,15 +18,11 @@ namespace tavrel::texts {
 /// The event's text: "<satellite>: inizio|fine transito|eclisse|occultazione",
 /// "Ombra di <satellite>: inizio|fine transito", or "Orvenna al meridiano
 /// centrale" for the spot (satellite and begins are then not read).
-/// Satellite names: "Io", "Europa", "Ganimede", "Callisto". An index outside
-/// 0..3 gives "".
+/// Satellite names as satelliteName writes them (satellite_texts.h). An
+/// index outside 0..3 gives "".
 /// The words in `words`' language (the designed Italian by default).
 std::string eventText(eph::EventKind kind, int satellite, bool begins,
                       const Catalogue& words = designedItalian());
-
-/// A satellite's name as the events' texts write it, 0 Io to 3 Callisto
-/// ("Ganimede", in English "Ganymede"); "" for any other index.
-std::string eventSatelliteName(int satellite, const Catalogue& words = designedItalian());
 
 /// The date and time texts of an event: "d/m/yyyy" without leading zeros
 /// and "h:mm", the minutes in two digits as a timetable writes them

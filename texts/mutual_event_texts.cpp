@@ -5,6 +5,7 @@
 
 #include "texts/event_texts.h"
 #include "texts/filled_text.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::texts {
 
@@ -41,8 +42,8 @@ std::string mutualEventText(eph::MutualKind kind, int actor, int target, MutualP
 }
 
 std::string mutualStretchText(eph::MutualKind kind, int actor, int target, const Catalogue& words) {
-    const std::string a = eventSatelliteName(actor, words);
-    const std::string t = eventSatelliteName(target, words);
+    const std::string a = satelliteName(actor, words);
+    const std::string t = satelliteName(target, words);
     if (a.empty() || t.empty() || actor == target) return {};
     const Text pattern = kind == eph::MutualKind::Occultation
                              ? TAVREL_TEXT("frmEventi", "%1 occulta %2")

@@ -6,6 +6,7 @@
 
 #include "texts/event_texts.h"
 #include "texts/filled_text.h"
+#include "texts/satellite_texts.h"
 
 namespace tavrel::texts {
 
@@ -17,7 +18,7 @@ namespace {
 std::string namesOf(const std::array<bool, 4>& satellites, const Catalogue& words) {
     std::vector<std::string> names;
     for (std::size_t s = 0; s < satellites.size(); ++s) {
-        if (satellites.at(s)) names.push_back(eventSatelliteName(static_cast<int>(s), words));
+        if (satellites.at(s)) names.push_back(satelliteName(static_cast<int>(s), words));
     }
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {

@@ -1,7 +1,9 @@
 #pragma once
-// The texts of the satellites: their names, the `De` box (the jovicentric
-// declination of the Earth, ephemeris/satellites.h) and the satellite
-// window's title with its eclipse notes, in the context "frmSatelliti".
+// The texts of the satellites: their names (the one home of the names every
+// window, the events, the rare sights and the calendar write), the `De` box
+// (the jovicentric declination of the Earth, ephemeris/satellites.h) and
+// the satellite window's title with its eclipse notes, in the context
+// "frmSatelliti".
 
 #include <cstddef>
 #include <string>

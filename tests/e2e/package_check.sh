@@ -124,6 +124,21 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES "EXIT STATUS"; do
 done
 echo "ok   tavrel(1) formats without a warning"
 
+# The Italian pages beside the English ones, where man looks for them under
+# an it_* locale, in Italian and formatting without a warning.
+for name in tavrel tavrel-events; do
+    page="$usr/share/man/it/man1/$name.1.gz"
+    [ -f "$page" ] || fail "the Italian manual page $name(1) is not in the package"
+    zcat "$page" | groff -man -Tutf8 -ww -z 2>"$work/groff.log" ||
+        fail "groff could not format the Italian $name(1)"
+    [ ! -s "$work/groff.log" ] || { cat "$work/groff.log"; fail "groff warns on the Italian $name(1)"; }
+    for section in NOME SINTASSI DESCRIZIONE OPZIONI FILE; do
+        zcat "$page" | grep -q "^\.SH \"\\?$section\"\\?\$" ||
+            fail "the Italian $name(1) has no $section"
+    done
+done
+echo "ok   the Italian tavrel(1) and tavrel-events(1) are in man/it and format without a warning"
+
 # --- The unpacked program: the command line needs no display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/tavrel" --version) ||
     fail "tavrel --version failed"

@@ -381,7 +381,7 @@ import -window "$satellites" "$shots/frmSatelliti-notte-en.png"
 choose_view 3
 check_view 0 0 "the English windows in their designed colours again"
 
-open_dialog alt+s 0 "Observer - Red Spot - Delta T" Coordinate-en
+open_dialog alt+s 0 "Observer - Great Red Spot - Delta T" Coordinate-en
 open_dialog alt+s 1 "Great Red Spot colour" Colore-en
 open_guide "Tavrel guide" frmAiuto-en
 

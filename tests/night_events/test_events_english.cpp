@@ -165,7 +165,7 @@ TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
                         .startsWith(QStringLiteral("From 12:00 on 6/12/2026 to 12:00 on ")));
         EXPECT_TRUE(test::control<QLabel>(*window_, "Intervallo")
                         ->text()
-                        .endsWith(QStringLiteral(", times in Universal Time")));
+                        .endsWith(QStringLiteral(", times in UT")));
         EXPECT_TRUE(test::control<QLabel>(*window_, "Osservatore")
                         ->text()
                         .startsWith(QStringLiteral("Observer: 12° 30' E, 45° 0' N; Delta T")));
@@ -194,11 +194,10 @@ TEST_F(EventsEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
         ASSERT_FALSE(written.isEmpty());
         test::expectEnglish(written, messages_);
         EXPECT_TRUE(written.contains(QStringLiteral("Europa occults Ganymede")));
-        EXPECT_FALSE(
-            written
-                .filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
-                                                          "Time\\), light drop \\d+ %\\. Start")))
-                .isEmpty());
+        EXPECT_FALSE(written
+                         .filter(QRegularExpression(QStringLiteral(
+                             "^Maximum at \\d+:\\d\\d \\(UT\\), light drop \\d+ %\\. Start")))
+                         .isEmpty());
         test::expectEnglish({test::control<QLabel>(*window_, "Stato")->text(), files_.title},
                             messages_);
         EXPECT_TRUE(sink_.messages.empty());

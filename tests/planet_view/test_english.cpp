@@ -262,7 +262,7 @@ TEST(EnglishSentences, NumbersAndNamesStandWhereEnglishPutsThem) {
         {"altitude without a value", texts::altitudeCaption(std::nan(""), true, '.', words),
          "Altitude = --"},
         {"the animation's end at a shadow", texts::animationEndText({Cause::Shadow, 2, 40}, words),
-         "Stopped: Ganymede's shadow at the centre of the disk"},
+         "Stopped: Ganymede's shadow at the centre of the disc"},
         {"the animation's end at the spot", texts::animationEndText({Cause::Spot, 0, 70}, words),
          "Stopped: the Great Red Spot on the central meridian"},
         {"the animation's last frame", texts::animationEndText({Cause::LastFrame, 0, 5222}, words),

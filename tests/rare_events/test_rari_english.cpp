@@ -156,11 +156,10 @@ TEST_F(RariEnglishTest, TheWindowItsPrintoutAndItsCalendarSpeakEnglish) {
     const QStringList written = test::calendarTexts(ics.readAll());
     ASSERT_FALSE(written.isEmpty());
     test::expectEnglish(written, messages_);
-    EXPECT_FALSE(
-        written
-            .filter(QRegularExpression(QStringLiteral("^Maximum at \\d+:\\d\\d \\(Universal "
-                                                      "Time\\), light drop \\d+ %\\. Start")))
-            .isEmpty());
+    EXPECT_FALSE(written
+                     .filter(QRegularExpression(QStringLiteral(
+                         "^Maximum at \\d+:\\d\\d \\(UT\\), light drop \\d+ %\\. Start")))
+                     .isEmpty());
     EXPECT_TRUE(sink_.messages.empty());
 
     // The spot's shadows, years before the equinox puts them on the

@@ -58,7 +58,7 @@ TEST_F(DialogsInEnglish, NoTextEitherDialogShowsIsItalian) {
     typeInto("Text2", "-74");
     typeInto("Text4", "-33");
     std::vector<QString> shown = ::tavrel::test::visibleTexts(coordinate);
-    EXPECT_EQ(coordinate.windowTitle(), "Observer - Red Spot - Delta T");
+    EXPECT_EQ(coordinate.windowTitle(), "Observer - Great Red Spot - Delta T");
     EXPECT_EQ(coordinate.findChild<QLabel*>(QStringLiteral("Sito"))->text(), "74° 0' W, 33° 0' S");
 
     const Colore colore(settings, messages);
@@ -96,7 +96,7 @@ TEST_F(DialogsInEnglish, TheRefusalsOfSalvaReadInEnglishWithTheirBoxesAndNumbers
         typeInto(c.box, c.typed);
         click("Salva");
         EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(messages.messages.back().title, "Observer - Red Spot - Delta T");
+        EXPECT_EQ(messages.messages.back().title, "Observer - Great Red Spot - Delta T");
         EXPECT_EQ(folder.get(QStringLiteral("Imp.txt")), "<absent>");
         delete window.data();
         test::runDeferredDeletes();

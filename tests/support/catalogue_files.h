@@ -96,7 +96,10 @@ class ItalianSources {
             const QStringList pieces = plain(entry.source).split(placeholder);
             QStringList escaped;
             for (const QString& piece : pieces) escaped << QRegularExpression::escape(piece);
-            if (escaped.join(QString()).isEmpty()) continue;  // "%1" alone would match anything
+            // "%1", "%1 %2" or "%1: %2" would match any text: only a source
+            // with a word of its own between the placeholders is looked for.
+            static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+            if (!pieces.join(QString()).contains(letter)) continue;
             const QString pattern = escaped.join(QStringLiteral(".*"));
             sources_.push_back(entry.source);
             patterns_.emplace_back(QRegularExpression::anchoredPattern(pattern),

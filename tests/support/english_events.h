@@ -18,37 +18,19 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <QWidget>
-#include <QXmlStreamReader>
 #include <initializer_list>
 #include <vector>
+
+#include "tests/support/catalogue_files.h"
 
 namespace tavrel::test {
 
 /// One message of the catalogue: its Italian source and its English.
-struct CatalogueMessage {
-    QString context, source, translation;
-};
+using CatalogueMessage = CatalogueEntry;
 
 /// The messages of the events' catalogue, read from its .ts.
 inline std::vector<CatalogueMessage> eventsCatalogueMessages() {
-    std::vector<CatalogueMessage> out;
-    QFile file(QStringLiteral(":/tavrel_test_i18n/events.ts"));
-    if (!file.open(QIODevice::ReadOnly)) return out;
-    QXmlStreamReader xml(&file);
-    QString context;
-    CatalogueMessage message;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            message = {context, xml.readElementText(), {}};
-        } else if (xml.name() == QLatin1String("translation")) {
-            message.translation = xml.readElementText();
-            out.push_back(message);
-        }
-    }
-    return out;
+    return entriesOf(QStringLiteral(":/tavrel_test_i18n/events.ts"));
 }
 
 /// The Italian the English catalogue leaves in `text`: every source text

@@ -15,12 +15,12 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
-#include <QXmlStreamReader>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/catalogue_files.h"
 #include "tests/support/scoped_language.h"
 
 namespace tavrel::test {
@@ -59,22 +59,9 @@ class ShownLanguage {
 inline const std::set<QString>& italianReplacedByEnglish() {
     static const std::set<QString> replaced = [] {
         std::set<QString> texts;
-        QFile file(QStringLiteral(TAVREL_OTHER_EN_TS));
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << TAVREL_OTHER_EN_TS;
-            return texts;
+        for (const CatalogueEntry& entry : entriesOf(QStringLiteral(TAVREL_OTHER_EN_TS))) {
+            if (entry.translation != entry.source) texts.insert(entry.source);
         }
-        QXmlStreamReader xml(&file);
-        QString source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-            if (xml.name() == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                if (xml.readElementText() != source) texts.insert(source);
-            }
-        }
-        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         return texts;
     }();
     return replaced;

@@ -4,42 +4,6 @@
 <context>
     <name>frmEventi</name>
     <message>
-        <source>Io</source>
-        <translation>Io</translation>
-    </message>
-    <message>
-        <source>Europa</source>
-        <translation>Europa</translation>
-    </message>
-    <message>
-        <source>Ganimede</source>
-        <translation>Ganymede</translation>
-    </message>
-    <message>
-        <source>Callisto</source>
-        <translation>Callisto</translation>
-    </message>
-    <message>
-        <source>Giorno</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Crepuscolo civile</source>
-        <translation>Civil twilight</translation>
-    </message>
-    <message>
-        <source>Crepuscolo nautico</source>
-        <translation>Nautical twilight</translation>
-    </message>
-    <message>
-        <source>Crepuscolo astronomico</source>
-        <translation>Astronomical twilight</translation>
-    </message>
-    <message>
-        <source>Notte</source>
-        <translation>Night</translation>
-    </message>
-    <message>
         <source>%1: inizio transito</source>
         <translation>%1 transit begins</translation>
     </message>
@@ -281,19 +245,19 @@
     </message>
     <message>
         <source>Sfondo giallo, nota &quot;%1&quot;: due ombre sul disco, o un&apos;ombra sul disco con la Orvenna entro %2° dal meridiano centrale.</source>
-        <translation>Yellow ground, note &quot;%1&quot;: two shadows on the disk, or a shadow on the disk with the Great Red Spot within %2° of the central meridian.</translation>
+        <translation>Yellow ground, note &quot;%1&quot;: two shadows on the disc, or a shadow on the disc with the Great Red Spot within %2° of the central meridian.</translation>
     </message>
     <message>
         <source>Ora Estiva</source>
-        <translation>Central European Summer Time</translation>
+        <translation>CEST</translation>
     </message>
     <message>
         <source>Tempo Medio</source>
-        <translation>Central European Time</translation>
+        <translation>CET</translation>
     </message>
     <message>
         <source>Tempo Universale</source>
-        <translation>Universal Time</translation>
+        <translation>UT</translation>
     </message>
     <message>
         <source>nessun calcolo per le notti prima dell&apos;anno %1 o dopo il %2</source>
@@ -487,22 +451,6 @@
         <source>; fenomeni mutui dei satelliti solo con la teoria precisa</source>
         <translation>; the satellites&apos; mutual events only with the precise theory</translation>
     </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>O</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
-    </message>
 </context>
 <context>
     <name>frmRari</name>
@@ -548,15 +496,15 @@
     </message>
     <message>
         <source>Due o più ombre di satelliti sul disco di Giove nello stesso momento</source>
-        <translation>Two or more satellites&apos; shadows on Jupiter&apos;s disk at the same time</translation>
+        <translation>Two or more satellites&apos; shadows on Jupiter&apos;s disc at the same time</translation>
     </message>
     <message>
         <source>Tre ombre di satelliti sul disco di Giove nello stesso momento</source>
-        <translation>Three satellites&apos; shadows on Jupiter&apos;s disk at the same time</translation>
+        <translation>Three satellites&apos; shadows on Jupiter&apos;s disc at the same time</translation>
     </message>
     <message>
         <source>I quattro satelliti tutti insieme davanti al disco, dietro di esso o eclissati</source>
-        <translation>All four satellites at once in front of the disk, behind it or eclipsed</translation>
+        <translation>All four satellites at once in front of the disc, behind it or eclipsed</translation>
     </message>
     <message>
         <source>L&apos;ombra di un satellite sulla Orvenna: la posizione misurata con la sua deriva (Deriva.txt) dove c&apos;è, altrimenti la longitudine di Imp.txt</source>
@@ -735,7 +683,7 @@
     </message>
     <message>
         <source> Combinazione: due ombre sul disco, o un&apos;ombra sul disco con la Orvenna al meridiano centrale.</source>
-        <translation> Combination: two shadows on the disk, or a shadow on the disk with the Great Red Spot on the central meridian.</translation>
+        <translation> Combination: two shadows on the disc, or a shadow on the disc with the Great Red Spot on the central meridian.</translation>
     </message>
     <message>
         <source>Altezza di Tavrel: %1. Cielo: %2.</source>

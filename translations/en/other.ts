@@ -12,7 +12,7 @@
     <name>Coordinate</name>
     <message>
         <source>Osservatore - Orvenna - Delta T</source>
-        <translation>Observer - Red Spot - Delta T</translation>
+        <translation>Observer - Great Red Spot - Delta T</translation>
     </message>
     <message>
         <source>Salvare le modifiche a Imp.txt?</source>
@@ -641,8 +641,8 @@ ogni data; --delta-t soltanto con --kinds mutual.
 The rare sights that begin from the first of January of --from to the
 end of --to, from the precise theory. --kinds: kinds separated by commas
 among
-  double-shadow   two or more shadows on the disk together
-  triple-shadow   three or more shadows on the disk together
+  double-shadow   two or more shadows on the disc together
+  triple-shadow   three or more shadows on the disc together
   no-satellites   Jupiter without satellites: all four in transit,
                   occulted or eclipsed together
   mutual          the mutual occultations and eclipses
