@@ -63,7 +63,12 @@ constexpr std::array<std::string_view, 5> kRareKindNames = {
     "double-shadow", "triple-shadow", "no-satellites", "mutual", "shadow-on-spot"};
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
 }
 
 std::string usageError(const std::string& what) {

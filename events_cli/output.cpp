@@ -181,7 +181,8 @@ std::string textAnswer(const std::vector<Phenomenon>& rows, const OutputContext&
 std::string satellitesList(const Phenomenon& p, std::string_view separator) {
     std::string list;
     for (const int s : p.satellites) {
-        list += (list.empty() ? "" : std::string(separator)) + englishSatelliteName(s);
+        if (!list.empty()) list += separator;
+        list += englishSatelliteName(s);
     }
     return list;
 }
@@ -221,7 +222,10 @@ std::string csvAnswer(const std::vector<Phenomenon>& rows, const instant::ClockR
                                                     p.observable ? "true" : "false",
                                                     phenomenonText(p)};
         std::string line;
-        for (const std::string& f : fields) line += (line.empty() ? "" : ",") + csvField(f);
+        for (const std::string& f : fields) {
+            if (!line.empty()) line += ',';
+            line += csvField(f);
+        }
         out += line;
         out += kEnd;
     }

@@ -117,12 +117,16 @@ std::vector<Item> itemsOf(const EventsModel& model) {
         std::map<Identity, int> order;
         for (const eph::EventRow& row : night.rows) {
             const int n = ++order[identityOf(row)];
-            std::string uid = key + "-" + kindSlug(row.kind);
+            std::string uid = key;
+            uid += '-';
+            uid += kindSlug(row.kind);
             if (row.kind != eph::EventKind::SpotOnMeridian) {
-                uid +=
-                    std::string("-") + satelliteSlug(row.satellite) + (row.begins ? "" : "-fine");
+                uid += '-';
+                uid += satelliteSlug(row.satellite);
+                if (!row.begins) uid += "-fine";
             }
-            uid += "-" + std::to_string(n);
+            uid += '-';
+            uid += std::to_string(n);
             uid += "-";
             uid += site;
             uid += "@tavrel";

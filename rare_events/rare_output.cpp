@@ -63,7 +63,9 @@ const char* satelliteSlug(int satellite) {
 
 std::string twoDigits(int n) {
     constexpr int kTen = 10;
-    return (n < kTen ? "0" : "") + std::to_string(n);
+    std::string digits = n < kTen ? std::string(1, '0') : std::string();
+    digits += std::to_string(n);
+    return digits;
 }
 
 }  // namespace
@@ -138,10 +140,20 @@ calendar::CalendarEntry otherEntry(const RareSight& s, const calendar::UtcInstan
                                                           "senza-satelliti", "ombra-orvenna"};
     std::string uid = std::string("raro-") + kSlugs[static_cast<std::size_t>(s.other.kind)];
     for (std::size_t k = 0; k < s.other.satellites.size(); ++k) {
-        if (s.other.satellites[k]) uid += std::string("-") + satelliteSlug(static_cast<int>(k));
+        if (s.other.satellites[k]) {
+            uid += '-';
+            uid += satelliteSlug(static_cast<int>(k));
+        }
     }
-    uid += "-" + std::to_string(middle.year) + twoDigits(middle.month) + twoDigits(middle.day) +
-           twoDigits(middle.hour) + twoDigits(middle.minute) + "-" + siteKey + "@tavrel";
+    uid += '-';
+    for (const std::string& part :
+         {std::to_string(middle.year), twoDigits(middle.month), twoDigits(middle.day),
+          twoDigits(middle.hour), twoDigits(middle.minute)}) {
+        uid += part;
+    }
+    uid += '-';
+    uid += siteKey;
+    uid += "@tavrel";
     return {s.startJD,
             s.endJD,
             uid,

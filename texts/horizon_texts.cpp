@@ -84,8 +84,8 @@ std::string inClockForm(std::string designed, const Catalogue& words) {
     if (minutes.empty() || minutes.size() > 2 || !isDigits(hours) || !isDigits(minutes)) {
         return designed;
     }
-    const std::string twoDigits =
-        minutes.size() == 1 ? "0" + std::string(minutes) : std::string(minutes);
+    std::string twoDigits(2 - minutes.size(), '0');
+    twoDigits += minutes;
     return filledText(form, {hours, minutes, twoDigits});
 }
 

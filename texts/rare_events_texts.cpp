@@ -94,9 +94,12 @@ std::string searchingText(int done, int years, const Catalogue& words) {
 }
 
 std::string exportFileName(int firstYear, int lastYear, const Catalogue& words) {
-    return filledText(words.text(TAVREL_TEXT("frmRari", "Eventi rari %1.ics")),
-                      {std::to_string(firstYear) +
-                       (lastYear != firstYear ? "-" + std::to_string(lastYear) : std::string())});
+    std::string years = std::to_string(firstYear);
+    if (lastYear != firstYear) {
+        years += '-';
+        years += std::to_string(lastYear);
+    }
+    return filledText(words.text(TAVREL_TEXT("frmRari", "Eventi rari %1.ics")), {years});
 }
 
 std::string nothingToExportText(const Catalogue& words) {
