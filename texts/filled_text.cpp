@@ -1,5 +1,7 @@
 #include "texts/filled_text.h"
 
+#include <string>
+
 namespace tavrel::texts {
 
 std::string filledText(std::string_view pattern, std::initializer_list<std::string_view> values) {
@@ -18,6 +20,10 @@ std::string filledText(std::string_view pattern, std::initializer_list<std::stri
         out += c;
     }
     return out;
+}
+
+std::string countedText(long long n, Text one, Text many, const Catalogue& words) {
+    return filledText(words.text(n == 1 ? one : many), {std::to_string(n)});
 }
 
 std::string filledText(const Catalogue& words, Text sentence,

@@ -17,6 +17,10 @@ namespace tavrel::texts {
 /// but a digit from 1 to 9, and a % at the end stay as written.
 std::string filledText(std::string_view pattern, std::initializer_list<std::string_view> values);
 
+/// A count in words: `one` when n is 1, `many` otherwise (none included),
+/// in the language of `words`, its %1 the number ("1 evento", "3 eventi").
+std::string countedText(long long n, Text one, Text many, const Catalogue& words);
+
 /// `sentence` in the language of `words`, its places filled with `values`.
 std::string filledText(const Catalogue& words, Text sentence,
                        std::initializer_list<std::string_view> values);

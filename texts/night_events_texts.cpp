@@ -15,11 +15,6 @@ namespace tavrel::texts::night {
 
 namespace {
 
-/// One text for one, another for more (or none): "%1 evento", "%1 eventi".
-std::string counted(long long n, Text one, Text many, const Catalogue& words) {
-    return filledText(words.text(n == 1 ? one : many), {std::to_string(n)});
-}
-
 /// The note as a sentence: its first letter upper case (the notes begin
 /// with an ASCII letter), a full stop at its end.
 std::string sentence(std::string note) {
@@ -39,14 +34,10 @@ std::string doneText(const NightsCount& count, const Catalogue& words) {
                          words.text(TAVREL_TEXT("frmEventi", "Nessun evento in queste %1 notti.")),
                          {std::to_string(n)});
     }
-    return counted(count.events, TAVREL_TEXT("frmEventi", "%1 evento"),
-                   TAVREL_TEXT("frmEventi", "%1 eventi"), words) +
-           ", " +
-           counted(count.observable, TAVREL_TEXT("frmEventi", "%1 osservabile"),
-                   TAVREL_TEXT("frmEventi", "%1 osservabili"), words) +
-           ", " +
-           counted(count.combinations, TAVREL_TEXT("frmEventi", "%1 combinazione"),
-                   TAVREL_TEXT("frmEventi", "%1 combinazioni"), words) +
+    return countedText(count.events, kOneEvent, kManyEvents, words) + ", " +
+           countedText(count.observable, kOneObservable, kManyObservable, words) + ", " +
+           countedText(count.combinations, TAVREL_TEXT("frmEventi", "%1 combinazione"),
+                       TAVREL_TEXT("frmEventi", "%1 combinazioni"), words) +
            (n == 1 ? std::string()
                    : filledText(words.text(TAVREL_TEXT("frmEventi", " in %1 notti")),
                                 {std::to_string(n)})) +
@@ -177,10 +168,6 @@ std::string observerText(bool read, const std::string& site, const std::string& 
                       {site, spot, deltaT});
 }
 
-std::string countText(long long n, const char* one, const char* many) {
-    return std::to_string(n) + ' ' + (n == 1 ? one : many);
-}
-
 std::string statusText(const NightsCount& count, const Catalogue& words) {
     const int n = count.nights;
     if (count.given < n) {
@@ -193,10 +180,10 @@ std::string statusText(const NightsCount& count, const Catalogue& words) {
     if (n == 1 && count.noted > 0) return sentence(count.firstNote);
     std::string text = doneText(count, words);
     if (count.noted > 0) {
-        text += ' ' + counted(count.noted,
-                              TAVREL_TEXT("frmEventi", "%1 notte non calcolata: vedi la tabella."),
-                              TAVREL_TEXT("frmEventi", "%1 notti non calcolate: vedi la tabella."),
-                              words);
+        text += ' ';
+        text += countedText(
+            count.noted, TAVREL_TEXT("frmEventi", "%1 notte non calcolata: vedi la tabella."),
+            TAVREL_TEXT("frmEventi", "%1 notti non calcolate: vedi la tabella."), words);
     }
     return text;
 }

@@ -123,9 +123,12 @@ std::string changingIntervalText(const std::string& startHour, const std::string
 std::string observerText(bool read, const std::string& site, const std::string& spot,
                          const std::string& deltaT, const Catalogue& words = designedItalian());
 
-/// Italian counts: countText(1, "evento", "eventi") is "1 evento",
-/// countText(3, ...) "3 eventi".
-std::string countText(long long n, const char* one, const char* many);
+/// The counts the night's events and the rare sights give in their status
+/// lines: events and observable ones, for one and for more (countedText).
+inline constexpr Text kOneEvent = TAVREL_TEXT("Counts", "%1 evento");
+inline constexpr Text kManyEvents = TAVREL_TEXT("Counts", "%1 eventi");
+inline constexpr Text kOneObservable = TAVREL_TEXT("Counts", "%1 osservabile");
+inline constexpr Text kManyObservable = TAVREL_TEXT("Counts", "%1 osservabili");
 
 /// What the status line counts of the nights.
 struct NightsCount {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "texts/filled_text.h"
+#include "texts/night_events_texts.h"
 #include "texts/number_texts.h"
 
 namespace tavrel::texts::rare {
@@ -23,11 +24,6 @@ std::string years(int first, int last, const Catalogue& words) {
 
 std::string seconds(double s) {
     return std::isfinite(s) ? std::to_string(std::lround(s)) + " s" : std::string("--");
-}
-
-/// One text for one, another for more (or none): "%1 evento", "%1 eventi".
-std::string counted(long long n, Text one, Text many, const Catalogue& words) {
-    return filledText(words.text(n == 1 ? one : many), {std::to_string(n)});
 }
 
 }  // namespace
@@ -73,12 +69,10 @@ std::string statusText(const RareCount& count, const Catalogue& words) {
                                          : words.text(TAVREL_TEXT("frmRari", "Nessun evento %1")),
                        {span});
     } else {
-        text += counted(count.events, TAVREL_TEXT("frmRari", "%1 evento"),
-                        TAVREL_TEXT("frmRari", "%1 eventi"), words) +
-                ", " +
-                counted(count.observable, TAVREL_TEXT("frmRari", "%1 osservabile"),
-                        TAVREL_TEXT("frmRari", "%1 osservabili"), words) +
-                ", " + span;
+        text +=
+            countedText(count.events, night::kOneEvent, night::kManyEvents, words) + ", " +
+            countedText(count.observable, night::kOneObservable, night::kManyObservable, words) +
+            ", " + span;
     }
     if (count.interrupted) {
         text += filledText(words.text(TAVREL_TEXT("frmRari", ", %1 anni su %2")),

@@ -62,3 +62,20 @@ TEST(FilledText, AnArgumentHoldingAPlaceholderIsNotReplacedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CountedText, OneTakesTheSingularEveryOtherCountThePlural) {
+    constexpr tavrel::texts::Text one{"Counts", "%1 evento"};
+    constexpr tavrel::texts::Text many{"Counts", "%1 eventi"};
+    const tavrel::texts::Catalogue& italian = tavrel::texts::designedItalian();
+    const struct {
+        long long n;
+        const char* expected;
+    } cases[] = {{1, "1 evento"}, {0, "0 eventi"}, {2, "2 eventi"}, {-1, "-1 eventi"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(tavrel::texts::countedText(c.n, one, many, italian), c.expected) << c.n;
+    }
+}
+
+}  // namespace

@@ -188,22 +188,6 @@
         <translation>No events in these %1 nights.</translation>
     </message>
     <message>
-        <source>%1 evento</source>
-        <translation>%1 event</translation>
-    </message>
-    <message>
-        <source>%1 eventi</source>
-        <translation>%1 events</translation>
-    </message>
-    <message>
-        <source>%1 osservabile</source>
-        <translation>%1 observable</translation>
-    </message>
-    <message>
-        <source>%1 osservabili</source>
-        <translation>%1 observable</translation>
-    </message>
-    <message>
         <source>%1 combinazione</source>
         <translation>%1 combination</translation>
     </message>
@@ -591,22 +575,6 @@
         <translation>No events %1</translation>
     </message>
     <message>
-        <source>%1 evento</source>
-        <translation>%1 event</translation>
-    </message>
-    <message>
-        <source>%1 eventi</source>
-        <translation>%1 events</translation>
-    </message>
-    <message>
-        <source>%1 osservabile</source>
-        <translation>%1 observable</translation>
-    </message>
-    <message>
-        <source>%1 osservabili</source>
-        <translation>%1 observable</translation>
-    </message>
-    <message>
         <source>, %1 anni su %2</source>
         <translation>, %1 of %2 years</translation>
     </message>
@@ -708,6 +676,25 @@
     <message>
         <source>Massimo alle ore %1 (%2)</source>
         <translation>Maximum at %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Counts</name>
+    <message>
+        <source>%1 evento</source>
+        <translation>%1 event</translation>
+    </message>
+    <message>
+        <source>%1 eventi</source>
+        <translation>%1 events</translation>
+    </message>
+    <message>
+        <source>%1 osservabile</source>
+        <translation>%1 observable</translation>
+    </message>
+    <message>
+        <source>%1 osservabili</source>
+        <translation>%1 observable</translation>
     </message>
 </context>
 </TS>
