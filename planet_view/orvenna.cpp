@@ -183,7 +183,7 @@ void Orvenna::buildControls() {
     client->setFixedSize(ui::twipsToPixels(kClientWidthTwips),
                          ui::twipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
-    for (const ControlRow& row : orvennaControls()) buildControl(row, client);
+    planet::buildControls(client);
 
     // The controls the window's routines and handlers use.
     Giorno = laidOut<QComboBox>(client, "Giorno");

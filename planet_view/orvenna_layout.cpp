@@ -4,6 +4,10 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,15 +190,24 @@ class WrappingRadioButton final : public QRadioButton {
     }
 };
 
-/// An editable box whose pop-up list is made when it is first opened. An
-/// editable QComboBox made by setEditable() builds its pop-up at once; the
-/// editor given straight to setLineEdit() leaves it to the first
+/// An editable box whose pop-up list and completer are made when first
+/// wanted. An editable QComboBox made by setEditable() builds its pop-up at
+/// once; the editor given straight to setLineEdit() leaves it to the first
 /// showPopup(), which then sets the scroll bar as setEditable() would have.
-/// The list's items, the editor and its completer are there from the start.
+/// setLineEdit() also gives the box the toolkit's default completer unless
+/// the editor has one already: the editor holds `standIn` (one for all the
+/// boxes, never used to complete) while it is set, and the default
+/// completer is made the first time the box takes the focus, a key or an
+/// input method's text, before the box handles it: the completion the user
+/// sees as they type is the default one. The list's items and the editor
+/// are there from the start.
 class LazyPopupComboBox final : public QComboBox {
   public:
-    explicit LazyPopupComboBox(QWidget* parent) : QComboBox(parent) {
-        setLineEdit(new QLineEdit(this));
+    LazyPopupComboBox(QWidget* parent, QCompleter& standIn) : QComboBox(parent) {
+        auto* editor = new QLineEdit(this);
+        editor->setCompleter(&standIn);
+        setLineEdit(editor);
+        editor->setCompleter(nullptr);
     }
 
     void showPopup() override {
@@ -209,8 +222,34 @@ class LazyPopupComboBox final : public QComboBox {
         QComboBox::showPopup();
     }
 
+  protected:
+    void focusInEvent(QFocusEvent* event) override {
+        makeCompleter();
+        QComboBox::focusInEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        makeCompleter();
+        QComboBox::keyPressEvent(event);
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        makeCompleter();
+        QComboBox::inputMethodEvent(event);
+    }
+
   private:
+    /// The completer setLineEdit() gives an editor that has none.
+    void makeCompleter() {
+        if (completerMade_) return;
+        completerMade_ = true;
+        auto* completer = new QCompleter(model(), lineEdit());
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCompletionColumn(modelColumn());
+        setCompleter(completer);
+    }
+
     bool popupMade_ = false;
+    bool completerMade_ = false;
 };
 
 /// A caption, tooltip or initial text of the table in the program's
@@ -227,11 +266,11 @@ QStringList numbers(const NumberList& list) {
 }
 
 /// The widget of a kind, on `parent`, with its caption or initial text.
-QWidget* created(const ControlRow& row, QWidget* parent) {
+QWidget* created(const ControlRow& row, QWidget* parent, QCompleter& standIn) {
     const QString caption = shownText(row.caption);
     switch (row.kind) {
         case ComboBox: {
-            auto* box = new LazyPopupComboBox(parent);
+            auto* box = new LazyPopupComboBox(parent, standIn);
             box->setInsertPolicy(QComboBox::NoInsert);
             box->addItems(numbers(row.list));
             box->setEditText(caption);
@@ -274,21 +313,27 @@ QWidget* created(const ControlRow& row, QWidget* parent) {
     return new QWidget(parent);
 }
 
-}  // namespace
-
-std::span<const ControlRow> orvennaControls() {
-    return kControls;
-}
-
-QWidget* buildControl(const ControlRow& row, QWidget* parent) {
-    QWidget* control = created(row, parent);
+/// The control of `row` on `parent` (its container), named, captioned,
+/// placed, coloured, with its tooltip and initial state.
+void buildControl(const ControlRow& row, QWidget* parent, QCompleter& standIn) {
+    QWidget* control = created(row, parent, standIn);
     control->setObjectName(QString::fromUtf8(row.name));
     ui::placeTwips(control, row.place.left, row.place.top, row.place.width, row.place.height);
     if (row.colour) {
         ui::setCaptionColour(*control, QColor(row.colour->r, row.colour->g, row.colour->b));
     }
     if (*row.tooltip != '\0') control->setToolTip(shownText(row.tooltip));
-    return control;
+}
+
+}  // namespace
+
+std::span<const ControlRow> orvennaControls() {
+    return kControls;
+}
+
+void buildControls(QWidget* parent) {
+    QCompleter standIn;
+    for (const ControlRow& row : kControls) buildControl(row, parent, standIn);
 }
 
 }  // namespace tavrel::planet

@@ -65,8 +65,9 @@ struct ControlRow {
 /// Every control of the main window, in the order the window creates them.
 std::span<const ControlRow> orvennaControls();
 
-/// Creates the control of `row` on `parent` (its container), named,
-/// captioned, placed, coloured, with its tooltip and initial state.
-QWidget* buildControl(const ControlRow& row, QWidget* parent);
+/// Creates every control of orvennaControls() on `parent` (their
+/// container), in their order, each named, captioned, placed, coloured, with
+/// its tooltip and initial state.
+void buildControls(QWidget* parent);
 
 }  // namespace tavrel::planet

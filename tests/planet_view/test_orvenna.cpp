@@ -255,6 +255,8 @@ TEST_F(OrvennaTest, DateAndTimeBoxesOpenAndCompleteAsEditableBoxesDo) {
     make();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     for (const ControlRow& row : orvennaControls()) {
         if (row.kind != ControlKind::ComboBox) continue;
         SCOPED_TRACE(row.name);
@@ -282,9 +284,30 @@ TEST_F(OrvennaTest, DateAndTimeBoxesOpenAndCompleteAsEditableBoxesDo) {
         EXPECT_EQ(boxPolicy, eagerPolicy);
         EXPECT_EQ(boxPicture, eagerPicture);
 
+        // What the user types, with the focus, is completed as the eager box
+        // completes it: the last item's text less its last digit is completed
+        // to the first item it begins ("209" to "2090"), the completed part
+        // selected. The completer is made as the box first takes the focus.
+        const QString last = box->itemText(box->count() - 1);
+        const QString typed = last.size() > 1 ? last.chopped(1) : last;
+        const auto completed = [&typed](QComboBox& combo) {
+            combo.setEditText(QString());
+            combo.setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(&combo, typed);
+            return std::pair{combo.lineEdit()->text(), combo.lineEdit()->selectedText()};
+        };
+        const auto [boxText, boxSelected] = completed(*box);
+        const auto [eagerText, eagerSelected] = completed(eager);
+        EXPECT_EQ(boxText, eagerText);
+        EXPECT_EQ(boxSelected, eagerSelected);
+        if (box->findText(typed) < 0) {
+            EXPECT_EQ(boxText, box->itemText(box->findText(typed, Qt::MatchStartsWith)));
+            EXPECT_EQ(boxSelected.size(), 1);
+        }
         ASSERT_NE(box->completer(), nullptr);
         EXPECT_EQ(box->completer()->completionMode(), eager.completer()->completionMode());
         EXPECT_EQ(box->completer()->caseSensitivity(), eager.completer()->caseSensitivity());
+        EXPECT_EQ(box->completer()->model(), box->model());
         EXPECT_EQ(box->insertPolicy(), QComboBox::NoInsert);
         EXPECT_TRUE(box->isEditable());
     }
