@@ -1,8 +1,7 @@
 #include "events_cli/run.h"
+#include "instant/local_clock.h"
 #include "runtime_surface/time_zone.h"
 #include "texts/filled_text.h"
-#include "texts/local_time_texts.h"
-#include "texts/night_events_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -181,11 +180,11 @@ std::string clockOf(const Options& options, OutputContext& context) {
             return {};
         case ClockChoice::CET:
             context.clock = instant::ClockReference(0.0F);
-            context.clockName = texts::night::referenceName(0.0F, '.', programLanguage());
+            context.clockName = instant::referenceNameOf(context.clock, '.', programLanguage());
             return {};
         case ClockChoice::CEST:
             context.clock = instant::ClockReference(1.0F);
-            context.clockName = texts::night::referenceName(1.0F, '.', programLanguage());
+            context.clockName = instant::referenceNameOf(context.clock, '.', programLanguage());
             return {};
         case ClockChoice::Local:
             break;
@@ -204,8 +203,8 @@ std::string clockOf(const Options& options, OutputContext& context) {
                    {"tavrel-events"}) +
                "\n";
     }
-    context.clockName = texts::localReferenceName(zone->name(), programLanguage());
     context.clock = instant::ClockReference(-1.0F, std::move(zone));
+    context.clockName = instant::referenceNameOf(context.clock, '.', programLanguage());
     return {};
 }
 

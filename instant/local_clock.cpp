@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ephemeris/julian_day.h"
+#include "texts/local_time_texts.h"
+#include "texts/night_events_texts.h"
 
 namespace tavrel::instant {
 
@@ -26,10 +28,14 @@ std::int64_t zoneSeconds(double seconds) {
         std::floor(std::clamp(seconds, -kSecondsLimit, kSecondsLimit)));
 }
 
+/// An offset from Universal Time in seconds, to the whole minute.
+int wholeMinutes(int offsetSeconds) {
+    return static_cast<int>(std::lround(static_cast<double>(offsetSeconds) / kSecondsPerMinute));
+}
+
 /// The zone's offset at `utcSeconds`, to the whole minute.
 int offsetMinutes(const TimeZone& zone, double utcSeconds) {
-    const int seconds = zone.offsetSeconds(zoneSeconds(utcSeconds));
-    return static_cast<int>(std::lround(static_cast<double>(seconds) / kSecondsPerMinute));
+    return wholeMinutes(zone.offsetSeconds(zoneSeconds(utcSeconds)));
 }
 
 float fusoOfMinutes(int minutes) {
@@ -39,8 +45,7 @@ float fusoOfMinutes(int minutes) {
 }  // namespace
 
 float fusoOfOffset(int offsetSeconds) {
-    return fusoOfMinutes(
-        static_cast<int>(std::lround(static_cast<double>(offsetSeconds) / kSecondsPerMinute)));
+    return fusoOfMinutes(wholeMinutes(offsetSeconds));
 }
 
 float fusoAt(const TimeZone& zone, double jdUT) {
@@ -49,6 +54,12 @@ float fusoAt(const TimeZone& zone, double jdUT) {
 
 float fusoAtSeconds(const TimeZone& zone, std::int64_t utcSeconds) {
     return fusoOfMinutes(offsetMinutes(zone, static_cast<double>(utcSeconds)));
+}
+
+std::string referenceNameOf(const ClockReference& reference, char separator,
+                            const texts::Catalogue& words) {
+    return reference.zone ? texts::localReferenceName(reference.zone->name(), words)
+                          : texts::night::referenceName(reference.fuso, separator, words);
 }
 
 LocalReading onLocalClock(const TimeZone& zone, const DateTime& boxes, std::optional<float> held) {

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "instant/instant.h"
+#include "texts/catalogue.h"
 
 namespace tavrel::instant {
 
@@ -69,6 +70,12 @@ struct ClockReference {
     /// The reference offset of a time shown at `jdUT` (Julian Day, UT).
     [[nodiscard]] float at(double jdUT) const { return zone ? fusoAt(*zone, jdUT) : fuso; }
 };
+
+/// The name of a clock reference as the texts say it: the designed
+/// reference's name (texts::night::referenceName), or "Ora locale
+/// (America/New_York)" on the local clock, in the language of `words`.
+std::string referenceNameOf(const ClockReference& reference, char separator,
+                            const texts::Catalogue& words = texts::designedItalian());
 
 /// Date and time boxes read on the local clock: the reference offset they
 /// are read with, and the boxes that show that instant on the local clock.

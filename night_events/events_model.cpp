@@ -14,7 +14,6 @@
 #include "ephemeris/year_range.h"
 #include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
-#include "texts/local_time_texts.h"
 #include "texts/mutual_event_texts.h"
 #include "texts/night_events_texts.h"
 #include "texts/night_frame_texts.h"
@@ -275,10 +274,8 @@ eph::EventClock nightClock(const EventsNight& night, int secondsAfterNoon) {
 }
 
 std::string nightReferenceName(const EventsNight& night, char separator) {
-    if (night.zone) {
-        return texts::localReferenceName(night.zone->name(), words());
-    }
-    return texts::night::referenceName(night.request.fuso, separator, words());
+    return instant::referenceNameOf(instant::ClockReference(night.request.fuso, night.zone),
+                                    separator, words());
 }
 
 EventsModel::EventsModel(const eph::NightRequest& first, int nightCount,

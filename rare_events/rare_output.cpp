@@ -7,14 +7,13 @@
 #include <cmath>
 #include <string>
 
+#include "instant/local_clock.h"
 #include "night_events/events_export.h"
 #include "night_events/events_model.h"
 #include "night_events/events_page.h"
 #include "runtime_surface/shown_text.h"
 #include "texts/event_texts.h"
-#include "texts/local_time_texts.h"
 #include "texts/mutual_event_texts.h"
-#include "texts/night_events_texts.h"
 #include "texts/rare_events_texts.h"
 #include "texts/rare_sight_texts.h"
 
@@ -171,9 +170,7 @@ std::vector<calendar::CalendarEntry> rareCalendarEntries(const std::vector<RareS
     std::vector<calendar::CalendarEntry> entries;
     const QString place = planet::siteInWords(site, separator);
     const std::string siteKey = planet::calendarSiteKey(site);
-    const std::string referenceName =
-        reference.zone ? texts::localReferenceName(reference.zone->name(), words())
-                       : texts::night::referenceName(reference.fuso, separator, words());
+    const std::string referenceName = instant::referenceNameOf(reference, separator, words());
     for (const RareSight& s : sights) {
         if (!s.observable) continue;
         const calendar::UtcInstant peak = calendar::utcOfJulianDay(s.peakJD);
