@@ -2,8 +2,9 @@
 // English for the tests of the settings dialogs, the satellite window and
 // tavrel-events: a table of both languages, the program's language
 // installed while a guard lives (ScopedLanguage), and the Italian source
-// texts that English replaces, read from the Linguist file of these parts
-// (a text shown under English that is one of them was left untranslated).
+// texts that English replaces, by the catalogue's ItalianSources
+// (catalogue_files.h: a text shown under English that is one of them was
+// left untranslated).
 // Link `english_other_catalogue`.
 
 #include <gtest/gtest.h>
@@ -12,11 +13,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -54,34 +53,11 @@ class ShownLanguage {
     std::optional<ScopedLanguage> english_;
 };
 
-/// Every Italian source text of the catalogue whose English differs from
-/// it: shown under English, it is Italian left untranslated.
-inline const std::set<QString>& italianReplacedByEnglish() {
-    static const std::set<QString> replaced = [] {
-        std::set<QString> texts;
-        for (const CatalogueEntry& entry : entriesOf(QStringLiteral(TAVREL_OTHER_EN_TS))) {
-            if (entry.translation != entry.source) texts.insert(entry.source);
-        }
-        return texts;
-    }();
-    return replaced;
-}
-
-/// Whether `shown` is, whole, an Italian text that English replaces. The
-/// markers of the sentences with numbers are matched as any text.
+/// Whether `shown` is, whole, an Italian text that English replaces (the
+/// catalogue's ItalianSources: placeholders match any text).
 inline bool isUntranslatedItalian(const QString& shown) {
-    for (const QString& italian : italianReplacedByEnglish()) {
-        if (italian == shown) return true;
-        if (!italian.contains(QLatin1Char('%'))) continue;
-        // "Eclisse di %1": every fixed piece in its order.
-        QString pattern = QRegularExpression::escape(italian);
-        pattern.replace(QRegularExpression(QStringLiteral("\\\\%\\d")), QStringLiteral(".*"));
-        if (QRegularExpression(QRegularExpression::anchoredPattern(pattern))
-                .match(shown)
-                .hasMatch())
-            return true;
-    }
-    return false;
+    static const ItalianSources sources;
+    return !sources.sourceOf(shown).isEmpty();
 }
 
 /// The texts `window` shows: its title, and each control's caption (a
