@@ -132,13 +132,13 @@ TEST_F(EnglishOrvennaTest, NoTextOfTheWindowItsMenusMessagesAndGuideIsLeftInItal
     // An Italian source whose English is other words.
     const auto translatedSource = [&catalogue](const QString& text) {
         return std::any_of(catalogue.begin(), catalogue.end(), [&text](const auto& entry) {
-            return entry.source == text && entry.english != text;
+            return entry.source == text && entry.translation != text;
         });
     };
     // A text that reads the same in both languages ("Io", "Tavrel", "&File").
     const auto sameInEnglish = [&catalogue](const QString& text) {
         return std::any_of(catalogue.begin(), catalogue.end(), [&text](const auto& entry) {
-            return entry.source == text && entry.english == text;
+            return entry.source == text && entry.translation == text;
         });
     };
 
